@@ -1,0 +1,13 @@
+find_package(PkgConfig REQUIRED)
+find_package(GTest CONFIG REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(spdlog REQUIRED)
+
+pkg_check_modules(Machine REQUIRED IMPORTED_TARGET
+    sdl2 SDL2_image SDL2_ttf sndfile libcurl libzip libavformat libavcodec libavutil libswscale libswresample)
+pkg_check_modules(Physics REQUIRED IMPORTED_TARGET box2d glm)
+pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Yaml REQUIRED IMPORTED_TARGET yaml-cpp)
+
+find_path(FONT_FOLDER Andika-Regular.ttf REQUIRED
+    PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES truetype/andika andika)

@@ -1,0 +1,31 @@
+# Each folder of tests/ becomes one program, bin/<folder>_tests.
+
+add_module(test_support STATIC OPTIMIZE 0 FOLDERS tests/support)
+target_include_directories(test_support PUBLIC tests)
+target_link_libraries(test_support PUBLIC player driver packer server GTest::gmock)
+
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/tests" tests/*.cpp)
+list(TRANSFORM test_sources REPLACE "/.*" "" OUTPUT_VARIABLE test_folders)
+list(REMOVE_DUPLICATES test_folders)
+list(REMOVE_ITEM test_folders support)
+
+set(test_programs "")
+foreach(folder IN LISTS test_folders)
+    set(sources ${test_sources})
+    list(FILTER sources INCLUDE REGEX "^${folder}/")
+    list(TRANSFORM sources PREPEND tests/)
+    add_executable(${folder}_tests ${sources})
+    target_include_directories(${folder}_tests PRIVATE tests)
+    if(folder STREQUAL "platform")
+        target_link_libraries(${folder}_tests PRIVATE platform server GTest::gmock_main)
+    else()
+        target_link_libraries(${folder}_tests PRIVATE test_support GTest::gmock_main)
+    endif()
+    optimize(${folder}_tests 0)
+    list(APPEND test_programs ${folder}_tests)
+endforeach()
+
+configure_file(cmake/ListTests.cmake.in ListTests.cmake @ONLY)
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${PROJECT_BINARY_DIR}/ListTests.cmake")
+
+add_test(NAME layers COMMAND "${CMAKE_COMMAND}" -P "${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake")

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/Bytes.h"
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct ArchiveLimits {
+    std::size_t maxUnpackedBytes = std::size_t{512} << 20; ///< Of all entries together.
+    std::size_t maxEntries = 20000;
+};
+
+/// A zip file in memory, whose entries are unpacked when they are read.
+class Archive {
+public:
+    /// Throws `Error` if `file` is not a whole zip, names a path outside itself or declares more than the limits.
+    explicit Archive(Bytes file, const ArchiveLimits& limits = {});
+    ~Archive();
+    Archive(Archive&&) noexcept;
+    Archive& operator=(Archive&&) noexcept;
+
+    /// The files, sorted; folders are left out.
+    std::vector<std::string> names() const;
+    bool contains(std::string_view name) const;
+
+    /// Throws `Error` if the entry is absent or damaged. Real bytes are counted: unpacking stops as soon as an entry
+    /// gives more than it declared, so no lie gets past the limit.
+    Bytes read(std::string_view name) const;
+
+private:
+    struct Contents;
+    std::unique_ptr<Contents> _contents;
+};
+
+/// Zips files by name. The same files always give the same bytes. Throws `Error`.
+Bytes writeArchive(const std::map<std::string, Bytes>& files);
+
+} // namespace platform

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/Picture.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace platform {
+
+/// A picture that a display can draw, smoothly scaled. It may outlive its display.
+class Texture {
+public:
+    virtual ~Texture() = default;
+
+    virtual PixelSize size() const = 0;
+
+    /// Replaces the pixels that `picture` covers with its top left corner at x, y. They are taken as they are, without
+    /// `bleedAlpha`. Throws `Error` if the picture does not lie inside the texture.
+    virtual void update(const Picture& picture, int x = 0, int y = 0) = 0;
+};
+
+struct Vertex {
+    float x = 0;                    ///< Pixels from the target's left edge.
+    float y = 0;                    ///< Pixels down from the target's top edge.
+    Rgba color{255, 255, 255, 255}; ///< Multiplies the texture.
+    float u = 0;                    ///< 0 to 1, from the left.
+    float v = 0;                    ///< 0 to 1, from the top.
+};
+
+enum class Blend { Normal, Additive };
+
+/// Something to draw triangles on. All measures are real pixels, also on a high-density screen.
+class Display {
+public:
+    virtual ~Display() = default;
+
+    /// The screen's present size, whatever the target.
+    virtual PixelSize size() const = 0;
+    virtual void resize(PixelSize size) = 0;
+
+    /// Applies `bleedAlpha` itself. Throws `Error`, as do the next two.
+    virtual std::unique_ptr<Texture> createTexture(Picture picture) = 0;
+    /// Clear white, to be filled by `Texture::update`: a video frame, a sheet of glyphs.
+    virtual std::unique_ptr<Texture> createBlankTexture(PixelSize size) = 0;
+    /// A clear texture that can be drawn on.
+    virtual std::unique_ptr<Texture> createTarget(PixelSize size) = 0;
+
+    /// Draws on a texture from `createTarget` from now on, or with null on the screen. Removes the clip.
+    virtual void setTarget(Texture* target) = 0;
+    virtual void setClip(std::optional<PixelRect> clip) = 0;
+
+    /// Fills the whole target, whatever the clip.
+    virtual void clear(Rgba color) = 0;
+    /// Three indices make a triangle, of either winding. Without a texture the vertex colours are drawn alone.
+    virtual void draw(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                      Blend blend = Blend::Normal) = 0;
+
+    /// What has been drawn on the target. For the screen, call it before `present`.
+    virtual Picture readPixels() = 0;
+    virtual void present() = 0;
+};
+
+struct DisplaySettings {
+    std::string title = "Lesson Player";
+    PixelSize size{1280, 720};
+    bool waitForRefresh = true; ///< Whether a window's `present` keeps to the screen's refresh rate.
+    bool software = false;      ///< Draws without OpenGL, as happens anyway where there is none.
+};
+
+/// A resizable window. Throws `Error` where there is no screen.
+std::unique_ptr<Display> openWindow(const DisplaySettings& settings = {});
+
+/// Draws without a screen. It costs nothing until something is drawn or a texture is made.
+std::unique_ptr<Display> openOffscreenDisplay(const DisplaySettings& settings = {});
+
+/// Has a size and draws nothing.
+std::unique_ptr<Display> silentDisplay(PixelSize size = DisplaySettings{}.size);
+
+} // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/Bytes.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// What is known of a request so far. It changes only inside `Http::poll`.
+struct HttpResponse {
+    enum class State { UnderWay, Succeeded, Failed };
+
+    State state = State::UnderWay; ///< Success is a 2xx status with the whole body.
+    int status = 0;                ///< 0 until the request ends, and if no server answered.
+    float progress = 0;            ///< 0 to 1. Stays 0 until the end if the server announces no length.
+    Bytes body;                    ///< Empty after a failure. The owner may move it out after a success.
+    std::string error;             ///< Why it failed.
+};
+
+/// One download into memory. Destroying it aborts the download. It may outlive its `Http`.
+class HttpRequest {
+public:
+    virtual ~HttpRequest() = default;
+
+    virtual HttpResponse& response() = 0;
+};
+
+class Http {
+public:
+    virtual ~Http() = default;
+
+    /// Never fails at once: a bad address, or one that is not http or https, fails in a later `poll`.
+    virtual std::unique_ptr<HttpRequest> get(std::string_view url) = 0;
+
+    /// Moves all requests on without blocking. Call it once a frame; it costs nothing while there are none.
+    virtual void poll() = 0;
+
+    virtual int requestsUnderWay() const = 0;
+
+    /// Sleeps until `poll` has work or the time is over, so that a simulated clock can stand still meanwhile.
+    virtual void waitForActivity(double seconds) = 0;
+};
+
+struct HttpSettings {
+    double stallSeconds = 30; ///< A request that receives nothing for this long, in real time, fails.
+    std::size_t maxBodyBytes = std::size_t{512} << 20;
+};
+
+/// Follows redirects to http and https addresses only, and checks certificates.
+std::unique_ptr<Http> openHttp(const HttpSettings& settings = {});
+
+/// A machine with no network: every request fails at the next `poll`.
+std::unique_ptr<Http> silentHttp();
+
+} // namespace platform

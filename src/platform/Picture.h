@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/Bytes.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+/// A colour with straight (not premultiplied) alpha.
+struct Rgba {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    bool operator==(const Rgba&) const = default;
+};
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelSize&) const = default;
+};
+
+/// Measured from the top left corner.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// Pixels in memory, row by row from the top.
+struct Picture {
+    Picture() = default;
+    explicit Picture(PixelSize size, Rgba fill = {})
+        : size(size), pixels(static_cast<std::size_t>(size.width) * size.height, fill) {}
+
+    Rgba& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.width + x]; }
+    const Rgba& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * size.width + x]; }
+
+    PixelSize size;
+    std::vector<Rgba> pixels;
+};
+
+/// Larger pictures are refused before they are decoded.
+inline constexpr int kMaxPictureSide = 8192;
+inline constexpr int kMaxPicturePixels = 4096 * 4096;
+
+enum class PictureFormat { Png, Jpeg, Svg };
+
+struct PictureInfo {
+    PictureFormat format = PictureFormat::Png;
+    PixelSize size; ///< For an SVG, its natural size.
+};
+
+/// Reads only the header. Throws `Error` for an unknown format, a broken header or a picture beyond the limits.
+PictureInfo probePicture(std::string_view file);
+
+/// Decodes a PNG, a JPEG, or an SVG at its natural size. Throws `Error`.
+Picture decodePicture(std::string_view file);
+
+/// Draws an SVG, stretched to exactly `size`. Text, masks and filters are left out. Throws `Error`.
+Picture rasterizeSvg(std::string_view file, PixelSize size);
+
+Bytes encodePng(const Picture& picture);
+
+/// Gives clear pixels the colour of their visible neighbours, so that smooth scaling leaves no dark fringe.
+void bleedAlpha(Picture& picture);
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/AudioOutput.h"
+#include "platform/Display.h"
+#include "platform/Files.h"
+#include "platform/Font.h"
+#include "platform/Http.h"
+#include "platform/Input.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+/// The machine, as a host hands it to the player. No member is null. A host starts from one of the sets below and
+/// replaces what it likes.
+struct Services {
+    std::shared_ptr<Display> display;
+    std::shared_ptr<Input> input;
+    std::shared_ptr<AudioOutput> audio;
+    std::shared_ptr<Files> packaged; ///< What ships with the application.
+    std::shared_ptr<Files> storage;  ///< What the player keeps between runs.
+    std::shared_ptr<Http> http;
+    std::shared_ptr<Font> regularFont;
+    std::shared_ptr<Font> boldFont;
+};
+
+struct ServiceSettings {
+    std::string packagedFolder; ///< Empty for no files.
+    std::string storageFolder;  ///< Empty to store in memory.
+    DisplaySettings display;
+    HttpSettings http;
+};
+
+/// Touches nothing outside the process. The input is a `QueuedInput`.
+Services silentServices();
+
+/// Real files, network and fonts, an offscreen display, a `QueuedInput` and no sound. Cheap enough for every test.
+Services headlessServices(const ServiceSettings& settings = {});
+
+/// Real files, network and fonts, a window with its input, and the sound card. Throws `Error` where there is no screen.
+Services desktopServices(const ServiceSettings& settings);
+
+} // namespace platform
