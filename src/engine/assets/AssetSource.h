@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/assets/Picture.h"
+#include "engine/assets/Sound.h"
+#include "engine/base/List.h"
+#include "engine/scene/Template.h"
+
+#include <map>
+#include <optional>
+
+namespace engine {
+
+/// A tree of files that scenes come from: a bundle, or the packaged files.
+class AssetSource : public std::enable_shared_from_this<AssetSource> {
+public:
+    virtual ~AssetSource() = default;
+
+    /// Empty when there is no such file, or the path leads outside the tree.
+    virtual std::optional<std::string> read(const std::string& path) = 0;
+    /// The paths of its scenes, in order: "Scenes/Animals.json".
+    virtual const List<std::string>& scenePaths() = 0;
+
+    /// The same path gives the same picture or clip while anything holds it. A missing one is logged and empty.
+    Picture picture(const std::string& path);
+    Sound sound(const std::string& path);
+    /// Empty when there is no such file. Throws when it is malformed.
+    Template readTemplate(const std::string& path);
+
+private:
+    std::map<std::string, std::weak_ptr<PictureData>> pictures_;
+    std::map<std::string, std::weak_ptr<SoundData>> sounds_;
+};
+
+/// A file's name without folders or extension.
+std::string stemOf(std::string_view path);
+
+} // namespace engine

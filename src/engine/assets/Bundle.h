@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/assets/AssetSource.h"
+
+namespace platform {
+class Archive;
+}
+
+namespace engine {
+
+/// A zip of scenes, templates and media. It holds no code. While it is open, its scenes can be loaded by name.
+class Bundle final : public AssetSource {
+public:
+    /// Opens a file of the storage folder, or returns the bundle that is already open from it. Empty when the file is
+    /// missing; empty and logged when it is no bundle or lies outside storage.
+    static std::shared_ptr<Bundle> openFile(const std::string& path);
+    /// Empty and logged when the bytes are no bundle.
+    static std::shared_ptr<Bundle> openBytes(std::string name, std::string bytes);
+
+    ~Bundle() override;
+
+    /// What was made from it lives on.
+    void close();
+    /// One of the templates that it names; empty when there is none.
+    Template findTemplate(std::string_view name);
+
+    std::optional<std::string> read(const std::string& path) override;
+    const List<std::string>& scenePaths() override { return scenePaths_; }
+
+private:
+    Bundle() = default;
+
+    std::string name_;
+    std::unique_ptr<platform::Archive> archive_;
+    List<std::string> scenePaths_;
+    Table<std::string> templatePaths_;
+};
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class SoundData;
+
+/// A shared sound clip: MP3, Ogg or WAV, decoded when it is first heard. Clips compare by identity.
+class Sound {
+public:
+    Sound() = default;
+    /// Always a new clip.
+    static Sound fromBytes(std::string name, std::string bytes);
+
+    explicit operator bool() const { return data_ != nullptr; }
+    friend bool operator==(const Sound&, const Sound&) = default;
+
+    /// Its file's name without folder or extension; empty for no clip.
+    const std::string& name() const;
+    /// Zero when there is none or it does not decode.
+    float seconds() const;
+    bool decodes() const;
+
+    /// For the mixer and for caches.
+    const std::shared_ptr<SoundData>& data() const { return data_; }
+    explicit Sound(std::shared_ptr<SoundData> data) : data_(std::move(data)) {}
+
+private:
+    std::shared_ptr<SoundData> data_;
+};
+
+} // namespace engine

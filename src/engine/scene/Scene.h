@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class AssetSource;
+
+/// A loaded scene. It owns its nodes, and the few delayed calls that must outlive their component.
+class Scene final : public Object {
+public:
+    Scene(std::string name, std::shared_ptr<AssetSource> source);
+
+    /// Without folders or extension.
+    const std::string& name() const { return name_; }
+    std::string location() const override { return "scene " + name_; }
+    /// The nameless node above the scene's top nodes.
+    Node& root() { return root_; }
+    /// The bundle or the packaged files that it came from; none for the scene of survivors.
+    const std::shared_ptr<AssetSource>& source() const { return source_; }
+
+private:
+    std::string name_;
+    std::shared_ptr<AssetSource> source_;
+    Node root_{""};
+};
+
+} // namespace engine

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/System.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+struct NodeDocument;
+
+struct LoadOptions {
+    bool additive = false;             ///< Beside the open scenes, not in their place.
+    bool inBackground = false;         ///< Read at the end of this frame and let in at the end of the next.
+    bool held = false;                 ///< Read, but not let in before `SceneLoad::release`.
+    std::shared_ptr<AssetSource> from; ///< Look only in this bundle.
+};
+
+/// A scene load that was asked for. Dropping the handle does not cancel it.
+class SceneLoad {
+public:
+    /// What `progress` shows once the scene is read and only waits to be let in.
+    static constexpr float kReadProgress = 0.9F;
+
+    SceneLoad() = default;
+
+    explicit operator bool() const { return state_ != nullptr; }
+    float progress() const;
+    /// Let in, failed or cancelled. An empty handle is done.
+    bool isDone() const;
+    /// The scene does not exist or was refused; the log says why.
+    bool hasFailed() const;
+    void release();
+    void cancel();
+
+private:
+    friend class Scenes;
+    struct State;
+
+    std::shared_ptr<State> state_;
+};
+
+/// The open scenes. Loads and unloads happen at the end of a frame.
+class Scenes final : public System {
+public:
+    Scenes();
+
+    /// By name, or by its path without the extension. The running lesson's bundle is searched first, then the other
+    /// open bundles and the packaged scenes. A scene that is missing or malformed is logged, and the open ones stay. A
+    /// load in place of the open scenes cancels every load that was asked for before it.
+    SceneLoad load(std::string_view name, LoadOptions options = {});
+    /// By its place in the list of packaged scenes.
+    SceneLoad loadByIndex(int index, LoadOptions options = {});
+    /// The active scene's place in that list, or -1.
+    int activeIndex();
+    bool exists(std::string_view name);
+    /// A name that is not open does nothing.
+    void unload(std::string_view name);
+
+    /// The scene that was loaded last in place of the others, unless another was chosen.
+    Scene& active() const { return *active_; }
+    void setActive(Scene& scene) { active_ = &scene; }
+    Ref<Scene> findScene(std::string_view name) const;
+    /// In load order, and then the scene of the nodes that survive scene changes.
+    std::vector<Scene*> all() const;
+    Scene& survivors() const { return *survivors_; }
+
+    /// These search every open scene, in scene order.
+    template <class T>
+    List<Ref<T>> findAll(Search search = Search::Visible) const {
+        List<Ref<T>> matches;
+        for (Scene* scene : all()) {
+            const auto found = scene->root().findAllBelow<T>(search);
+            matches.insert(matches.end(), found.begin(), found.end());
+        }
+        return matches;
+    }
+    template <class T>
+    Ref<T> find(Search search = Search::Visible) const {
+        const auto matches = findAll<T>(search);
+        return matches.empty() ? Ref<T>() : matches[0];
+    }
+    /// By name, or by the end of its path: "Bubble/Label".
+    Ref<Node> findNode(std::string_view name, Search search = Search::Visible) const;
+    List<Ref<Node>> findNodes(std::string_view name, Search search = Search::Visible) const;
+    List<Ref<Node>> findTagged(std::string_view tag) const;
+
+    /// For the world.
+    void applyChanges();
+    void closeAll();
+
+private:
+    void advance(SceneLoad::State& load);
+    void letIn(SceneLoad::State& load);
+    void close(Scene& scene);
+    void openEmptyScene();
+
+    std::vector<std::unique_ptr<Scene>> open_;
+    std::unique_ptr<Scene> survivors_;
+    Scene* active_ = nullptr;
+    std::vector<std::shared_ptr<SceneLoad::State>> loads_;
+    std::vector<Ref<Scene>> unloads_;
+};
+
+inline Scenes& scenes() {
+    return systemOf<Scenes>();
+}
+
+} // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+
+#include <memory>
+
+namespace engine {
+
+class Node;
+struct NodeDocument;
+
+/// A tree of nodes that is not in any scene, from which copies are made.
+class Template {
+public:
+    Template() = default;
+    explicit Template(std::shared_ptr<const NodeDocument> document) : document_(std::move(document)) {}
+
+    explicit operator bool() const { return document_ != nullptr; }
+
+    /// Makes a copy with the template's own name and local pose: the last child of `parent`, or at the top of the
+    /// active scene. Throws when the template is empty or malformed.
+    Node& instantiate(Ref<Node> parent = {}) const;
+
+private:
+    std::shared_ptr<const NodeDocument> document_;
+};
+
+} // namespace engine
