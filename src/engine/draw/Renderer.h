@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/System.h"
+#include "engine/base/Math.h"
+
+#include <string>
+
+namespace engine {
+
+/// Shows the open scenes on the display: the stage, as large as fits, between bars.
+class Renderer final : public System {
+public:
+    Renderer();
+    ~Renderer() override;
+
+    /// Draws and presents a frame, unless it would look like the last one. Tells whether it did.
+    bool draw();
+    /// Makes the next `draw` draw, as after the window was uncovered. A change of size is noticed without it.
+    void invalidate();
+
+    /// The stage as it is now, as a PNG file of `kScreenSize`, whatever the window's size.
+    std::string screenshot();
+
+    /// From the display's pixels, y down, to screen pixels, y up. A point on the bars lies outside the stage.
+    Vec2 windowToScreen(Vec2 window) const;
+    Vec2 screenToWindow(Vec2 screen) const;
+
+private:
+    struct State;
+
+    std::unique_ptr<State> state_;
+};
+
+inline Renderer& renderer() {
+    return systemOf<Renderer>();
+}
+
+} // namespace engine
