@@ -1,0 +1,164 @@
+#include "platform/Archive.h"
+
+#include "platform/Error.h"
+#include "platform/Files.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <array>
+#include <tuple>
+
+namespace platform {
+namespace {
+
+using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
+using Zip = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+
+/// The first of January 1980, where a zip's calendar begins.
+constexpr zip_uint16_t kFixedDate = 1U << 5U | 1U;
+
+Source sourceOf(std::string_view bytes) {
+    return {zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free};
+}
+
+/// The zip takes a share of `source`.
+Zip openZip(const Source& source, int flags) {
+    zip_error_t error;
+    zip_error_init(&error);
+    Zip zip(zip_open_from_source(source.get(), flags, &error), zip_discard);
+    const std::string reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    if (!zip) {
+        throw Error("the file is not a whole zip archive: " + reason);
+    }
+    zip_source_keep(source.get());
+    return zip;
+}
+
+bool isCompressedAlready(std::string_view name) {
+    constexpr std::array kEndings{".png", ".jpg", ".jpeg", ".mp3", ".ogg", ".mp4"};
+    return std::ranges::any_of(kEndings, [name](const char* ending) { return name.ends_with(ending); });
+}
+
+void addEntry(zip_t* zip, const std::string& name, std::string_view content) {
+    if (!confinedPath(name)) {
+        throw Error("\"" + name + "\" is not a path inside the archive");
+    }
+    const Source source = sourceOf(content);
+    const zip_int64_t index = zip_file_add(zip, name.c_str(), source.get(), ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        throw Error("cannot zip " + name + ": " + zip_strerror(zip));
+    }
+    zip_source_keep(source.get());
+    constexpr zip_uint32_t kBalancedLevel = 6;
+    const bool store = isCompressedAlready(name);
+    zip_set_file_compression(zip, index, store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, store ? 0 : kBalancedLevel);
+    zip_file_set_dostime(zip, index, 0, kFixedDate, 0);
+}
+
+} // namespace
+
+struct Archive::Contents {
+    struct Entry {
+        zip_uint64_t index = 0;
+        std::size_t declaredBytes = 0;
+    };
+
+    Bytes file;
+    Zip zip{nullptr, zip_discard};
+    std::map<std::string, Entry, std::less<>> entries;
+};
+
+Archive::Archive(Bytes file, const ArchiveLimits& limits) : _contents(std::make_unique<Contents>()) {
+    if (file.empty()) {
+        throw Error("the file is not a whole zip archive: it is empty");
+    }
+    _contents->file = std::move(file);
+    _contents->zip = openZip(sourceOf(_contents->file), ZIP_RDONLY);
+    zip_t* zip = _contents->zip.get();
+
+    const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(zip, 0));
+    if (count > limits.maxEntries) {
+        throw Error("the archive has more than " + std::to_string(limits.maxEntries) + " entries");
+    }
+    std::size_t room = limits.maxUnpackedBytes;
+    for (zip_uint64_t index = 0; index < count; ++index) {
+        zip_stat_t entry;
+        if (zip_stat_index(zip, index, 0, &entry) != 0) {
+            throw Error(std::string("the archive is damaged: ") + zip_strerror(zip));
+        }
+        const std::string name = entry.name;
+        const std::optional<std::string> path = confinedPath(name);
+        if (!path) {
+            throw Error("the archive names a path outside itself: " + name);
+        }
+        if (entry.size > room) {
+            throw Error("the archive unpacks to more than " + std::to_string(limits.maxUnpackedBytes) + " bytes");
+        }
+        room -= entry.size;
+        if (!name.ends_with('/')) {
+            _contents->entries[*path] = {index, entry.size};
+        }
+    }
+}
+
+Archive::~Archive() = default;
+Archive::Archive(Archive&&) noexcept = default;
+Archive& Archive::operator=(Archive&&) noexcept = default;
+
+std::vector<std::string> Archive::names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : _contents->entries) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+bool Archive::contains(std::string_view name) const {
+    return _contents->entries.contains(name);
+}
+
+Bytes Archive::read(std::string_view name) const {
+    const auto found = _contents->entries.find(name);
+    if (found == _contents->entries.end()) {
+        throw Error("the archive has no " + std::string(name));
+    }
+    const auto [index, declaredBytes] = found->second;
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(_contents->zip.get(), index, 0),
+                                                                   zip_fclose);
+    // Reading on past the declared end shows an entry that is longer, and makes libzip compare the checksum.
+    Bytes content(declaredBytes, '\0');
+    char beyond = 0;
+    if (!entry || zip_fread(entry.get(), content.data(), declaredBytes) != static_cast<zip_int64_t>(declaredBytes) ||
+        zip_fread(entry.get(), &beyond, 1) != 0) {
+        throw Error(std::string(name) + " is damaged, or not of the size that the archive declares");
+    }
+    return content;
+}
+
+Bytes writeArchive(const std::map<std::string, Bytes>& files) {
+    if (files.empty()) {
+        throw Error("an archive needs at least one file");
+    }
+    const Source output = sourceOf({});
+    Zip zip = openZip(output, ZIP_TRUNCATE);
+    for (const auto& [name, content] : files) {
+        addEntry(zip.get(), name, content);
+    }
+    if (zip_close(zip.get()) != 0) {
+        throw Error(std::string("cannot write the archive: ") + zip_strerror(zip.get()));
+    }
+    std::ignore = zip.release();
+
+    zip_stat_t written;
+    if (zip_source_stat(output.get(), &written) != 0 || zip_source_open(output.get()) != 0) {
+        throw Error("cannot read back the archive");
+    }
+    Bytes file(written.size, '\0');
+    zip_source_read(output.get(), file.data(), file.size());
+    zip_source_close(output.get());
+    return file;
+}
+
+} // namespace platform

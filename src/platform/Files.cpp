@@ -1,0 +1,224 @@
+#include "platform/Files.h"
+
+#include "platform/Error.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <span>
+#include <system_error>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Begins the name of a file that is still being written.
+constexpr std::string_view kPartialPrefix = ".partial-";
+constexpr mode_t kFileMode = 0644;
+
+std::string pathToWrite(std::string_view path) {
+    std::optional<std::string> confined = confinedPath(path);
+    if (!confined) {
+        throw Error("refusing to write \"" + std::string(path) + "\", which is not a file inside the folder");
+    }
+    return std::move(*confined);
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int number) : _number(number) {}
+    ~Descriptor() {
+        if (isOpen()) {
+            ::close(_number);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    bool isOpen() const { return _number >= 0; }
+    bool sync() const { return ::fsync(_number) == 0; }
+    bool setMode(mode_t mode) const { return ::fchmod(_number, mode) == 0; }
+
+    bool readAll(std::span<char> into) const {
+        return repeat(into.size(), [&](std::size_t done) { return ::read(_number, &into[done], into.size() - done); });
+    }
+
+    bool writeAll(std::string_view from) const {
+        return repeat(from.size(), [&](std::size_t done) { return ::write(_number, &from[done], from.size() - done); });
+    }
+
+private:
+    static bool repeat(std::size_t total, auto step) {
+        for (std::size_t done = 0; done < total;) {
+            const ssize_t count = step(done);
+            if (count > 0) {
+                done += count;
+            } else if (count == 0 || errno != EINTR) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    int _number;
+};
+
+class Folder final : public Files {
+public:
+    explicit Folder(const std::string& root) : _root(fs::absolute(root.empty() ? "." : root)) {}
+
+    bool exists(std::string_view path) const override { return diskPath(path).has_value(); }
+
+    std::optional<Bytes> read(std::string_view path) const override {
+        const std::optional<std::string> place = diskPath(path);
+        if (!place) {
+            return std::nullopt;
+        }
+        const Descriptor file(::open(place->c_str(), O_RDONLY | O_CLOEXEC));
+        std::error_code failure;
+        const std::uintmax_t size = fs::file_size(*place, failure);
+        if (!file.isOpen() || failure) {
+            return std::nullopt;
+        }
+        Bytes content(size, '\0');
+        return file.readAll(content) ? std::optional(std::move(content)) : std::nullopt;
+    }
+
+    std::vector<std::string> list(std::string_view folder) const override {
+        std::vector<std::string> paths;
+        const std::optional<std::string> start = folder.empty() ? "" : confinedPath(folder);
+        if (!start) {
+            return paths;
+        }
+        std::error_code failure;
+        for (fs::recursive_directory_iterator entry(_root / *start, failure), end; !failure && entry != end;
+             entry.increment(failure)) {
+            std::error_code unreadable;
+            if (entry->is_regular_file(unreadable) && !entry->path().filename().string().starts_with(kPartialPrefix)) {
+                paths.push_back(entry->path().lexically_relative(_root).generic_string());
+            }
+        }
+        std::ranges::sort(paths);
+        return paths;
+    }
+
+    void write(std::string_view path, std::string_view content) override {
+        const fs::path target = _root / pathToWrite(path);
+        const fs::path folder = target.parent_path();
+        std::error_code reportedByOpening;
+        fs::create_directories(folder, reportedByOpening);
+
+        std::string partial = (folder / kPartialPrefix).string() + "XXXXXX";
+        const Descriptor file(::mkostemp(partial.data(), O_CLOEXEC));
+        if (!file.isOpen() || !file.writeAll(content) || !file.setMode(kFileMode) || !file.sync() ||
+            ::rename(partial.c_str(), target.c_str()) != 0) {
+            const std::string reason = std::generic_category().message(errno);
+            ::unlink(partial.c_str());
+            throw Error("cannot write " + target.string() + ": " + reason);
+        }
+        Descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)).sync();
+    }
+
+    bool remove(std::string_view path) override {
+        const std::optional<std::string> place = diskPath(path);
+        return place && ::unlink(place->c_str()) == 0;
+    }
+
+    std::optional<std::string> diskPath(std::string_view path) const override {
+        const std::optional<std::string> confined = confinedPath(path);
+        std::error_code absent;
+        if (!confined || !fs::is_regular_file(_root / *confined, absent)) {
+            return std::nullopt;
+        }
+        return (_root / *confined).string();
+    }
+
+private:
+    fs::path _root;
+};
+
+class MemoryFiles final : public Files {
+public:
+    bool exists(std::string_view path) const override { return _files.contains(key(path)); }
+
+    std::optional<Bytes> read(std::string_view path) const override {
+        const auto file = _files.find(key(path));
+        return file == _files.end() ? std::nullopt : std::optional(file->second);
+    }
+
+    std::vector<std::string> list(std::string_view folder) const override {
+        const std::string prefix = folder.empty() ? "" : key(folder) + "/";
+        std::vector<std::string> paths;
+        for (const auto& [path, content] : _files) {
+            if (path.starts_with(prefix)) {
+                paths.push_back(path);
+            }
+        }
+        return paths;
+    }
+
+    void write(std::string_view path, std::string_view content) override { _files[pathToWrite(path)] = content; }
+    bool remove(std::string_view path) override { return _files.erase(key(path)) > 0; }
+    std::optional<std::string> diskPath(std::string_view) const override { return std::nullopt; }
+
+private:
+    static std::string key(std::string_view path) { return confinedPath(path).value_or(""); }
+
+    std::map<std::string, Bytes> _files;
+};
+
+} // namespace
+
+std::optional<std::string> confinedPath(std::string_view path) {
+    const auto isForbidden = [](unsigned char character) { return character < ' ' || character == '\\'; };
+    if (path.starts_with('/') || std::ranges::any_of(path, isForbidden)) {
+        return std::nullopt;
+    }
+    std::string tidy;
+    while (!path.empty()) {
+        const std::string_view name = path.substr(0, path.find('/'));
+        path.remove_prefix(std::min(name.size() + 1, path.size()));
+        if (name == "..") {
+            return std::nullopt;
+        }
+        if (!name.empty() && name != ".") {
+            tidy.append(tidy.empty() ? "" : "/").append(name);
+        }
+    }
+    return tidy.empty() ? std::nullopt : std::optional(std::move(tidy));
+}
+
+std::unique_ptr<Files> openFolder(std::string root) {
+    return std::make_unique<Folder>(root);
+}
+
+std::unique_ptr<Files> memoryFiles() {
+    return std::make_unique<MemoryFiles>();
+}
+
+std::string defaultStorageFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const fs::path base = data && *data ? fs::path(data) : fs::path(home ? home : ".") / ".local/share";
+    return (base / "lesson-player").string();
+}
+
+TemporaryFolder::TemporaryFolder() : _path((fs::temp_directory_path() / "lesson-player-XXXXXX").string()) {
+    if (!::mkdtemp(_path.data())) {
+        throw Error("cannot make " + _path + ": " + std::generic_category().message(errno));
+    }
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(_path, ignored);
+}
+
+} // namespace platform

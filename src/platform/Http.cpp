@@ -1,0 +1,225 @@
+#include "platform/Http.h"
+
+#include "platform/Error.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using State = HttpResponse::State;
+
+constexpr const char* kProtocols = "http,https";
+constexpr long kMaxRedirects = 10;
+/// A longer gap between polls means that the player was suspended, which is not the server's silence.
+constexpr double kLongestPollGapSeconds = 1;
+/// Waits end at least this often, so that a stall is noticed.
+constexpr double kLongestWaitSeconds = 0.1;
+
+/// Content names files with spaces and accents, which may not stand bare in an address.
+std::string escaped(std::string_view url) {
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    std::string result;
+    for (const unsigned char byte : url) {
+        if (byte > ' ' && byte <= '~') {
+            result += static_cast<char>(byte);
+        } else {
+            result += {'%', kDigits[byte / 16], kDigits[byte % 16]};
+        }
+    }
+    return result;
+}
+
+bool isWebAddress(const std::string& url) {
+    const auto startsWith = [&url](std::string_view scheme) {
+        return curl_strnequal(url.c_str(), scheme.data(), scheme.size()) != 0;
+    };
+    return startsWith("http://") || startsWith("https://");
+}
+
+class Transfer;
+
+/// What the client and its requests share, so that either may go first.
+struct Pool {
+    explicit Pool(const HttpSettings& settings) : settings(settings) {
+        static const bool started = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        multi.reset(started ? curl_multi_init() : nullptr);
+        if (!multi) {
+            throw Error("cannot start the HTTP client");
+        }
+    }
+
+    HttpSettings settings;
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{nullptr, curl_multi_cleanup};
+    std::vector<Transfer*> underWay;
+};
+
+class Transfer final : public HttpRequest {
+public:
+    Transfer(std::shared_ptr<Pool> pool, const std::string& url) : _pool(std::move(pool)), _easy(curl_easy_init()) {
+        _pool->underWay.push_back(this);
+        if (!isWebAddress(url)) {
+            _refusal = "the address is not http or https";
+        } else if (!start(url)) {
+            _refusal = "the request cannot be started";
+        }
+    }
+
+    ~Transfer() override { release(); }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    HttpResponse& response() override { return _response; }
+
+    bool isRefused() const { return !_refusal.empty(); }
+
+    /// Called once a poll while the request is under way.
+    void watch(double elapsedSeconds) {
+        _silentSeconds = std::exchange(_heard, false) ? 0 : _silentSeconds + elapsedSeconds;
+        if (isRefused()) {
+            fail(_refusal);
+        } else if (_silentSeconds > _pool->settings.stallSeconds) {
+            fail("the server sent nothing for too long");
+        }
+    }
+
+    void finish(CURLcode result) {
+        long status = 0;
+        curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+        _response.status = static_cast<int>(status);
+        if (isRefused()) {
+            fail(_refusal);
+        } else if (result != CURLE_OK) {
+            fail(_curlError[0] != '\0' ? _curlError.data() : curl_easy_strerror(result));
+        } else if (status / 100 != 2) {
+            fail("the server answered " + std::to_string(status));
+        } else {
+            _response.state = State::Succeeded;
+            _response.progress = 1;
+            release();
+        }
+    }
+
+private:
+    bool start(const std::string& url) {
+        const auto set = [this](CURLoption option, auto value) {
+            return curl_easy_setopt(_easy, option, value) == CURLE_OK;
+        };
+        if (url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:")) {
+            set(CURLOPT_NOPROXY, "127.0.0.1,localhost");
+        }
+        return set(CURLOPT_URL, url.c_str()) && set(CURLOPT_PROTOCOLS_STR, kProtocols) &&
+               set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols) && set(CURLOPT_FOLLOWLOCATION, 1L) &&
+               set(CURLOPT_MAXREDIRS, kMaxRedirects) && set(CURLOPT_SSL_VERIFYPEER, 1L) &&
+               set(CURLOPT_SSL_VERIFYHOST, 2L) && set(CURLOPT_NOSIGNAL, 1L) && set(CURLOPT_PRIVATE, this) &&
+               set(CURLOPT_ERRORBUFFER, _curlError.data()) && set(CURLOPT_WRITEFUNCTION, &onBody) &&
+               set(CURLOPT_WRITEDATA, this) && set(CURLOPT_HEADERFUNCTION, &onHeader) &&
+               set(CURLOPT_HEADERDATA, this) && curl_multi_add_handle(_pool->multi.get(), _easy) == CURLM_OK;
+    }
+
+    static std::size_t onHeader(char*, std::size_t, std::size_t length, void* self) {
+        static_cast<Transfer*>(self)->_heard = true;
+        return length;
+    }
+
+    static std::size_t onBody(char* data, std::size_t, std::size_t length, void* self) {
+        return static_cast<Transfer*>(self)->receive({data, length}) ? length : 0;
+    }
+
+    bool receive(std::string_view piece) {
+        _heard = true;
+        curl_off_t length = 0;
+        curl_easy_getinfo(_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        const auto announced = static_cast<std::size_t>(std::max<curl_off_t>(length, 0));
+        const std::size_t received = _response.body.size() + piece.size();
+        if (std::max(announced, received) > _pool->settings.maxBodyBytes) {
+            _refusal = "the file is too large";
+            return false;
+        }
+        _response.body += piece;
+        if (announced > 0) {
+            _response.progress = std::min(1.0F, static_cast<float>(received) / static_cast<float>(announced));
+        }
+        return true;
+    }
+
+    void fail(std::string reason) {
+        _response.state = State::Failed;
+        _response.error = std::move(reason);
+        _response.body = Bytes();
+        release();
+    }
+
+    void release() {
+        std::erase(_pool->underWay, this);
+        if (_easy) {
+            curl_multi_remove_handle(_pool->multi.get(), _easy);
+            curl_easy_cleanup(std::exchange(_easy, nullptr));
+        }
+    }
+
+    std::shared_ptr<Pool> _pool;
+    CURL* _easy;
+    HttpResponse _response;
+    std::string _refusal; ///< Our own reason to fail, which goes before curl's.
+    std::array<char, CURL_ERROR_SIZE> _curlError{};
+    bool _heard = true;
+    double _silentSeconds = 0;
+};
+
+class CurlHttp final : public Http {
+public:
+    explicit CurlHttp(const HttpSettings& settings) : _pool(std::make_shared<Pool>(settings)) {}
+
+    std::unique_ptr<HttpRequest> get(std::string_view url) override {
+        return std::make_unique<Transfer>(_pool, escaped(url));
+    }
+
+    void poll() override {
+        if (_pool->underWay.empty()) {
+            return;
+        }
+        int count = 0;
+        curl_multi_perform(_pool->multi.get(), &count);
+        while (const CURLMsg* done = curl_multi_info_read(_pool->multi.get(), &count)) {
+            void* transfer = nullptr;
+            curl_easy_getinfo(done->easy_handle, CURLINFO_PRIVATE, &transfer);
+            static_cast<Transfer*>(transfer)->finish(done->data.result);
+        }
+
+        const Clock::time_point now = Clock::now();
+        const std::chrono::duration<double> gap = now - std::exchange(_lastPoll, now);
+        for (Transfer* transfer : std::vector(_pool->underWay)) {
+            transfer->watch(std::min(gap.count(), kLongestPollGapSeconds));
+        }
+    }
+
+    int requestsUnderWay() const override { return static_cast<int>(_pool->underWay.size()); }
+
+    void waitForActivity(double seconds) override {
+        if (!_pool->underWay.empty() && std::ranges::none_of(_pool->underWay, &Transfer::isRefused)) {
+            const double milliseconds = std::ceil(std::clamp(seconds, 0.0, kLongestWaitSeconds) * 1000);
+            curl_multi_poll(_pool->multi.get(), nullptr, 0, static_cast<int>(milliseconds), nullptr);
+        }
+    }
+
+private:
+    std::shared_ptr<Pool> _pool;
+    Clock::time_point _lastPoll;
+};
+
+} // namespace
+
+std::unique_ptr<Http> openHttp(const HttpSettings& settings) {
+    return std::make_unique<CurlHttp>(settings);
+}
+
+} // namespace platform

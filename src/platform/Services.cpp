@@ -1,0 +1,42 @@
+#include "platform/Services.h"
+
+namespace platform {
+namespace {
+
+std::unique_ptr<Files> filesAt(const std::string& folder) {
+    return folder.empty() ? memoryFiles() : openFolder(folder);
+}
+
+} // namespace
+
+Services silentServices() {
+    return {.display = silentDisplay(),
+            .input = std::make_shared<QueuedInput>(),
+            .audio = silentAudioOutput(),
+            .packaged = memoryFiles(),
+            .storage = memoryFiles(),
+            .http = silentHttp(),
+            .regularFont = silentFont(),
+            .boldFont = silentFont()};
+}
+
+Services headlessServices(const ServiceSettings& settings) {
+    Services services = silentServices();
+    services.display = openOffscreenDisplay(settings.display);
+    services.packaged = filesAt(settings.packagedFolder);
+    services.storage = filesAt(settings.storageFolder);
+    services.http = openHttp(settings.http);
+    services.regularFont = standardFont(FontWeight::Regular);
+    services.boldFont = standardFont(FontWeight::Bold);
+    return services;
+}
+
+Services desktopServices(const ServiceSettings& settings) {
+    Services services = headlessServices(settings);
+    services.display = openWindow(settings.display);
+    services.input = openWindowInput();
+    services.audio = openAudioOutput();
+    return services;
+}
+
+} // namespace platform

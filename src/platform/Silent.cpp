@@ -1,0 +1,127 @@
+#include "platform/AudioOutput.h"
+#include "platform/Display.h"
+#include "platform/Font.h"
+#include "platform/Http.h"
+#include "platform/Input.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+namespace {
+
+class SilentTexture final : public Texture {
+public:
+    explicit SilentTexture(PixelSize size) : _size(size) {}
+
+    PixelSize size() const override { return _size; }
+    void update(const Picture&, int, int) override {}
+
+private:
+    PixelSize _size;
+};
+
+class SilentDisplay final : public Display {
+public:
+    explicit SilentDisplay(PixelSize size) : _size(size) {}
+
+    PixelSize size() const override { return _size; }
+    void resize(PixelSize size) override { _size = size; }
+
+    std::unique_ptr<Texture> createTexture(Picture picture) override { return createTarget(picture.size); }
+    std::unique_ptr<Texture> createBlankTexture(PixelSize size) override { return createTarget(size); }
+    std::unique_ptr<Texture> createTarget(PixelSize size) override { return std::make_unique<SilentTexture>(size); }
+
+    void setTarget(Texture*) override {}
+    void setClip(std::optional<PixelRect>) override {}
+    void clear(Rgba) override {}
+    void draw(const Texture*, std::span<const Vertex>, std::span<const int>, Blend) override {}
+    Picture readPixels() override { return Picture(_size); }
+    void present() override {}
+
+private:
+    PixelSize _size;
+};
+
+class SilentAudioOutput final : public AudioOutput {
+public:
+    bool audible() const override { return false; }
+    void queue(std::span<const float>) override {}
+    int queuedFrames() const override { return 0; }
+    void discardQueued() override {}
+};
+
+class SilentFont final : public Font {
+public:
+    FontMetrics metrics() override { return {.ascent = 1, .descent = 0.25F, .capHeight = 0.75F}; }
+    bool has(char32_t) override { return true; }
+    float advance(char32_t) override { return 0.5F; }
+    float kerning(char32_t, char32_t) override { return 0; }
+    Glyph rasterize(char32_t, int, int) override { return {}; }
+};
+
+class SilentHttp final : public Http {
+public:
+    std::unique_ptr<HttpRequest> get(std::string_view) override {
+        auto request = std::make_unique<Request>();
+        _waiting.push_back(request->shared);
+        return request;
+    }
+
+    void poll() override {
+        for (const auto& waiting : _waiting) {
+            if (const auto response = waiting.lock()) {
+                *response = {.state = HttpResponse::State::Failed, .error = "there is no network"};
+            }
+        }
+        _waiting.clear();
+    }
+
+    int requestsUnderWay() const override {
+        return static_cast<int>(std::ranges::count_if(_waiting, [](const auto& each) { return !each.expired(); }));
+    }
+
+    void waitForActivity(double) override {}
+
+private:
+    struct Request final : HttpRequest {
+        HttpResponse& response() override { return *shared; }
+
+        std::shared_ptr<HttpResponse> shared = std::make_shared<HttpResponse>();
+    };
+
+    std::vector<std::weak_ptr<HttpResponse>> _waiting;
+};
+
+} // namespace
+
+std::unique_ptr<Display> silentDisplay(PixelSize size) {
+    return std::make_unique<SilentDisplay>(size);
+}
+
+std::unique_ptr<AudioOutput> silentAudioOutput() {
+    return std::make_unique<SilentAudioOutput>();
+}
+
+std::unique_ptr<Font> silentFont() {
+    return std::make_unique<SilentFont>();
+}
+
+std::unique_ptr<Http> silentHttp() {
+    return std::make_unique<SilentHttp>();
+}
+
+void QueuedInput::push(InputEvent event) {
+    _events.push_back(std::move(event));
+}
+
+std::optional<InputEvent> QueuedInput::poll() {
+    if (_events.empty()) {
+        return std::nullopt;
+    }
+    InputEvent event = std::move(_events.front());
+    _events.pop_front();
+    return event;
+}
+
+} // namespace platform

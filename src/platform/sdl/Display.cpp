@@ -1,0 +1,279 @@
+#include "platform/Display.h"
+
+#include "platform/Error.h"
+#include "platform/Log.h"
+#include "platform/sdl/Sdl.h"
+
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+using TextureOwner = sdl::Owner<SDL_Texture, SDL_DestroyTexture>;
+
+constexpr PixelSize kSmallestWindow{320, 180};
+
+/// A renderer and all it stands on. Textures share it, so it goes with the last of them.
+struct Device {
+    std::optional<sdl::Subsystem> video;
+    sdl::Owner<SDL_Window, SDL_DestroyWindow> window;
+    sdl::Surface surface;
+    sdl::Owner<SDL_Renderer, SDL_DestroyRenderer> renderer;
+};
+
+SDL_Renderer* createRenderer(SDL_Window* window, Uint32 flags) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    return SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_TARGETTEXTURE);
+}
+
+/// SDL falls back on drivers that show nothing. They count as a screen only if the user asked for one of them.
+bool hasScreen() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver != "offscreen" && driver != "dummy" && driver != "evdev") || std::getenv("SDL_VIDEODRIVER");
+}
+
+std::shared_ptr<Device> openWindowDevice(const DisplaySettings& settings) {
+    auto device = std::make_shared<Device>();
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (!device->video.emplace(SDL_INIT_VIDEO).running() || !hasScreen()) {
+        throw Error("there is no screen to open a window on");
+    }
+    const auto open = [&](Uint32 windowFlags, Uint32 rendererFlags) {
+        device->window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                              settings.size.width, settings.size.height,
+                                              windowFlags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (device->window) {
+            const Uint32 refresh = settings.waitForRefresh ? SDL_RENDERER_PRESENTVSYNC : 0;
+            device->renderer.reset(createRenderer(device->window.get(), rendererFlags | refresh));
+        }
+        return device->renderer != nullptr;
+    };
+    if (settings.software || !open(SDL_WINDOW_OPENGL, SDL_RENDERER_ACCELERATED)) {
+        log::write(log::Level::Info, "drawing in software");
+        if (!open(0, SDL_RENDERER_SOFTWARE)) {
+            sdl::fail("cannot open a window");
+        }
+    }
+    SDL_SetWindowMinimumSize(device->window.get(), kSmallestWindow.width, kSmallestWindow.height);
+    return device;
+}
+
+/// The window or surface is a single pixel, since an offscreen display draws on a texture.
+std::shared_ptr<Device> openOffscreenDevice(const DisplaySettings& settings) {
+    auto device = std::make_shared<Device>();
+    if (!settings.software) {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        if (device->video.emplace(SDL_INIT_VIDEO).running()) {
+            device->window.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+        }
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+    }
+    if (device->window) {
+        device->renderer.reset(createRenderer(device->window.get(), SDL_RENDERER_ACCELERATED));
+    }
+    if (!device->renderer) {
+        device->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
+        device->renderer.reset(SDL_CreateSoftwareRenderer(device->surface.get()));
+    }
+    if (!device->renderer) {
+        sdl::fail("cannot draw offscreen");
+    }
+    return device;
+}
+
+class SdlTexture final : public Texture {
+public:
+    SdlTexture(std::shared_ptr<Device> device, PixelSize size, SDL_TextureAccess access)
+        : _device(std::move(device)), _size(size),
+          _texture(
+              SDL_CreateTexture(_device->renderer.get(), SDL_PIXELFORMAT_RGBA32, access, size.width, size.height)) {
+        if (!_texture) {
+            sdl::fail("cannot make a texture");
+        }
+        SDL_SetTextureScaleMode(handle(), SDL_ScaleModeLinear);
+    }
+
+    PixelSize size() const override { return _size; }
+
+    void update(const Picture& picture, int x, int y) override {
+        const SDL_Rect area{x, y, picture.size.width, picture.size.height};
+        if (x < 0 || y < 0 || area.w > _size.width - x || area.h > _size.height - y) {
+            throw Error("the picture does not lie inside the texture");
+        }
+        if (!picture.pixels.empty()) {
+            SDL_UpdateTexture(handle(), &area, picture.pixels.data(), sdl::pitchOf(picture));
+        }
+    }
+
+    SDL_Texture* handle() const { return _texture.get(); }
+
+private:
+    std::shared_ptr<Device> _device;
+    PixelSize _size;
+    TextureOwner _texture;
+};
+
+SDL_Texture* handleOf(const Texture* texture) {
+    return texture ? static_cast<const SdlTexture*>(texture)->handle() : nullptr;
+}
+
+/// The drawing that windows and offscreen displays share.
+class SdlDisplay : public Display {
+public:
+    std::unique_ptr<Texture> createTexture(Picture picture) override {
+        bleedAlpha(picture);
+        return filledTexture(picture, SDL_TEXTUREACCESS_STATIC);
+    }
+
+    std::unique_ptr<Texture> createBlankTexture(PixelSize size) override {
+        return filledTexture(Picture(size, {255, 255, 255, 0}), SDL_TEXTUREACCESS_STATIC);
+    }
+
+    std::unique_ptr<Texture> createTarget(PixelSize size) override {
+        return filledTexture(Picture(size), SDL_TEXTUREACCESS_TARGET);
+    }
+
+    void setTarget(Texture* target) override {
+        SDL_SetRenderTarget(renderer(), handleOf(target ? target : screen()));
+        setClip(std::nullopt);
+    }
+
+    void setClip(std::optional<PixelRect> clip) override {
+        const PixelRect area = clip.value_or(PixelRect{});
+        const SDL_Rect rect{area.x, area.y, area.width, area.height};
+        _allClipped = clip && SDL_RectEmpty(&rect);
+        SDL_RenderSetClipRect(renderer(), clip && !_allClipped ? &rect : nullptr);
+    }
+
+    void clear(Rgba color) override {
+        SDL_SetRenderDrawColor(renderer(), color.r, color.g, color.b, color.a);
+        SDL_RenderClear(renderer());
+    }
+
+    void draw(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+              Blend blend) override {
+        if (_allClipped || vertices.empty() || indices.empty()) {
+            return;
+        }
+        const SDL_BlendMode mode = blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        if (texture) {
+            SDL_SetTextureBlendMode(handleOf(texture), mode);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer(), mode);
+        }
+        constexpr int kStride = sizeof(Vertex);
+        const Vertex& first = vertices.front();
+        if (SDL_RenderGeometryRaw(renderer(), handleOf(texture), &first.x, kStride,
+                                  reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.u, kStride,
+                                  static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
+                                  sizeof(int)) != 0) {
+            log::write(log::Level::Error, std::string("cannot draw: ") + SDL_GetError());
+        }
+    }
+
+    Picture readPixels() override {
+        PixelSize size;
+        SDL_GetRendererOutputSize(renderer(), &size.width, &size.height);
+        Picture picture(size);
+        const SDL_Rect area{0, 0, size.width, size.height};
+        if (SDL_RenderReadPixels(renderer(), &area, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                                 sdl::pitchOf(picture)) != 0) {
+            sdl::fail("cannot read the display");
+        }
+        return picture;
+    }
+
+protected:
+    SDL_Renderer* renderer() { return device()->renderer.get(); }
+
+private:
+    virtual const std::shared_ptr<Device>& device() = 0;
+    /// The texture that stands for the screen, or null for a window.
+    virtual Texture* screen() = 0;
+
+    std::unique_ptr<Texture> filledTexture(const Picture& picture, SDL_TextureAccess access) {
+        auto texture = std::make_unique<SdlTexture>(device(), picture.size, access);
+        texture->update(picture, 0, 0);
+        return texture;
+    }
+
+    bool _allClipped = false;
+};
+
+class WindowDisplay final : public SdlDisplay {
+public:
+    explicit WindowDisplay(const DisplaySettings& settings) : _device(openWindowDevice(settings)) {}
+
+    PixelSize size() const override {
+        PixelSize size;
+        SDL_GetWindowSizeInPixels(_device->window.get(), &size.width, &size.height);
+        return size;
+    }
+
+    void resize(PixelSize size) override { SDL_SetWindowSize(_device->window.get(), size.width, size.height); }
+    void present() override { SDL_RenderPresent(renderer()); }
+
+private:
+    const std::shared_ptr<Device>& device() override { return _device; }
+    Texture* screen() override { return nullptr; }
+
+    std::shared_ptr<Device> _device;
+};
+
+class OffscreenDisplay final : public SdlDisplay {
+public:
+    explicit OffscreenDisplay(DisplaySettings settings) : _settings(std::move(settings)) {}
+
+    PixelSize size() const override { return _settings.size; }
+
+    void resize(PixelSize size) override {
+        _settings.size = size;
+        if (_device) {
+            makeScreen();
+        }
+    }
+
+    void present() override {
+        if (_device) {
+            SDL_RenderFlush(renderer());
+        }
+    }
+
+private:
+    const std::shared_ptr<Device>& device() override {
+        if (!_device) {
+            _device = openOffscreenDevice(_settings);
+            makeScreen();
+        }
+        return _device;
+    }
+
+    Texture* screen() override {
+        device();
+        return _screen.get();
+    }
+
+    void makeScreen() {
+        _screen = createTarget(_settings.size);
+        setTarget(nullptr);
+    }
+
+    DisplaySettings _settings;
+    std::shared_ptr<Device> _device;
+    std::unique_ptr<Texture> _screen;
+};
+
+} // namespace
+
+std::unique_ptr<Display> openWindow(const DisplaySettings& settings) {
+    return std::make_unique<WindowDisplay>(settings);
+}
+
+std::unique_ptr<Display> openOffscreenDisplay(const DisplaySettings& settings) {
+    return std::make_unique<OffscreenDisplay>(settings);
+}
+
+} // namespace platform

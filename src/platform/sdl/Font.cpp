@@ -1,0 +1,187 @@
+#include "platform/Font.h"
+
+#include "platform/Error.h"
+#include "platform/Files.h"
+#include "platform/sdl/Sdl.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+namespace platform {
+namespace {
+
+/// SDL measures in whole pixels; at this size that loses nothing.
+constexpr int kMeasuringPixels = 2048;
+constexpr Rgba kClearWhite{255, 255, 255, 0};
+
+float toEms(int pixels) {
+    return static_cast<float>(pixels) / kMeasuringPixels;
+}
+
+void appendUtf8(std::string& text, char32_t character) {
+    constexpr std::array<unsigned, 4> kLeads{0x00, 0xc0, 0xe0, 0xf0};
+    const unsigned trailing = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
+    text += static_cast<char>(kLeads[trailing] | character >> (6 * trailing));
+    for (unsigned index = trailing; index-- > 0;) {
+        text += static_cast<char>(0x80U | (character >> (6 * index) & 0x3fU));
+    }
+}
+
+/// In pixels from the pen, y up.
+struct Extent {
+    int left = 0;
+    int top = 0;
+    int advance = 0;
+};
+
+Extent extentOf(TTF_Font* font, char32_t character) {
+    Extent extent;
+    TTF_GlyphMetrics32(font, character, &extent.left, nullptr, nullptr, &extent.top, &extent.advance);
+    return extent;
+}
+
+/// Cuts a glyph down to its ink and a clear pixel all round.
+Glyph trimmed(const Glyph& glyph) {
+    const Picture& source = glyph.picture;
+    int left = source.size.width;
+    int top = source.size.height;
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < source.size.height; ++y) {
+        for (int x = 0; x < source.size.width; ++x) {
+            if (source.at(x, y).a != 0) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x);
+                bottom = y;
+            }
+        }
+    }
+    if (right < 0) {
+        return {};
+    }
+    Glyph result{Picture({right - left + 3, bottom - top + 3}, kClearWhite), glyph.left + left - 1,
+                 glyph.top - top + 1};
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            result.picture.at(x - left + 1, y - top + 1).a = source.at(x, y).a;
+        }
+    }
+    return result;
+}
+
+class TrueTypeFont final : public Font {
+public:
+    explicit TrueTypeFont(Bytes file) : _file(std::move(file)), _measuring(open()), _drawing(open()) {}
+
+    FontMetrics metrics() override {
+        return {.ascent = toEms(TTF_FontAscent(_measuring.get())),
+                .descent = toEms(-TTF_FontDescent(_measuring.get())),
+                .capHeight = toEms(extentOf(_measuring.get(), U'H').top)};
+    }
+
+    bool has(char32_t character) override { return TTF_GlyphIsProvided32(_measuring.get(), character) != 0; }
+
+    float advance(char32_t character) override {
+        const auto [entry, isNew] = _advances.try_emplace(character);
+        if (isNew) {
+            entry->second = toEms(extentOf(_measuring.get(), character).advance);
+        }
+        return entry->second;
+    }
+
+    /// SDL's own kerning call reads only a table that modern fonts lack, so the pair is laid out both ways instead.
+    float kerning(char32_t left, char32_t right) override {
+        const auto [entry, isNew] = _kernings.try_emplace(std::uint64_t{left} << 32U | right);
+        if (isNew && has(left) && has(right)) {
+            std::string pair;
+            appendUtf8(pair, left);
+            appendUtf8(pair, right);
+            entry->second = toEms(widthOf(pair, true) - widthOf(pair, false));
+        }
+        return entry->second;
+    }
+
+    Glyph rasterize(char32_t character, int emPixels, int outlinePixels) override {
+        emPixels = std::clamp(emPixels, 1, kMaxGlyphPixels);
+        outlinePixels = std::clamp(outlinePixels, 0, emPixels);
+        TTF_Font* font = _drawing.get();
+        TTF_SetFontOutline(font, 0);
+        TTF_SetFontSize(font, emPixels);
+
+        // SDL's picture is a whole line high and starts at the pen, but grows to hold ink that sticks out.
+        const Extent extent = extentOf(font, character);
+        const Glyph plain{render(character), std::min(extent.left, 0), std::max(extent.top, TTF_FontAscent(font))};
+        if (outlinePixels == 0) {
+            return trimmed(plain);
+        }
+
+        TTF_SetFontOutline(font, outlinePixels);
+        Glyph grown{render(character), plain.left - outlinePixels, plain.top + outlinePixels};
+        const int width = std::min(plain.picture.size.width, grown.picture.size.width - outlinePixels);
+        const int height = std::min(plain.picture.size.height, grown.picture.size.height - outlinePixels);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                std::uint8_t& ring = grown.picture.at(x + outlinePixels, y + outlinePixels).a;
+                ring = std::max(ring, plain.picture.at(x, y).a);
+            }
+        }
+        return trimmed(grown);
+    }
+
+private:
+    using Handle = sdl::Owner<TTF_Font, TTF_CloseFont>;
+
+    Handle open() const {
+        static const bool started = TTF_Init() == 0;
+        Handle font(started ? TTF_OpenFontRW(sdl::openStream(_file), 1, kMeasuringPixels) : nullptr);
+        if (!font) {
+            sdl::fail("cannot open the font");
+        }
+        TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+        return font;
+    }
+
+    int widthOf(const std::string& text, bool kerned) {
+        int width = 0;
+        TTF_SetFontKerning(_measuring.get(), kerned ? 1 : 0);
+        TTF_SizeUTF8(_measuring.get(), text.c_str(), &width, nullptr);
+        return width;
+    }
+
+    Picture render(char32_t character) {
+        const sdl::Surface surface(TTF_RenderGlyph32_Blended(_drawing.get(), character, {255, 255, 255, 255}));
+        return surface ? sdl::toPicture(*surface) : Picture();
+    }
+
+    Bytes _file;
+    Handle _measuring;
+    Handle _drawing;
+    std::unordered_map<char32_t, float> _advances;
+    std::unordered_map<std::uint64_t, float> _kernings;
+};
+
+std::shared_ptr<Font> openInstalled(const std::string& name) {
+    std::optional<Bytes> file = openFolder(FONT_FOLDER)->read(name);
+    if (!file) {
+        throw Error("the font " + name + " is not in " FONT_FOLDER);
+    }
+    return openFont(std::move(*file));
+}
+
+} // namespace
+
+std::unique_ptr<Font> openFont(Bytes file) {
+    return std::make_unique<TrueTypeFont>(std::move(file));
+}
+
+std::shared_ptr<Font> standardFont(FontWeight weight) {
+    static const std::shared_ptr<Font> regular = openInstalled("Andika-Regular.ttf");
+    static const std::shared_ptr<Font> bold = openInstalled("Andika-Bold.ttf");
+    return weight == FontWeight::Bold ? bold : regular;
+}
+
+} // namespace platform

@@ -1,0 +1,40 @@
+#include "platform/sdl/Sdl.h"
+
+#include "platform/Error.h"
+
+#include <cstring>
+#include <limits>
+
+namespace platform::sdl {
+
+void fail(std::string_view what) {
+    throw Error(std::string(what) + ": " + SDL_GetError());
+}
+
+Subsystem::~Subsystem() {
+    if (_running) {
+        SDL_QuitSubSystem(_flag);
+    }
+}
+
+SDL_RWops* openStream(std::string_view bytes) {
+    if (bytes.empty() || bytes.size() > std::numeric_limits<int>::max()) {
+        throw Error("the file is empty or too large");
+    }
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+Picture toPicture(SDL_Surface& surface) {
+    const Surface rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) {
+        fail("cannot convert the picture");
+    }
+    Picture picture({rgba->w, rgba->h});
+    const auto* row = static_cast<const char*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; ++y, row += rgba->pitch) {
+        std::memcpy(&picture.at(0, y), row, pitchOf(picture));
+    }
+    return picture;
+}
+
+} // namespace platform::sdl

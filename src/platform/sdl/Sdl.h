@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/Picture.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string_view>
+
+/// What the services that stand on SDL share. Nothing outside the platform layer includes this.
+namespace platform::sdl {
+
+template <auto destroy>
+struct Deleter {
+    void operator()(auto* object) const { destroy(object); }
+};
+
+template <typename T, auto destroy>
+using Owner = std::unique_ptr<T, Deleter<destroy>>;
+
+using Surface = Owner<SDL_Surface, SDL_FreeSurface>;
+
+/// Throws `Error` with `what` and SDL's own reason.
+[[noreturn]] void fail(std::string_view what);
+
+/// Keeps one of SDL's subsystems running, if it could be started.
+class Subsystem {
+public:
+    explicit Subsystem(Uint32 flag) : _flag(flag), _running(SDL_InitSubSystem(flag) == 0) {}
+    ~Subsystem();
+    Subsystem(const Subsystem&) = delete;
+    Subsystem& operator=(const Subsystem&) = delete;
+
+    bool running() const { return _running; }
+
+private:
+    Uint32 _flag;
+    bool _running;
+};
+
+/// A stream over `bytes`, which must outlive it. Whoever is given it closes it.
+SDL_RWops* openStream(std::string_view bytes);
+
+Picture toPicture(SDL_Surface& surface);
+
+inline int pitchOf(const Picture& picture) {
+    return picture.size.width * static_cast<int>(sizeof(Rgba));
+}
+
+} // namespace platform::sdl

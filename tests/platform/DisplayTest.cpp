@@ -1,0 +1,79 @@
+#include "platform/Display.h"
+#include "platform/Error.h"
+
+#include <gmock/gmock.h>
+
+namespace platform {
+namespace {
+
+constexpr Rgba kWhite{255, 255, 255, 255};
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+
+MATCHER_P3(Shows, r, g, b, "") {
+    return std::abs(arg.r - r) <= 3 && std::abs(arg.g - g) <= 3 && std::abs(arg.b - b) <= 3;
+}
+
+class Drawing : public testing::TestWithParam<bool> {
+protected:
+    void quad(const Texture* texture, float left, float right, Rgba color = kWhite, Blend blend = Blend::Normal) {
+        const Vertex corners[] = {
+            {left, 0, color, 0, 0}, {right, 0, color, 1, 0}, {right, 20, color, 1, 1}, {left, 20, color, 0, 1}};
+        const int indices[] = {0, 1, 2, 0, 2, 3};
+        display->draw(texture, corners, indices, blend);
+    }
+
+    std::unique_ptr<Display> display = openOffscreenDisplay({.size = {80, 40}, .software = GetParam()});
+};
+
+TEST_P(Drawing, BlendsTintsAndClips) {
+    const auto white = display->createTexture(Picture({2, 2}, kWhite));
+    display->clear(kBlue);
+    quad(nullptr, 0, 20, {255, 0, 0, 128});
+    quad(white.get(), 20, 40, kRed, Blend::Additive);
+    display->setClip(PixelRect{40, 0, 10, 10});
+    quad(white.get(), 40, 60, kRed);
+    display->setClip(PixelRect{60, 0, 0, 0});
+    quad(white.get(), 60, 80);
+
+    const Picture shot = display->readPixels();
+    EXPECT_THAT(shot.at(10, 5), Shows(128, 0, 127));
+    EXPECT_THAT(shot.at(30, 5), Shows(255, 0, 255));
+    EXPECT_EQ(shot.at(45, 5), kRed);
+    for (const auto& [x, y] : {std::pair{10, 30}, {55, 5}, {45, 15}, {70, 5}}) {
+        EXPECT_EQ(shot.at(x, y), kBlue) << x << ',' << y;
+    }
+}
+
+TEST_P(Drawing, ScaledPictureHasNoDarkFringe) {
+    Picture picture({2, 1});
+    picture.at(0, 0) = kWhite;
+    display->clear(kWhite);
+    quad(display->createTexture(picture).get(), 0, 80);
+    EXPECT_THAT(display->readPixels().pixels, testing::Each(Shows(255, 255, 255)));
+}
+
+TEST_P(Drawing, UpdatedTextureReachesAResizedScreenThroughATarget) {
+    const auto sheet = display->createBlankTexture({20, 20});
+    sheet->update(Picture({10, 10}, kRed), 10, 0);
+    EXPECT_THROW(sheet->update(Picture({10, 10}), 11, 0), Error);
+    const auto target = display->createTarget({20, 20});
+    display->setTarget(target.get());
+    quad(sheet.get(), 0, 20);
+    display->setTarget(nullptr);
+
+    display->resize({120, 30});
+    display->clear(kBlue);
+    quad(target.get(), 100, 120);
+    const Picture shot = display->readPixels();
+    display.reset();
+    ASSERT_EQ(shot.size, (PixelSize{120, 30}));
+    EXPECT_EQ(shot.at(115, 5), kRed);
+    EXPECT_EQ(shot.at(115, 15), kBlue);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offscreen, Drawing, testing::Bool(),
+                         [](const auto& each) { return each.param ? "Software" : "OpenGl"; });
+
+} // namespace
+} // namespace platform
