@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "engine/scene/Scenes.h"
+#include "playtest/Driver.h"
+
+#include <gmock/gmock.h>
+
+namespace lessons {
+
+/// A child and a host at the player, for tests. Time, the trace and the server are in playtest/Session.h; gestures and
+/// what can be seen are in playtest/Driver.h.
+///
+/// A step that cannot be carried out ends the test with the reason. Any logged error fails the test unless it is
+/// claimed with `expectError`. A failed test prints the end of its trace.
+class Playtest : public playtest::Driver {
+public:
+    using Options = playtest::Options;
+
+    /// The player at rest, with nothing launched.
+    explicit Playtest(Options options = {});
+    /// Launches a lesson by its content id, and returns once the lesson's own scene has started.
+    explicit Playtest(std::string_view contentId, Options options = {});
+    /// Opens a quiz game, and returns once the game's own scene has started.
+    static Playtest quiz(int gameId, Options options = {});
+    /// Packs a YAML list of nodes as the scene "Fixture", opens it and runs its first frame.
+    static Playtest fixture(std::string_view yaml, Options options = {});
+    ~Playtest();
+
+    /// Launches another lesson in the same player, as the constructor does.
+    void launch(std::string_view contentId);
+    void launchQuiz(int gameId);
+
+    /// The component of the named node, hidden or not.
+    template <class T>
+    T& get(std::string_view name) const {
+        return *node(name).get<T>();
+    }
+    /// The first component of that type in the open scenes: a visible one if there is one.
+    template <class T>
+    T& find() const {
+        const Ref<T> visible = scenes().find<T>();
+        return *(visible ? visible : scenes().find<T>(Search::All));
+    }
+
+    /// The latest clip whose name is also that of a node that can be tapped. Waits for one that has started since the
+    /// last gesture began and has not been returned before.
+    std::string wordHeard(float timeout = kPatienceSeconds);
+    /// Taps a wrong answer: a tappable sibling of the named node, or its nearest cousin. Returns its name.
+    std::string tapOtherThan(std::string_view name);
+
+    /// Claims every error that holds `text`, before or after it is logged. The test fails if there is none by its end.
+    void expectError(std::string text);
+
+private:
+    Playtest(Options options, const std::function<void(Playtest&)>& open);
+
+    void openFixture(std::string_view yaml);
+    void awaitScene(const std::string& what, const std::function<bool(const Scene&)>& isOwn);
+
+    std::vector<std::string> expectedErrors_;
+    std::size_t nextWordLine_ = 0;
+};
+
+} // namespace lessons

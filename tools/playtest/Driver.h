@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/input/Input.h"
+#include "playtest/Session.h"
+#include "playtest/Target.h"
+
+namespace playtest {
+
+/// A session with a child's finger and eyes. Every gesture goes through the real hit test and takes a few frames.
+///
+/// A gesture waits up to `kReachSeconds` for its target to be visible and uncovered, and otherwise throws `Failure`
+/// with the reason. Of several nodes with the name, it takes the first that it can reach, tappable ones first.
+class Driver : public Session {
+public:
+    static constexpr float kReachSeconds = 5;
+
+    explicit Driver(Options options = {});
+
+    void tap(const Target& target);
+    /// Taps if the target can be reached right now, and tells whether it could.
+    bool tryTap(const Target& target);
+    /// Takes hold of `from`, carries it for `seconds` and lets go over the middle of `to`.
+    void drag(const Target& from, const Target& to, float seconds = 0.2F);
+    /// A quick drag by so many pixels.
+    void swipe(const Target& from, engine::Vec2 by);
+
+    void press(const Target& target);
+    /// Moves the finger to the target's middle in steps; with nothing pressed, the mouse hovers there.
+    void moveTo(const Target& target, float seconds = 0.1F);
+    void release();
+
+    /// Holds a key for a frame, or for so many seconds.
+    void key(engine::Key key, float seconds = 0);
+    void type(std::string_view text);
+
+    /// Random taps and drags, some in quick pairs, mostly on things that respond. The seed decides them.
+    void mash(float seconds);
+
+    /// Whether a node of that name, or with that end of its path, is shown, not scaled to nothing, and on the stage.
+    bool sees(std::string_view name) const;
+    /// Whether a label that can be seen holds the text.
+    bool seesText(std::string_view text) const;
+    /// The text, without tags, of the first label on or below the node.
+    std::string textOf(std::string_view name) const;
+    /// Whether the target can be reached right now and something responds there.
+    bool canTap(const Target& target) const;
+    /// A visible node if there is one, else a hidden one.
+    engine::Node& node(std::string_view name) const;
+    /// The visible labels and what can be tapped, a line each.
+    std::string look() const;
+
+private:
+    engine::Vec2 reach(const Target& target);
+    void pressAt(engine::Vec2 point);
+    void tapAt(engine::Vec2 point);
+    void slideTo(engine::Vec2 point, float seconds);
+
+    engine::Vec2 finger_;
+    std::uint64_t mashSeed_;
+};
+
+} // namespace playtest
