@@ -1,0 +1,7 @@
+#include "core/events/EventCheck.h"
+
+namespace lessons {
+
+ENGINE_COMPONENT(EventCheck, "EventCheck");
+
+} // namespace lessons
