@@ -17,7 +17,7 @@ function(add_module name)
         list(FILTER sources EXCLUDE REGEX "${arg_EXCLUDE}")
     endif()
     if(NOT sources)
-        set(sources "${PROJECT_BINARY_DIR}/Empty.cpp")
+        set(sources "${PROJECT_BINARY_DIR}/Empty-${name}.cpp")
         file(CONFIGURE OUTPUT "${sources}" CONTENT "")
     endif()
 

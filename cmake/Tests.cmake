@@ -25,6 +25,9 @@ foreach(folder IN LISTS test_folders)
     list(APPEND test_programs ${folder}_tests)
 endforeach()
 
+precompile(tests OPTIONS -O0 -DGTEST_HAS_PTHREAD=1 HEADERS ${STANDARD_HEADERS} gmock/gmock.h
+    FOR test_support ${test_programs})
+
 configure_file(cmake/ListTests.cmake.in ListTests.cmake @ONLY)
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${PROJECT_BINARY_DIR}/ListTests.cmake")
 

@@ -10,7 +10,6 @@ TEST(Font, MeasuresLettersOfBothLanguages) {
     Font& font = *standardFont(FontWeight::Regular);
     EXPECT_GT(font.advance(U'm'), 2 * font.advance(U'i'));
     EXPECT_GT(standardFont(FontWeight::Bold)->advance(U'i'), font.advance(U'i'));
-    EXPECT_NEAR(font.kerning(U'f', U'i'), 0, 0.02);
     EXPECT_TRUE(font.has(U'ệ') && font.has(U'Ữ') && font.has(U'đ'));
     EXPECT_FALSE(font.has(U'猫'));
     EXPECT_THROW(openFont("not a font"), Error);

@@ -7,7 +7,6 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <array>
 #include <unordered_map>
 
 namespace platform {
@@ -19,15 +18,6 @@ constexpr Rgba kClearWhite{255, 255, 255, 0};
 
 float toEms(int pixels) {
     return static_cast<float>(pixels) / kMeasuringPixels;
-}
-
-void appendUtf8(std::string& text, char32_t character) {
-    constexpr std::array<unsigned, 4> kLeads{0x00, 0xc0, 0xe0, 0xf0};
-    const unsigned trailing = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
-    text += static_cast<char>(kLeads[trailing] | character >> (6 * trailing));
-    for (unsigned index = trailing; index-- > 0;) {
-        text += static_cast<char>(0x80U | (character >> (6 * index) & 0x3fU));
-    }
 }
 
 /// In pixels from the pen, y up.
@@ -93,14 +83,10 @@ public:
         return entry->second;
     }
 
-    /// SDL's own kerning call reads only a table that modern fonts lack, so the pair is laid out both ways instead.
     float kerning(char32_t left, char32_t right) override {
         const auto [entry, isNew] = _kernings.try_emplace(std::uint64_t{left} << 32U | right);
-        if (isNew && has(left) && has(right)) {
-            std::string pair;
-            appendUtf8(pair, left);
-            appendUtf8(pair, right);
-            entry->second = toEms(widthOf(pair, true) - widthOf(pair, false));
+        if (isNew) {
+            entry->second = toEms(TTF_GetFontKerningSizeGlyphs32(_measuring.get(), left, right));
         }
         return entry->second;
     }
@@ -143,13 +129,6 @@ private:
         }
         TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
         return font;
-    }
-
-    int widthOf(const std::string& text, bool kerned) {
-        int width = 0;
-        TTF_SetFontKerning(_measuring.get(), kerned ? 1 : 0);
-        TTF_SizeUTF8(_measuring.get(), text.c_str(), &width, nullptr);
-        return width;
     }
 
     Picture render(char32_t character) {
