@@ -1,30 +1,25 @@
 #pragma once
 
-#include "engine/events/Signal.h"
-#include "engine/scene/Node.h"
+#include "engine/animation/Animated.h"
 
 namespace engine {
 
-/// A puppet that plays named animations on the nodes below it, in game time. An unknown name is harmless.
-class Skeleton final : public Component {
+/// A puppet that plays named animations a given number of times. An unknown name is harmless, and what is played on a
+/// hidden node begins when it is shown.
+class Skeleton final : public Animated {
 public:
-    static constexpr int kAsAuthored = -1;
-    static constexpr int kForever = 0;
-
     static void describe(Schema& schema);
 
     /// Always from its beginning.
-    void play(std::string_view name, int plays = kAsAuthored);
+    void play(std::string_view name, int plays = kAsAuthored) { enter(name, plays); }
     /// Holds the present pose.
-    void stop();
-    bool has(std::string_view name) const;
-    bool isPlaying() const;
+    void stop() { halt(); }
     /// The name that was played last.
-    const std::string& animation() const;
+    const std::string& animation() const { return currentName(); }
 
-    float speed = 1;
-    Signal<const std::string&> completed;    ///< After the last play, with the animation's name.
-    Signal<const std::string&> eventReached; ///< With the name of an authored event.
+private:
+    void onCreate() override;
+    void playAsAuthored(std::string_view name) { play(name); }
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -13,6 +14,8 @@ public:
     Sound() = default;
     /// Always a new clip.
     static Sound fromBytes(std::string name, std::string bytes);
+    /// From samples between -1 and 1, such as a recording. Two channels come in turn.
+    static Sound fromSamples(std::string name, std::vector<float> samples, int sampleRate, int channels = 1);
 
     explicit operator bool() const { return data_ != nullptr; }
     friend bool operator==(const Sound&, const Sound&) = default;

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class ClipVoice;
+
 /// Plays one clip at a time, plus overlapping one-shots. It follows the clips' lengths even when it is muted or there
 /// is no sound device. A hidden or disabled channel stops and does not start. An empty clip plays nothing.
 class AudioChannel final : public Component {
@@ -34,6 +36,12 @@ public:
 private:
     void onShow() override;
     void onHide() override;
+    std::shared_ptr<ClipVoice> start(const Sound& sound, float volumeScale, bool mayLoop);
+    bool canPlay() const;
+    void setPaused(bool paused);
+
+    std::shared_ptr<ClipVoice> clipVoice_;
+    std::vector<std::shared_ptr<ClipVoice>> voices_; ///< The clip's and the one-shots'.
 };
 
 // All of the player's sound, videos included. Sound runs in real time: stopping game time does not stop it.

@@ -1,0 +1,83 @@
+#include "engine/assets/Sound.h"
+
+#include "engine/assets/SoundData.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+/// Decoding more than this within a frame would starve the sound card.
+constexpr double kLongClipSeconds = 4;
+
+} // namespace
+
+SoundData::SoundData(std::string name, std::string bytes) : name_(std::move(name)), bytes_(std::move(bytes)) {}
+
+SoundData::SoundData(std::string name, platform::Sound decoded)
+    : name_(std::move(name)), seconds_(decoded.info.seconds()), decoded_(std::move(decoded)) {}
+
+double SoundData::seconds() {
+    if (!seconds_) {
+        try {
+            seconds_ = platform::probeSound(bytes_).seconds();
+        } catch (const std::exception& failure) {
+            refuse(failure);
+        }
+    }
+    return *seconds_;
+}
+
+const platform::Sound* SoundData::samples() {
+    const bool isLong = seconds() > kLongClipSeconds;
+    if (decoded_) {
+        return &*decoded_;
+    }
+    if (!decoding_.valid()) {
+        decoding_ = std::async(isLong ? std::launch::async : std::launch::deferred,
+                               [this] { return platform::decodeSound(bytes_); });
+    }
+    if (decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
+        return nullptr;
+    }
+    try {
+        decoded_ = decoding_.get();
+    } catch (const std::exception& failure) {
+        refuse(failure);
+    }
+    std::string().swap(bytes_);
+    return &*decoded_;
+}
+
+void SoundData::refuse(const std::exception& failure) {
+    logError("The sound \"", name_, "\" is left out: ", failure.what());
+    seconds_ = 0;
+    decoded_.emplace();
+}
+
+Sound Sound::fromBytes(std::string name, std::string bytes) {
+    return Sound(std::make_shared<SoundData>(std::move(name), std::move(bytes)));
+}
+
+Sound Sound::fromSamples(std::string name, std::vector<float> samples, int sampleRate, int channels) {
+    platform::Sound decoded;
+    if (sampleRate > 0 && (channels == 1 || channels == 2)) {
+        decoded = {{sampleRate, channels, samples.size() / channels}, std::move(samples)};
+    }
+    return Sound(std::make_shared<SoundData>(std::move(name), std::move(decoded)));
+}
+
+const std::string& Sound::name() const {
+    static const std::string kNone;
+    return data_ ? data_->name() : kNone;
+}
+
+float Sound::seconds() const {
+    return data_ ? static_cast<float>(data_->seconds()) : 0;
+}
+
+bool Sound::decodes() const {
+    return seconds() > 0;
+}
+
+} // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/audio/ClipVoice.h"
+
+#include "engine/assets/SoundData.h"
+#include "platform/AudioOutput.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+/// A clip that does not end in silence is faded out over this long.
+constexpr double kTailSeconds = 0.003;
+
+/// A Catmull-Rom curve through the neighbouring samples: straight lines would make low-rate speech hiss.
+float sampleAt(const platform::Sound& sound, double frame, int channel) {
+    const auto whole = static_cast<std::ptrdiff_t>(frame);
+    const auto last = static_cast<std::ptrdiff_t>(sound.info.frames) - 1;
+    const auto at = [&](int offset) {
+        return sound.samples[std::clamp<std::ptrdiff_t>(whole + offset, 0, last) * sound.info.channels + channel];
+    };
+    const float a = at(-1);
+    const float b = at(0);
+    const float c = at(1);
+    const float d = at(2);
+    const auto t = static_cast<float>(frame - static_cast<double>(whole));
+    return b + t / 2 * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a)));
+}
+
+} // namespace
+
+ClipVoice::ClipVoice(AudioChannel& channel, Sound clip, float volumeScale, bool mayLoop)
+    : channel_(channel), clip_(std::move(clip)), volumeScale_(volumeScale), mayLoop_(mayLoop),
+      length_(std::max<Ticks>(toTicks(clip_.seconds()), 1)) {}
+
+bool ClipVoice::loops() const {
+    return mayLoop_ && state != State::Ended && channel_ && channel_->loop;
+}
+
+void ClipVoice::advance() {
+    played_ += kTicksPerFrame;
+    if (played_ < length_) {
+        return;
+    }
+    if (loops()) {
+        played_ %= length_;
+    } else {
+        state = State::Ended;
+    }
+}
+
+float ClipVoice::loudness() const {
+    return channel_ && !channel_->muted ? channel_->volume * volumeScale_ : 0;
+}
+
+bool ClipVoice::read(std::span<float> samples) {
+    const platform::Sound* sound = clip_.data()->samples();
+    if (sound == nullptr) {
+        return true;
+    }
+    const auto frames = static_cast<double>(sound->info.frames);
+    const double step = static_cast<double>(sound->info.sampleRate) / platform::kOutputSampleRate;
+    const double tail = kTailSeconds * sound->info.sampleRate;
+    const bool looping = loops() && frames > 0;
+
+    for (std::size_t i = 0; i < samples.size(); i += platform::kOutputChannels, cursor_ += step) {
+        if (cursor_ >= frames) {
+            if (!looping) {
+                return state == State::Playing;
+            }
+            cursor_ = std::fmod(cursor_, frames);
+        }
+        const float fade = looping ? 1 : static_cast<float>(std::min((frames - cursor_) / tail, 1.0));
+        samples[i] = sampleAt(*sound, cursor_, 0) * fade;
+        samples[i + 1] = sound->info.channels == 1 ? samples[i] : sampleAt(*sound, cursor_, 1) * fade;
+    }
+    return true;
+}
+
+} // namespace engine
