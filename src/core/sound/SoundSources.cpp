@@ -1,0 +1,61 @@
+#include "core/sound/SoundSources.h"
+
+#include "core/events/LearnEvent.h"
+
+namespace lessons {
+
+ENGINE_COMPONENT(SoundSources, "SoundSources");
+
+void SoundSources::describe(Schema& schema) {
+    AnnouncingSoundService::describe(schema);
+    schema.required("soundSources", &SoundSources::soundSources);
+    schema.optional("audioSouce", &SoundSources::audioSouce);
+    schema.operation("offAllSound", &SoundSources::offAllSound);
+}
+
+void SoundSources::onCreate() {
+    listen(LearnEvent::EVENTSOUND, &SoundSources::onCommand);
+}
+
+void SoundSources::onStart() {
+    audioSouce = soundSources.front();
+    showOnFaces();
+}
+
+void SoundSources::playbegin(int channel, Sound clip) {
+    soundSources[channel]->clip = std::move(clip);
+    startIfIdle(channel);
+}
+
+void SoundSources::SoundRead(int channel, Sound clip, float delay) {
+    soundSources[channel]->clip = std::move(clip);
+    if (!audioSouce) {
+        audioSouce = soundSources[channel];
+    }
+    after(delay, [this, channel] { startIfIdle(channel); });
+}
+
+void SoundSources::onCommand(const Payload& command) {
+    switch (LearnEvent::GameName(command)) {
+    case LearnEvent::ALLON:
+        SoundAllOn();
+        break;
+    case LearnEvent::ALLOFF:
+        SoundAllOff();
+        break;
+    case LearnEvent::BGON:
+        SoundBGOn();
+        break;
+    case LearnEvent::BGOFF:
+        SoudBGOff();
+        break;
+    }
+}
+
+void SoundSources::startIfIdle(int channel) {
+    if (!soundSources[channel]->isPlaying()) {
+        soundSources[channel]->play();
+    }
+}
+
+} // namespace lessons

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/sound/SoundService.h"
+
+namespace lessons {
+
+/// A row of channels, none of which is ever cut off: a clip starts only on a channel that is idle. Its mute buttons
+/// are `LearnClickSound`s named "allon", "alloff", "bgon" and "bgoff".
+class SoundSources final : public AnnouncingSoundService {
+public:
+    /// What the first channels are for. Those after them carry further effects.
+    enum Channel { kMusic, kEffects, kReading };
+
+    static void describe(Schema& schema);
+
+    void playbegin(int channel, Sound clip);
+    /// Sets the clip now, and starts the channel after `delay` seconds if it is idle then.
+    void SoundRead(int channel, Sound clip, float delay);
+    void offAllSound(bool isoff) { muteChannels(isoff); }
+
+    List<Ref<AudioChannel>> soundSources;
+    Ref<AudioChannel> audioSouce; ///< The default channel: the first, once the scene has started.
+
+private:
+    void onCreate() override;
+    void onStart() override;
+    List<Ref<AudioChannel>> channels() const override { return soundSources; }
+
+    void onCommand(const Payload& command);
+    void startIfIdle(int channel);
+};
+
+} // namespace lessons

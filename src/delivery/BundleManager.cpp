@@ -1,0 +1,47 @@
+#include "delivery/BundleManager.h"
+
+#include "core/config.h"
+#include "engine/scene/Scenes.h"
+
+namespace lessons {
+
+ENGINE_COMPONENT(BundleManager, "BundleManager");
+
+void BundleManager::describe(Schema& schema) {
+    schema.rank(Rank::Service);
+    schema.operation("callGame", &BundleManager::callGame);
+    schema.operation("Load", &BundleManager::Load);
+    schema.operation("pause", &BundleManager::pause);
+    schema.operation("play", &BundleManager::play);
+    schema.operation("ComBackGame", &BundleManager::ComBackGame);
+}
+
+void BundleManager::callGame(std::string_view nameGame) {
+    node().surviveSceneChanges();
+    if (const auto loaderScene = config::handingString(nameGame)) {
+        Load(*loaderScene);
+    } else {
+        logWarning("the content id \"", nameGame, "\" has an unknown key");
+    }
+}
+
+void BundleManager::Load(std::string_view scene) {
+    scenes().load(scene);
+}
+
+void BundleManager::pause() {
+    sound::setPaused(true);
+    gameClock().setTimeScale(0);
+}
+
+void BundleManager::play() {
+    sound::setPaused(false);
+    gameClock().setTimeScale(1);
+}
+
+void BundleManager::ComBackGame() {
+    node().surviveSceneChanges();
+    Load(config::pathNone);
+}
+
+} // namespace lessons

@@ -1,0 +1,46 @@
+#include "delivery/Download.h"
+
+#include "core/config.h"
+#include "engine/net/WebRequest.h"
+#include "engine/net/storage.h"
+
+namespace lessons {
+
+Routine Download::intoStorage(std::string_view link, Ref<ProgressBar> bar) {
+    return fetch({}, concat(*config::url, link), storage::pathOf(link), bar);
+}
+
+Routine Download::DownloadVideo(std::string url, std::string_view fileName, std::string_view folderExtend,
+                                Ref<ProgressBar> bar) {
+    return fetch(this, std::move(url), concat(folderExtend, fileName), bar);
+}
+
+Routine Download::fetch(Ref<Download> watcher, std::string url, std::string file, Ref<ProgressBar> bar) {
+    const bool isRefused = !storage::relativePath(file);
+    if (isRefused || storage::exists(file)) {
+        co_return;
+    }
+
+    const WebRequest request(url);
+    co_await nextFrame();
+    while (!request.isDone()) {
+        const auto percent = static_cast<float>(roundToInt(request.progress() * kFullPercent));
+        if (watcher) {
+            watcher->ValueProcess = percent;
+        }
+        if (bar) {
+            bar->setPercent(percent);
+        }
+        co_await endOfFrame();
+    }
+    co_await nextFrame();
+    co_await nextFrame();
+
+    if (request.succeeded()) {
+        storage::write(file, request.body());
+    } else {
+        logWarning("cannot download ", url, ": ", request.error());
+    }
+}
+
+} // namespace lessons

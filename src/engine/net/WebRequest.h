@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/time/Routine.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+class HttpRequest;
+}
+
+namespace engine {
+
+/// A GET of an http or https address into memory. It moves on between frames, also while game time is stopped, and a
+/// simulated clock always finds it done in the next frame. Dropping it aborts it, so it ends with the routine or the
+/// component that holds it.
+///
+///     WebRequest request(address);
+///     co_await request.finished();
+class WebRequest {
+public:
+    explicit WebRequest(std::string_view url);
+    WebRequest(WebRequest&&) noexcept;
+    WebRequest& operator=(WebRequest&&) noexcept;
+    ~WebRequest();
+
+    bool isDone() const;
+    /// The request must stay where it is during the wait.
+    Wait finished() const;
+    /// From 0 to 1. Stays 0 until the end when the server announces no length.
+    float progress() const;
+
+    /// Done, with a 2xx status and the whole body.
+    bool succeeded() const;
+    /// 0 until it is done, and when no server answered.
+    int status() const;
+    /// Why it failed; empty otherwise. Failures are not logged.
+    const std::string& error() const;
+    /// Empty unless it succeeded.
+    std::string_view body() const;
+    /// The body without a copy. The request's own is empty afterwards.
+    std::string takeBody();
+
+private:
+    std::unique_ptr<platform::HttpRequest> request_;
+};
+
+} // namespace engine
