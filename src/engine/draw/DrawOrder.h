@@ -24,6 +24,9 @@ struct PlacedGraphic {
     float alpha = 1;                ///< Of the canvas groups above, without the graphic's own.
     bool groupsCatchPointer = true; ///< No canvas group above lets the pointer through.
     bool interactable = true;       ///< No canvas group above stops buttons from acting.
+    bool onOverlay = false;
+    long long order = 0; ///< Its canvas's and its own together.
+    int sceneOrder = 0;
 };
 
 /// Every live graphic of the open scenes, the bottommost first: what the camera sees, then the overlays.

@@ -19,6 +19,8 @@ public:
 
     Color color;
     bool catchesPointer = true; ///< Alpha 0 is hit all the same; scale 0 is not.
+    bool additive = false;      ///< Adds its light to what lies beneath, as a glow does.
+    int order = 0;              ///< Added to its canvas's order. Higher is drawn later; equal ones go by scene order.
 };
 
 } // namespace engine

@@ -6,6 +6,14 @@ namespace engine {
 
 class TextLayout;
 
+/// How one character departs from its place in the text.
+struct LetterPose {
+    Vec2 offset;
+    float scale = 1; ///< About the character's middle, as is the turn.
+    float degrees = 0;
+    float alpha = 1;
+};
+
 /// Text in a rectangle, wrapped at its width. It understands <color=…>, <b> and <size=…> runs.
 class Label final : public Graphic {
 public:
@@ -23,6 +31,10 @@ public:
     std::string plainText() const;
     /// The size of the text on unwrapped lines.
     Vec2 preferredSize() const;
+    /// The height of the text at its full size, wrapped at the rectangle's width.
+    float wrappedHeight() const;
+    /// Where a character of `plainText` stands in the node's space, as high as its line. Throws when there is none.
+    Box letterBox(int index) const;
     void draw(Painter& painter) override;
 
     float fontSize = 36;
@@ -33,8 +45,12 @@ public:
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     float outline = 0; ///< Its width, in the node's units.
     Color outlineColor;
+    List<LetterPose> letterPoses; ///< For text animation, by character of `plainText`. It may be shorter than the text.
 
 private:
+    /// Brought up to date with the text, the fields and the rectangle.
+    TextLayout& layout() const;
+
     std::string text_; ///< "text" in scenes.
     std::unique_ptr<TextLayout> layout_;
 };

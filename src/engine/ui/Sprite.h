@@ -17,7 +17,6 @@ public:
     void draw(Painter& painter) override;
 
     Picture picture;
-    int order = 0; ///< Higher is drawn later; equal ones go by scene order.
     bool flipX = false;
     bool flipY = false;
 };

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/Display.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+/// Pixels on the display that triangles can be drawn with.
+class Sheet {
+public:
+    /// `inkAtEdge` says that the outermost pixels are not all clear, so that a turned quad needs its edges smoothed.
+    Sheet(std::unique_ptr<platform::Texture> texture, bool inkAtEdge);
+
+    platform::Texture& texture() const { return *texture_; }
+    bool hasInkAtEdge() const { return inkAtEdge_; }
+
+    /// No two sheets share a stamp, and a sheet takes a new one when pixels that may be on show change.
+    std::uint64_t stamp() const { return stamp_; }
+    void restamp();
+
+private:
+    std::unique_ptr<platform::Texture> texture_;
+    std::uint64_t stamp_ = 0;
+    bool inkAtEdge_;
+};
+
+/// One frame as triangles in the target's pixels. Neighbours that share their settings go to the display in one call.
+class DrawList {
+public:
+    /// Room for one mesh, to be filled in before the next is added.
+    struct Mesh {
+        platform::Vertex* vertices;
+        int* indices;
+        int firstVertex; ///< To be added to every index.
+    };
+
+    void reset(platform::PixelSize size);
+    Mesh add(const Sheet* sheet, platform::Blend blend, platform::PixelRect clip, int vertexCount, int indexCount);
+
+    /// The sheets must still exist.
+    void drawOn(platform::Display& display) const;
+    /// Whether the two give the same pixels. Their sheets need not exist any more.
+    bool looksLike(const DrawList& other) const;
+
+    platform::Rgba background;
+
+private:
+    struct Batch {
+        bool operator==(const Batch&) const = default;
+
+        const Sheet* sheet;
+        std::uint64_t stamp;
+        platform::Blend blend;
+        platform::PixelRect clip;
+        int vertexCount;
+        int indexCount;
+    };
+
+    platform::PixelSize size_;
+    std::vector<Batch> batches_;
+    std::vector<platform::Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+} // namespace engine

@@ -1,0 +1,132 @@
+#include "engine/draw/PictureSheets.h"
+
+#include "engine/assets/PictureData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <list>
+
+namespace engine {
+
+/// The sizes at which one picture is on the display.
+struct Rasters {
+    struct Raster {
+        Sheet sheet;
+        Vec2 size;
+        Vec2 madeFor; ///< It always serves this size, however far off the decoder's answer was.
+        std::int64_t lastUsed;
+    };
+
+    std::list<Raster> sizes;
+};
+
+namespace {
+
+constexpr float kStepsPerDoubling = 2;
+constexpr float kMostEnlargement = 1.06F; ///< A sheet is shown this much too large before a sharper one is made.
+constexpr float kMostReduction = 2;       ///< Beyond it, smooth scaling skips pixels.
+constexpr float kLeastSide = 8;
+constexpr float kMostSide = 4096;
+constexpr std::int64_t kKeptFrames = 120;
+
+/// What is worth having of a picture that is shown at that size. A bitmap keeps its shape, and never grows.
+Vec2 wantedSize(const Picture& picture, Vec2 shown) {
+    const auto held = [](float side) { return side > kLeastSide ? std::min(side, kMostSide) : kLeastSide; };
+    const Vec2 size{held(shown.x), held(shown.y)};
+    if (picture.data()->isScalable()) {
+        return size;
+    }
+    const Vec2 natural = picture.size();
+    return natural * std::min(1.0F, std::max(size.x / natural.x, size.y / natural.y));
+}
+
+bool serves(const Rasters::Raster& raster, Vec2 wanted) {
+    const auto along = [](float side, float madeFor, float wantedSide) {
+        return std::max(side * kMostEnlargement, madeFor) >= wantedSide &&
+               std::min(side / kMostReduction, madeFor) <= wantedSide;
+    };
+    return along(raster.size.x, raster.madeFor.x, wanted.x) && along(raster.size.y, raster.madeFor.y, wanted.y);
+}
+
+bool hasInkAtEdge(const platform::Picture& picture) {
+    const auto [width, height] = picture.size;
+    for (int y = 0; y < height; ++y) {
+        const int stride = y == 0 || y == height - 1 ? 1 : std::max(width - 1, 1);
+        for (int x = 0; x < width; x += stride) {
+            if (picture.at(x, y).a != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+PictureSheets::~PictureSheets() {
+    for (const auto& made : made_) {
+        if (const auto rasters = made.lock()) {
+            rasters->sizes.clear();
+        }
+    }
+}
+
+void PictureSheets::beginFrame(float stageScale) {
+    stageScale_ = stageScale;
+    if (++frame_ % kKeptFrames == 0) {
+        dropUnused();
+    }
+}
+
+const Sheet* PictureSheets::find(const Picture& picture, Vec2 shownPixels) {
+    if (picture.size().x == 0) {
+        return nullptr;
+    }
+    PictureData& data = *picture.data();
+    if (!data.rasters) {
+        data.rasters = std::make_shared<Rasters>();
+    }
+    auto& sizes = data.rasters->sizes;
+    const Vec2 wanted = wantedSize(picture, shownPixels);
+    auto found = std::ranges::find_if(sizes, [wanted](const auto& raster) { return serves(raster, wanted); });
+    if (found == sizes.end()) {
+        std::optional<platform::Picture> pixels = data.decode(sizeToDecode(data, wanted));
+        if (!pixels) {
+            return nullptr;
+        }
+        const Vec2 size{static_cast<float>(pixels->size.width), static_cast<float>(pixels->size.height)};
+        const bool inkAtEdge = hasInkAtEdge(*pixels);
+        if (sizes.empty()) {
+            made_.push_back(data.rasters);
+        }
+        found = sizes.insert(sizes.end(), {{display_.createTexture(std::move(*pixels)), inkAtEdge}, size, wanted, 0});
+    }
+    found->lastUsed = frame_;
+    return &found->sheet;
+}
+
+platform::PixelSize PictureSheets::sizeToDecode(PictureData& picture, Vec2 wanted) const {
+    const auto side = [&](int natural, float wantedSide) {
+        if (!picture.isScalable()) {
+            return static_cast<int>(std::ceil(wantedSide));
+        }
+        const float base = static_cast<float>(natural) * stageScale_;
+        const float step = std::ceil(std::log2(wantedSide / kMostEnlargement / base) * kStepsPerDoubling);
+        const float stepped = std::round(base * std::exp2(step / kStepsPerDoubling));
+        return static_cast<int>(std::clamp(stepped, std::ceil(wantedSide / kMostEnlargement), kMostSide));
+    };
+    return {side(picture.size().width, wanted.x), side(picture.size().height, wanted.y)};
+}
+
+/// A picture that is not on show keeps the size it had last, so that it comes back without a pause.
+void PictureSheets::dropUnused() {
+    std::erase_if(made_, [](const auto& made) { return made.expired(); });
+    for (const auto& made : made_) {
+        auto& sizes = made.lock()->sizes;
+        const std::int64_t latest = std::ranges::max_element(sizes, {}, &Rasters::Raster::lastUsed)->lastUsed;
+        const std::int64_t oldestKept = std::min(latest, frame_ - kKeptFrames);
+        sizes.remove_if([oldestKept](const auto& raster) { return raster.lastUsed < oldestKept; });
+    }
+}
+
+} // namespace engine

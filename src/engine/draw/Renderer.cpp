@@ -1,0 +1,110 @@
+#include "engine/draw/Renderer.h"
+
+#include "engine/World.h"
+#include "engine/base/Log.h"
+#include "engine/draw/DrawOrder.h"
+#include "engine/draw/Geometry.h"
+#include "engine/draw/Painter.h"
+#include "engine/draw/PictureSheets.h"
+#include "engine/text/GlyphSheets.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "platform/Services.h"
+
+namespace engine {
+namespace {
+
+constexpr platform::Rgba kBarColor{0x14, 0x21, 0x4d, 0xff};
+constexpr Box kStage{{}, kScreenSize};
+
+/// From screen pixels to a target's, with the stage on whole pixels in its middle.
+Matrix stageOn(platform::PixelSize target) {
+    const Vec2 room{static_cast<float>(std::max(target.width, 1)), static_cast<float>(std::max(target.height, 1))};
+    const Vec2 fitted = sizeInside(kScreenSize, room);
+    // Bars that would be less than a pixel wide are not worth having.
+    const auto barOf = [](float spare) { return std::floor(spare / 2 + 0.01F); };
+    const Vec2 bar{barOf(room.x - fitted.x), barOf(room.y - fitted.y)};
+    const Vec2 size = room - bar * 2;
+    const float scale = size.y / kScreenSize.y;
+    return {{size.x / kScreenSize.x, 0, 0}, {0, -scale, 0}, {0, 0, scale}, {bar.x, bar.y + size.y}};
+}
+
+} // namespace
+
+struct Renderer::State {
+    /// Fills `drawing` with the open scenes.
+    void paint(platform::PixelSize size) {
+        const Matrix toTarget = stageOn(size);
+        pictures.beginFrame(toTarget.x.x);
+        glyphs.beginFrame();
+        drawing.reset(size);
+
+        Painter painter(*display, pictures, glyphs, drawing, toTarget);
+        paintBackground(painter, toTarget.origin != Vec3(0, static_cast<float>(size.height)));
+        for (const PlacedGraphic& placed : graphicsInDrawOrder()) {
+            Graphic& graphic = *placed.graphic;
+            if (placed.alpha > 0 && graphic.color.a > 0 && hasArea(placed.clip)) {
+                painter.begin(placed, graphic.additive);
+                guarded(graphic, [&] { graphic.draw(painter); });
+            }
+        }
+    }
+
+    void paintBackground(Painter& painter, bool hasBars) {
+        const Ref<Camera> camera = Camera::main();
+        const Color color = (camera ? camera->background : Camera::kDefaultBackground).withAlpha(1);
+        drawing.background = hasBars ? kBarColor : toRgba(color);
+        if (hasBars) {
+            painter.begin({.clip = kStage}, false);
+            painter.fill(kStage, color);
+        }
+    }
+
+    std::shared_ptr<platform::Display> display = World::current().services().display;
+    PictureSheets pictures{*display};
+    GlyphSheets glyphs{*display};
+    DrawList drawing;
+    DrawList shown;
+};
+
+Renderer::Renderer() : state_(std::make_unique<State>()) {}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::draw() {
+    platform::Display& display = *state_->display;
+    state_->paint(display.size());
+    if (state_->drawing.looksLike(state_->shown)) {
+        return false;
+    }
+    state_->drawing.drawOn(display);
+    display.present();
+    std::swap(state_->drawing, state_->shown);
+    return true;
+}
+
+void Renderer::invalidate() {
+    state_->shown.reset({});
+}
+
+std::string Renderer::screenshot() {
+    constexpr platform::PixelSize kSize{static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y)};
+    platform::Display& display = *state_->display;
+    state_->paint(kSize);
+    const std::unique_ptr<platform::Texture> target = display.createTarget(kSize);
+    display.setTarget(target.get());
+    state_->drawing.drawOn(display);
+    const platform::Picture pixels = display.readPixels();
+    display.setTarget(nullptr);
+    return platform::encodePng(pixels);
+}
+
+Vec2 Renderer::windowToScreen(Vec2 window) const {
+    return flatInverse(stageOn(state_->display->size()), window).value_or(Vec2{});
+}
+
+Vec2 Renderer::screenToWindow(Vec2 screen) const {
+    return stageOn(state_->display->size()).point(screen).xy();
+}
+
+} // namespace engine

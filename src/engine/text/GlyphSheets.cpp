@@ -1,0 +1,95 @@
+#include "engine/text/GlyphSheets.h"
+
+#include "engine/text/TextLayout.h"
+#include "platform/Font.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr int kSheetSide = 1024;
+constexpr std::size_t kSheetsKept = 3;
+constexpr std::size_t kMostSheets = 16;
+constexpr int kGap = 1; ///< Pixels between two shapes.
+
+constexpr float kStepsPerDoubling = 2;
+constexpr float kOversampling = 1.2F; ///< Characters stand between pixels, where an exact size would blur.
+constexpr float kLeastEmPixels = 11;
+constexpr float kMostEmPixels = 362;
+constexpr float kMostOutlineEms = 0.5F;
+
+int emPixelsFor(float shown) {
+    const float wanted = shown * kOversampling;
+    const float held = wanted > kLeastEmPixels ? std::min(wanted, kMostEmPixels) : kLeastEmPixels;
+    return static_cast<int>(std::exp2(std::ceil(std::log2(held) * kStepsPerDoubling) / kStepsPerDoubling));
+}
+
+Vec2 toVec2(int x, int y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+} // namespace
+
+void GlyphSheets::beginFrame() {
+    if (sheets_.size() > kSheetsKept) {
+        shapes_.clear();
+        sheets_.clear();
+    }
+}
+
+const GlyphShape& GlyphSheets::find(char32_t character, bool bold, float shownEmPixels, float outlineEms) {
+    const int emPixels = emPixelsFor(shownEmPixels);
+    const float outline = std::min(outlineEms, kMostOutlineEms) * static_cast<float>(emPixels);
+    const int outlinePixels = outline > 0 ? std::max(roundToInt(outline), 1) : 0;
+    const std::uint64_t key = std::uint64_t{character} << 32U | static_cast<std::uint64_t>(emPixels) << 16U |
+                              static_cast<std::uint64_t>(outlinePixels) << 1U | (bold ? 1U : 0U);
+    const auto [entry, isNew] = shapes_.try_emplace(key);
+    if (isNew) {
+        entry->second = pack(character, bold, emPixels, outlinePixels);
+    }
+    return entry->second;
+}
+
+GlyphShape GlyphSheets::pack(char32_t character, bool bold, int emPixels, int outlinePixels) {
+    platform::Font& font = labelFont(bold);
+    if (!font.has(character)) {
+        return {};
+    }
+    const platform::Glyph glyph = font.rasterize(character, emPixels, outlinePixels);
+    const auto [width, height] = glyph.picture.size;
+    if (glyph.picture.pixels.empty() || !makeRoom(glyph.picture.size)) {
+        return {};
+    }
+    sheets_.back().texture().update(glyph.picture, penX_, penY_);
+    const auto em = static_cast<float>(emPixels);
+    const GlyphShape shape{
+        .sheet = &sheets_.back(),
+        .part = {toVec2(penX_, kSheetSide - penY_ - height) / kSheetSide,
+                 toVec2(penX_ + width, kSheetSide - penY_) / kSheetSide},
+        .place = {toVec2(glyph.left, glyph.top - height) / em, toVec2(glyph.left + width, glyph.top) / em}};
+    penX_ += width + kGap;
+    rowHeight_ = std::max(rowHeight_, height + kGap);
+    return shape;
+}
+
+bool GlyphSheets::makeRoom(platform::PixelSize size) {
+    if (size.width > kSheetSide || size.height > kSheetSide) {
+        return false;
+    }
+    if (penX_ + size.width > kSheetSide) {
+        penY_ += rowHeight_;
+        penX_ = rowHeight_ = 0;
+    }
+    if (sheets_.empty() || penY_ + size.height > kSheetSide) {
+        if (sheets_.size() == kMostSheets) {
+            return false;
+        }
+        sheets_.emplace_back(display_.createBlankTexture({kSheetSide, kSheetSide}), false);
+        penX_ = penY_ = rowHeight_ = 0;
+    }
+    return true;
+}
+
+} // namespace engine
