@@ -1,0 +1,102 @@
+#include "delivery/LoadOffline.h"
+
+#include "core/BrigeTween.h"
+#include "core/config.h"
+#include "delivery/BundleManager.h"
+#include "delivery/Download.h"
+#include "delivery/LoadingScreen.h"
+#include "engine/net/storage.h"
+#include "engine/scene/Scenes.h"
+
+namespace lessons {
+
+ENGINE_COMPONENT(LoadOffline, "LoadOffline");
+
+void LoadOffline::begin(Ref<Node> load, std::string link, std::string sub, std::string bundle) {
+    _load = load;
+    _link = std::move(link);
+    _sub = std::move(sub);
+    _bundle = std::move(bundle);
+    run(call());
+}
+
+Routine LoadOffline::call() {
+    if (!storage::relativePath(_link)) {
+        fail("lies outside the storage folder");
+        co_return;
+    }
+    co_await openBundle();
+    if (!myLoaded) {
+        co_await download();
+        co_await openBundle();
+    }
+
+    if (!myLoaded) {
+        fail(concat("is not in storage, and could not be had from ", *config::url));
+    } else if (myLoaded->scenePaths().empty()) {
+        fail("lists no scene");
+    } else if (config::IsSyn) {
+        co_await enterShowingProgress(stemOf(myLoaded->scenePaths().front()));
+    } else {
+        enterAtOnce(stemOf(myLoaded->scenePaths().front()));
+    }
+}
+
+Routine LoadOffline::openBundle() {
+    myLoaded = Bundle::openFile(_link);
+    if (!myLoaded) {
+        storage::remove(_link); // A file that is no bundle would stand in the way of every later download.
+    }
+    co_await nextFrame();
+    bar_ = _load->findBelow<ProgressBar>();
+}
+
+Routine LoadOffline::download() {
+    co_await nextFrame();
+    co_await Download::intoStorage(_sub + _bundle, bar_);
+    co_await nextFrame();
+}
+
+Routine LoadOffline::enterShowingProgress(std::string scene) {
+    if (bar_ && bar_->percent() > 0) {
+        valueProcess = bar_->percent();
+    }
+    const SceneLoad load = scenes().load(scene, {.inBackground = true, .from = myLoaded});
+    while (!load.isDone()) {
+        showSceneProgress(load.progress());
+        co_await endOfFrame();
+    }
+
+    // After a load that succeeds, only a loader whose node survives scene changes gets this far.
+    if (load.hasFailed()) {
+        fail("has a first scene that cannot be opened");
+    } else if (scenes().active().source() == myLoaded) {
+        BrigeTween::Kill(_load);
+        dismissLauncher();
+    }
+}
+
+void LoadOffline::enterAtOnce(const std::string& scene) {
+    _load->destroy();
+    scenes().load(scene, {.from = myLoaded});
+}
+
+void LoadOffline::showSceneProgress(float progress) {
+    constexpr float kWholeBar = 100;
+    const float share = valueProcess == 0 ? kWholeBar : kWholeBar - Download::kFullPercent;
+    if (bar_) {
+        bar_->setPercent(valueProcess + static_cast<float>(roundToInt(progress * share)));
+    }
+}
+
+void LoadOffline::dismissLauncher() {
+    if (const auto launcher = scenes().find<BundleManager>()) {
+        launcher->removeFromNode();
+    }
+}
+
+void LoadOffline::fail(std::string_view reason) const {
+    LoadingScreen::reportFailure(_load, concat("the bundle \"", _sub, _bundle, "\" ", reason));
+}
+
+} // namespace lessons

@@ -1,0 +1,20 @@
+#include "delivery/LoadingScreen.h"
+
+namespace lessons {
+
+ENGINE_COMPONENT(LoadingScreen, "LoadingScreen");
+
+void LoadingScreen::describe(Schema& schema) {
+    schema.required("waiting", &LoadingScreen::waiting);
+    schema.required("failure", &LoadingScreen::failure);
+}
+
+void LoadingScreen::reportFailure(Ref<Node> loading, std::string_view reason) {
+    logError("the lesson cannot be loaded: ", reason);
+    if (const auto screen = loading ? loading->findBelow<LoadingScreen>() : nullptr) {
+        screen->waiting->hide();
+        screen->failure->show();
+    }
+}
+
+} // namespace lessons
