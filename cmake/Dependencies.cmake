@@ -4,7 +4,8 @@ find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 
 pkg_check_modules(Machine REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_ttf sndfile libcurl libzip libavformat libavcodec libavutil libswscale libswresample)
+    sdl2 SDL2_image SDL2_ttf sndfile libcurl libzip)
+pkg_check_modules(Codecs REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale libswresample)
 pkg_check_modules(Physics REQUIRED IMPORTED_TARGET box2d glm)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Yaml REQUIRED IMPORTED_TARGET yaml-cpp)

@@ -16,6 +16,7 @@ Services silentServices() {
             .packaged = memoryFiles(),
             .storage = memoryFiles(),
             .http = silentHttp(),
+            .codecs = silentCodecs(),
             .regularFont = silentFont(),
             .boldFont = silentFont()};
 }
@@ -26,6 +27,7 @@ Services headlessServices(const ServiceSettings& settings) {
     services.packaged = filesAt(settings.packagedFolder);
     services.storage = filesAt(settings.storageFolder);
     services.http = openHttp(settings.http);
+    services.codecs = openCodecs();
     services.regularFont = standardFont(FontWeight::Regular);
     services.boldFont = standardFont(FontWeight::Bold);
     return services;

@@ -6,6 +6,7 @@
 #include "platform/Font.h"
 #include "platform/Http.h"
 #include "platform/Input.h"
+#include "platform/media/Codecs.h"
 
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@ struct Services {
     std::shared_ptr<Files> packaged; ///< What ships with the application.
     std::shared_ptr<Files> storage;  ///< What the player keeps between runs.
     std::shared_ptr<Http> http;
+    std::shared_ptr<Codecs> codecs;
     std::shared_ptr<Font> regularFont;
     std::shared_ptr<Font> boldFont;
 };

@@ -63,6 +63,10 @@ std::string_view WebRequest::body() const {
     return succeeded() ? request_->response().body : std::string_view();
 }
 
+std::string_view WebRequest::bodySoFar() const {
+    return request_->response().body;
+}
+
 std::string WebRequest::takeBody() {
     return succeeded() ? std::exchange(request_->response().body, {}) : std::string();
 }

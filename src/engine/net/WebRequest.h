@@ -39,6 +39,8 @@ public:
     const std::string& error() const;
     /// Empty unless it succeeded.
     std::string_view body() const;
+    /// What has come of the body while it is under way. It may turn out to be an error page.
+    std::string_view bodySoFar() const;
     /// The body without a copy. The request's own is empty afterwards.
     std::string takeBody();
 

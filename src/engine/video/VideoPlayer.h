@@ -5,7 +5,6 @@
 
 namespace engine {
 
-class Painter;
 class Playback;
 
 /// Plays a video, or a piece of music, in real time. Hidden or disabled, it stands still; so it does while all sound is
@@ -48,9 +47,11 @@ private:
     friend class VideoDisplay;
 
     void onStart() override;
+    void onFrame() override;
+    void onHide() override;
     void onDestroy() override;
 
-    std::shared_ptr<Playback> playback_;
+    std::unique_ptr<Playback> playback_;
 };
 
 } // namespace engine

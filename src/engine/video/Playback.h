@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/draw/Surface.h"
+#include "engine/net/WebRequest.h"
+#include "engine/video/TrackVoice.h"
+
+namespace engine {
+
+/// One opened video. It keeps time from the file's stated length alone: the sound is decoded only if there is a sound
+/// card, and the picture only while something draws it. In real time it follows the sound card's pace, and waits for a
+/// decoder or a download that is behind.
+class Playback {
+public:
+    explicit Playback(VideoPlayer& player);
+    ~Playback();
+
+    /// One frame. Gives what there is to tell.
+    std::optional<VideoPlayer::Event> step();
+    /// Silences it until the next `step` that runs.
+    void hush();
+    void rewind();
+    /// The frame that is due; null while there is none.
+    Surface* picture();
+    /// Shows the other's last frame until its own first one is there.
+    void takePictureOf(Playback& other) { std::swap(surface_, other.surface_); }
+
+    bool isRunning() const { return wantsToPlay && started_; }
+    bool hasEnded() const { return ended_; }
+    double duration() const { return duration_; }
+    double seconds() const { return place_.seconds; }
+
+    bool wantsToPlay = false;
+
+private:
+    using Place = platform::TrackReader::Place;
+
+    std::optional<VideoPlayer::Event> advance();
+    /// Whether enough of the file is there to play.
+    bool load();
+    bool receive();
+    bool decodersAreReady();
+    void readPictures();
+    double pace() const;
+    double totalSeconds() const { return place_.play * duration_ + place_.seconds; }
+
+    VideoPlayer& player_;
+    VideoPlayer::Location location_;
+    std::string path_;
+    std::int64_t openedIn_; ///< The frame.
+    std::optional<WebRequest> request_;
+    std::size_t received_ = 0;
+    std::shared_ptr<platform::MediaFile> file_;
+    double duration_ = 0; ///< Unknown while music is still arriving.
+    bool loaded_ = false;
+    bool hasPicture_ = false;
+
+    Place place_;
+    bool started_ = false;
+    bool ended_ = false;
+
+    std::shared_ptr<TrackVoice> voice_;
+    std::unique_ptr<platform::TrackReader> pictures_;
+    Surface surface_;
+    double drawnAt_ = 0;
+    bool watched_ = false;
+    bool showsOwnPicture_ = false; ///< One that `pictures_` gave.
+};
+
+} // namespace engine

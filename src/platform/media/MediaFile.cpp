@@ -1,0 +1,119 @@
+#include "platform/media/MediaFile.h"
+
+#include "platform/Error.h"
+#include "platform/Files.h"
+#include "platform/Sound.h"
+
+namespace platform {
+namespace {
+
+constexpr std::size_t kWord = 4;
+constexpr int kMostBoxes = 1000;
+constexpr double kLongestSeconds = 24 * 60 * 60;
+constexpr const char* kNotMedia = "it is not a whole MP4 or MP3 file";
+
+} // namespace
+
+MediaFile::MediaFile(const Files& files, std::string_view path) {
+    if (const auto onDisk = files.diskPath(path)) {
+        _disk.open(*onDisk, std::ios::binary | std::ios::ate);
+    }
+    if (_disk.is_open()) {
+        _size = static_cast<std::uint64_t>(_disk.tellg());
+    } else if (auto bytes = files.read(path)) {
+        _bytes = std::move(*bytes);
+        _size = _bytes.size();
+    } else {
+        throw Error("there is no such file");
+    }
+}
+
+void MediaFile::append(std::string_view bytes) {
+    const std::lock_guard lock(_mutex);
+    _bytes += bytes;
+    _grown.notify_all();
+}
+
+void MediaFile::complete() {
+    const std::lock_guard lock(_mutex);
+    _size = _bytes.size();
+    _grown.notify_all();
+}
+
+std::optional<std::uint64_t> MediaFile::size() {
+    const std::lock_guard lock(_mutex);
+    return _size;
+}
+
+std::size_t MediaFile::read(std::uint64_t offset, std::span<char> into, const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    _grown.wait(lock, stop, [&] { return _size || offset < _bytes.size(); });
+    if (offset >= _size.value_or(_bytes.size())) {
+        return 0;
+    }
+    if (!_disk.is_open()) {
+        return _bytes.copy(into.data(), into.size(), offset);
+    }
+    _disk.clear();
+    _disk.seekg(static_cast<std::streamoff>(offset));
+    return static_cast<std::size_t>(_disk.read(into.data(), static_cast<std::streamsize>(into.size())).gcount());
+}
+
+bool MediaFile::isMusic() {
+    constexpr std::uint64_t kFrameSync = 0xFFE0;
+    return bytesAt(0, 3) == "ID3" || (numberAt(0, 2) & kFrameSync) == kFrameSync;
+}
+
+double MediaFile::seconds() {
+    const std::uint64_t end = size().value_or(0);
+    double length = 0;
+    if (isMusic()) {
+        length = probeSound(bytesAt(0, end)).seconds();
+    } else {
+        // The movie header holds a version word, two dates, the ticks to the second and the length in ticks.
+        const std::uint64_t header = findBox("mvhd", findBox("moov", {0, end})).begin;
+        const std::size_t width = numberAt(header, 1) == 1 ? 2 * kWord : kWord;
+        const std::uint64_t rate = header + kWord + 2 * width;
+        const std::uint64_t ticksPerSecond = numberAt(rate, kWord);
+        length = ticksPerSecond > 0 ? static_cast<double>(numberAt(rate + kWord, width)) / ticksPerSecond : 0;
+    }
+    if (length <= 0 || length > kLongestSeconds) {
+        throw Error("it does not state its length");
+    }
+    return length;
+}
+
+Bytes MediaFile::bytesAt(std::uint64_t offset, std::size_t count) {
+    Bytes bytes(count, '\0');
+    bytes.resize(read(offset, bytes));
+    return bytes;
+}
+
+std::uint64_t MediaFile::numberAt(std::uint64_t offset, std::size_t width) {
+    std::uint64_t number = 0;
+    for (const unsigned char byte : bytesAt(offset, width)) {
+        number = number << 8 | byte;
+    }
+    return number;
+}
+
+/// A box begins with its size and its type. A size of 1 is followed by a longer one, and 0 takes all that is left.
+MediaFile::Extent MediaFile::findBox(std::string_view type, Extent within) {
+    std::uint64_t at = within.begin;
+    for (int boxes = 0; boxes < kMostBoxes && at + 2 * kWord <= within.end; ++boxes) {
+        const std::uint64_t stated = numberAt(at, kWord);
+        const std::uint64_t head = stated == 1 ? 4 * kWord : 2 * kWord;
+        const std::uint64_t left = within.end - at;
+        const std::uint64_t size = stated == 1 ? numberAt(at + 2 * kWord, 2 * kWord) : stated == 0 ? left : stated;
+        if (size < head || size > left) {
+            break;
+        }
+        if (bytesAt(at + kWord, kWord) == type) {
+            return {at + head, at + size};
+        }
+        at += size;
+    }
+    throw Error(kNotMedia);
+}
+
+} // namespace platform

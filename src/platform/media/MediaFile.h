@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/Bytes.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <stop_token>
+#include <string_view>
+
+namespace platform {
+
+class Files;
+
+/// A video or a piece of music that several threads read, perhaps while it is still arriving.
+class MediaFile {
+public:
+    /// Empty, to be filled by `append`.
+    MediaFile() = default;
+    /// Throws `Error` if there is no such file.
+    MediaFile(const Files& files, std::string_view path);
+
+    void append(std::string_view bytes);
+    void complete();
+
+    /// Nothing until it is complete.
+    std::optional<std::uint64_t> size();
+    /// Waits for bytes that have not come yet, unless asked to stop. Gives 0 at the end.
+    std::size_t read(std::uint64_t offset, std::span<char> into, const std::stop_token& stop = {});
+
+    /// Whether it begins like an MP3 file. Its first bytes must have come.
+    bool isMusic();
+    /// The length of a complete MP4 or MP3 file, found without a decoder. Throws `Error` for anything else.
+    double seconds();
+
+private:
+    struct Extent {
+        std::uint64_t begin;
+        std::uint64_t end;
+    };
+
+    Bytes bytesAt(std::uint64_t offset, std::size_t count);
+    std::uint64_t numberAt(std::uint64_t offset, std::size_t width);
+    Extent findBox(std::string_view type, Extent within);
+
+    std::mutex _mutex;
+    std::condition_variable_any _grown;
+    std::ifstream _disk;
+    Bytes _bytes;
+    std::optional<std::uint64_t> _size;
+};
+
+} // namespace platform

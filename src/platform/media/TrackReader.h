@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/media/Codecs.h"
+#include "platform/media/MediaFile.h"
+
+#include <deque>
+#include <thread>
+
+namespace platform {
+
+/// Decodes one track a little ahead on a thread of its own. At the end it goes on from the beginning, so that a loop
+/// has no gap.
+class TrackReader {
+public:
+    /// A place on that endless line.
+    struct Place {
+        int play = 0;
+        double seconds = 0;
+
+        auto operator<=>(const Place&) const = default;
+    };
+
+    struct Item {
+        Place place() const { return {play, chunk.seconds}; }
+
+        int play;
+        MediaChunk chunk;
+    };
+
+    TrackReader(std::shared_ptr<Codecs> codecs, std::shared_ptr<MediaFile> file, Track track, Place from);
+
+    /// The oldest item, valid until `pop`. Null when there is none yet, or, with `wait`, when none will come.
+    Item* front(bool wait = false);
+    void pop();
+    /// Lets the decoder pass over pictures that are too late for this place.
+    void want(Place place);
+
+    /// Nothing is ready, but more will come.
+    bool isBehind();
+    /// Why decoding stopped; empty unless it failed.
+    std::string failure();
+
+private:
+    void decode(const std::stop_token& stop, Codecs& codecs, MediaFile& file, Track track, Place from);
+    double wantedIn(int play);
+
+    std::mutex _mutex;
+    std::condition_variable_any _changed;
+    std::deque<Item> _ready;
+    Place _wanted;
+    bool _over = false;
+    std::string _failure;
+    std::jthread _thread; ///< Last, so that it ends first.
+};
+
+} // namespace platform
