@@ -20,6 +20,9 @@ public:
     /// The paths of its scenes, in order: "Scenes/Animals.json".
     virtual const List<std::string>& scenePaths() = 0;
 
+    /// The path of the scene of that name, or of that path with or without its extension.
+    std::optional<std::string> findScene(std::string_view name);
+
     /// The same path gives the same picture or clip while anything holds it. A missing one is logged and empty.
     Picture picture(const std::string& path);
     Sound sound(const std::string& path);

@@ -49,6 +49,8 @@ public:
         return slot.generation == generation_ ? slot.object : nullptr;
     }
     explicit operator bool() const { return object() != nullptr; }
+    /// Tells a handle whose target has gone from one that never had any.
+    bool wasSet() const { return slot_ != 0; }
     void pointAt(Object* target);
 
 private:

@@ -117,6 +117,7 @@ private:
     bool created_ = false;
     bool started_ = false;
     bool live_ = false;
+    bool toldShown_ = false;
     bool dying_ = false;
     bool hasRoutines_ = false;
 };

@@ -126,7 +126,7 @@ public:
     void destroyNow();
     void destroyAfter(float seconds);
     void destroyChildren();
-    /// Lets this node, and the tree that it is in, outlive scene changes.
+    /// Lets a node at the top of its scene outlive scene changes. On a deeper node it does nothing.
     void surviveSceneChanges();
 
     /// For the engine's own walks, which must not change the tree.

@@ -19,6 +19,9 @@ public:
     /// The bundle or the packaged files that it came from; none for the scene of survivors.
     const std::shared_ptr<AssetSource>& source() const { return source_; }
 
+    /// For `Scenes`: drops the calls that the scene owns.
+    using Object::retire;
+
 private:
     std::string name_;
     std::shared_ptr<AssetSource> source_;

@@ -85,6 +85,8 @@ public:
 
     /// For the world.
     void applyChanges();
+    /// What a host asked for between two frames happens before the scene that it leaves runs again.
+    void applyHostChanges();
     void closeAll();
 
 private:

@@ -1,0 +1,67 @@
+#include "engine/assets/Bundle.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/net/storage.h"
+#include "platform/Archive.h"
+#include "platform/Error.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+Bundle::~Bundle() = default;
+
+std::shared_ptr<Bundle> Bundle::openFile(const std::string& path) {
+    for (const auto& bundle : systemOf<Assets>().openBundles) {
+        if (bundle->name_ == path) {
+            return bundle;
+        }
+    }
+    auto bytes = storage::read(path);
+    return bytes ? openBytes(path, std::move(*bytes)) : nullptr;
+}
+
+std::shared_ptr<Bundle> Bundle::openBytes(std::string name, std::string bytes) {
+    std::shared_ptr<Bundle> bundle(new Bundle);
+    bundle->name_ = std::move(name);
+    try {
+        bundle->archive_ = std::make_unique<platform::Archive>(std::move(bytes));
+        const auto index = nlohmann::json::parse(bundle->archive_->read("bundle.json"));
+        for (const auto& path : index.at("scenes")) {
+            bundle->scenePaths_.push_back(path.get<std::string>());
+        }
+        if (const auto templates = index.find("templates"); templates != index.end()) {
+            for (const auto& [key, path] : templates->items()) {
+                bundle->templatePaths_.push_back({key, path.get<std::string>()});
+            }
+        }
+    } catch (const std::exception& failure) {
+        logError("\"", bundle->name_, "\" is not a bundle: ", failure.what());
+        return nullptr;
+    }
+    auto& open = systemOf<Assets>().openBundles;
+    std::erase_if(open, [&](const auto& other) { return other->name_ == bundle->name_; });
+    return open.emplace_back(std::move(bundle));
+}
+
+void Bundle::close() {
+    const auto self = shared_from_this();
+    std::erase(systemOf<Assets>().openBundles, self);
+}
+
+Template Bundle::findTemplate(std::string_view name) {
+    const std::string* path = templatePaths_.find(name);
+    return path != nullptr ? readTemplate(*path) : Template();
+}
+
+std::optional<std::string> Bundle::read(const std::string& path) {
+    try {
+        return archive_->contains(path) ? std::optional(archive_->read(path)) : std::nullopt;
+    } catch (const platform::Error& failure) {
+        logError("bundle \"", name_, "\": ", failure.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace engine

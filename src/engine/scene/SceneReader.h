@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Template.h"
+
+#include <stdexcept>
+#include <string_view>
+
+namespace engine {
+
+class AssetSource;
+class Scene;
+
+/// A scene or template that is refused. The message names file, node and field.
+class SceneError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr std::size_t kMaxSceneBytes = std::size_t{16} << 20;
+inline constexpr int kMaxSceneNesting = 128; ///< Of brackets; a node and its list of children make two.
+inline constexpr int kMaxSceneNodes = 20000;
+
+/// Builds a scene that is not open yet: none of its components has been called. Throws `SceneError`.
+std::unique_ptr<Scene> readScene(std::string_view json, const std::string& file, std::shared_ptr<AssetSource> source);
+
+/// Throws `SceneError`.
+Template readTemplate(std::string_view json, const std::string& file, std::shared_ptr<AssetSource> source);
+
+} // namespace engine
