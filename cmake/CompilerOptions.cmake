@@ -15,7 +15,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/lib")
 
 # Settings structs are filled in by naming only the fields that differ from their defaults.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -g1)
+# Debian 12's std::stable_sort itself calls a function that clang 19 reports as deprecated.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-deprecated-declarations -g1)
 add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     add_compile_options(-fdebug-compilation-dir=.)

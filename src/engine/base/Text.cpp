@@ -18,8 +18,8 @@ struct CaseRange {
     bool holds(char32_t c) const { return c >= first && c <= last && (c - first) % stride == 0; }
 };
 constexpr CaseRange kCapitals[] = {
-    {'A', 'Z', 1, 32},    {0xC0, 0xD6, 1, 32},  {0xD8, 0xDE, 1, 32},  {0x100, 0x12E, 2, 1}, {0x14A, 0x176, 2, 1},
-    {0x1A0, 0x1A0, 1, 1}, {0x1AF, 0x1AF, 1, 1}, {0x1EA0, 0x1EF8, 2, 1},
+    {'A', 'Z', 1, 32},    {0xC0, 0xD6, 1, 32},  {0xD8, 0xDE, 1, 32},  {0x100, 0x12E, 2, 1},
+    {0x14A, 0x176, 2, 1}, {0x1A0, 0x1A0, 1, 1}, {0x1AF, 0x1AF, 1, 1}, {0x1EA0, 0x1EF8, 2, 1},
 };
 
 char32_t toSmall(char32_t c) {

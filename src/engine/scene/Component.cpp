@@ -23,7 +23,8 @@ void scheduleByName(Component& owner, const std::string& operation, float second
 
 std::vector<TweenJob*> scheduledByName(const Component& owner, std::string_view operation) {
     std::vector<TweenJob*> jobs = systemOf<Scheduler>().jobsOf(&owner);
-    std::erase_if(jobs, [&](const TweenJob* job) { return operation.empty() ? job->name.empty() : job->name != operation; });
+    std::erase_if(jobs,
+                  [&](const TweenJob* job) { return operation.empty() ? job->name.empty() : job->name != operation; });
     return jobs;
 }
 

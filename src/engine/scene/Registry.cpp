@@ -48,7 +48,8 @@ List<std::string> Registry::names() {
 }
 
 std::string plainName(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           &std::free);
     return split(full ? full.get() : type.name(), ':').back();
 }
 

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-Scene::Scene(std::string name, std::shared_ptr<AssetSource> source) : name_(std::move(name)), source_(std::move(source)) {
+Scene::Scene(std::string name, std::shared_ptr<AssetSource> source)
+    : name_(std::move(name)), source_(std::move(source)) {
     root_.scene_ = this;
 }
 

@@ -331,7 +331,8 @@ private:
     static void point(const ValueType& type, void* handle, Node* node) {
         Object* target = node;
         if (type.kind == Kind::Component && node != nullptr) {
-            const auto found = std::ranges::find_if(node->components(), [&](const auto& one) { return type.accepts(*one); });
+            const auto found =
+                std::ranges::find_if(node->components(), [&](const auto& one) { return type.accepts(*one); });
             if (found == node->components().end()) {
                 throw Refusal{concat(node->path(), " has no ", plainName(*type.wanted))};
             }
@@ -364,7 +365,7 @@ private:
         };
         json.is_array() ? void(std::ranges::for_each(json, add)) : add(json);
         type.reset(list, static_cast<int>(nodes.size()));
-        for (int i = 0; Node* node : nodes) {
+        for (int i = 0; Node * node : nodes) {
             point(type.element(), type.at(list, i++), node);
         }
     }

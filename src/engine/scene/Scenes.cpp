@@ -57,7 +57,8 @@ bool pathEndsWith(const Node& node, std::string_view path) {
         return false;
     }
     path.remove_suffix(node.name().size());
-    return path.empty() || (path.ends_with('/') && node.parent() && pathEndsWith(*node.parent(), path.substr(0, path.size() - 1)));
+    return path.empty() ||
+           (path.ends_with('/') && node.parent() && pathEndsWith(*node.parent(), path.substr(0, path.size() - 1)));
 }
 
 template <class Wanted>

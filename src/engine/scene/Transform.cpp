@@ -45,7 +45,8 @@ bool isCollapsed(float scale) {
 }
 
 Vec3 divideOr(Vec3 value, Vec3 scale, Vec3 fallback) {
-    return {isCollapsed(scale.x) ? fallback.x : value.x / scale.x, isCollapsed(scale.y) ? fallback.y : value.y / scale.y,
+    return {isCollapsed(scale.x) ? fallback.x : value.x / scale.x,
+            isCollapsed(scale.y) ? fallback.y : value.y / scale.y,
             isCollapsed(scale.z) ? fallback.z : value.z / scale.z};
 }
 
@@ -73,12 +74,15 @@ Vec3 Transform::worldScale() const {
 
 Vec3 Transform::rotation() const {
     const Vec3 outer = space_ != nullptr ? space_->rotation() : Vec3{};
-    return isFlat(outer) && (outer.z == 0 || isFlat(rotation_)) ? outer + rotation_ : anglesOf(turnOf(outer) * turnOf(rotation_));
+    return isFlat(outer) && (outer.z == 0 || isFlat(rotation_)) ? outer + rotation_
+                                                                : anglesOf(turnOf(outer) * turnOf(rotation_));
 }
 
 void Transform::setRotation(Vec3 degrees) {
     const Vec3 outer = space_ != nullptr ? space_->rotation() : Vec3{};
-    rotation_ = isFlat(outer) && (outer.z == 0 || isFlat(degrees)) ? degrees - outer : anglesOf(glm::transpose(turnOf(outer)) * turnOf(degrees));
+    rotation_ = isFlat(outer) && (outer.z == 0 || isFlat(degrees))
+                    ? degrees - outer
+                    : anglesOf(glm::transpose(turnOf(outer)) * turnOf(degrees));
 }
 
 void Transform::stretch() {

@@ -7,7 +7,9 @@ namespace engine {
 /// Puts trees of nodes together outside any scene, where none of their components is called yet.
 class TreeBuilder {
 public:
-    static Node& addChild(Node& parent, std::unique_ptr<Node> child) { return parent.adopt(std::move(child), Keep::LocalPose); }
+    static Node& addChild(Node& parent, std::unique_ptr<Node> child) {
+        return parent.adopt(std::move(child), Keep::LocalPose);
+    }
     static Component& addComponent(Node& node, const ComponentType& type) { return node.attach(type); }
     /// Like `Node::parent`, but up to the nameless root of a scene.
     static Node* above(const Node& node) { return node.parent_; }

@@ -41,7 +41,9 @@ Nodes follow(const Nodes& nodes, std::string_view step) {
     for (Node* node : nodes) {
         if (step == "*") {
             std::ranges::transform(node->ownedChildren(), std::back_inserter(next), &std::unique_ptr<Node>::get);
-        } else if (Node* found = step == "." ? node : step == ".." ? node->parent().get() : node->findChild(step).get()) {
+        } else if (Node* found = step == "."    ? node
+                                 : step == ".." ? node->parent().get()
+                                                : node->findChild(step).get()) {
             if (next.empty() || next.back() != found) {
                 next.push_back(found);
             }

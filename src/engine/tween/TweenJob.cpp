@@ -49,7 +49,8 @@ void TweenJob::step(Ticks now) {
         return;
     }
     const int play = complete_ ? plays - 1 : playsDone_;
-    const float time = complete_ || duration == 0 ? 1 : static_cast<float>(elapsed % period) / static_cast<float>(period);
+    const float time =
+        complete_ || duration == 0 ? 1 : static_cast<float>(elapsed % period) / static_cast<float>(period);
     const bool backwards = pingPong && play % 2 == 1;
     motion->apply(eased(ease.value_or(fallbackEase), backwards ? 1 - time : time), incremental ? play : 0);
 }

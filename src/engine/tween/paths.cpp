@@ -36,7 +36,8 @@ public:
             const Vec3 to = points_[leg + 1];
             for (int mark = 1; mark < kMarksPerLeg; ++mark) {
                 const float t = static_cast<float>(mark) / kMarksPerLeg;
-                addMark(options_.curved && from != to ? catmullRom(point(leg - 1), from, to, point(leg + 2), t) : mix(from, to, t));
+                addMark(options_.curved && from != to ? catmullRom(point(leg - 1), from, to, point(leg + 2), t)
+                                                      : mix(from, to, t));
             }
             addMark(to);
         }
@@ -87,7 +88,8 @@ public:
     using Read = Vec3 (Transform::*)() const;
     using Write = void (Transform::*)(Vec3);
 
-    ShakeMotion(Node& node, Read read, Write write, Vec3 strength, int swings) : node_(node), read_(read), write_(write) {
+    ShakeMotion(Node& node, Read read, Write write, Vec3 strength, int swings)
+        : node_(node), read_(read), write_(write) {
         offsets_.emplace_back();
         for (int i = 0; i < swings; ++i) {
             const float side = i % 2 == 0 ? 1 : -1;
@@ -128,11 +130,13 @@ Tween path(Ref<Node> node, List<Vec3> points, float seconds, PathOptions options
 }
 
 Tween shake(Ref<Node> node, Vec3 strength, float seconds, int swings) {
-    return start<ShakeMotion>(*node, seconds, &Transform::localPosition, &Transform::setLocalPosition, strength, swings);
+    return start<ShakeMotion>(*node, seconds, &Transform::localPosition, &Transform::setLocalPosition, strength,
+                              swings);
 }
 
 Tween shakeRotation(Ref<Node> node, Vec3 strength, float seconds, int swings) {
-    return start<ShakeMotion>(*node, seconds, &Transform::localRotation, &Transform::setLocalRotation, strength, swings);
+    return start<ShakeMotion>(*node, seconds, &Transform::localRotation, &Transform::setLocalRotation, strength,
+                              swings);
 }
 
 Tween shakeScale(Ref<Node> node, Vec3 strength, float seconds, int swings) {

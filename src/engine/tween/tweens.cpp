@@ -85,7 +85,8 @@ Tween whole(Node& node, Pose pose, Vec3 goal, float seconds, Vec3 (*aim)(Vec3, V
         [&node, pose](Vec3 value) { (node.*pose.write)(value); }, aim);
 }
 
-Tween oneAxis(Node& node, Pose pose, float Vec3::*axis, float goal, float seconds, float (*aim)(float, float) = nullptr) {
+Tween oneAxis(Node& node, Pose pose, float Vec3::* axis, float goal, float seconds,
+              float (*aim)(float, float) = nullptr) {
     const auto write = [&node, pose, axis](float value) {
         Vec3 all = (node.*pose.read)();
         all.*axis = value;
