@@ -56,7 +56,7 @@ private:
     Playtest(Options options, const std::function<void(Playtest&)>& open);
 
     void openFixture(std::string_view yaml);
-    void awaitScene(const std::string& what, const std::function<bool(const Scene&)>& isOwn);
+    void awaitScene(std::string_view operation, std::string_view id, const std::function<bool(const Scene&)>& isOwn);
 
     std::vector<std::string> expectedErrors_;
     std::size_t nextWordLine_ = 0;

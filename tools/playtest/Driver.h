@@ -6,6 +6,8 @@
 
 namespace playtest {
 
+struct Aim;
+
 /// A session with a child's finger and eyes. Every gesture goes through the real hit test and takes a few frames.
 ///
 /// A gesture waits up to `kReachSeconds` for its target to be visible and uncovered, and otherwise throws `Failure`
@@ -50,12 +52,13 @@ public:
     std::string look() const;
 
 private:
-    engine::Vec2 reach(const Target& target);
+    Aim reach(const Target& target);
+    engine::Vec2 locate(const Target& target);
     void pressAt(engine::Vec2 point);
-    void tapAt(engine::Vec2 point);
     void slideTo(engine::Vec2 point, float seconds);
 
     engine::Vec2 finger_;
+    engine::Ref<engine::Node> held_;
     std::uint64_t mashSeed_;
 };
 

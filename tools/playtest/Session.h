@@ -27,6 +27,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The whole frames that cover so many seconds.
+int framesIn(float seconds);
+
 struct TraceLine {
     /// "sound cat": what searches look at.
     std::string event() const { return kind + " " + detail; }
@@ -47,6 +50,7 @@ struct Options {
     std::map<std::string, std::string, std::less<>> settings; ///< Read by `host::setting`.
     std::function<void(platform::Services&)> adjustServices;  ///< Replaces parts of the machine before the start.
     std::function<void(const TraceLine&)> onLine;
+    std::function<void(std::string_view)> onLog; ///< Every message of the log, of any level.
 };
 
 /// The real player with no screen, on a simulated clock that stands still while a request is under way, and the trace
@@ -60,7 +64,7 @@ public:
     Session& operator=(const Session&) = delete;
     ~Session();
 
-    /// Calls an operation as a host does. It takes effect in the frames that follow.
+    /// Calls an operation as a host does, and runs until the end of the frame that delivers it.
     void call(std::string_view operation, std::string_view text = {});
 
     void frames(int count = 1);
@@ -69,7 +73,7 @@ public:
     /// since the last call or gesture began, but never twice at the line that ended an earlier wait.
     float until(std::string_view text, float timeout = kPatienceSeconds);
     float until(const std::function<bool()>& condition, float timeout = kPatienceSeconds);
-    /// Seconds since the player was made. They go on while the game is paused.
+    /// Game seconds, as in the trace. They stand still while the game is paused.
     float now() const;
 
     const std::vector<TraceLine>& lines() const;
@@ -85,6 +89,8 @@ public:
     std::vector<std::string> sounds() const { return detailsOf("sound"); }
     bool heard(std::string_view clip) const;
     std::vector<std::string> errors() const { return detailsOf("error"); }
+    /// They are not in the trace.
+    const std::vector<std::string>& warnings() const;
 
     /// The session's own server, whose answers a test may change. There is none when an address was given.
     server::SampleServer& server();
@@ -104,6 +110,7 @@ protected:
     void beginAction();
     /// The first line that the last call or gesture can have caused.
     std::size_t actionLine() const;
+    std::int64_t framesRun() const;
     /// False when the time ran out first.
     bool runUntil(const std::function<bool()>& condition, float timeout);
 

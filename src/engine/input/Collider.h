@@ -18,7 +18,7 @@ public:
     bool isTrigger = false; ///< Reports overlaps and stops nothing.
 
 protected:
-    /// What the node covers: its sprite, or else its rectangle.
+    /// What the node covers: its rectangle or, when it has no size, its sprite.
     Box nodeBounds() const;
 };
 

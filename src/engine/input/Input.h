@@ -32,6 +32,8 @@ bool isKeyDown(Key key);
 bool wasKeyPressed(Key key);
 /// What was typed in this frame.
 const std::string& typedText();
+/// Starts or stops the typing of text and, where there is one, the on-screen keyboard.
+void setTyping(bool typing);
 bool hasFocus();
 
 /// The node of the topmost graphic that catches the pointer there.

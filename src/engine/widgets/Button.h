@@ -3,11 +3,12 @@
 #include "engine/events/Signal.h"
 #include "engine/scene/Action.h"
 #include "engine/ui/Graphic.h"
+#include "engine/widgets/Control.h"
 
 namespace engine {
 
 /// Acts when it is tapped, and darkens while it is held. It never moves or scales its node, so tweens are free to.
-class Button final : public Component {
+class Button final : public Control {
 public:
     static void describe(Schema& schema);
 
@@ -16,7 +17,6 @@ public:
 
     List<Action> actions; ///< "onTap" in scenes.
     Signal<> tapped;
-    bool interactable = true; ///< When false it still catches the pointer, but does not act.
     Ref<Graphic> face;        ///< What darkens; its own node's graphic by default.
     Color pressedTint{0.82F, 0.82F, 0.82F};
 

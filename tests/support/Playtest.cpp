@@ -1,0 +1,151 @@
+#include "support/Playtest.h"
+
+#include "engine/assets/Bundle.h"
+#include "pack/Fixture.h"
+#include "playtest/Sight.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace lessons {
+namespace {
+
+using playtest::Failure;
+
+constexpr std::size_t kTraceTailLines = 40;
+
+bool holds(std::string_view text, std::string_view piece) {
+    return text.find(piece) != std::string_view::npos;
+}
+
+bool shareComponentTypes(const Node& a, const Node& b) {
+    const auto typeOf = [](const auto& component) { return &component->componentType(); };
+    return std::ranges::equal(a.components(), b.components(), {}, typeOf, typeOf);
+}
+
+/// The nearest node of its own kind, so that a sound button among the answers is passed over; else any sibling.
+Ref<Node> rivalOf(const Node& named, std::vector<playtest::Aim> aims) {
+    std::erase_if(aims, [&](const playtest::Aim& aim) { return aim.node->name() == named.name(); });
+    for (Ref<Node> family = named.parent(); family; family = family->parent()) {
+        for (const playtest::Aim& aim : aims) {
+            if (aim.node->isWithin(*family) && shareComponentTypes(*aim.node, named)) {
+                return aim.node;
+            }
+        }
+    }
+    const auto sibling = std::ranges::find(aims, named.parent(), [](const auto& aim) { return aim.node->parent(); });
+    return sibling == aims.end() ? nullptr : sibling->node;
+}
+
+} // namespace
+
+Playtest::Playtest(Options options) : Driver(std::move(options)) {}
+
+// Once the constructor that is delegated to has finished, a failed launch runs the destructor and so prints the trace.
+Playtest::Playtest(Options options, const std::function<void(Playtest&)>& open) : Playtest(std::move(options)) {
+    open(*this);
+}
+
+Playtest::Playtest(std::string_view contentId, Options options)
+    : Playtest(std::move(options), [contentId](Playtest& self) { self.launch(contentId); }) {}
+
+Playtest Playtest::quiz(int gameId, Options options) {
+    return {std::move(options), [gameId](Playtest& self) { self.launchQuiz(gameId); }};
+}
+
+Playtest Playtest::fixture(std::string_view yaml, Options options) {
+    return {std::move(options), [yaml](Playtest& self) { self.openFixture(yaml); }};
+}
+
+Playtest::~Playtest() {
+    const bool aborted = std::uncaught_exceptions() > 0;
+    const std::string stage = aborted || testing::Test::HasFailure() ? look() : "";
+    close();
+
+    std::vector<std::string> unclaimed = errors();
+    for (const std::string& expected : expectedErrors_) {
+        std::erase_if(unclaimed, [&](const std::string& error) { return holds(error, expected); });
+        if (std::ranges::none_of(errors(), [&](const std::string& error) { return holds(error, expected); })) {
+            ADD_FAILURE() << "No error was logged that holds \"" << expected << "\"";
+        }
+    }
+    if (!unclaimed.empty()) {
+        ADD_FAILURE() << unclaimed.size() << " error(s) logged, the first: " << unclaimed.front();
+    }
+    if (aborted || testing::Test::HasFailure()) {
+        std::cout << "The end of the trace:\n" << trace(kTraceTailLines) << stage << std::flush;
+    }
+}
+
+void Playtest::launch(std::string_view contentId) {
+    awaitScene("callGame", contentId, [](const Scene& scene) {
+        const bool fromBundle = dynamic_cast<const Bundle*>(scene.source().get()) != nullptr;
+        return fromBundle || (&scene == &scenes().active() && !scene.name().starts_with("Loader"));
+    });
+}
+
+void Playtest::launchQuiz(int gameId) {
+    awaitScene("LoadGame", std::to_string(gameId), [](const Scene& scene) { return scene.name() != "QuizPlayer"; });
+}
+
+void Playtest::awaitScene(std::string_view operation, std::string_view id,
+                          const std::function<bool(const Scene&)>& isOwn) {
+    const std::vector<Scene*> open = scenes().all();
+    const List<Ref<Scene>> before(open.begin(), open.end());
+    const auto isNewAndOwn = [&](Scene* scene) { return !before.contains(Ref<Scene>(scene)) && isOwn(*scene); };
+
+    call(operation, id);
+    if (!runUntil([&] { return std::ranges::any_of(scenes().all(), isNewAndOwn); }, kPatienceSeconds)) {
+        throw Failure(concat(operation, " ", id, " opened no scene of its own"));
+    }
+    frames();
+}
+
+void Playtest::openFixture(std::string_view yaml) {
+    const std::shared_ptr<Bundle> bundle = Bundle::openBytes("Fixture", pack::packFixture(std::string(yaml)));
+    const SceneLoad load = scenes().load("Fixture", {.from = bundle});
+    until([&] { return load.isDone(); });
+    if (load.hasFailed()) {
+        throw Failure("the fixture was refused");
+    }
+    frames();
+}
+
+std::string Playtest::wordHeard(float timeout) {
+    const std::size_t first = std::max(nextWordLine_, actionLine());
+    const auto found = [&] {
+        for (nextWordLine_ = lines().size(); nextWordLine_ > first; --nextWordLine_) {
+            const playtest::TraceLine& line = lines()[nextWordLine_ - 1];
+            if (line.kind == "sound" && canTap(line.detail)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!runUntil(found, timeout)) {
+        throw Failure(concat("no clip named after something tappable was heard within ", timeout, " s"));
+    }
+    return lines()[nextWordLine_ - 1].detail;
+}
+
+std::string Playtest::tapOtherThan(std::string_view name) {
+    Ref<Node> other;
+    const auto found = [&] {
+        const playtest::Sight sight;
+        const Ref<Node> named = sight.aim(name).node;
+        other = named ? rivalOf(*named, sight.tappables()) : nullptr;
+        return static_cast<bool>(other);
+    };
+    if (!runUntil(found, kReachSeconds)) {
+        throw Failure(concat("nothing beside \"", name, "\" can be tapped"));
+    }
+    std::string tapped = other->name();
+    tap(other);
+    return tapped;
+}
+
+void Playtest::expectError(std::string text) {
+    expectedErrors_.push_back(std::move(text));
+}
+
+} // namespace lessons

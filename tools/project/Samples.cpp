@@ -1,0 +1,23 @@
+#include "project/Samples.h"
+
+#include "project/Folders.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace project {
+
+std::vector<Sample> samples() {
+    std::vector<Sample> found;
+    std::ifstream list(contentFolder() + "/samples.tsv");
+    for (std::string line; std::getline(list, line);) {
+        Sample sample;
+        if (std::istringstream fields(line); fields >> sample.operation >> sample.id) {
+            fields >> sample.controller;
+            found.push_back(std::move(sample));
+        }
+    }
+    return found;
+}
+
+} // namespace project
