@@ -6,6 +6,7 @@
 #include "engine/time/Clock.h"
 #include "host/Player.h"
 #include "platform/Files.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "project/Folders.h"
 #include "server/SampleServer.h"
@@ -234,7 +235,8 @@ float Session::timeOf(std::string_view text) const {
 }
 
 int Session::countOf(std::string_view text) const {
-    return static_cast<int>(std::ranges::count_if(lines(), [text](const TraceLine& each) { return holds(each, text); }));
+    return static_cast<int>(
+        std::ranges::count_if(lines(), [text](const TraceLine& each) { return holds(each, text); }));
 }
 
 std::vector<std::string> Session::detailsOf(std::string_view kind) const {

@@ -43,7 +43,7 @@ const std::vector<Vec2>& probes() {
                 grid.push_back(Vec2{static_cast<float>(column) + 0.5F, static_cast<float>(row) + 0.5F} / kSide);
             }
         }
-        std::ranges::stable_sort(grid, {}, [](Vec2 share) { return distance(share, Vec2{0.5F, 0.5F}); });
+        std::ranges::sort(grid, {}, [](Vec2 at) { return std::tuple(distance(at, Vec2{0.5F, 0.5F}), at.x, at.y); });
         return grid;
     }();
     return shares;

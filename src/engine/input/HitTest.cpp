@@ -32,14 +32,14 @@ HitTest::HitTest() : graphics_(graphicsInDrawOrder()) {
     for (Scene* scene : scenes().all()) {
         collectColliders(scene->root());
     }
-    std::ranges::stable_sort(colliders_, {}, &PlacedCollider::layer);
+    std::ranges::sort(colliders_, {}, [](const PlacedCollider& each) { return std::pair(each.layer, each.place); });
 }
 
 void HitTest::collectColliders(Node& node) {
     for (const auto& component : node.components()) {
         auto* collider = dynamic_cast<Collider*>(component.get());
         if (collider != nullptr && collider->isLive()) {
-            colliders_.push_back({collider, screenMatrix(node), layerOf(node)});
+            colliders_.push_back({collider, screenMatrix(node), layerOf(node), colliders_.size()});
         }
     }
     for (const auto& child : node.ownedChildren()) {

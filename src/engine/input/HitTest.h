@@ -25,7 +25,8 @@ private:
     struct PlacedCollider {
         Collider* collider;
         Matrix toScreen;
-        std::pair<bool, int> layer;
+        std::pair<bool, int> layer; ///< Whether it is on an overlay, and its order there.
+        std::size_t place;          ///< In scene order.
     };
 
     void collectColliders(Node& node);

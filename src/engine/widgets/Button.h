@@ -17,7 +17,7 @@ public:
 
     List<Action> actions; ///< "onTap" in scenes.
     Signal<> tapped;
-    Ref<Graphic> face;        ///< What darkens; its own node's graphic by default.
+    Ref<Graphic> face; ///< What darkens; its own node's graphic by default.
     Color pressedTint{0.82F, 0.82F, 0.82F};
 
 private:

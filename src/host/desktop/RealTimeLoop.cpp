@@ -1,0 +1,61 @@
+#include "host/desktop/RealTimeLoop.h"
+
+#include "platform/Services.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace desktop {
+namespace {
+
+using Kind = platform::InputEvent::Kind;
+
+constexpr auto kFrame =
+    std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(player::Player::kFrameSeconds));
+/// After a longer stall the lesson loses time; it does not race to make it up.
+constexpr int kMostFramesToCatchUp = 6;
+constexpr double kMinimisedNapSeconds = 1;
+
+} // namespace
+
+void RealTimeLoop::run(player::Player& player) {
+    nextFrame_ = Clock::now();
+    for (takeEvents(player); !stopped_; takeEvents(player)) {
+        if (minimised_ && !player.hasWaitingCalls()) {
+            player.services().input->wait(kMinimisedNapSeconds);
+            nextFrame_ = Clock::now();
+        } else {
+            runDueFrames(player);
+            std::this_thread::sleep_until(nextFrame_);
+        }
+    }
+}
+
+void RealTimeLoop::takeEvents(player::Player& player) {
+    while (const std::optional<platform::InputEvent> event = player.services().input->poll()) {
+        if (event->kind == Kind::Quit) {
+            stop();
+        } else if (event->kind == Kind::Minimized || event->kind == Kind::Restored) {
+            setMinimised(player, event->kind == Kind::Minimized);
+        }
+        player.handle(*event);
+    }
+}
+
+void RealTimeLoop::setMinimised(player::Player& player, bool minimised) {
+    if (minimised != minimised_) {
+        minimised_ = minimised;
+        player.call(minimised ? "pause" : "play");
+    }
+}
+
+void RealTimeLoop::runDueFrames(player::Player& player) {
+    const Clock::time_point now = Clock::now();
+    nextFrame_ = std::max(nextFrame_, now - kMostFramesToCatchUp * kFrame);
+    for (nextFrame_ += kFrame; nextFrame_ <= now; nextFrame_ += kFrame) {
+        player.runFrame();
+    }
+    player.runAndDrawFrame();
+}
+
+} // namespace desktop
