@@ -1,0 +1,27 @@
+#include "core/nodeLists.h"
+
+#include "core/config.h"
+
+namespace lessons {
+
+void setAllShown(const List<Ref<Node>>& nodes, bool shown) {
+    for (const Ref<Node>& node : nodes) {
+        node->setShown(shown);
+    }
+}
+
+List<Vec3> localPositionsOf(const List<Ref<Node>>& nodes) {
+    List<Vec3> positions;
+    for (const Ref<Node>& node : nodes) {
+        positions.push_back(node->localPosition());
+    }
+    return positions;
+}
+
+void parkAll(const List<Ref<Node>>& nodes) {
+    for (const Ref<Node>& node : nodes) {
+        node->setLocalPosition(config::PosOut);
+    }
+}
+
+} // namespace lessons

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "core/showOnly.h"
+
+// What lessons and widgets do to a whole row of nodes.
+namespace lessons {
+
+void setAllShown(const List<Ref<Node>>& nodes, bool shown);
+inline void showAll(const List<Ref<Node>>& nodes) {
+    setAllShown(nodes, true);
+}
+inline void hideAll(const List<Ref<Node>>& nodes) {
+    setAllShown(nodes, false);
+}
+
+List<Vec3> localPositionsOf(const List<Ref<Node>>& nodes);
+/// Puts them at the local position `config::PosOut`: still shown, but far out of sight.
+void parkAll(const List<Ref<Node>>& nodes);
+
+template <class T>
+List<Ref<Node>> nodesOf(const List<Ref<T>>& components) {
+    List<Ref<Node>> nodes;
+    for (const Ref<T>& component : components) {
+        nodes.push_back(component->node());
+    }
+    return nodes;
+}
+
+} // namespace lessons

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace lessons {
+
+/// Makes a balloon or a button for each of the lesson's words. Derived classes lay them out.
+class WordButtons : public Component {
+public:
+    static void describe(Schema& schema);
+
+    /// Destroys the buttons that were made last.
+    void Destroy();
+    void DeActiveBallons();
+
+    List<std::string> words;   ///< The lesson sets them before the buttons are made.
+    Ref<Node> ball;            ///< What is copied: a picture whose first child is a label.
+    Ref<Node> gameplay;        ///< The parent of the copies.
+    List<Ref<Node>> ballSaves; ///< The buttons that were made last, in the order of `words`.
+
+protected:
+    /// They start hidden, each named after its word in lower case. Earlier ones stay in the scene.
+    void makeButtons(float scale);
+};
+
+} // namespace lessons
