@@ -1,0 +1,36 @@
+#pragma once
+
+#include "pack/Packer.h"
+#include "pack/data/Text.h"
+#include "platform/Archive.h"
+#include "platform/Files.h"
+
+/// A content folder written by a test, with an output folder and a cache beside it.
+class ContentFolder {
+public:
+    explicit ContentFolder(std::initializer_list<std::pair<std::string, std::string>> files) {
+        write("theme/loader.yaml", "{params: {bundle: required, title: required}, nodes: [{name: L, tag: $bundle}]}");
+        for (const auto& [path, text] : files) {
+            write(path, text);
+        }
+    }
+
+    std::string path() const { return _folder.path() + "/content"; }
+    void write(const std::string& path, std::string_view text) { _files->write("content/" + path, text); }
+    void remove(const std::string& path) { _files->remove("content/" + path); }
+
+    pack::Report pack(const std::string& only = "") const {
+        return pack::packContent({path(), _folder.path() + "/out", _folder.path() + "/cache", only});
+    }
+    std::string errors() const { return pack::join(pack().errors, "\n"); }
+
+    bool has(const std::string& path) const { return _files->exists("out/" + path); }
+    std::string output(const std::string& path) const { return _files->read("out/" + path).value(); }
+    platform::Archive bundle(const std::string& path) const {
+        return platform::Archive(output("server/version16/Linux/" + path));
+    }
+
+private:
+    platform::TemporaryFolder _folder;
+    std::unique_ptr<platform::Files> _files = platform::openFolder(_folder.path());
+};

@@ -1,0 +1,56 @@
+#include "pack/media/Studio.h"
+
+#include "pack/media/Video.h"
+#include "pack/media/picture/PictureRecipe.h"
+#include "pack/media/sound/SoundRecipe.h"
+#include "platform/Error.h"
+#include "platform/Picture.h"
+
+namespace pack {
+
+Media Studio::picture(const Value& recipe) const {
+    try {
+        const auto read = [&] { return readPicture(recipe, *this); };
+        return recipe.isText() && recipe.text().starts_with("emoji:") ? _emoji.get(recipe.text(), read) : read();
+    } catch (const platform::Error& error) {
+        recipe.fail(error.what());
+    }
+}
+
+Media Studio::png(const Value& recipe) const {
+    const Media source = picture(recipe);
+    const auto convert = [source] { return platform::encodePng(platform::decodePicture(source.make())); };
+    return source.format == "png" ? source : _cache.keep({source.name, "png", source.key, convert});
+}
+
+Media Studio::sound(const Value& recipe, const std::string& format) const {
+    const SoundRecipe sound = SoundRecipe::read(recipe, _content);
+    return _cache.keep({sound.name, format, sound.key, [sound, format] { return sound.render().encode(format); }});
+}
+
+Media Studio::file(const std::string& path, const Value& recipe) const {
+    const std::string format = extensionOf(path);
+    if (recipe.find("text") || recipe.find("json")) {
+        recipe.allowKeys({"text", "json"});
+        return Media::ofBytes(recipe.find("text") ? recipe["text"].toText() : recipe["json"].toJson());
+    }
+    if (format == "ogg" || format == "mp3" || format == "wav") {
+        return sound(recipe, format);
+    }
+    if (format == "mp4" && recipe.isMap()) {
+        return readVideo(recipe, *this);
+    }
+    if (format == "png") {
+        return png(recipe);
+    }
+    if (!isPictureRecipe(recipe)) {
+        return Media::ofBytes(_content.fileNamed(recipe).bytes);
+    }
+    const Media media = picture(recipe);
+    if (media.format != format) {
+        recipe.fail("a " + media.format + " picture cannot be written as " + path);
+    }
+    return media;
+}
+
+} // namespace pack

@@ -1,0 +1,99 @@
+#include "pack/media/picture/Painting.h"
+
+#include "pack/data/Text.h"
+#include "platform/Font.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+namespace pack {
+
+using platform::Picture;
+using platform::PixelSize;
+using platform::Rgba;
+
+namespace {
+
+constexpr int kOpaque = 255;
+constexpr Rgba kOutlineColour{255, 255, 255, 255};
+constexpr int kEmsPerOutline = 12;
+constexpr double kLineHeightEms = 1.6;
+
+Rgba over(Rgba top, Rgba bottom) {
+    const int showing = bottom.a * (kOpaque - top.a) / kOpaque;
+    const int alpha = top.a + showing;
+    const auto blend = [&](int upper, int lower) {
+        return static_cast<uint8_t>((upper * top.a + lower * showing) / alpha);
+    };
+    return {blend(top.r, bottom.r), blend(top.g, bottom.g), blend(top.b, bottom.b), static_cast<uint8_t>(alpha)};
+}
+
+} // namespace
+
+Picture drawAtSize(std::string_view file, PixelSize size) {
+    if (platform::probePicture(file).format == platform::PictureFormat::Svg) {
+        return platform::rasterizeSvg(file, size);
+    }
+    const Picture source = platform::decodePicture(file);
+    Picture scaled(size);
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            scaled.at(x, y) = source.at(x * source.size.width / size.width, y * source.size.height / size.height);
+        }
+    }
+    return scaled;
+}
+
+PixelSize fitted(PixelSize natural, double width, double height, bool cover) {
+    const auto [least, most] = std::minmax({width / natural.width, height / natural.height});
+    const auto scaled = [scale = cover ? most : least](int side) {
+        return std::max(1, int(std::lround(side * scale)));
+    };
+    return {scaled(natural.width), scaled(natural.height)};
+}
+
+Picture drawText(std::string_view text, int emPixels, int maxWidth, Rgba colour) {
+    static std::mutex fontMutex;
+    const std::scoped_lock lock(fontMutex);
+    const auto font = platform::standardFont(platform::FontWeight::Bold);
+    const std::u32string letters = engine::decodeUtf8(text);
+
+    double widthEms = 1;
+    for (const char32_t letter : letters) {
+        widthEms += font->advance(letter);
+    }
+    const int em = std::max(1, std::min(emPixels, static_cast<int>(maxWidth / widthEms)));
+    Picture line({static_cast<int>(widthEms * em), static_cast<int>(kLineHeightEms * em)});
+    const int baseline = static_cast<int>((kLineHeightEms + font->metrics().capHeight) / 2 * em);
+    for (const int outline : {1 + em / kEmsPerOutline, 0}) {
+        double pen = em / 2.0;
+        for (const char32_t letter : letters) {
+            platform::Glyph glyph = font->rasterize(letter, em, outline);
+            fillShape(glyph.picture, outline > 0 ? kOutlineColour : colour);
+            paintOver(line, glyph.picture, static_cast<int>(pen) + glyph.left, baseline - glyph.top);
+            pen += font->advance(letter) * static_cast<double>(em);
+        }
+    }
+    return line;
+}
+
+void paintOver(Picture& canvas, const Picture& picture, int x, int y) {
+    for (int row = std::max(0, -y); row < std::min(picture.size.height, canvas.size.height - y); ++row) {
+        for (int column = std::max(0, -x); column < std::min(picture.size.width, canvas.size.width - x); ++column) {
+            const Rgba top = picture.at(column, row);
+            Rgba& pixel = canvas.at(x + column, y + row);
+            if (top.a > 0) {
+                pixel = top.a == kOpaque ? top : over(top, pixel);
+            }
+        }
+    }
+}
+
+void fillShape(Picture& picture, Rgba colour) {
+    for (Rgba& pixel : picture.pixels) {
+        pixel = {colour.r, colour.g, colour.b, static_cast<uint8_t>(pixel.a * colour.a / kOpaque)};
+    }
+}
+
+} // namespace pack

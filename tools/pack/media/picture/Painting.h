@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Picture.h"
+
+#include <string>
+
+namespace pack {
+
+/// A picture file at exactly `size`.
+platform::Picture drawAtSize(std::string_view file, platform::PixelSize size);
+
+/// `natural`, scaled to just fit into a box or, with `cover`, to just cover it.
+platform::PixelSize fitted(platform::PixelSize natural, double width, double height, bool cover = false);
+
+/// One line of bold text, `emPixels` high or as much smaller as it takes to fit `maxWidth`, with a white outline.
+platform::Picture drawText(std::string_view text, int emPixels, int maxWidth, platform::Rgba colour);
+
+/// Paints `picture` over `canvas` with its top left corner at `x`, `y`.
+void paintOver(platform::Picture& canvas, const platform::Picture& picture, int x, int y);
+
+/// Turns a picture into its silhouette.
+void fillShape(platform::Picture& picture, platform::Rgba colour);
+
+} // namespace pack

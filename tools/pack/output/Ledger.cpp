@@ -1,0 +1,79 @@
+#include "pack/output/Ledger.h"
+
+#include "pack/data/Text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <set>
+
+namespace pack {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ListedScene, order, path)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Ledger::Entry, files, scenes, sampleLine)
+
+namespace {
+
+constexpr std::string_view kLedgerFile = "ledger.json";
+
+} // namespace
+
+Ledger::Entry Ledger::Entry::of(const Product& product) {
+    Entry entry{{}, product.scenes, product.sampleLine};
+    for (const auto& [path, media] : product.files) {
+        entry.files.emplace(path, media.key);
+    }
+    return entry;
+}
+
+Ledger Ledger::read(const platform::Files& folder) {
+    try {
+        return {nlohmann::json::parse(folder.read(kLedgerFile).value_or("{}")).get<std::map<std::string, Entry>>()};
+    } catch (const nlohmann::json::exception&) {
+        return {};
+    }
+}
+
+void Ledger::write(platform::Files& folder) const {
+    const std::string json = nlohmann::json(entries).dump();
+    if (folder.read(kLedgerFile) != json) {
+        folder.write(kLedgerFile, json);
+    }
+}
+
+void Ledger::forget(const std::string& path) {
+    for (auto& [source, entry] : entries) {
+        if (const auto file = entry.files.find(path); file != entry.files.end()) {
+            file->second.clear();
+        }
+    }
+}
+
+Ledger::Keys Ledger::files() const {
+    Keys all;
+    for (const auto& entry : entries) {
+        all.insert(entry.second.files.begin(), entry.second.files.end());
+    }
+    return all;
+}
+
+FileSet Ledger::indexFiles() const {
+    std::set<ListedScene> scenes;
+    std::string samples;
+    for (const auto& [source, entry] : entries) {
+        scenes.insert(entry.scenes.begin(), entry.scenes.end());
+        samples += entry.sampleLine.empty() ? "" : entry.sampleLine + "\n";
+    }
+    Value::List buildList;
+    for (const ListedScene& scene : scenes) {
+        buildList.emplace_back(scene.path);
+    }
+    std::string served;
+    for (const auto& [path, key] : files()) {
+        served += path.starts_with("server/") ? path + key : "";
+    }
+    return {{"packaged/scenes.json", Media::ofBytes(Value(buildList).toJson())},
+            {"samples.tsv", Media::ofBytes(samples)},
+            {"stamp", Media::ofBytes(digest(served))}};
+}
+
+} // namespace pack

@@ -1,0 +1,191 @@
+#include "pack/output/Planner.h"
+
+#include "core/config.h"
+#include "pack/data/Text.h"
+#include "pack/expand/Expander.h"
+#include "pack/media/picture/PictureRecipe.h"
+#include "pack/media/sound/SoundRecipe.h"
+#include "pack/output/BundleBuilder.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace pack {
+namespace {
+
+constexpr std::string_view kYaml = ".yaml";
+constexpr std::string_view kPackaged = "packaged/";
+constexpr double kDefaultOrder = 100;
+constexpr double kLoaderOrder = 1000;
+
+std::string confined(const std::string& path, const Value& source) {
+    const std::optional<std::string> tidy = platform::confinedPath(path);
+    if (!tidy) {
+        source.fail("'" + path + "' is not a path inside the output");
+    }
+    return *tidy;
+}
+
+/// A name that needs no escaping in an address.
+std::string addressName(std::string name) {
+    std::ranges::replace_if(name, [](unsigned char letter) { return !std::isalnum(letter); }, '-');
+    return name;
+}
+
+} // namespace
+
+Product Planner::plan(const Studio& studio, const std::string& platformName, const std::string& path) {
+    Planner planner(studio, platformName);
+    if (path.ends_with(kYaml)) {
+        planner.planYaml(path);
+    } else if (path.starts_with(kPackaged)) {
+        planner._product.files.emplace(path, Media::ofBytes(studio.content().file(path).bytes));
+    }
+    return std::move(planner._product);
+}
+
+void Planner::planYaml(const std::string& path) {
+    const Value& file = _studio.content().yaml(path);
+    const bool inTheme = path.starts_with("theme/");
+    Value document;
+    if (file.find("params")) {
+        return;
+    }
+    if (path.starts_with("packaged/Scenes/") || path.starts_with("packaged/Resources/")) {
+        document = planPackaged(path.substr(kPackaged.size(), path.size() - kPackaged.size() - kYaml.size()), file);
+    } else if (!inTheme && file.find("quiz")) {
+        document = planQuiz(file);
+    } else if (!inTheme && (file.find("id") || file.find("title"))) {
+        document = planLesson(file);
+    } else if (file["bundle"].isText() || file["files"].isMap()) {
+        document = planServed(file);
+    }
+    addDeclaredFiles(document["files"]);
+}
+
+Value Planner::planPackaged(const std::string& path, const Value& file) {
+    const Value document = Expander::expandFile(_studio.content(), file);
+    document.allowKeys({"node", "nodes", "order", "files", "controller"});
+    if (document.find("files") && !document.find("node") && !document.find("nodes")) {
+        return document;
+    }
+    if (path.starts_with("Scenes/")) {
+        const Value& nodes = document.find("node") ? document["node"] : document["nodes"];
+        addPackagedScene(path, nodes, document.numberOr("order", kDefaultOrder));
+    } else {
+        FileSet files;
+        files.emplace(path + ".json", SceneCompiler(_studio, files).compileTemplate(document.required("node")));
+        addPackaged(files);
+    }
+    return document;
+}
+
+Value Planner::planLesson(Value file) {
+    const Value id = file.required("id");
+    const Texts halves = split(id.text(), "_");
+    const std::optional<std::string> loaderPath = lessons::config::handingString(id.text());
+    if (halves.size() != 2 || halves[1].empty() || !loaderPath) {
+        id.failExpecting("a known key, one underscore and a name, such as gamespre_Animals");
+    }
+    if (!file.find("bundle")) {
+        file.edit("bundle") = Value(join(halves, "/"), id.origin());
+    }
+    const Value sample = Expander::expandFile(_studio.content(), file);
+    sample.allowKeys(
+        {"id", "title", "controller", "bundle", "node", "nodes", "scenes", "bundleTemplates", "loader", "files"});
+    addBundle(sample, halves[1]);
+    addLoader(sample, confined(*loaderPath, id));
+    listSample("callGame " + id.text(), sample);
+    return sample;
+}
+
+Value Planner::planQuiz(const Value& file) {
+    const Value sample = Expander::expandFile(_studio.content(), file);
+    sample.allowKeys({"quiz", "title", "controller", "document", "files"});
+    const std::string number = std::to_string(sample["quiz"].integer());
+    const Media document = Media::ofBytes(withUploads(sample.required("document")).toJson());
+    _product.files.emplace("server/Api/games/" + number + ".json", document);
+    listSample("LoadGame " + number, sample);
+    return sample;
+}
+
+Value Planner::planServed(const Value& file) {
+    const Value document = Expander::expandFile(_studio.content(), file);
+    if (document.find("bundle")) {
+        document.allowKeys({"bundle", "node", "nodes", "scenes", "bundleTemplates", "files", "controller"});
+        addBundle(document, stemOf(document["bundle"].text()));
+    }
+    return document;
+}
+
+void Planner::addBundle(const Value& document, const std::string& sceneName) {
+    const BundleBuilder builder(_studio, document, sceneName);
+    const std::string path = "server/version16/" + _platformName + "/" + document["bundle"].text();
+    _product.files.emplace(confined(path, document["bundle"]), builder.bundle());
+    for (const auto& file : builder.files()) {
+        _product.parts.push_back(file.second);
+    }
+}
+
+void Planner::addLoader(const Value& sample, const std::string& scenePath) {
+    Value nodes = sample["loader"];
+    if (nodes.isNull()) {
+        const Origin& origin = sample["id"].origin();
+        const Value::Map standard = {
+            {"use", Value("theme/loader", origin)}, {"bundle", sample["bundle"]}, {"title", sample.required("title")}};
+        const Value loader = Expander::expandFile(_studio.content(), {standard, origin});
+        nodes = loader.find("node") ? loader["node"] : loader["nodes"];
+    }
+    addPackagedScene(scenePath, nodes, kLoaderOrder);
+}
+
+void Planner::addPackagedScene(const std::string& path, const Value& nodes, double order) {
+    FileSet files;
+    files.emplace(path + ".json", SceneCompiler(_studio, files).compileScene(nodes));
+    addPackaged(files);
+    _product.scenes.push_back({order, path + ".json"});
+}
+
+void Planner::addPackaged(const FileSet& files) {
+    for (const auto& [path, media] : files) {
+        _product.files.emplace(std::string(kPackaged) + path, media);
+    }
+}
+
+void Planner::addDeclaredFiles(const Value& files) {
+    for (const auto& [written, recipe] : files.map()) {
+        const std::string path = confined(replaceAll(written, "{platform}", _platformName), recipe);
+        if (!path.starts_with(kPackaged) && !path.starts_with("server/")) {
+            recipe.fail("the path '" + path + "' must start with packaged/ or server/");
+        }
+        _product.files.emplace(path, _studio.file(path, recipe));
+    }
+}
+
+void Planner::listSample(const std::string& command, const Value& sample) {
+    _product.sampleLine =
+        join({command, sample.required("controller").toText(), sample.required("title").toText()}, "\t");
+}
+
+Value Planner::withUploads(Value value) {
+    const bool isUpload = value.isText() && value.text().starts_with("/Uploads");
+    if (!isUpload && (isPictureRecipe(value) || SoundRecipe::recognises(value))) {
+        Media upload = isPictureRecipe(value) ? _studio.png(value) : _studio.sound(value, "mp3");
+        upload.name = addressName(upload.name);
+        const std::string path = upload.path("/Uploads");
+        _product.files.emplace("server" + path, upload);
+        return path;
+    }
+    if (value.isList()) {
+        for (Value& item : value.editList()) {
+            item = withUploads(item);
+        }
+    } else if (value.isMap()) {
+        for (auto& entry : value.editMap()) {
+            entry.second = withUploads(entry.second);
+        }
+    }
+    return value;
+}
+
+} // namespace pack

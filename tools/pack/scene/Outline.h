@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/ValueType.h"
+#include "pack/data/Value.h"
+
+namespace pack {
+
+/// A node among its relatives, in which references can be followed before there is a scene.
+class Outline {
+public:
+    /// The nameless top, whose children are `nodes`.
+    explicit Outline(const Value& nodes);
+
+    const Value& value() const { return _value; }
+    const std::vector<Outline>& children() const { return _children; }
+    std::string path() const;
+
+    /// Throws unless `reference`, written on this node, leads to what `type` asks for. Gives it as a text.
+    Value checkReference(const Value& reference, const engine::ValueType& type, bool inList) const;
+    /// Throws unless the action's target declares the operation.
+    void checkAction(const Value& action) const;
+
+    Outline() = default;
+    Outline(const Outline&) = delete;
+    Outline(Outline&&) = default;
+
+private:
+    using Found = std::vector<const Outline*>;
+
+    void adopt(const Value& nodes);
+    Found resolve(const Value& reference) const;
+    static Found follow(const Found& nodes, const std::string& step);
+    Found selfAndBelow() const;
+    const Outline& top() const { return _parent ? _parent->top() : *this; }
+
+    Value _value;
+    std::string _name;
+    const Outline* _parent = nullptr;
+    std::vector<Outline> _children;
+};
+
+} // namespace pack
