@@ -1,0 +1,158 @@
+#include "engine/draw/DrawnWorld.h"
+#include "engine/draw/Painter.h"
+#include "engine/draw/Surface.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Polyline.h"
+#include "platform/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr platform::Rgba kBlack{0, 0, 0, 255};
+constexpr platform::Rgba kWhite{255, 255, 255, 255};
+constexpr platform::Rgba kRed{255, 0, 0, 255};
+constexpr platform::Rgba kBlue{0, 0, 255, 255};
+
+MATCHER_P(Shows, color, "") {
+    *result_listener << "which is " << +arg.r << ", " << +arg.g << ", " << +arg.b;
+    return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) <= 9;
+}
+
+/// Blue, 100 wide, with a red band 20 wide down its left side.
+Picture banded(int height = 100) {
+    return Picture::fromBytes("banded", concat("<svg width='100' height='", height, R"('><rect width="100" height="100" fill="#00f"/>
+                                           <rect width="20" height="100" fill="#f00"/></svg>)"));
+}
+
+class SurfaceView final : public Graphic {
+public:
+    void draw(Painter& painter) override { painter.surface(surface, node().rect(), color); }
+
+    Surface surface{platform::Picture({2, 2}, kRed)};
+};
+
+class Rendering : public DrawnWorld {
+protected:
+    Rendering() : DrawnWorld(platform::headlessServices({.display = {.size = {800, 600}}})) {}
+
+    void shoot() { shot_ = platform::decodePicture(renderer().screenshot()); }
+    /// From the middle of the stage, y up.
+    platform::Rgba at(int x, int y) const { return shot_.at(667 + x, 374 - y); }
+
+private:
+    platform::Picture shot_;
+};
+
+TEST_F(Rendering, ImagesFitSliceAndFill) {
+    struct Case {
+        const char* name;
+        std::function<void(Image&)> setUp;
+        std::vector<std::tuple<int, int, platform::Rgba>> pixels;
+    };
+    const Case cases[] = {
+        {"contain", [](Image&) {}, {{-110, 0, kBlack}, {-70, 0, kRed}, {90, 0, kBlue}}},
+        {"stretch", [](Image& image) { image.fit = Image::Fit::Stretch; }, {{-130, 0, kRed}, {190, 0, kBlue}}},
+        {"cover", [](Image& image) { image.fit = Image::Fit::Cover; }, {{-130, 90, kRed}, {-130, 110, kBlack}}},
+        {"sliced", [](Image& image) { image.border = 30; }, {{-190, 0, kRed}, {-170, 0, kBlue}}},
+        {"sides only",
+ [](Image& image) { image.border = 30; image.picture = banded(50); },
+ {{-130, 0, kRed}, {-110, 0, kBlue}}},
+        {"half", [](Image& image) { image.fillAmount = 0.5F; }, {{-70, 0, kRed}, {-10, 0, kBlue}, {10, 0, kBlack}}},
+        {"quarter turn",
+         [](Image& image) {
+             image.fill = Image::Fill::Clockwise;
+             image.fillAmount = 0.25F;
+         },
+         {{95, 95, kBlue}, {50, -10, kBlack}, {-10, 50, kBlack}}},
+        {"back face", [](Image& image) { image.node().setLocalRotation({0, 180, 0}); }, {{70, 0, kRed}}},
+        {"tint", [](Image& image) { image.color = {1, 1, 0}; }, {{-70, 0, kRed}, {70, 0, kBlack}}},
+        {"no scale", [](Image& image) { image.node().setLocalScale(0); }, {{0, 0, kBlack}}},
+    };
+    for (const Case& one : cases) {
+        auto& image = place(canvas, "picture", {}, {400, 200}).add<Image>();
+        image.picture = banded();
+        one.setUp(image);
+        shoot();
+        for (const auto& [x, y, color] : one.pixels) {
+            EXPECT_THAT(at(x, y), Shows(color)) << one.name << " at " << x << ", " << y;
+        }
+        image.node().destroyNow();
+    }
+}
+
+TEST_F(Rendering, MasksClipAndLinesHaveRoundEnds) {
+    Node& window = place(canvas, "window", {0, 200});
+    window.add<Mask>();
+    place(window, "wide", {}, {400, 400}).add<Image>();
+    auto& line = place(canvas, "line").add<Polyline>();
+    line.points = {{-100, 0}, {100, 0}};
+    line.width = 40;
+    shoot();
+
+    EXPECT_THAT(at(45, 245), Shows(kWhite));
+    EXPECT_THAT(at(55, 245), Shows(kBlack));
+    EXPECT_THAT(at(0, 17), Shows(kWhite));
+    EXPECT_THAT(at(117, 0), Shows(kWhite));
+    EXPECT_THAT(at(117, 17), Shows(kBlack));
+}
+
+TEST_F(Rendering, TheStageLiesBetweenBarsAndThePointerMapsOntoIt) {
+    place(canvas, "all", {}, {5000, 5000}).add<Image>();
+    renderer().draw();
+
+    const platform::Picture window = services.display->readPixels();
+    EXPECT_THAT(window.at(0, 75), Shows(kWhite));
+    EXPECT_THAT(window.at(799, 524), Shows(kWhite));
+    EXPECT_THAT(window.at(400, 74), testing::Not(Shows(kWhite)));
+    EXPECT_THAT(renderer().windowToScreen({800, 75}), IsNear(1334, 750));
+    EXPECT_THAT(renderer().screenToWindow({0, 0}), IsNear(0, 525));
+}
+
+TEST_F(Rendering, OnlyAChangeThatShowsIsRedrawn) {
+    auto& image = place(canvas, "picture").add<Image>();
+    image.picture = banded();
+    auto& label = place(canvas, "word").add<Label>();
+    label.setText("cat");
+    auto& view = place(canvas, "paint").add<SurfaceView>();
+    Node& offStage = place(canvas, "parked", {5000, 0});
+    offStage.add<Image>();
+    EXPECT_TRUE(renderer().draw());
+
+    offStage.setAnchoredPosition({6000, 0});
+    EXPECT_FALSE(renderer().draw());
+
+    const std::function<void()> changes[] = {
+        [&] { image.picture = banded(); },
+        [&] { label.setText("<color=red>cat</color>"); },
+        [&] { view.surface.edit().at(0, 0) = kBlue; },
+        [&] { services.display->resize({640, 480}); },
+        [&] { renderer().invalidate(); },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_TRUE(renderer().draw()) << &change - changes;
+        EXPECT_FALSE(renderer().draw()) << &change - changes;
+    }
+}
+
+TEST_F(Rendering, ABrokenPictureIsLoggedOnceAndOnlyWhenItWouldShow) {
+    int errors = 0;
+    const auto previous = platform::log::setSink(
+        [&errors](platform::log::Level level, std::string_view) { errors += level == platform::log::Level::Error; });
+    auto& image = place(canvas, "picture", {5000, 0}).add<Image>();
+    image.picture = Picture::fromBytes("cut", platform::encodePng(platform::Picture({8, 8}, kRed)).substr(0, 40));
+    renderer().draw();
+    EXPECT_EQ(errors, 0);
+
+    image.node().setAnchoredPosition({});
+    renderer().draw();
+    shoot();
+    platform::log::setSink(previous);
+
+    EXPECT_EQ(errors, 1);
+    EXPECT_THAT(at(0, 0), Shows(kBlack));
+    EXPECT_FALSE(image.picture.decodes());
+}
+
+} // namespace
+} // namespace engine
