@@ -55,10 +55,10 @@ public:
             visitChildren(scene->root(), top);
         }
         const auto isBeneath = [](const PlacedGraphic& a, const PlacedGraphic& b) {
-            return std::tie(a.onOverlay, a.order, a.sceneOrder) < std::tie(b.onOverlay, b.order, b.sceneOrder);
+            return std::tie(a.onOverlay, a.order) < std::tie(b.onOverlay, b.order);
         };
         if (!std::ranges::is_sorted(placed_, isBeneath)) {
-            std::ranges::sort(placed_, isBeneath);
+            std::ranges::stable_sort(placed_, isBeneath);
         }
         return std::move(placed_);
     }
@@ -83,7 +83,6 @@ private:
                 PlacedGraphic& placed = placed_.emplace_back(here.place);
                 placed.graphic = static_cast<Graphic*>(component.get());
                 placed.order += placed.graphic->order;
-                placed.sceneOrder = static_cast<int>(placed_.size());
             }
         }
         visitChildren(node, here);

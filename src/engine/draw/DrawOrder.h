@@ -26,7 +26,6 @@ struct PlacedGraphic {
     bool interactable = true;       ///< No canvas group above stops buttons from acting.
     bool onOverlay = false;
     long long order = 0; ///< Its canvas's and its own together.
-    int sceneOrder = 0;
 };
 
 /// Every live graphic of the open scenes, the bottommost first: what the camera sees, then the overlays.

@@ -5,18 +5,12 @@
 #include "engine/draw/Painter.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/Alignment.h"
 
 namespace engine {
 namespace {
 
 enum class Layer { Outline, Ink };
-
-Vec2 alignmentOf(const Label& label) {
-    const auto share = [](bool atStart, bool atEnd) { return atStart ? 0 : atEnd ? 1 : 0.5F; };
-    return {
-        share(label.align == Label::Align::Left, label.align == Label::Align::Right),
-        share(label.verticalAlign == Label::VerticalAlign::Bottom, label.verticalAlign == Label::VerticalAlign::Top)};
-}
 
 /// A tag's colour replaces the label's, but fades with it.
 Color colorOf(const Label& label, const TextLayout::Letter& letter, Layer layer) {
@@ -115,7 +109,7 @@ void Label::draw(Painter& painter) {
 
 TextLayout& Label::layout() const {
     layout_->setText(text_, fontSize, bold);
-    layout_->setFrame({node().rect().size(), alignmentOf(*this), wrap, shrinkToFit});
+    layout_->setFrame({node().rect().size(), alignmentShares(align, verticalAlign), wrap, shrinkToFit});
     return *layout_;
 }
 

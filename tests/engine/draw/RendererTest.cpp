@@ -20,7 +20,8 @@ MATCHER_P(Shows, color, "") {
 
 /// Blue, 100 wide, with a red band 20 wide down its left side.
 Picture banded(int height = 100) {
-    return Picture::fromBytes("banded", concat("<svg width='100' height='", height, R"('><rect width="100" height="100" fill="#00f"/>
+    return Picture::fromBytes(
+        "banded", concat("<svg width='100' height='", height, R"('><rect width="100" height="100" fill="#00f"/>
                                            <rect width="20" height="100" fill="#f00"/></svg>)"));
 }
 
@@ -55,8 +56,11 @@ TEST_F(Rendering, ImagesFitSliceAndFill) {
         {"cover", [](Image& image) { image.fit = Image::Fit::Cover; }, {{-130, 90, kRed}, {-130, 110, kBlack}}},
         {"sliced", [](Image& image) { image.border = 30; }, {{-190, 0, kRed}, {-170, 0, kBlue}}},
         {"sides only",
- [](Image& image) { image.border = 30; image.picture = banded(50); },
- {{-130, 0, kRed}, {-110, 0, kBlue}}},
+         [](Image& image) {
+             image.border = 30;
+             image.picture = banded(50);
+         },
+         {{-130, 0, kRed}, {-110, 0, kBlue}}},
         {"half", [](Image& image) { image.fillAmount = 0.5F; }, {{-70, 0, kRed}, {-10, 0, kBlue}, {10, 0, kBlack}}},
         {"quarter turn",
          [](Image& image) {

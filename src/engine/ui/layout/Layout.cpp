@@ -1,5 +1,7 @@
 #include "engine/ui/layout/Layout.h"
 
+#include "engine/ui/Alignment.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -37,10 +39,7 @@ void Layout::describe(Schema& schema) {
 }
 
 Box Layout::aligned(Vec2 size, Box room) const {
-    const auto share = [](bool atStart, bool atEnd) { return atStart ? 0 : atEnd ? 1 : 0.5F; };
-    const Vec2 shares{share(align == Align::Left, align == Align::Right),
-                      share(verticalAlign == VerticalAlign::Bottom, verticalAlign == VerticalAlign::Top)};
-    const Vec2 min = room.min + (room.size() - size) * shares;
+    const Vec2 min = room.min + (room.size() - size) * alignmentShares(align, verticalAlign);
     return {min, min + size};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Label.h"
 #include "engine/ui/layout/Arranger.h"
 
 namespace engine {
@@ -8,8 +9,8 @@ namespace engine {
 /// whatever its scale, so one that pops in pushes nothing aside.
 class Layout : public Arranger {
 public:
-    enum class Align { Centre, Left, Right };
-    enum class VerticalAlign { Middle, Top, Bottom };
+    using Align = Label::Align;
+    using VerticalAlign = Label::VerticalAlign;
 
     static void describe(Schema& schema);
 
