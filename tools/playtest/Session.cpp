@@ -287,6 +287,10 @@ platform::Services& Session::services() {
     return state_->player->services();
 }
 
+player::Player& Session::player() {
+    return *state_->player;
+}
+
 void Session::shot(const std::string& file) {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);

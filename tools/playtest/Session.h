@@ -15,6 +15,9 @@ namespace platform {
 struct InputEvent;
 struct Services;
 } // namespace platform
+namespace player {
+class Player;
+}
 namespace server {
 class SampleServer;
 }
@@ -98,6 +101,7 @@ public:
     std::vector<std::string> requests();
     const std::string& storageFolder() const;
     platform::Services& services();
+    player::Player& player();
 
     /// Saves the stage as a PNG.
     void shot(const std::string& file);
