@@ -1,5 +1,5 @@
-#include "engine/Host.h"
 #include "host/Player.h"
+#include "engine/Host.h"
 #include "platform/Services.h"
 #include "support/Playtest.h"
 
