@@ -147,6 +147,8 @@ TEST(Packer, ChecksNodesAgainstWhatComponentsDeclare) {
         {"Toy: {word: [a]}", "Toy.word: expected a text, found a list"},
         {"Toy: {word: a, size: huge}", "expected one of small, big"},
         {"Toy: {word: a, friends: [., Bxo]}", "Toy.friends[1]: there is no node 'Bxo'; did you mean 'Box'?"},
+        {"Toy: {word: a, friends: Bxo/*}", "there is no node 'Bxo'"},
+        {"Toy: {word: a, spare: {name: S, Toy: {word: s, friends: [A]}}}", "there is no node 'A'"},
         {"Toy: {word: a, friends: [Box]}", "the node Box has no Toy"},
         {"Toy: {word: a, onTap: {call: bark}}", "declares the operation 'bark'"},
         {"Toy: {word: a, picture: emoji:rabit}", "did you mean 'rabbit'?"},

@@ -1,5 +1,6 @@
 #include "pack/scene/Outline.h"
 
+#include "engine/scene/ReferenceRules.h"
 #include "engine/scene/Registry.h"
 #include "pack/data/Text.h"
 #include "pack/expand/Merge.h"
@@ -19,25 +20,31 @@ bool hasComponent(const Value& node, const Test& test) {
 
 } // namespace
 
-Outline::Outline(const Value& nodes) {
-    adopt(nodes);
-}
+struct Outline::Tree {
+    using Node = const Outline;
 
-void Outline::adopt(const Value& nodes) {
-    const Value flat = flattenNodes(nodes);
-    _children.resize(flat.list().size());
+    static const std::string& name(Node& node) { return node._name; }
+    static size_t childCount(Node& node) { return node._children.size(); }
+    static Node& child(Node& node, size_t position) { return node._children[position]; }
+    static Node* parent(Node& node) { return node.namedParent(); }
+    static Node* above(Node& node) { return node._parent; }
+};
+
+void Outline::describe(const Value& node) {
+    _value = node;
+    if (const Value& name = node["name"]; name.isText() || name.isNumber()) {
+        _name = name.toText();
+    }
+    const Value children = flattenNodes(node["children"]);
+    _children.resize(children.list().size());
     for (size_t i = 0; i < _children.size(); ++i) {
-        Outline& child = _children[i];
-        child._value = flat.list()[i];
-        const Value& name = child._value["name"];
-        child._name = name.isText() || name.isNumber() ? name.toText() : "?";
-        child._parent = this;
-        child.adopt(child._value["children"]);
+        _children[i]._parent = this;
+        _children[i].describe(children.list()[i]);
     }
 }
 
 std::string Outline::path() const {
-    return _parent && _parent->_parent ? _parent->path() + "/" + _name : _name;
+    return (namedParent() ? _parent->path() + "/" : "") + (_name.empty() ? "?" : _name);
 }
 
 Value Outline::checkReference(const Value& reference, const engine::ValueType& type, bool inList) const {
@@ -64,57 +71,27 @@ void Outline::checkAction(const Value& action) const {
 }
 
 Outline::Found Outline::resolve(const Value& reference) const {
-    const Texts steps = split(reference.toText(), "/");
-    const bool isRelative = steps[0] == "." || steps[0] == ".." || steps[0] == "*";
-    Found found = isRelative ? follow({this}, steps[0]) : steps[0].empty() ? Found{&top()} : Found();
-    for (const Outline* around = this; around && found.empty() && !isRelative; around = around->_parent) {
-        const Found nodes = around->selfAndBelow();
-        if (const auto named = std::ranges::find(nodes, steps[0], &Outline::_name); named != nodes.end()) {
-            found = {*named};
-        }
-    }
-    for (size_t i = 1; i < steps.size(); ++i) {
-        if (steps[i] == "*" && !found.empty() && follow(found, "*").empty()) {
-            return {};
-        }
-        found = follow(found, steps[i]);
-    }
-    if (found.empty() || !found[0]->_parent) {
+    const std::string text = reference.toText();
+    const Found found = engine::ReferenceRules<Tree>::resolve(*this, text);
+    const bool isEmptyFolder = found.empty() && (text == "*" || text.ends_with("/*"));
+    if (isEmptyFolder && text != "*") {
+        resolve({text.substr(0, text.size() - 2), reference.origin()});
+    } else if (text.empty() || (found.empty() && !isEmptyFolder)) {
         Texts names;
-        std::ranges::transform(top().selfAndBelow(), std::back_inserter(names), &Outline::_name);
-        const auto unknown = std::ranges::find_if(steps, [&](const std::string& step) {
-            return identifierLength(step) > 0 && std::ranges::find(names, step) == names.end();
-        });
-        reference.fail("there is no node '" + reference.toText() + "'" +
-                       (unknown == steps.end() ? "" : suggestion(*unknown, names)));
+        top().collectNames(names);
+        const Texts steps = split(text, "/");
+        const auto unknown = std::ranges::find_if(
+            steps, [&](const std::string& step) { return identifierLength(step) > 0 && !names.contains(step); });
+        reference.fail("there is no node '" + text + "'" + (unknown == steps.end() ? "" : suggestion(*unknown, names)));
     }
     return found;
 }
 
-Outline::Found Outline::follow(const Found& nodes, const std::string& step) {
-    Found next;
-    for (const Outline* node : nodes) {
-        const auto child = std::ranges::find(node->_children, step, &Outline::_name);
-        if (step == "*") {
-            std::ranges::transform(node->_children, std::back_inserter(next),
-                                   [](const Outline& each) { return &each; });
-        } else if (step == "." || (step == ".." && node->_parent)) {
-            next.push_back(step == "." ? node : node->_parent);
-        } else if (child != node->_children.end()) {
-            next.push_back(&*child);
-        }
+void Outline::collectNames(Texts& names) const {
+    names.push_back(_name);
+    for (const Outline& child : _children) {
+        child.collectNames(names);
     }
-    return next;
-}
-
-Outline::Found Outline::selfAndBelow() const {
-    Found nodes = {this};
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        for (const Outline& child : nodes[i]->_children) {
-            nodes.push_back(&child);
-        }
-    }
-    return nodes;
 }
 
 } // namespace pack

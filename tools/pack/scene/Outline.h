@@ -8,8 +8,11 @@ namespace pack {
 /// A node among its relatives, in which references can be followed before there is a scene.
 class Outline {
 public:
-    /// The nameless top, whose children are `nodes`.
-    explicit Outline(const Value& nodes);
+    /// The top of a template, or of a scene when `node` has nothing but `children`.
+    explicit Outline(const Value& node) { describe(node); }
+    Outline() = default;
+    Outline(const Outline&) = delete;
+    Outline(Outline&&) = default;
 
     const Value& value() const { return _value; }
     const std::vector<Outline>& children() const { return _children; }
@@ -20,18 +23,15 @@ public:
     /// Throws unless the action's target declares the operation.
     void checkAction(const Value& action) const;
 
-    Outline() = default;
-    Outline(const Outline&) = delete;
-    Outline(Outline&&) = default;
-
 private:
+    struct Tree;
     using Found = std::vector<const Outline*>;
 
-    void adopt(const Value& nodes);
+    void describe(const Value& node);
     Found resolve(const Value& reference) const;
-    static Found follow(const Found& nodes, const std::string& step);
-    Found selfAndBelow() const;
+    void collectNames(Texts& names) const;
     const Outline& top() const { return _parent ? _parent->top() : *this; }
+    const Outline* namedParent() const { return _parent && !_parent->_name.empty() ? _parent : nullptr; }
 
     Value _value;
     std::string _name;

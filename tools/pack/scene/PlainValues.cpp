@@ -21,10 +21,10 @@ Value checkNumbers(const Value& value, size_t fewer, size_t more, std::string_vi
 
 Value checkChoice(const Value& value, const char* choices) {
     const Texts names = split(choices, " ");
-    if (std::ranges::find(names, value.toText()) == names.end()) {
+    if (value.isNumber() ? !names.hasIndex(value.integer()) : !names.contains(value.toText())) {
         value.failExpecting("one of " + join(names, ", "));
     }
-    return value.toText();
+    return value.isNumber() ? value : value.toText();
 }
 
 } // namespace
@@ -57,7 +57,7 @@ Value checkPlainValue(const Value& value, Kind kind, const char* choices) {
     case Kind::Bool:
         return value.boolean();
     case Kind::Int:
-        return choices && !value.isNumber() ? checkChoice(value, choices) : Value(double(value.integer()));
+        return choices ? checkChoice(value, choices) : Value(double(value.integer()));
     case Kind::Float:
         return value.number();
     case Kind::Vec2:

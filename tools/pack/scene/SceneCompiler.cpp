@@ -40,7 +40,7 @@ Value SceneCompiler::reporting(const Value& value, const Place& place, const Ste
 }
 
 Media SceneCompiler::compileScene(const Value& nodes) {
-    const Outline scene(nodes);
+    const Outline scene(Value::Map{{"children", nodes}});
     return finish(Value::Map{{"nodes", compileNodes(scene.children())}});
 }
 
@@ -117,7 +117,7 @@ Value SceneCompiler::compileRecord(const Value& fields, const engine::Schema& sc
             reporting(fields, place, [&] { return fields.required(field.name); });
         }
     }
-    if (&schema == &engine::schemaOf<engine::Action>() && fields["call"].truthy()) {
+    if (&schema == &engine::schemaOf<engine::Action>() && !fields["call"].isNull()) {
         place.node.checkAction(fields);
     }
     return compiled;
@@ -174,8 +174,8 @@ Value SceneCompiler::compileItems(const Value& items, const engine::ValueType& t
 
 Value SceneCompiler::compileTemplateField(const Value& value) {
     if (value.isMap()) {
-        const Outline holder(Value::List{value});
-        return compileNodes(holder.children()).front();
+        const Outline top(value);
+        return reporting(value, {top, ""}, [&] { return compileNode(top); });
     }
     _studio.content().templateNamed({"packaged/Resources/" + value.text(), value.origin()});
     return value;
