@@ -170,7 +170,9 @@ void Painter::addGrid(const Sheet* sheet, std::span<const Cut> columns, std::spa
                 vertex({columns[x].place, rows[y].place}, {columns[x].part, rows[y].part}, isClear ? clear : ink);
             if (x > 0 && y > 0) {
                 const int at = mesh.firstVertex + y * width + x;
-                for (const int index : {at - width - 1, at - width, at, at - width - 1, at, at - 1}) {
+                // Split from top left to bottom right: only then does drawing in software copy an upright cell as a
+                // rectangle. Its triangles are far slower, and garble a texture as large as a backdrop.
+                for (const int index : {at - 1, at, at - width, at - 1, at - width, at - width - 1}) {
                     *mesh.indices++ = index;
                 }
             }
