@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/sdl/Sdl.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace platform {
@@ -120,6 +121,21 @@ SDL_Texture* handleOf(const Texture* texture) {
     return texture ? static_cast<const SdlTexture*>(texture)->handle() : nullptr;
 }
 
+bool drawsInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+/// In software a rectangle's corner and its size are each cut to whole pixels, which opens seams between neighbours.
+std::vector<Vertex> onWholePixels(std::span<const Vertex> vertices) {
+    std::vector<Vertex> rounded(vertices.begin(), vertices.end());
+    for (Vertex& vertex : rounded) {
+        vertex.x = std::round(vertex.x);
+        vertex.y = std::round(vertex.y);
+    }
+    return rounded;
+}
+
 /// The drawing that windows and offscreen displays share.
 class SdlDisplay : public Display {
 public:
@@ -163,6 +179,10 @@ public:
             SDL_SetTextureBlendMode(handleOf(texture), mode);
         } else {
             SDL_SetRenderDrawBlendMode(renderer(), mode);
+        }
+        std::vector<Vertex> rounded;
+        if (drawsInSoftware(renderer())) {
+            vertices = rounded = onWholePixels(vertices);
         }
         constexpr int kStride = sizeof(Vertex);
         const Vertex& first = vertices.front();
