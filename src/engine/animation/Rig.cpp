@@ -197,7 +197,9 @@ private:
         }
         Slot slot{node_, property, node_.get<Graphic>(), node_.get<CanvasGroup>()};
         const auto index = static_cast<int>(slots.size());
-        if (!rest_.values.hasIndex(index) || !rest_.pictures.hasIndex(index)) {
+        // A rest pose that is known already came with a copy, which may have been made in mid-move.
+        slot.returning = rest_.values.hasIndex(index) && rest_.pictures.hasIndex(index);
+        if (!slot.returning) {
             const Picture* picture = property == Property::Picture ? pictureOf(slot.graphic.get()) : nullptr;
             rest_.values.resize(index, 0);
             rest_.values.push_back(slot.read());

@@ -6,8 +6,16 @@
 
 namespace engine {
 
+namespace {
+
 using platform::kOutputChannels;
 using platform::kOutputSampleRate;
+
+std::size_t samplesIn(double seconds) {
+    return static_cast<std::size_t>(seconds * kOutputSampleRate) * kOutputChannels;
+}
+
+} // namespace
 
 TrackVoice::TrackVoice(VideoPlayer& player, std::shared_ptr<platform::Codecs> codecs,
                        std::shared_ptr<platform::MediaFile> file)
@@ -32,7 +40,12 @@ bool TrackVoice::read(std::span<float> samples) {
         const std::size_t silence = (item != nullptr ? silenceBefore(*item) : std::nullopt).value_or(samples.size());
         std::size_t count = std::min(silence, samples.size());
         if (silence == 0) {
-            const auto left = std::span(item->chunk.samples).subspan(taken_);
+            // Encoders pad the sound; what lies beyond the video's length would put every loop further behind.
+            auto left = std::span(item->chunk.samples).subspan(taken_);
+            if (duration > 0) {
+                const std::size_t end = samplesIn((play_ + 1) * duration);
+                left = left.first(std::min(left.size(), end - std::min(end, cursor_)));
+            }
             count = std::min(left.size(), samples.size());
             std::ranges::copy(left.first(count), samples.begin());
             taken_ += count;
@@ -54,8 +67,7 @@ std::optional<std::size_t> TrackVoice::silenceBefore(const platform::TrackReader
     if (item.play > 0 && !(player_ && player_->loop)) {
         return std::nullopt;
     }
-    const double seconds = item.play * duration + std::clamp(item.chunk.seconds, 0.0, duration);
-    const std::size_t start = static_cast<std::size_t>(seconds * kOutputSampleRate) * kOutputChannels;
+    const std::size_t start = samplesIn(item.play * duration + std::clamp(item.chunk.seconds, 0.0, duration));
     if (cursor_ < start) {
         return start - cursor_;
     }

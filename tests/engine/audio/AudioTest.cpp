@@ -1,0 +1,96 @@
+#include "engine/audio/Listener.h"
+
+namespace lessons {
+namespace {
+
+constexpr const char* kChannel = "[{name: Channel, AudioChannel: {}}]";
+
+/// A level that never crosses zero, so that any sudden start or stop shows as a step.
+Sound steady(const char* name, float seconds, float level = 0.5F) {
+    constexpr int kRate = 16000;
+    return Sound::fromSamples(name, std::vector<float>(static_cast<std::size_t>(seconds * kRate), level), kRate);
+}
+
+TEST(Audio, AChannelFollowsItsClipsWithNoDeviceAndWithGameTimeStopped) {
+    auto child = Playtest::fixture(kChannel);
+    auto& channel = child.get<AudioChannel>("Channel");
+    const auto secondsToSilence = [&] { return child.until([&] { return !channel.isPlaying(); }); };
+    gameClock().setTimeScale(0);
+
+    channel.muted = true;
+    channel.playClip(steady("long", 2));
+    channel.clip = steady("short", 0.5F);
+    EXPECT_NEAR(secondsToSilence(), 2, 0.02);
+
+    channel.play();
+    channel.playOneShot(steady("shot", 1));
+    EXPECT_NEAR(secondsToSilence(), 1, 0.02);
+
+    channel.loop = true;
+    channel.play();
+    child.wait(1.2F);
+    channel.loop = false;
+    EXPECT_NEAR(secondsToSilence(), 0.3, 0.02);
+    EXPECT_THAT(child.sounds(), testing::ElementsAre("long", "short", "shot", "short"));
+}
+
+TEST(Audio, PausesHoldAClipAndHidingEndsIt) {
+    auto child = Playtest::fixture(kChannel);
+    auto& channel = child.get<AudioChannel>("Channel");
+    channel.playClip(steady("word", 1));
+    child.wait(0.25F);
+    channel.pause();
+    child.wait(2);
+    EXPECT_FALSE(channel.isPlaying());
+    channel.resume();
+    sound::setPaused(true);
+    child.wait(2);
+    sound::setPaused(false);
+    EXPECT_NEAR(channel.secondsPlayed(), 0.25, 0.02);
+
+    channel.node().hide();
+    channel.play();
+    channel.node().show();
+    EXPECT_FALSE(channel.isPlaying());
+    EXPECT_EQ(child.countOf("sound word"), 1);
+}
+
+TEST(Audio, AClipThatDoesNotDecodeIsLoggedOnceAndLeftOut) {
+    auto child = Playtest::fixture(kChannel);
+    auto& channel = child.get<AudioChannel>("Channel");
+    child.expectError("broken");
+    channel.playClip(Sound::fromBytes("broken", "no sound at all"));
+    channel.play();
+    EXPECT_FALSE(channel.isPlaying());
+    EXPECT_EQ(child.errors().size(), 1U);
+}
+
+TEST(Audio, WhatIsHeardComesPromptlyAndNeverClicksOrClips) {
+    const auto ear = std::make_shared<Listener>();
+    auto child = Playtest::fixture(kChannel, Listener::pluggedIn(ear));
+    auto& channel = child.get<AudioChannel>("Channel");
+    const auto levelAfter = [&](const std::function<void()>& change) {
+        change();
+        child.wait(0.2F);
+        return ear->peak(child.now() - 0.1F, child.now());
+    };
+
+    EXPECT_NEAR(levelAfter([&] { channel.playClip(steady("a", 5)); }), 0.5, 0.01);
+    EXPECT_NEAR(levelAfter([&] { channel.volume = 0.5F; }), 0.25, 0.01);
+    EXPECT_EQ(levelAfter([&] { channel.muted = true; }), 0);
+    EXPECT_NEAR(levelAfter([&] { channel.muted = false; }), 0.25, 0.01);
+    EXPECT_EQ(levelAfter([&] { sound::setPaused(true); }), 0);
+    EXPECT_NEAR(levelAfter([&] { sound::setPaused(false); }), 0.25, 0.01);
+    const float crowd = levelAfter([&] {
+        for (int i = 0; i < 4; ++i) {
+            channel.playOneShot(steady("b", 0.3F));
+        }
+    });
+    EXPECT_THAT(crowd, testing::AllOf(testing::Gt(0.9F), testing::Le(1.0F)));
+    child.wait(0.3F);
+    EXPECT_EQ(levelAfter([&] { channel.node().destroy(); }), 0);
+    EXPECT_LT(ear->sharpestStep(), 0.02F);
+}
+
+} // namespace
+} // namespace lessons

@@ -1,0 +1,130 @@
+#include "engine/audio/Listener.h"
+#include "engine/draw/Renderer.h"
+#include "engine/video/VideoPlayer.h"
+#include "server/SampleServer.h"
+
+namespace lessons {
+namespace {
+
+using Event = VideoPlayer::Event;
+using Location = VideoPlayer::Location;
+using testing::ElementsAre;
+
+constexpr const char* kScreen = R"(
+- name: Canvas
+  Canvas: {}
+  children: [{name: Screen, size: [320, 180], VideoPlayer: {}, VideoDisplay: {}}]
+)";
+
+std::string encoded(const std::string& name, const std::string& arguments) {
+    const platform::TemporaryFolder folder;
+    EXPECT_EQ(std::system(concat("ffmpeg -v error ", arguments, " ", folder.path(), "/", name).c_str()), 0);
+    return platform::openFolder(folder.path())->read(name).value();
+}
+
+/// Three seconds: red, green and blue. A tone sounds during the green one.
+const std::string& film() {
+    static const std::string bytes = encoded(
+        "film.mp4", "-filter_complex 'color=red:64x36:d=1[r];color=lime:64x36:d=1[g];color=blue:64x36:d=1[b];"
+                    "[r][g][b]concat=3;aevalsrc=between(t\\,1\\,2)*sin(2000*t)/2:d=3' -c:v libx264 -g 20 -c:a aac");
+    return bytes;
+}
+
+class Video : public testing::Test {
+protected:
+    Video() {
+        child.services().storage->write("clips/film.mp4", film());
+        player.events.connect(player, [this](Event event) { events.push_back(event); });
+    }
+
+    void start() {
+        player.open(Location::Storage, "clips/film.mp4");
+        child.until("video film.mp4");
+    }
+
+    static char colourShown() {
+        const platform::Picture stage = platform::decodePicture(renderer().screenshot());
+        const platform::Rgba pixel = stage.at(stage.size.width / 2, stage.size.height / 2);
+        return pixel.r > 200 ? 'r' : pixel.g > 200 ? 'g' : pixel.b > 200 ? 'b' : '-';
+    }
+
+    std::shared_ptr<Listener> ear = std::make_shared<Listener>();
+    std::vector<Event> events;
+    Playtest child = Playtest::fixture(kScreen, Listener::pluggedIn(ear));
+    VideoPlayer& player = child.get<VideoPlayer>("Screen");
+};
+
+TEST_F(Video, TakesItsTrueLengthWithPictureAndSoundInStepAndStandsStillInPauses) {
+    start();
+    const float began = child.now();
+    child.wait(0.95F);
+    EXPECT_EQ(colourShown(), 'r');
+    child.wait(0.1F);
+    EXPECT_EQ(colourShown(), 'g');
+    child.wait(0.45F);
+    EXPECT_LT(ear->peak(began, began + 0.96F), 0.05F);
+    EXPECT_NEAR(ear->peak(began + 1, began + 1.04F), 0.5, 0.1);
+
+    sound::setPaused(true);
+    child.wait(2);
+    sound::setPaused(false);
+    player.pause();
+    child.wait(2);
+    EXPECT_EQ(ear->peak(began + 1.6F, child.now()), 0);
+    player.play();
+    EXPECT_NEAR(child.until([&] { return !player.isPlaying(); }), 1.5, 0.04);
+    EXPECT_EQ(colourShown(), 'b');
+    EXPECT_THAT(events, ElementsAre(Event::Started, Event::Finished));
+
+    player.play();
+    child.wait(0.1F);
+    EXPECT_EQ(colourShown(), 'r');
+    player.close();
+    EXPECT_EQ(colourShown(), '-');
+}
+
+TEST_F(Video, ALoopStaysInStepAndNeverReportsItsEnd) {
+    player.loop = true;
+    start();
+    child.wait(31.5F);
+    EXPECT_EQ(colourShown(), 'g');
+    EXPECT_LT(ear->peak(child.now() - 1.4F, child.now() - 0.55F), 0.05F);
+    EXPECT_GT(ear->peak(child.now() - 0.5F, child.now() - 0.45F), 0.4F);
+    EXPECT_THAT(events, ElementsAre(Event::Started));
+}
+
+TEST_F(Video, MusicStreamsFromAnAddressAtThePlayersVolume) {
+    const std::string tune = encoded("tune.mp3", "-f lavfi -i 'aevalsrc=sin(2000*t)/2:d=2:s=22050'");
+    child.server().setHandler([tune](const std::string&, server::Reply& reply) { reply = {.body = tune}; });
+    player.volume = 0.2F;
+    player.open(Location::Address, child.server().url() + "mp3/tune.mp3");
+    child.until("video tune.mp3");
+    EXPECT_NEAR(child.until([&] { return !player.isPlaying(); }), 2, 0.04);
+    EXPECT_NEAR(ear->peak(child.now() - 1, child.now()), 0.1, 0.02);
+}
+
+TEST_F(Video, WhatCannotOrMayNotBeOpenedSignalsAnError) {
+    const std::string onDisk = child.storageFolder() + "/clips/film.mp4";
+    child.services().storage->write("cut.mp4", film().substr(0, film().size() / 2));
+    child.services().storage->write("list.mp4", "ffconcat version 1.0\nfile " + onDisk + "\n");
+    const std::pair<Location, std::string> cases[] = {
+        {Location::Storage, "missing.mp4"},
+        {Location::Storage, "cut.mp4"},
+        {Location::Storage, "list.mp4"},
+        {Location::Storage, "clips/../clips/film.mp4"},
+        {Location::Packaged, onDisk},
+        {Location::Address, onDisk},
+        {Location::Address, "file://" + onDisk},
+        {Location::Address, child.server().url() + "missing.mp4"},
+    };
+    for (const auto& [location, path] : cases) {
+        events.clear();
+        player.open(location, path);
+        child.frames(3);
+        EXPECT_THAT(events, ElementsAre(Event::Error)) << path;
+        EXPECT_FALSE(player.isOpen());
+    }
+}
+
+} // namespace
+} // namespace lessons
