@@ -16,47 +16,47 @@ constexpr const char* kNotMedia = "it is not a whole MP4 or MP3 file";
 
 MediaFile::MediaFile(const Files& files, std::string_view path) {
     if (const auto onDisk = files.diskPath(path)) {
-        _disk.open(*onDisk, std::ios::binary | std::ios::ate);
+        disk_.open(*onDisk, std::ios::binary | std::ios::ate);
     }
-    if (_disk.is_open()) {
-        _size = static_cast<std::uint64_t>(_disk.tellg());
+    if (disk_.is_open()) {
+        size_ = static_cast<std::uint64_t>(disk_.tellg());
     } else if (auto bytes = files.read(path)) {
-        _bytes = std::move(*bytes);
-        _size = _bytes.size();
+        bytes_ = std::move(*bytes);
+        size_ = bytes_.size();
     } else {
         throw Error("there is no such file");
     }
 }
 
 void MediaFile::append(std::string_view bytes) {
-    const std::lock_guard lock(_mutex);
-    _bytes += bytes;
-    _grown.notify_all();
+    const std::lock_guard lock(mutex_);
+    bytes_ += bytes;
+    grown_.notify_all();
 }
 
 void MediaFile::complete() {
-    const std::lock_guard lock(_mutex);
-    _size = _bytes.size();
-    _grown.notify_all();
+    const std::lock_guard lock(mutex_);
+    size_ = bytes_.size();
+    grown_.notify_all();
 }
 
 std::optional<std::uint64_t> MediaFile::size() {
-    const std::lock_guard lock(_mutex);
-    return _size;
+    const std::lock_guard lock(mutex_);
+    return size_;
 }
 
 std::size_t MediaFile::read(std::uint64_t offset, std::span<char> into, const std::stop_token& stop) {
-    std::unique_lock lock(_mutex);
-    _grown.wait(lock, stop, [&] { return _size || offset < _bytes.size(); });
-    if (offset >= _size.value_or(_bytes.size())) {
+    std::unique_lock lock(mutex_);
+    grown_.wait(lock, stop, [&] { return size_ || offset < bytes_.size(); });
+    if (offset >= size_.value_or(bytes_.size())) {
         return 0;
     }
-    if (!_disk.is_open()) {
-        return _bytes.copy(into.data(), into.size(), offset);
+    if (!disk_.is_open()) {
+        return bytes_.copy(into.data(), into.size(), offset);
     }
-    _disk.clear();
-    _disk.seekg(static_cast<std::streamoff>(offset));
-    return static_cast<std::size_t>(_disk.read(into.data(), static_cast<std::streamsize>(into.size())).gcount());
+    disk_.clear();
+    disk_.seekg(static_cast<std::streamoff>(offset));
+    return static_cast<std::size_t>(disk_.read(into.data(), static_cast<std::streamsize>(into.size())).gcount());
 }
 
 bool MediaFile::isMusic() {

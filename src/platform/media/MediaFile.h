@@ -47,11 +47,11 @@ private:
     std::uint64_t numberAt(std::uint64_t offset, std::size_t width);
     Extent findBox(std::string_view type, Extent within);
 
-    std::mutex _mutex;
-    std::condition_variable_any _grown;
-    std::ifstream _disk;
-    Bytes _bytes;
-    std::optional<std::uint64_t> _size;
+    std::mutex mutex_;
+    std::condition_variable_any grown_;
+    std::ifstream disk_;
+    Bytes bytes_;
+    std::optional<std::uint64_t> size_;
 };
 
 } // namespace platform

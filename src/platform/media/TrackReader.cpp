@@ -11,17 +11,17 @@ constexpr std::size_t kSoundChunksAhead = 48; ///< About a second.
 } // namespace
 
 TrackReader::TrackReader(std::shared_ptr<Codecs> codecs, std::shared_ptr<MediaFile> file, Track track, Place from)
-    : _wanted(from), _thread([=, this](const std::stop_token& stop) {
+    : wanted_(from), thread_([=, this](const std::stop_token& stop) {
           std::string failure;
           try {
               decode(stop, *codecs, *file, track, from);
           } catch (const std::exception& error) {
               failure = error.what();
           }
-          const std::lock_guard lock(_mutex);
-          _failure = failure;
-          _over = true;
-          _changed.notify_all();
+          const std::lock_guard lock(mutex_);
+          failure_ = failure;
+          over_ = true;
+          changed_.notify_all();
       }) {}
 
 void TrackReader::decode(const std::stop_token& stop, Codecs& codecs, MediaFile& file, Track track, Place from) {
@@ -34,10 +34,10 @@ void TrackReader::decode(const std::stop_token& stop, Codecs& codecs, MediaFile&
         gaveAny = false;
         while (auto chunk = decoder ? decoder->next(wantedIn(from.play)) : std::nullopt) {
             gaveAny = true;
-            std::unique_lock lock(_mutex);
-            _ready.push_back({from.play, std::move(*chunk)});
-            _changed.notify_all();
-            _changed.wait(lock, stop, [&] { return _ready.size() < room; });
+            std::unique_lock lock(mutex_);
+            ready_.push_back({from.play, std::move(*chunk)});
+            changed_.notify_all();
+            changed_.wait(lock, stop, [&] { return ready_.size() < room; });
             if (stop.stop_requested()) {
                 return;
             }
@@ -46,35 +46,35 @@ void TrackReader::decode(const std::stop_token& stop, Codecs& codecs, MediaFile&
 }
 
 double TrackReader::wantedIn(int play) {
-    const std::lock_guard lock(_mutex);
-    return _wanted.play > play ? std::numeric_limits<double>::max() : _wanted.play == play ? _wanted.seconds : 0;
+    const std::lock_guard lock(mutex_);
+    return wanted_.play > play ? std::numeric_limits<double>::max() : wanted_.play == play ? wanted_.seconds : 0;
 }
 
 TrackReader::Item* TrackReader::front(bool wait) {
-    std::unique_lock lock(_mutex);
-    _changed.wait(lock, [&] { return !wait || _over || !_ready.empty(); });
-    return _ready.empty() ? nullptr : &_ready.front();
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return !wait || over_ || !ready_.empty(); });
+    return ready_.empty() ? nullptr : &ready_.front();
 }
 
 void TrackReader::pop() {
-    const std::lock_guard lock(_mutex);
-    _ready.pop_front();
-    _changed.notify_all();
+    const std::lock_guard lock(mutex_);
+    ready_.pop_front();
+    changed_.notify_all();
 }
 
 void TrackReader::want(Place place) {
-    const std::lock_guard lock(_mutex);
-    _wanted = place;
+    const std::lock_guard lock(mutex_);
+    wanted_ = place;
 }
 
 bool TrackReader::isBehind() {
-    const std::lock_guard lock(_mutex);
-    return _ready.empty() && !_over;
+    const std::lock_guard lock(mutex_);
+    return ready_.empty() && !over_;
 }
 
 std::string TrackReader::failure() {
-    const std::lock_guard lock(_mutex);
-    return _failure;
+    const std::lock_guard lock(mutex_);
+    return failure_;
 }
 
 } // namespace platform

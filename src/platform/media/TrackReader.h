@@ -44,13 +44,13 @@ private:
     void decode(const std::stop_token& stop, Codecs& codecs, MediaFile& file, Track track, Place from);
     double wantedIn(int play);
 
-    std::mutex _mutex;
-    std::condition_variable_any _changed;
-    std::deque<Item> _ready;
-    Place _wanted;
-    bool _over = false;
-    std::string _failure;
-    std::jthread _thread; ///< Last, so that it ends first.
+    std::mutex mutex_;
+    std::condition_variable_any changed_;
+    std::deque<Item> ready_;
+    Place wanted_;
+    bool over_ = false;
+    std::string failure_;
+    std::jthread thread_; ///< Last, so that it ends first.
 };
 
 } // namespace platform

@@ -80,7 +80,8 @@ TEST(Characters, SpawnersPlaceTheirFigureAndStartItsMove) {
     EXPECT_EQ(child.node("Lulo").position(), Vec3(8, 10));
 
     Node& loader = child.node("Loader");
-    const auto made = InstantiateCharacter::Creat({.Name = comon::_Character::Pimzo, .Parent = loader, .LocalPos = loader});
+    const auto made =
+        InstantiateCharacter::Creat({.Name = comon::_Character::Pimzo, .Parent = loader, .LocalPos = loader});
     EXPECT_EQ(made->name(), "Pimzo");
     EXPECT_EQ(made->position(), Vec3(10, 12));
     EXPECT_NEAR(FixSizeSkeleton::factorFor({2000, 1000}), 0.889, 0.001);

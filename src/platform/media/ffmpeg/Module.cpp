@@ -56,43 +56,43 @@ T* allocated(T* object) {
 /// The frames of one track of a file, read through `MediaInput` alone.
 class FrameSource {
 public:
-    explicit FrameSource(MediaInput input) : _input(std::move(input)) {
+    explicit FrameSource(MediaInput input) : input_(std::move(input)) {
         auto* buffer = static_cast<unsigned char*>(allocated(av_malloc(kReadBytes)));
-        _io.reset(allocated(avio_alloc_context(buffer, kReadBytes, 0, this, read, nullptr, seek)));
+        io_.reset(allocated(avio_alloc_context(buffer, kReadBytes, 0, this, read, nullptr, seek)));
         AVFormatContext* format = allocated(avformat_alloc_context());
-        format->pb = _io.get();
+        format->pb = io_.get();
         format->format_whitelist = av_strdup(kContainers);
         format->protocol_whitelist = av_strdup("none");
         format->io_open = [](AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) {
             return AVERROR(EPERM);
         };
         checked(avformat_open_input(&format, "", nullptr, nullptr));
-        _format.reset(format);
+        format_.reset(format);
     }
 
     /// False when the file has no such track.
     bool choose(AVMediaType type, double fromSeconds) {
-        for (AVStream* stream : std::span(_format->streams, _format->nb_streams)) {
+        for (AVStream* stream : std::span(format_->streams, format_->nb_streams)) {
             const bool isCover = (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) != 0;
-            if (_stream == nullptr && stream->codecpar->codec_type == type && !isCover) {
-                _stream = stream;
+            if (stream_ == nullptr && stream->codecpar->codec_type == type && !isCover) {
+                stream_ = stream;
             } else {
                 stream->discard = AVDISCARD_ALL;
             }
         }
-        if (_stream == nullptr) {
+        if (stream_ == nullptr) {
             return false;
         }
-        _codec.reset(allocated(avcodec_alloc_context3(nullptr)));
-        checked(avcodec_parameters_to_context(_codec.get(), _stream->codecpar));
-        _codec->codec_whitelist = av_strdup(kDecoders);
-        _codec->max_pixels = kMaxPicturePixels;
-        _codec->pkt_timebase = _stream->time_base;
-        _codec->thread_count = type == AVMEDIA_TYPE_VIDEO ? kPictureThreads : 1;
-        checked(avcodec_open2(_codec.get(), avcodec_find_decoder(_codec->codec_id), nullptr));
+        codec_.reset(allocated(avcodec_alloc_context3(nullptr)));
+        checked(avcodec_parameters_to_context(codec_.get(), stream_->codecpar));
+        codec_->codec_whitelist = av_strdup(kDecoders);
+        codec_->max_pixels = kMaxPicturePixels;
+        codec_->pkt_timebase = stream_->time_base;
+        codec_->thread_count = type == AVMEDIA_TYPE_VIDEO ? kPictureThreads : 1;
+        checked(avcodec_open2(codec_.get(), avcodec_find_decoder(codec_->codec_id), nullptr));
         if (fromSeconds > 0) {
-            const auto stamp = static_cast<std::int64_t>(fromSeconds / av_q2d(_stream->time_base));
-            av_seek_frame(_format.get(), _stream->index, stamp, AVSEEK_FLAG_BACKWARD);
+            const auto stamp = static_cast<std::int64_t>(fromSeconds / av_q2d(stream_->time_base));
+            av_seek_frame(format_.get(), stream_->index, stamp, AVSEEK_FLAG_BACKWARD);
         }
         return true;
     }
@@ -100,15 +100,15 @@ public:
     /// Null at the end. Damaged packets are passed over.
     Frame next() {
         Frame frame(allocated(av_frame_alloc()));
-        while (avcodec_receive_frame(_codec.get(), frame.get()) < 0) {
-            if (_flushed) {
+        while (avcodec_receive_frame(codec_.get(), frame.get()) < 0) {
+            if (flushed_) {
                 return nullptr;
             }
-            _flushed = av_read_frame(_format.get(), _packet.get()) < 0;
-            if (_flushed || _packet->stream_index == _stream->index) {
-                avcodec_send_packet(_codec.get(), _flushed ? nullptr : _packet.get());
+            flushed_ = av_read_frame(format_.get(), packet_.get()) < 0;
+            if (flushed_ || packet_->stream_index == stream_->index) {
+                avcodec_send_packet(codec_.get(), flushed_ ? nullptr : packet_.get());
             }
-            av_packet_unref(_packet.get());
+            av_packet_unref(packet_.get());
         }
         return frame;
     }
@@ -118,69 +118,69 @@ public:
             return 0;
         }
         // A lone track has nothing to keep step with, and begins at once.
-        const bool shifts = _format->nb_streams == 1 && _stream->start_time != AV_NOPTS_VALUE;
-        const double origin = shifts ? static_cast<double>(_stream->start_time) : 0;
-        return (static_cast<double>(frame.best_effort_timestamp) - origin) * av_q2d(_stream->time_base);
+        const bool shifts = format_->nb_streams == 1 && stream_->start_time != AV_NOPTS_VALUE;
+        const double origin = shifts ? static_cast<double>(stream_->start_time) : 0;
+        return (static_cast<double>(frame.best_effort_timestamp) - origin) * av_q2d(stream_->time_base);
     }
 
 private:
     static int read(void* opaque, std::uint8_t* into, int count) {
         auto& self = *static_cast<FrameSource*>(opaque);
-        const std::size_t got = self._input.read(self._offset, {reinterpret_cast<char*>(into), std::size_t(count)});
-        self._offset += got;
+        const std::size_t got = self.input_.read(self.offset_, {reinterpret_cast<char*>(into), std::size_t(count)});
+        self.offset_ += got;
         return got > 0 ? static_cast<int>(got) : AVERROR_EOF;
     }
 
     static std::int64_t seek(void* opaque, std::int64_t offset, int whence) {
         auto& self = *static_cast<FrameSource*>(opaque);
         if (whence == AVSEEK_SIZE) {
-            const auto size = self._input.size();
+            const auto size = self.input_.size();
             return size ? static_cast<std::int64_t>(*size) : AVERROR(ENOSYS);
         }
         if ((whence & ~AVSEEK_FORCE) != SEEK_SET || offset < 0) {
             return AVERROR(EINVAL);
         }
-        self._offset = static_cast<std::uint64_t>(offset);
+        self.offset_ = static_cast<std::uint64_t>(offset);
         return offset;
     }
 
-    MediaInput _input;
-    std::uint64_t _offset = 0;
-    Owned<AVIOContext, releaseIo> _io;
-    Owned<AVFormatContext, avformat_close_input> _format;
-    Owned<AVCodecContext, avcodec_free_context> _codec;
-    Owned<AVPacket, av_packet_free> _packet{allocated(av_packet_alloc())};
-    AVStream* _stream = nullptr;
-    bool _flushed = false;
+    MediaInput input_;
+    std::uint64_t offset_ = 0;
+    Owned<AVIOContext, releaseIo> io_;
+    Owned<AVFormatContext, avformat_close_input> format_;
+    Owned<AVCodecContext, avcodec_free_context> codec_;
+    Owned<AVPacket, av_packet_free> packet_{allocated(av_packet_alloc())};
+    AVStream* stream_ = nullptr;
+    bool flushed_ = false;
 };
 
 class PictureDecoder final : public TrackDecoder {
 public:
     explicit PictureDecoder(std::unique_ptr<FrameSource> source)
-        : _source(std::move(source)), _upcoming(_source->next()) {
-        checked(_upcoming ? 0 : AVERROR_INVALIDDATA);
+        : source_(std::move(source)), upcoming_(source_->next()) {
+        checked(upcoming_ ? 0 : AVERROR_INVALIDDATA);
     }
 
     std::optional<MediaChunk> next(double wantedSeconds) override {
-        if (!_upcoming) {
+        if (!upcoming_) {
             return std::nullopt;
         }
         Frame frame;
         do {
-            frame = std::exchange(_upcoming, _source->next());
-        } while (_upcoming && _source->secondsOf(*_upcoming) <= wantedSeconds);
-        return MediaChunk{.seconds = _source->secondsOf(*frame), .picture = converted(*frame)};
+            frame = std::exchange(upcoming_, source_->next());
+        } while (upcoming_ && source_->secondsOf(*upcoming_) <= wantedSeconds);
+        return MediaChunk{.seconds = source_->secondsOf(*frame), .picture = converted(*frame)};
     }
 
 private:
     Picture converted(const AVFrame& frame) {
         checked(std::max(frame.width, frame.height) <= kMaxPictureSide ? 0 : AVERROR(ERANGE));
-        _scaler.reset(allocated(
-            sws_getCachedContext(_scaler.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+        scaler_.reset(allocated(
+            sws_getCachedContext(scaler_.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
                                  frame.width, frame.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr)));
         constexpr int kUnchanged = 1 << 16;
         const int* colours = sws_getCoefficients(frame.colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_DEFAULT);
-        sws_setColorspaceDetails(_scaler.get(), colours, frame.color_range == AVCOL_RANGE_JPEG ? 1 : 0, colours, 1, 0,
+        sws_setColorspaceDetails(scaler_.get(), colours, frame.color_range == AVCOL_RANGE_JPEG ? 1 : 0, colours, 1, 0,
                                  kUnchanged, kUnchanged);
 
         Picture picture;
@@ -189,33 +189,33 @@ private:
         picture.pixels.resize(count + kSparePixels);
         const std::array<std::uint8_t*, 4> planes{reinterpret_cast<std::uint8_t*>(picture.pixels.data())};
         const std::array<int, 4> strides{frame.width * static_cast<int>(sizeof(Rgba))};
-        checked(sws_scale(_scaler.get(), frame.data, frame.linesize, 0, frame.height, planes.data(), strides.data()));
+        checked(sws_scale(scaler_.get(), frame.data, frame.linesize, 0, frame.height, planes.data(), strides.data()));
         picture.pixels.resize(count);
         return picture;
     }
 
-    std::unique_ptr<FrameSource> _source;
-    Frame _upcoming;
-    Owned<SwsContext, releaseScaler> _scaler;
+    std::unique_ptr<FrameSource> source_;
+    Frame upcoming_;
+    Owned<SwsContext, releaseScaler> scaler_;
 };
 
 class SoundDecoder final : public TrackDecoder {
 public:
-    explicit SoundDecoder(std::unique_ptr<FrameSource> source) : _source(std::move(source)) {}
+    explicit SoundDecoder(std::unique_ptr<FrameSource> source) : source_(std::move(source)) {}
 
     std::optional<MediaChunk> next(double /*wantedSeconds*/) override {
-        const Frame frame = _source->next();
+        const Frame frame = source_->next();
         if (!frame) {
             return std::nullopt;
         }
         Frame output = outputFrame();
-        if (swr_convert_frame(_resampler.get(), output.get(), frame.get()) < 0) {
-            swr_close(_resampler.get());
+        if (swr_convert_frame(resampler_.get(), output.get(), frame.get()) < 0) {
+            swr_close(resampler_.get());
             output = outputFrame();
-            checked(swr_convert_frame(_resampler.get(), output.get(), frame.get()));
+            checked(swr_convert_frame(resampler_.get(), output.get(), frame.get()));
         }
         const auto* samples = reinterpret_cast<const float*>(output->data[0]);
-        MediaChunk chunk{.seconds = _source->secondsOf(*frame),
+        MediaChunk chunk{.seconds = source_->secondsOf(*frame),
                          .samples = {samples, samples + output->nb_samples * kOutputChannels}};
         if (frame->ch_layout.nb_channels == 1) {
             // The resampler spreads one channel over two at half the power; clips are played whole on both.
@@ -235,8 +235,8 @@ private:
         return frame;
     }
 
-    std::unique_ptr<FrameSource> _source;
-    Owned<SwrContext, swr_free> _resampler{allocated(swr_alloc())};
+    std::unique_ptr<FrameSource> source_;
+    Owned<SwrContext, swr_free> resampler_{allocated(swr_alloc())};
 };
 
 class FfmpegCodecs final : public Codecs {
