@@ -1,5 +1,6 @@
 #include "support/Playtest.h"
 
+#include "core/events/ZQKEvent.h"
 #include "engine/assets/Bundle.h"
 #include "pack/Fixture.h"
 #include "playtest/Sight.h"
@@ -109,6 +110,10 @@ void Playtest::openFixture(std::string_view yaml) {
         throw Failure("the fixture was refused");
     }
     frames();
+}
+
+float Playtest::awaitTurn(float timeout) {
+    return until([] { return *ZQKEvent::Gamelock; }, timeout);
 }
 
 std::string Playtest::wordHeard(float timeout) {

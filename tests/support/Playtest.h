@@ -43,6 +43,8 @@ public:
         return *(visible ? visible : scenes().find<T>(Search::All));
     }
 
+    /// Runs until the lesson accepts answers, by the input flag that most lessons keep. Returns the seconds waited.
+    float awaitTurn(float timeout = kPatienceSeconds);
     /// The latest clip whose name is also that of a node that can be tapped. Waits for one that has started since the
     /// last gesture began and has not been returned before.
     std::string wordHeard(float timeout = kPatienceSeconds);
