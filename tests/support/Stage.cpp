@@ -1,0 +1,60 @@
+#include "support/Stage.h"
+
+#include "core/events/EventManager.h"
+
+namespace engine {
+void PrintTo(Vec3 point, std::ostream* out) {
+    *out << concat("(", point.x, ", ", point.y, ", ", point.z, ")");
+}
+} // namespace engine
+
+namespace lessons {
+
+namespace {
+std::string sceneWith(std::string_view nodes) {
+    const std::string withBalls =
+        replaceAll(nodes, "@ball", "@figure, Ball: {type: -1, NameBalls: [idle, idle, idle, idle, idle, Boom]}");
+    const std::string expanded = replaceAll(withBalls, "@figure", R"(Animator: {states: {
+        rest: {}, none: {}, speak: {}, smile: {}, sad: {}, "yes": {}, "no": {}, "No": {}, idle: {}, Boom: {}, Fire: {},
+        win: {}, begin: {}, clock: {}, walk: {}, WaveUp: {}}})");
+    return concat("[{name: Canvas, Canvas: {}, EventManager: {}, children: [", expanded, "]}]");
+}
+} // namespace
+
+Stage::Stage(std::string_view nodes) : child(Playtest::fixture(sceneWith(nodes))), zero_(child.now()) {}
+
+void Stage::at(float seconds) {
+    child.frames(roundToInt((zero_ + seconds - child.now()) * kFramesPerSecond));
+}
+
+std::string Stage::shownIn(std::string_view name) const {
+    List<std::string> names;
+    for (const Ref<Node>& each : child.node(name).children()) {
+        if (each->isShown()) {
+            names.push_back(each->name());
+        }
+    }
+    return join(names, " ");
+}
+
+const int& Stage::countTriggers(std::string_view eventName) {
+    int& count = counts_.emplace_back();
+    EventManager::StartListening(child.node("Canvas"), eventName, [&count] { ++count; });
+    return count;
+}
+
+const List<std::string>& Stage::record(int eventId) {
+    List<std::string>& sent = records_.emplace_back();
+    systemOf<Dispatcher>().add(eventId, child.node("Canvas"), {}, [&sent](const Payload& payload) {
+        sent.push_back(payload.node() ? payload.node()->name() : payload.text());
+    });
+    return sent;
+}
+
+testing::Matcher<Vec3> IsAt(float x, float y) {
+    constexpr float kTolerance = 0.01F;
+    return testing::AllOf(testing::Field("x", &Vec3::x, testing::FloatNear(x, kTolerance)),
+                          testing::Field("y", &Vec3::y, testing::FloatNear(y, kTolerance)));
+}
+
+} // namespace lessons
