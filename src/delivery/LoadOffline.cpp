@@ -6,7 +6,6 @@
 #include "delivery/Download.h"
 #include "delivery/LoadingScreen.h"
 #include "engine/net/storage.h"
-#include "engine/scene/Scenes.h"
 
 namespace lessons {
 
@@ -38,7 +37,7 @@ Routine LoadOffline::call() {
     } else if (config::IsSyn) {
         co_await enterShowingProgress(stemOf(myLoaded->scenePaths().front()));
     } else {
-        enterAtOnce(stemOf(myLoaded->scenePaths().front()));
+        co_await enterAtOnce(stemOf(myLoaded->scenePaths().front()));
     }
 }
 
@@ -66,19 +65,28 @@ Routine LoadOffline::enterShowingProgress(std::string scene) {
         showSceneProgress(load.progress());
         co_await endOfFrame();
     }
-
-    // After a load that succeeds, only a loader whose node survives scene changes gets this far.
-    if (load.hasFailed()) {
-        fail("has a first scene that cannot be opened");
-    } else if (scenes().active().source() == myLoaded) {
-        BrigeTween::Kill(_load);
+    if (finish(load)) {
         dismissLauncher();
     }
 }
 
-void LoadOffline::enterAtOnce(const std::string& scene) {
-    _load->destroy();
-    scenes().load(scene, {.from = myLoaded});
+// The scene is let in at the end of this frame. The screen goes with the loader scene, or stays to tell of a failure.
+Routine LoadOffline::enterAtOnce(std::string scene) {
+    const SceneLoad load = scenes().load(scene, {.from = myLoaded});
+    co_await nextFrame();
+    finish(load);
+}
+
+// After a load that succeeds, only a loader whose node survives scene changes gets this far.
+bool LoadOffline::finish(const SceneLoad& load) {
+    if (load.hasFailed()) {
+        fail("has a first scene that cannot be opened");
+    }
+    const bool hasEntered = scenes().active().source() == myLoaded;
+    if (hasEntered) {
+        BrigeTween::Kill(_load);
+    }
+    return hasEntered;
 }
 
 void LoadOffline::showSceneProgress(float progress) {

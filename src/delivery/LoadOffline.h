@@ -2,6 +2,7 @@
 
 #include "core/Prelude.h"
 #include "engine/assets/Bundle.h"
+#include "engine/scene/Scenes.h"
 #include "engine/widgets/ProgressBar.h"
 
 namespace lessons {
@@ -24,7 +25,9 @@ private:
     Routine openBundle();
     Routine download();
     Routine enterShowingProgress(std::string scene);
-    void enterAtOnce(const std::string& scene);
+    Routine enterAtOnce(std::string scene);
+    /// Tells whether the lesson's scene has taken over.
+    bool finish(const SceneLoad& load);
     void showSceneProgress(float progress);
     void dismissLauncher();
     void fail(std::string_view reason) const;

@@ -1,5 +1,6 @@
 #include "support/Playtest.h"
 
+#include "core/config.h"
 #include "core/events/ZQKEvent.h"
 #include "engine/assets/Bundle.h"
 #include "pack/Fixture.h"
@@ -103,6 +104,7 @@ void Playtest::awaitScene(std::string_view operation, std::string_view id,
 }
 
 void Playtest::openFixture(std::string_view yaml) {
+    config::url = packaged::read("db.bytes").value_or(*config::url); // As the loader scene would have.
     const std::shared_ptr<Bundle> bundle = Bundle::openBytes("Fixture", pack::packFixture(std::string(yaml)));
     const SceneLoad load = scenes().load("Fixture", {.from = bundle});
     until([&] { return load.isDone(); });

@@ -1,0 +1,221 @@
+#include "core/config.h"
+#include "core/sound/PlayMp3.h"
+#include "core/sound/SoundMain.h"
+#include "core/sound/SoundManagerHalk.h"
+#include "core/sound/SoundManagerPhonic.h"
+#include "core/sound/SoundSources.h"
+#include "engine/net/storage.h"
+#include "support/EventLog.h"
+#include "support/Playtest.h"
+
+namespace lessons {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Three channels, a music player, and a sound service with its four mute faces, which are relays or buttons.
+Playtest lessonWith(std::string_view service, std::string_view fields) {
+    auto yaml = concat("let: {service: ", service, ", fields: {", fields, "}}", R"(
+nodes:
+  - {for: "channel in ['Music', 'Effects', 'Voice']", name: $channel, AudioChannel: {}}
+  - {name: Tunes, PlayMp3: {urls: [meadow.mp3, dream.mp3]}}
+  - name: Sounds
+    $service: {<<: $fields, soundAllOn: allon, soundAllOff: alloff, soundBgOn: bgon, soundBgOff: bgoff}
+    children: [{name: Film, VideoPlayer: {}}]
+  - name: Canvas
+    Canvas: {}
+    children:
+      - for: "face, action in {allon: 'SoundAllOn', alloff: 'SoundAllOff', bgon: 'SoundBGOn', bgoff: 'SoudBGOff'}"
+        name: $face
+        at: [$(index // 2 * 150), 0]
+        size: [100, 100]
+        Image: {}
+        LearnClickSound: {if: service == 'SoundSources'}
+        Button: {if: service != 'SoundSources', onTap: [{target: Sounds, call: $action}]}
+)");
+    return Playtest::fixture(yaml);
+}
+
+constexpr const char* kSources = "soundSources: [Music, Effects, Voice]";
+constexpr const char* kMain = R"(audioBackGround: Music, audioEffect: Effects, audioContent: Voice,
+    clipBGs: ["sfx:win"], contentBegins: ["say:cat"], contentEnds: ["say:dog"], clipEffects: ["sfx:yes", "sfx:no"])";
+constexpr const char* kPhonic = R"(audioBackGround: Music, audioEffect: Effects, clipBackGrounds: ["sfx:win"],
+    checkSounds: ["sfx:yes"], clipEffects: ["sfx:pop"], soundResults: ["say:cat"])";
+
+std::string mutedChannels(const Playtest& child) {
+    List<std::string> names{"Music", "Effects", "Voice"};
+    std::erase_if(names, [&](const std::string& name) { return !child.get<AudioChannel>(name).muted; });
+    return join(names, " ");
+}
+
+/// Starts the music, and returns its player once it is heard.
+VideoPlayer& startMusic(Playtest& child) {
+    child.find<PlayMp3>().begin();
+    child.until(concat("video ", child.find<PlayMp3>().url));
+    child.frames(2);
+    return child.get<VideoPlayer>("Tunes");
+}
+
+TEST(SoundService, MuteButtonsSwapTheirFacesAndReachChannelsAndMusic) {
+    struct Case {
+        const char* service;
+        const char* fields;
+        const char* allChannels;
+        bool pausesMusic;
+    };
+    for (const Case& sound : {Case{"SoundSources", kSources, "Music Effects Voice", true},
+                              Case{"SoundMain", kMain, "Music Effects Voice", true},
+                              Case{"SoundManagerPhonic", kPhonic, "Music Effects", false}}) {
+        SCOPED_TRACE(sound.service);
+        auto child = lessonWith(sound.service, sound.fields);
+        const VideoPlayer& music = startMusic(child);
+        for (const auto& [button, muted] : {std::pair{"all", sound.allChannels}, {"bg", "Music"}}) {
+            child.tap(concat(button, "on"));
+            EXPECT_FALSE(child.sees(concat(button, "on")));
+            EXPECT_EQ(mutedChannels(child), muted);
+            EXPECT_NE(music.isPlaying(), sound.pausesMusic);
+
+            child.tap(concat(button, "off"));
+            EXPECT_FALSE(child.sees(concat(button, "off")));
+            EXPECT_EQ(mutedChannels(child), "");
+            EXPECT_TRUE(music.isPlaying());
+        }
+    }
+}
+
+TEST(SoundMain, NewClipsCutOldOnesAndItsVideoIsMutedWithTheRest) {
+    auto child = lessonWith("SoundMain", kMain);
+    SoundMain& sound = child.find<SoundMain>();
+    sound.playbegin(0);
+    sound.SoundContentEnd(0);
+    sound.SoundEffect(SoundMain::kWrong);
+    EXPECT_THAT(child.sounds(), ElementsAre("win", "cat", "dog", "no"));
+    EXPECT_EQ(SoundMain::readSound("cat", {"cat", "dog", "cat"}), 2);
+    EXPECT_EQ(SoundMain::readSound("hen", {"cat"}), -1);
+
+    child.tap("allon");
+    EXPECT_TRUE(child.get<VideoPlayer>("Film").muted);
+    EventLog log;
+    sound.turnOffSound();
+    EXPECT_FALSE(child.get<VideoPlayer>("Film").muted);
+    EXPECT_EQ(mutedChannels(child), "");
+    EXPECT_TRUE(child.sees("alloff"));
+    EXPECT_THAT(log.take(), IsEmpty());
+}
+
+TEST(SoundManagerPhonic, PlaysFromEachOfItsLists) {
+    auto child = lessonWith("SoundManagerPhonic", kPhonic);
+    auto& sound = child.find<SoundManagerPhonic>();
+    sound.SoundCheck(0);
+    sound.SoundSub(0);
+    sound.SoundResult(0);
+    EXPECT_THAT(child.sounds(), ElementsAre("win", "yes", "pop", "cat"));
+}
+
+TEST(SoundSources, NeverCutsOffABusyChannel) {
+    auto child = lessonWith("SoundSources", kSources);
+    SoundSources& sound = child.find<SoundSources>();
+    const Sound praise = packaged::sound("Audio/yes/well-done");
+    const Sound comfort = packaged::sound("Audio/no/try-again");
+    sound.playbegin(SoundSources::kReading, praise);
+    sound.playbegin(SoundSources::kReading, comfort);
+    sound.SoundRead(SoundSources::kReading, comfort, praise.seconds() / 2);
+    child.wait(3);
+    EXPECT_THAT(child.sounds(), ElementsAre("well-done"));
+
+    sound.SoundRead(SoundSources::kReading, comfort, 1);
+    EXPECT_NEAR(child.until("sound try-again"), 1, 0.02);
+}
+
+TEST(SoundManagerHalk, TheFirstOnePlaysAndResumesOnlyWhatWasPlaying) {
+    auto child = Playtest::fixture(R"(
+- {for: "channel in ['Music', 'Effects']", name: $channel, AudioChannel: {clip: "sfx:bell"}}
+- for: manager in ['First', 'Second']
+  name: $manager
+  SoundManagerHalk: {musicSource: Music, fxSource: Effects, clipFx: ["sfx:pop", "sfx:win"]}
+)");
+    EXPECT_FALSE(child.node("Second").get<SoundManagerHalk>());
+    SoundManagerHalk& sound = *SoundManagerHalk::instance;
+    sound.PlayFxSound("Win");
+    sound.PlayFxSound(2);
+    sound.PlayFxSound(-1);
+    sound.PlayFxSound("win");
+    sound.PlayFxSound(0, 0.5F);
+
+    sound.PauseFxAndMusic();
+    child.wait(10);
+    EXPECT_FALSE(sound.fxSource->isPlaying());
+    sound.PlayFxAndMusic();
+    EXPECT_TRUE(sound.fxSource->isPlaying());
+    EXPECT_FALSE(sound.musicSource->isPlaying());
+    EXPECT_THAT(child.sounds(), ElementsAre("win", "pop"));
+}
+
+constexpr const char* kPauseButton = R"(
+- name: Canvas
+  Canvas: {}
+  PauseGame: {PauseOBs: [Pause, Play]}
+  children:
+    - for: action in ['Pause', 'Play']
+      name: $action
+      size: [100, 100]
+      Image: {}
+      Button: {onTap: [{target: Canvas, call: $action}]}
+)";
+
+TEST(PauseGame, StopsGameTimeUntilItIsResumedOrTheLessonIsLeft) {
+    auto child = Playtest::fixture(kPauseButton);
+    child.tap("Pause");
+    EXPECT_EQ(gameClock().timeScale(), 0);
+    child.tap("Play");
+    EXPECT_EQ(gameClock().timeScale(), 1);
+    child.tap("Pause");
+    child.call("ComBackGame");
+    EXPECT_EQ(gameClock().timeScale(), 1);
+}
+
+TEST(PauseGame, LeavingTheLessonDoesNotEndTheHostsPause) {
+    auto child = Playtest::fixture(kPauseButton);
+    child.tap("Pause");
+    child.call("pause");
+    child.call("ComBackGame");
+    EXPECT_EQ(gameClock().timeScale(), 0);
+}
+
+TEST(PlayMp3, StreamsOrStoresAsTheSettingSaysAndNeverRepeatsATrack) {
+    for (const bool isVideoOnline : {false, true}) {
+        auto child = lessonWith("SoundSources", kSources);
+        config::IsVideoOnline = isVideoOnline;
+        PlayMp3& tunes = child.find<PlayMp3>();
+        EXPECT_FLOAT_EQ(startMusic(child).volume, 0.1F);
+        const std::string first = tunes.link;
+        EXPECT_EQ(storage::exists(first), isVideoOnline);
+        startMusic(child);
+        EXPECT_NE(tunes.link, first);
+
+        tunes.SoundBg();
+        child.until("video town_secretl.mp3");
+        EXPECT_NE(storage::exists("mp3/bgvocab/town_secretl.mp3"), isVideoOnline);
+    }
+}
+
+TEST(PlayMp3, AMutedOrMissingTrackLeavesTheLessonSilentWithoutAnError) {
+    auto child = lessonWith("SoundSources", kSources);
+    PlayMp3& tunes = child.find<PlayMp3>();
+    tunes.urls = {"lost.mp3"};
+    tunes.isMute = true;
+    tunes.begin();
+    child.wait(1);
+    EXPECT_EQ(tunes.link, "mp3/bg/lost.mp3");
+    EXPECT_THAT(child.requests(), IsEmpty());
+
+    tunes.isMute = false;
+    tunes.begin();
+    child.wait(1);
+    EXPECT_THAT(child.requests(), testing::Contains("/version16/mp3/bg/lost.mp3"));
+    EXPECT_FALSE(child.get<VideoPlayer>("Tunes").isPlaying());
+}
+
+} // namespace
+} // namespace lessons

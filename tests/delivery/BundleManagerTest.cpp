@@ -1,0 +1,34 @@
+#include "platform/Files.h"
+#include "server/SampleServer.h"
+#include "support/Playtest.h"
+
+namespace lessons {
+namespace {
+
+TEST(BundleManager, AnUnknownKeyLeavesTheSceneAndAMalformedIdLeadsToTheIdleOne) {
+    auto child = Playtest::fixture("- name: Lesson");
+    child.call("callGame", "nosuchkey_Animals");
+    child.wait(1);
+    EXPECT_EQ(scenes().active().name(), "Fixture");
+    child.call("callGame", "a_b_c");
+    child.until("scene LoadNone");
+}
+
+TEST(BundleManager, PauseHoldsSoundAndTimersUntilOnePlay) {
+    auto child = Playtest::fixture(R"([{name: Voice, AudioChannel: {clip: "say:Where is the cat?"}}])");
+    AudioChannel& voice = child.find<AudioChannel>();
+    bool isDue = false;
+    voice.play();
+    voice.after(1, [&] { isDue = true; });
+    child.call("pause");
+    child.call("pause");
+    child.wait(5);
+    EXPECT_LT(voice.secondsPlayed(), 0.1F);
+
+    child.call("play");
+    EXPECT_NEAR(child.until([&] { return isDue; }), 1, 0.05);
+    child.until([&] { return !voice.isPlaying(); }, 2);
+}
+
+} // namespace
+} // namespace lessons
