@@ -1,5 +1,6 @@
 #include "delivery/LoadingScreen.h"
 
+#include "engine/animation/Skeleton.h"
 namespace lessons {
 
 ENGINE_COMPONENT(LoadingScreen, "LoadingScreen");
@@ -14,6 +15,9 @@ void LoadingScreen::reportFailure(Ref<Node> loading, std::string_view reason) {
     if (const auto screen = loading ? loading->findBelow<LoadingScreen>() : nullptr) {
         screen->waiting->hide();
         screen->failure->show();
+        if (const auto mascot = screen->node().findBelow<Skeleton>()) {
+            mascot->play("sad");
+        }
     }
 }
 
