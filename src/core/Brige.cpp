@@ -20,4 +20,10 @@ std::string Brige::CallFinish(std::string_view text) {
     return host::call("IDFinish", text);
 }
 
+void tellHost(Component& reporter, float seconds) {
+    if (const auto bridge = reporter.get<Brige>()) {
+        reporter.after(seconds, [bridge] { bridge->Call(); });
+    }
+}
+
 } // namespace lessons

@@ -17,4 +17,7 @@ public:
     std::string id = "game";
 };
 
+/// Calls the `Brige` on the node of `reporter` after that many seconds. Without one, the host hears nothing.
+void tellHost(Component& reporter, float seconds);
+
 } // namespace lessons

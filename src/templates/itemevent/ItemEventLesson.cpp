@@ -1,0 +1,113 @@
+#include "templates/itemevent/ItemEventLesson.h"
+
+#include "core/ShuffleArray.h"
+#include "core/relays/LearnClick.h"
+#include "core/sound/PlayMp3.h"
+
+namespace lessons {
+
+void ItemEventLesson::describe(Schema& schema) {
+    schema.rank(Rank::Controller);
+    schema.optional("ISNORANDOM", &ItemEventLesson::ISNORANDOM);
+    schema.optional("dataEditor", &ItemEventLesson::dataEditor);
+    schema.operation("callSettings", &ItemEventLesson::callSettings);
+}
+
+void ItemEventLesson::onCreate() {
+    setZQKEvent();
+    checkScene(kIntroPage);
+}
+
+void ItemEventLesson::onStart() {
+    if (habits_.skipsIntroOnReplay && LearnClick::isReplay) {
+        start();
+    }
+}
+
+void ItemEventLesson::setZQKEvent() {
+    closeInput();
+    if (const auto own = get<DataEditorMore>()) {
+        dataEditor = own;
+    }
+    listen(LearnEvent::EVENTGAME, &ItemEventLesson::hearCommand);
+    listen(LearnEvent::EVENTITEMS, &ItemEventLesson::hearItem);
+    listen(LearnEvent::SOUNDEFFECT, &ItemEventLesson::hearEffect);
+}
+
+void ItemEventLesson::hearItem(const Payload& item) {
+    if (item.node() && hasStarted_ && !hasEnded_) {
+        CheckOnItemGame(*item.node());
+    }
+}
+
+void ItemEventLesson::hearEffect(const Payload& name) {
+    if (name.isText()) {
+        OnEventEffect(name.text());
+    }
+}
+
+void ItemEventLesson::CheckOnEventGame(int code) {
+    if (code == LearnEvent::START) {
+        start();
+    } else if (code == LearnEvent::REPLAY) {
+        replay();
+    } else if (code == LearnEvent::INTRO && habits_.introShowsEndPage) {
+        checkScene(kEndPage);
+    }
+}
+
+void ItemEventLesson::start() {
+    if (!std::exchange(hasStarted_, true)) {
+        startBegin();
+    }
+}
+
+void ItemEventLesson::replay() {
+    if (habits_.setsReplayFlag) {
+        LearnClick::isReplay = true;
+    }
+    node().destroy();
+    config::replayGame();
+}
+
+void ItemEventLesson::drawOrder() {
+    _randoms = ShuffleArray::choinRD(!ISNORANDOM, questionCount());
+}
+
+void ItemEventLesson::openPlayPage() {
+    if (popup()) {
+        popup()->PlayBegin();
+    }
+    checkScene(kPlayPage);
+}
+
+void ItemEventLesson::startMusic() {
+    const Node& page = *pages()[kPlayPage];
+    if (const auto music = page.childCount() > 0 ? page.child(0).get<PlayMp3>() : nullptr) {
+        music->begin();
+    }
+}
+
+void ItemEventLesson::openEndPage() {
+    checkScene(kEndPage);
+    if (popup()) {
+        popup()->PlayEnd();
+    }
+}
+
+void ItemEventLesson::openInput() {
+    awaitsAnswer_ = !hasEnded_;
+    ZQKEvent::Gamelock = awaitsAnswer_;
+}
+
+void ItemEventLesson::openInputAfter(float seconds) {
+    after(seconds, [this] { openInput(); });
+}
+
+bool ItemEventLesson::claimEnding() {
+    closeInput();
+    awaitsAnswer_ = false;
+    return !std::exchange(hasEnded_, true);
+}
+
+} // namespace lessons
