@@ -13,7 +13,9 @@ constexpr float kFadeOutSeconds = 0.1F;
 } // namespace
 
 Tween pop(Ref<Node> node, PopOptions options) {
-    node->setLocalScale(0);
+    if (options.fromNothing) {
+        node->setLocalScale(0);
+    }
     const Tween swell = tween::scale(node, kSwellScale, options.swellSeconds).ease(Ease::OutBack).after(options.delay);
     tween::scale(node, 1, kBounceSeconds).ease(Ease::OutBack).after(options.delay).repeat(kBounces);
     return swell;

@@ -6,8 +6,9 @@
 namespace lessons {
 
 struct PopOptions {
-    float delay = 0;           ///< Seconds before anything moves. The node is at scale zero meanwhile.
+    float delay = 0;           ///< Seconds before anything moves.
     float swellSeconds = 1.6F; ///< The length of the first tween.
+    bool fromNothing = true;   ///< Otherwise it pops from the scale that it has.
 };
 
 /// Makes a bubble or a card spring from nothing: one tween swells it to 1.6 while a second bounces it to 1, three

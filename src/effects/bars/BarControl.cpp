@@ -53,7 +53,9 @@ void BarControl::getPercentStar(float vsize) {
     const int mark = getID(vsize);
     star->show();
     star->setPosition(star->get<ItemClick>()->oldPos);
-    BrigeTween::move(star, images[mark]->node().position(), config::Delay).then(this, [this, mark] { callColor(mark); });
+    BrigeTween::move(star, images[mark]->node().position(), config::Delay).then(this, [this, mark] {
+        callColor(mark);
+    });
 }
 
 void BarControl::call(float vsize) {

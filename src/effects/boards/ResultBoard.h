@@ -7,10 +7,10 @@ namespace lessons {
 
 /// When a board acts, in seconds.
 struct BoardTiming {
-    float firstStep = 0;                   ///< After `PlayEnd`. The others follow, one every `TIMEWAIT`.
-    float buttonAfterLast = 2;             ///< After `TIMEWAIT` times the number of steps.
+    float firstStep = 0;       ///< After `PlayEnd`. The others follow, one every `TIMEWAIT`.
+    float buttonAfterLast = 2; ///< After `TIMEWAIT` times the number of steps.
     float hostAfterButton = config::Delay;
-    bool tellsHost = true;                 ///< Through the `Brige` on the board's node, if there is one.
+    bool tellsHost = true; ///< Through the `Brige` on the board's node, if there is one.
 };
 
 /// The end of a lesson: replays the right answers one by one, then shows the replay button and tells the host.

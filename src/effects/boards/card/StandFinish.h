@@ -11,8 +11,8 @@ public:
     static void describe(Schema& schema);
 
     List<Ref<Label>> txtContents; ///< A label on each card, read word by word. May be empty.
-    bool isTivi = false;          ///< The cards lie in one frame, at their authored scale, and a step shows only its own.
-    bool isCallContent = false;   ///< The first label shows the answer in place of the sentence.
+    bool isTivi = false;        ///< The cards lie in one frame, at their authored scale, and a step shows only its own.
+    bool isCallContent = false; ///< The first label shows the answer in place of the sentence.
 
 private:
     void prepareCards() override;
