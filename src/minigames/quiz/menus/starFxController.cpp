@@ -1,0 +1,48 @@
+#include "minigames/quiz/menus/starFxController.h"
+
+#include "minigames/quiz/GameEvent.h"
+
+namespace lessons {
+
+ENGINE_COMPONENT(starFxController, "starFxController");
+
+void starFxController::describe(Schema& schema) {
+    schema.required("starFX", &starFxController::starFX);
+    schema.required("delay", &starFxController::delay);
+    schema.optional("ea", &starFxController::ea);
+    schema.optional("isEnd", &starFxController::isEnd);
+}
+
+void starFxController::Reset() {
+    for (const Ref<Node>& star : starFX) {
+        star->hide();
+    }
+    currentEa = 0;
+    isEnd = false;
+    currentDelay = delay;
+}
+
+void starFxController::onFrame() {
+    if (!isEnd) {
+        currentDelay -= gameClock().frameSeconds();
+        if (currentDelay <= 0) {
+            currentDelay = delay;
+            lightNextStar();
+        }
+    }
+    if (input::wasKeyPressed(Key::Down)) {
+        Reset();
+    }
+}
+
+void starFxController::lightNextStar() {
+    if (currentEa < ea && starFX.hasIndex(currentEa)) {
+        starFX[currentEa++]->show();
+    } else {
+        isEnd = true;
+        currentEa = 0;
+        GameEvent::PlaySoundGameOver.emit(ea);
+    }
+}
+
+} // namespace lessons
