@@ -31,7 +31,7 @@ public:
     List<Ref<Label>> txts;
 
 protected:
-    explicit ResultBoard(BoardTiming timing) : timing_(timing) {}
+    explicit ResultBoard(BoardTiming timing = {}) : timing_(timing) {}
 
     void onStart() override;
 

@@ -33,7 +33,7 @@ public:
     Ref<DataEditorMore> dataEditor; ///< The one on the lesson's own node, if there is one.
 
 protected:
-    explicit ItemEventLesson(CommandHabits habits) : habits_(habits) {}
+    explicit ItemEventLesson(CommandHabits habits = {}) : habits_(habits) {}
 
     void onCreate() override;
     /// A replay starts here and not at creation, so that the widgets have noted their places first.

@@ -8,7 +8,6 @@ namespace lessons {
 /// label, whose text is the scene's, is read after it.
 class StandFinishTVFlyers01_07 final : public SceneBoard {
 public:
-    StandFinishTVFlyers01_07() : SceneBoard({}) {}
     static void describe(Schema& schema);
 
     Ref<Node> win;           ///< Shown with the replay button.
