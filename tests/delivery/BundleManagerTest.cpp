@@ -5,6 +5,35 @@
 namespace lessons {
 namespace {
 
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kLesson = "gamespre_Animals";
+
+TEST(BundleManager, ALessonIsDownloadedOnceAndThenStartsQuicklyEvenWithTheServerGone) {
+    const platform::TemporaryFolder storage;
+    std::string formerServer;
+    {
+        Playtest child(kLesson, {.storage = storage.path()});
+        EXPECT_THAT(child.requests(), ElementsAre("/version16/Linux/gamespre/Animals"));
+        child.call("ComBackGame");
+        child.launch(kLesson);
+        EXPECT_EQ(child.requests().size(), 1U);
+    }
+    {
+        Playtest child(kLesson, {.storage = storage.path()});
+        EXPECT_THAT(child.requests(), IsEmpty());
+        formerServer = child.server().url();
+    }
+
+    Playtest child({.storage = storage.path(), .server = formerServer});
+    const auto calledAt = gameClock().frame();
+    child.launch(kLesson);
+    EXPECT_LE(gameClock().frame() - calledAt, 15);
+    child.tap("start");
+    child.wordHeard();
+}
+
 TEST(BundleManager, AnUnknownKeyLeavesTheSceneAndAMalformedIdLeadsToTheIdleOne) {
     auto child = Playtest::fixture("- name: Lesson");
     child.call("callGame", "nosuchkey_Animals");
