@@ -1,0 +1,193 @@
+#include "minigames/quiz/QuizSupport.h"
+#include "minigames/quiz/games/GameMemory.h"
+
+namespace lessons {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+constexpr const char* kDot = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><circle r="4"/></svg>)";
+
+/// Serves the document, a picture for every path that holds "good", and rubbish for any other.
+void serveWithMedia(Playtest& child, std::string json) {
+    child.server().setHandler([json = std::move(json)](const std::string& target, server::Reply& reply) {
+        const bool isGood = target.find("good") != std::string::npos;
+        reply = {.body = asksForDocument(target) ? json : isGood ? kDot : "rubbish"};
+    });
+}
+
+void withholdMedia(Playtest& child) {
+    child.server().setHandler([](const std::string& target, server::Reply& reply) {
+        reply.status = asksForDocument(target) ? reply.status : 503;
+    });
+}
+
+List<std::string> openScenes() {
+    List<std::string> names;
+    for (const Scene* scene : scenes().all()) {
+        if (scene != &scenes().survivors()) {
+            names.push_back(scene->name());
+        }
+    }
+    return names;
+}
+
+TEST(GameManager, AFailedOrMeaninglessAnswerIsAskedForAgainEveryThreeSeconds) {
+    Playtest child;
+    child.server().setHandler([asked = 0](const std::string& target, server::Reply& reply) mutable {
+        if (asksForDocument(target) && ++asked < 3) {
+            reply = asked == 1 ? server::Reply{.status = 500, .body = reply.body} : server::Reply{.body = "<html>"};
+        }
+    });
+    child.call("LoadGame", "002");
+    child.wait(5);
+    EXPECT_TRUE(child.sees("LoadingMenu"));
+    EXPECT_THAT(child.requests(), ElementsAre("/Api/J6_ServiceApp/ApiGetDataById?id=2", testing::_));
+    EXPECT_NEAR(child.until("scene GameMemory"), 1.2, 0.2);
+    EXPECT_FALSE(child.sees("LoadingMenu"));
+}
+
+TEST(GameManager, TheGameWaitsForEveryFileHoweverLongItTakes) {
+    Playtest child;
+    withholdMedia(child);
+    child.call("LoadGame", "2");
+    child.wait(25);
+    EXPECT_EQ(child.textOf("Percent"), "99%");
+    EXPECT_THAT(openScenes(), ElementsAre("QuizPlayer"));
+    EXPECT_THAT(child.warnings(), Contains(HasSubstr("Download fail AudioClip...http")));
+    child.server().setHandler({});
+    child.until("scene GameMemory", 3.2F);
+}
+
+TEST(GameManager, WaitsForExactlyTheDownloadsThatItStarted) {
+    Playtest child;
+    serveWithMedia(child, R"({"Ctype": 2, "VideoBg": "/Uploads/film.mp4", "ImageBg": "\/Uploads\/good.svg",
+        "AudioBg": "/Uploads/bad.mp3", "Waves": [{"Questions": [{"TextQues": "4",
+            "Answers": [{"ImageAns": "/good.svg"}, {"ImageAns": "/good.svg"}, {"ImageAns": "/Uploads/bad.png"}],
+            "Selections": [{"Image": "@other/good.svg"}, {"Image": "/Uploads/../good.svg"}, {"Image": "/good\n.svg"},
+                           {"Image": "/Uploads/good2.svg"}]}]}]})");
+    for (const char* error : {"\"@other/good.svg\" is refused", "\"/Uploads/../good.svg\" is refused",
+                              "\"/good?.svg\" is refused", "\"bad\" is left out"}) {
+        child.expectError(error);
+    }
+    child.launchQuiz(2);
+    EXPECT_THAT(child.requests(), UnorderedElementsAre(HasSubstr("?id=2"), "/Uploads/good.svg", "/Uploads/bad.mp3",
+                                                       "/good.svg", "/good.svg", "/Uploads/bad.png", "/Uploads/good2.svg"));
+    const GameManager::Question& media = GameManager::I->ListWaves[0].Questions[0];
+    EXPECT_TRUE(GameManager::I->SpriteBg && media.Selections[3].Image);
+    EXPECT_FALSE(GameManager::I->AudioBg || media.Answers[2].ImageAns);
+    EXPECT_NE(media.Answers[0].ImageAns, media.Answers[1].ImageAns);
+}
+
+TEST(GameManager, AnUnknownTypeLoadsNoSceneAndAnIdThatIsNoNumberChangesNothing) {
+    Playtest child = Playtest::quiz(2);
+    child.call("LoadGame", "2x");
+    child.wait(1);
+    EXPECT_THAT(openScenes(), ElementsAre("QuizPlayer", "GameMemory"));
+
+    serveWithMedia(child, R"({"Ctype": 11, "ImageBg": "/Uploads/good.svg"})");
+    child.call("LoadGame", "11");
+    child.wait(1);
+    EXPECT_THAT(openScenes(), ElementsAre("QuizPlayer"));
+    EXPECT_TRUE(GameManager::I->SpriteBg);
+}
+
+struct Interruption {
+    const char* name;
+    void (*bringAbout)(Playtest& child);
+};
+
+void PrintTo(const Interruption& moment, std::ostream* out) {
+    *out << moment.name;
+}
+
+void openMenuInGame(Playtest& child, std::string_view path, const MenuParameters& parameters = {}) {
+    child.launchQuiz(2);
+    CanvasManager::Push(path, parameters);
+    child.wait(0.2F);
+}
+
+const Interruption kInterruptions[] = {
+    {"Downloading",
+     [](Playtest& child) {
+         withholdMedia(child);
+         child.call("LoadGame", "2");
+         child.wait(1);
+     }},
+    {"Judging",
+     [](Playtest& child) {
+         child.launchQuiz(2);
+         child.wait(0.1F);
+         child.tap(child.node("Cards").child(0).child(0));
+         child.tap(child.node("Cards").child(1).child(0));
+     }},
+    {"Transition", [](Playtest& child) { openMenuInGame(child, GlobalInfo::TransitionPopup); }},
+    {"ShowingAnItem", [](Playtest& child) { openMenuInGame(child, GlobalInfo::ShowItemPopup); }},
+    {"EndMenu", [](Playtest& child) { openMenuInGame(child, GlobalInfo::GameOverMenu, {3}); }},
+};
+
+class QuizInterrupted : public testing::TestWithParam<Interruption> {
+protected:
+    void SetUp() override {
+        GetParam().bringAbout(child);
+        serveDocument(child, R"({"Ctype": 2, "Waves": [{"Questions": [{"TextQues": "2", "Answers": [{}]}]}]})");
+        child.server().clearRequests();
+    }
+
+    void expectACleanStart() {
+        const std::size_t soundsBefore = child.sounds().size();
+        child.launchQuiz(7);
+        child.wait(10);
+        EXPECT_THAT(openScenes(), ElementsAre("QuizPlayer", "GameMemory"));
+        EXPECT_THAT(child.requests(), ElementsAre(HasSubstr("?id=7")));
+        EXPECT_EQ(child.sounds().size(), soundsBefore);
+        EXPECT_FALSE(SoundController::I->MusicSoundBg->isPlaying());
+        EXPECT_FALSE(CanvasManager::GetCurrentMenu());
+        EXPECT_FALSE(GameManager::I->SpriteBg);
+        EXPECT_EQ(scenes().findAll<ItemMemoryController>().count(), 2);
+        EXPECT_TRUE(child.canTap("Face"));
+    }
+
+    Playtest child;
+};
+
+TEST_P(QuizInterrupted, ByAnotherQuiz) {
+    expectACleanStart();
+}
+
+TEST_P(QuizInterrupted, ByLeaving) {
+    const std::size_t soundsBefore = child.sounds().size();
+    child.call("ComBackGame");
+    child.wait(10);
+    EXPECT_THAT(openScenes(), ElementsAre("LoadNone"));
+    EXPECT_EQ(child.sounds().size(), soundsBefore);
+    expectACleanStart();
+}
+
+INSTANTIATE_TEST_SUITE_P(While, QuizInterrupted, testing::ValuesIn(kInterruptions), testing::PrintToStringParamName());
+
+TEST(GameManager, TestModeBeginsAndEndsOnTheTestMenu) {
+    Playtest child = Playtest::fixture("- {use: theme/quiz/player, test: true}");
+    child.tap("GameId");
+    child.type("2");
+    child.tap("Play");
+    child.until("scene GameMemory");
+    child.wait(1);
+    child.key(Key::Escape);
+    child.frames();
+    EXPECT_THAT(openScenes(), ElementsAre("Fixture"));
+
+    child.tap("Play");
+    child.until("scene GameMemory");
+    child.wait(1);
+    CanvasManager::Push(GlobalInfo::GameOverMenu, {3});
+    child.tap("Finish");
+    EXPECT_TRUE(child.sees("TestGameMenu"));
+    EXPECT_FALSE(child.sees("GameOverMenu"));
+}
+
+} // namespace
+} // namespace lessons
