@@ -74,8 +74,9 @@ TEST(GameManager, WaitsForExactlyTheDownloadsThatItStarted) {
         child.expectError(error);
     }
     child.launchQuiz(2);
-    EXPECT_THAT(child.requests(), UnorderedElementsAre(HasSubstr("?id=2"), "/Uploads/good.svg", "/Uploads/bad.mp3",
-                                                       "/good.svg", "/good.svg", "/Uploads/bad.png", "/Uploads/good2.svg"));
+    EXPECT_THAT(child.requests(),
+                UnorderedElementsAre(HasSubstr("?id=2"), "/Uploads/good.svg", "/Uploads/bad.mp3", "/good.svg",
+                                     "/good.svg", "/Uploads/bad.png", "/Uploads/good2.svg"));
     const GameManager::Question& media = GameManager::I->ListWaves[0].Questions[0];
     EXPECT_TRUE(GameManager::I->SpriteBg && media.Selections[3].Image);
     EXPECT_FALSE(GameManager::I->AudioBg || media.Answers[2].ImageAns);

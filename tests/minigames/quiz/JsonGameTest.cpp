@@ -6,7 +6,8 @@ namespace lessons {
 namespace {
 
 TEST(JsonGame, ReadsKeysInAnyCaseAndKeepsDefaultsForTheRest) {
-    const JsonGame game = JsonGame::parse(R"({"ctype": 8, "VOLUMEAUDIOBG": 0.5, "ImageBg": null, "Other": [1], "waves": [
+    const JsonGame game =
+        JsonGame::parse(R"({"ctype": 8, "VOLUMEAUDIOBG": 0.5, "ImageBg": null, "Other": [1], "waves": [
         {"Questions": [{}, {
             "TextQues": 4, "TrueOrFalse": true,
             "Answers": [{"LocalPos": {"x": 1.5, "Y": -2}, "ImageAns": "\/Uploads\/mèo.png", "Value": true}],
@@ -26,8 +27,9 @@ TEST(JsonGame, ReadsKeysInAnyCaseAndKeepsDefaultsForTheRest) {
 }
 
 TEST(JsonGame, RefusesWhatIsNoGameDocument) {
-    for (const char* text : {"", "null", "[]", "<html>", R"({"Ctype": 2)", R"({"Message": "An error has occurred."})",
-                             R"({"Ctype": "two"})", R"({"Ctype": 4294967298})", R"({"Waves": {}})", R"({"Waves": [3]})"}) {
+    for (const char* text :
+         {"", "null", "[]", "<html>", R"({"Ctype": 2)", R"({"Message": "An error has occurred."})",
+          R"({"Ctype": "two"})", R"({"Ctype": 4294967298})", R"({"Waves": {}})", R"({"Waves": [3]})"}) {
         EXPECT_THROW(JsonGame::parse(text), std::exception) << text;
     }
 }
