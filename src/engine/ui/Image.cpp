@@ -2,6 +2,7 @@
 
 #include "engine/draw/Geometry.h"
 #include "engine/draw/Painter.h"
+#include "engine/ui/Outline.h"
 
 #include <array>
 
@@ -91,7 +92,7 @@ struct SlicedAxis {
     std::array<Painter::Cut, 4> cuts{};
 };
 
-void drawSliced(Painter& painter, const Image& image, Box box) {
+void drawSliced(Painter& painter, const Image& image, Box box, Color color) {
     SlicedAxis across{box.min.x, box.max.x, image.picture.size().x, image.border};
     SlicedAxis up{box.min.y, box.max.y, image.picture.size().y, image.border};
     float scale = std::min(across.largestScale(), up.largestScale());
@@ -99,8 +100,39 @@ void drawSliced(Painter& painter, const Image& image, Box box) {
         scale = std::min(scale, 1.0F);
     }
     if (const Sheet* sheet = painter.sheetOf(image.picture, {across.shownLength(scale), up.shownLength(scale)})) {
-        painter.grid(sheet, across.cut(scale), up.cut(scale), image.color);
+        painter.grid(sheet, across.cut(scale), up.cut(scale), color);
     }
+}
+
+void drawTinted(Painter& painter, const Image& image, Color color) {
+    const Box rect = image.node().rect();
+    const float amount = std::min(image.fillAmount, 1.0F);
+    const bool isSector = isRadial(image.fill) && amount < 1;
+    const Box whole = placeOf(image, rect);
+    const Box box = filledPart(overlapOf(whole, rect), image.fill, amount);
+    if (image.picture && image.border > 0 && !isSector) {
+        drawSliced(painter, image, box, color);
+        return;
+    }
+
+    const Sheet* sheet = painter.sheetOf(image.picture, whole.size());
+    if (image.picture && sheet == nullptr) {
+        return;
+    }
+    if (isSector) {
+        drawSector(painter, sheet, whole, box, color, image.fill == Image::Fill::Clockwise ? amount : -amount);
+    } else {
+        painter.quad(sheet, box, color, {shareOf(whole, box.min), shareOf(whole, box.max)});
+    }
+}
+
+void drawOutline(Painter& painter, const Image& image, const Outline& outline) {
+    const Matrix space = painter.space();
+    for (const Vec2 corner : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
+        painter.setSpace(space * Matrix{.origin = corner * outline.width});
+        drawTinted(painter, image, outline.color.withAlpha(outline.color.a * image.color.a));
+    }
+    painter.setSpace(space);
 }
 
 } // namespace
@@ -123,28 +155,13 @@ void Image::sizeToPicture() {
 }
 
 void Image::draw(Painter& painter) {
-    const Box rect = node().rect();
-    if (!(fillAmount > 0) || !painter.sees(rect) || (picture && picture.size().x == 0)) {
+    if (!(fillAmount > 0) || !painter.sees(node().rect()) || (picture && picture.size().x == 0)) {
         return;
     }
-    const float amount = std::min(fillAmount, 1.0F);
-    const bool isSector = isRadial(fill) && amount < 1;
-    const Box whole = placeOf(*this, rect);
-    const Box box = filledPart(overlapOf(whole, rect), fill, amount);
-    if (picture && border > 0 && !isSector) {
-        drawSliced(painter, *this, box);
-        return;
+    if (const Ref<Outline> outline = get<Outline>(); outline && outline->isEnabled()) {
+        drawOutline(painter, *this, *outline);
     }
-
-    const Sheet* sheet = painter.sheetOf(picture, whole.size());
-    if (picture && sheet == nullptr) {
-        return;
-    }
-    if (isSector) {
-        drawSector(painter, sheet, whole, box, color, fill == Fill::Clockwise ? amount : -amount);
-    } else {
-        painter.quad(sheet, box, color, {shareOf(whole, box.min), shareOf(whole, box.max)});
-    }
+    drawTinted(painter, *this, color);
 }
 
 } // namespace engine

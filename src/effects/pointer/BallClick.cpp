@@ -1,0 +1,69 @@
+#include "effects/pointer/BallClick.h"
+
+#include "core/BrigeTween.h"
+#include "core/config.h"
+#include "core/events/EventManager.h"
+#include "core/events/ZQKEvent.h"
+
+namespace lessons {
+
+ENGINE_COMPONENT(BallClick, "BallClick");
+
+void BallClick::describe(Schema& schema) {
+    schema.optional("wordContent", &BallClick::wordContent);
+}
+
+void BallClick::onCreate() {
+    beginVector = node().localScale();
+}
+
+void BallClick::onPointerEnter(const Pointer& /*pointer*/) {
+    constexpr float kSwell = 1.1F;
+    if (ZQKEvent::Gamelock) {
+        swell_ = BrigeTween::scale(node(), beginVector * kSwell, config::Delay);
+    }
+}
+
+void BallClick::onPointerExit(const Pointer& /*pointer*/) {
+    if (ZQKEvent::Gamelock) {
+        BrigeTween::scale(node(), beginVector, config::Delay);
+    }
+}
+
+void BallClick::onTap(const Pointer& /*pointer*/) {
+    constexpr float kGrowth = 1.8F;
+    constexpr float kGrowSeconds = 0.3F;
+    if (!ZQKEvent::Gamelock) {
+        return;
+    }
+    if (wordContent != *ZQKEvent::wordCurrent) {
+        EventManager::TriggerEvent(ZQKEvent::NO);
+        return;
+    }
+    EventManager::TriggerEvent(ZQKEvent::YES);
+    // The swell that the same touch began would outlast the growth and undo it.
+    swell_.cancel();
+    BrigeTween::scale(node(), beginVector * kGrowth, kGrowSeconds).then(this, [this] { burst(); });
+}
+
+void BallClick::burst() {
+    constexpr Vec3 kMiddle{1, 1, 1};
+    node().setLocalPosition(kMiddle);
+    effectActionYes();
+    after(config::Delay, [this] { vanish(); });
+}
+
+void BallClick::effectActionYes() {
+    if (const auto animator = get<Animator>()) {
+        animator->play("Boom");
+    }
+}
+
+void BallClick::vanish() {
+    BrigeTween::scale(node(), 0, config::Delay);
+    if (node().childCount() > 0) {
+        BrigeTween::scale(node().child(0), 0, config::Delay);
+    }
+}
+
+} // namespace lessons
