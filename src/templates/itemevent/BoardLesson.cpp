@@ -1,0 +1,136 @@
+#include "templates/itemevent/BoardLesson.h"
+
+#include "core/widgets/hearts.h"
+#include "core/widgets/pictureViews.h"
+#include "core/widgets/sweeps.h"
+
+namespace lessons {
+
+BoardLesson::BoardLesson(BoardLessonSettings settings)
+    : ItemEventLesson(settings.habits), listSounds(settings.effects), settings_(std::move(settings)) {}
+
+void BoardLesson::describe(Schema& schema) {
+    ItemEventLesson::describe(schema);
+    schema.optional("TIMEDELAY", &BoardLesson::TIMEDELAY);
+    schema.optional("TIMEPPLAY", &BoardLesson::TIMEPPLAY);
+    schema.optional("FAILMAX", &BoardLesson::FAILMAX);
+    schema.optional("findRect", &BoardLesson::findRect);
+    schema.optional("LOOPSOUND", &BoardLesson::LOOPSOUND);
+    schema.optional("NEXTWHENFAIL", &BoardLesson::NEXTWHENFAIL);
+    schema.optional("SOUNDBEIGN", &BoardLesson::SOUNDBEIGN);
+    schema.optional("SOUNDEND", &BoardLesson::SOUNDEND);
+}
+
+void BoardLesson::startBegin() {
+    drawOrder();
+    if (const auto decoration = get<EffectChange>(); decoration && settings_.startShowsSweep) {
+        decoration->activeEffect();
+    }
+    openPlayPage();
+    after(secondsOf(settings_.beforeFirstQuestion), [this] { beginTurn(); });
+    if (popup() && settings_.startCalmsPopup) {
+        popup()->comeBack();
+    }
+    prepare();
+    if (settings_.playsMusic) {
+        startMusic();
+    }
+}
+
+void BoardLesson::OnEventEffect(const std::string& name) {
+    playFromBank(*sounds(), clips(), listSounds, name);
+}
+
+void BoardLesson::beginTurn() {
+    turnOpen_ = true;
+    turnDecided_ = false;
+    PlayGame();
+}
+
+bool BoardLesson::decideTurn(bool isRight) {
+    if (std::exchange(turnDecided_, true)) {
+        return false;
+    }
+    _checkResult.checks.push_back(isRight);
+    return true;
+}
+
+void BoardLesson::changeScene() {
+    if (!std::exchange(turnOpen_, false)) {
+        return;
+    }
+    ++_count;
+    if (hasQuestionLeft()) {
+        after(secondsOf(settings_.beforeNextQuestion), [this] { beginTurn(); });
+    } else {
+        after(secondsOf(settings_.beforeFinish), [this] { finishGame(); });
+    }
+}
+
+void BoardLesson::finishGame() {
+    if (!claimEnding()) {
+        return;
+    }
+    openEndPage();
+    if (settings_.playsFinishSound) {
+        playEffect(kFinishClip);
+    }
+    showResults(rightAnswers());
+}
+
+List<int> BoardLesson::rightAnswers() const {
+    List<int> answers;
+    for (int turn = 0; turn < _checkResult.checks.count(); ++turn) {
+        if (_checkResult.checks[turn]) {
+            answers.push_back(_randoms[turn]);
+        }
+    }
+    return answers;
+}
+
+List<int> BoardLesson::askedQuestions() const {
+    List<int> questions;
+    for (int turn = 0; turn < _checkResult.checks.count(); ++turn) {
+        questions.push_back(_randoms[turn]);
+    }
+    return questions;
+}
+
+Node& BoardLesson::boardPage() const {
+    return *pages()[settings_.boardOnLastPage ? pages().count() - 1 : kEndPage];
+}
+
+void BoardLesson::captionReplay(bool missedSome) const {
+    captionOf(itemGame(kReplayButton)).setText(missedSome ? config::PlAYAGAIN : config::REPlAY);
+}
+
+void BoardLesson::sweep() {
+    if (const auto decoration = get<EffectChange>()) {
+        decoration->effectScene();
+    }
+}
+
+void BoardLesson::fadeInFindRect(float seconds) {
+    if (findRect) {
+        tween::fade(findRect->node(), 1, seconds);
+    }
+}
+
+void BoardLesson::showPicture(int index) {
+    if (const auto view = get<viewScreen>()) {
+        view->PlayNoneRandom(index, content().scenes);
+    }
+}
+
+void BoardLesson::loseHeart() {
+    ++_countFail;
+    if (const auto hearts = get<heartDie>()) {
+        hearts->brokenHeart(_countFail - 1);
+    }
+}
+
+void BoardLesson::playEffect(int clip) {
+    sounds()->playbegin(SoundSources::kEffects, clips().clipEffect[clip]);
+}
+
+} // namespace lessons

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "core/data/Results.h"
+#include "templates/itemevent/ItemEventLesson.h"
+#include "templates/itemevent/effectBank.h"
+
+namespace lessons {
+
+/// A wait: `{2}` is two seconds, `{.timeDelays = 0.5F}` is half of the `TIMEDELAY` that the scene sets.
+struct LessonWait {
+    float seconds = 0;
+    float timeDelays = 0;
+};
+
+/// How a `BoardLesson` starts, moves on and ends.
+struct BoardLessonSettings {
+    CommandHabits habits = {};
+    EffectTable effects = ShuffleArray::dict();
+    /// There is a question for each entry of this list.
+    List<std::string> FullData::* questions = &FullData::contents;
+
+    bool startShowsSweep = true;
+    bool startCalmsPopup = true;
+    bool playsMusic = true;
+
+    LessonWait beforeFirstQuestion = {.timeDelays = 0.5F};
+    LessonWait beforeNextQuestion = {config::Delay}; ///< This and the next count from `changeScene`.
+    LessonWait beforeFinish = {config::Delay};
+
+    bool playsFinishSound = true;
+    bool boardOnLastPage = true; ///< Otherwise it is on the end page, however many pages follow.
+};
+
+/// A lesson that asks its questions one after another, notes which were answered rightly and has a result board replay
+/// those. A member asks in `PlayGame`, judges in `CheckOnItemGame`, and calls `changeScene` when a turn is over.
+class BoardLesson : public ItemEventLesson {
+public:
+    static void describe(Schema& schema);
+
+    float TIMEDELAY = 3; ///< Seconds; the measure of the pauses between steps.
+    float TIMEPPLAY = 3; ///< Seconds from a question to the opening of the input, in most members.
+    int FAILMAX = 2;     ///< The wrong answers that end a question, in members that have a limit.
+    Ref<Image> findRect; ///< Fades in with each question, in members that call `fadeInFindRect`.
+    // Scenes carry these four; no lesson reads them.
+    bool LOOPSOUND = false;
+    bool NEXTWHENFAIL = false;
+    bool SOUNDBEIGN = false;
+    bool SOUNDEND = false;
+
+protected:
+    explicit BoardLesson(BoardLessonSettings settings = {});
+
+    void startBegin() override;
+    void OnEventEffect(const std::string& name) override;
+    int questionCount() const override { return (content().*settings_.questions).count(); }
+
+    /// The member's own share of the start, once the play page is shown.
+    virtual void prepare() {}
+    /// Asks the present question.
+    virtual void PlayGame() = 0;
+    /// Goes on to the next question or to the finish, after their pause. It acts once for each turn.
+    virtual void changeScene();
+    /// Shows the end page and hands `rightAnswers` to `showResults`. It runs once.
+    virtual void finishGame();
+    /// Usually `handTo<SomeBoard>(ListEnds)`, and a caption when that finds no board.
+    virtual void showResults(const List<int>& ListEnds) = 0;
+
+    /// Opens a turn and calls `PlayGame`.
+    void beginTurn();
+    /// Notes the turn's result. False, with nothing noted, when the turn already has one.
+    bool decideTurn(bool isRight);
+    bool isTurnDecided() const { return turnDecided_; }
+
+    /// The content indexes of the questions that were answered rightly, in the order they were asked.
+    List<int> rightAnswers() const;
+    /// The same for every question that has a result.
+    List<int> askedQuestions() const;
+
+    Node& boardPage() const;
+    /// Has that board replay the answers, and tells whether the page carries one.
+    template <class Board, class... Extras>
+    bool handTo(const List<int>& ListEnds, const Extras&... extras) {
+        const Ref<Board> board = boardPage().get<Board>();
+        if (board) {
+            board->PlayEnd(ListEnds, _checkResult, dataEditor, extras...);
+        }
+        return static_cast<bool>(board);
+    }
+    /// Writes "Play Again" or "replay" on the replay button.
+    void captionReplay(bool missedSome) const;
+
+    /// Sends the `EffectChange` of this node across the screen, if there is one.
+    void sweep();
+    void fadeInFindRect(float seconds = config::Delay);
+    /// Has the `viewScreen` of this node, if there is one, show that entry of the content's `scenes`.
+    void showPicture(int index);
+    /// Counts a wrong answer, and breaks its heart if this node has a `heartDie`.
+    void loseHeart();
+    /// Plays that clip of the effect bank.
+    void playEffect(int clip);
+
+    float secondsOf(LessonWait wait) const { return wait.seconds + wait.timeDelays * TIMEDELAY; }
+    /// The label of an item, or of an item's first child.
+    static Label& labelOf(const Node& item) { return *item.get<Label>(); }
+    static Label& captionOf(const Node& item) { return labelOf(item.child(0)); }
+
+    static constexpr int kReplayButton = 4; ///< In `ItemGame`.
+
+    wordFinish _checkResult;
+    EffectTable listSounds;
+
+private:
+    BoardLessonSettings settings_;
+    bool turnDecided_ = false;
+    bool turnOpen_ = false;
+};
+
+} // namespace lessons
