@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kRetrySeconds = 3;
 /// On a fast network many files arrive together, and decoding them all at once would stall the loading menu.
-constexpr int kMostDecodesPerFrame = 6;
+constexpr std::size_t kDecodedBytesPerFrame = 40'000;
 
 constexpr int kSpeakingRunnerType = 9;
 constexpr int kBundlePopupType = 999;
@@ -67,7 +67,7 @@ void GameManager::onStart() {
 }
 
 void GameManager::onFrame() {
-    decodedThisFrame_ = 0;
+    bytesDecodedThisFrame_ = 0;
     if (IsTest && input::wasKeyPressed(Key::Escape)) {
         BackToTestGame();
     }
@@ -227,10 +227,10 @@ Routine GameManager::download(std::string path, Media* place, std::string_view f
         co_await request.finished();
     }
 
-    while (decodedThisFrame_ >= kMostDecodesPerFrame) {
+    do {
         co_await nextFrame();
-    }
-    ++decodedThisFrame_;
+    } while (bytesDecodedThisFrame_ >= kDecodedBytesPerFrame);
+    bytesDecodedThisFrame_ += request.body().size();
     if (Media media = Media::fromBytes(mediaName(path), request.takeBody()); media.decodes()) {
         *place = std::move(media);
     }

@@ -76,7 +76,7 @@ private:
     void startGameIfLoaded();
 
     List<RunningRoutine> downloads_; ///< They point into the media above, so they are stopped before it is cleared.
-    int decodedThisFrame_ = 0;
+    std::size_t bytesDecodedThisFrame_ = 0;
 };
 
 } // namespace lessons

@@ -168,6 +168,14 @@ TEST_P(QuizInterrupted, ByLeaving) {
     expectACleanStart();
 }
 
+TEST_P(QuizInterrupted, ByALesson) {
+    child.launch("gamespre_Animals");
+    EXPECT_THAT(openScenes(), ElementsAre("Animals"));
+    EXPECT_FALSE(GameManager::I);
+    child.server().clearRequests();
+    expectACleanStart();
+}
+
 INSTANTIATE_TEST_SUITE_P(While, QuizInterrupted, testing::ValuesIn(kInterruptions), testing::PrintToStringParamName());
 
 TEST(GameManager, TestModeBeginsAndEndsOnTheTestMenu) {
