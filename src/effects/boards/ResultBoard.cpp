@@ -21,7 +21,7 @@ void ResultBoard::replay(const List<int>& ListFulls) {
         scheduleStep(item, timing_.firstStep + slot);
         slot += TIMEWAIT;
     }
-    after(slot + timing_.buttonAfterLast, [this] { finish(); });
+    after(slot + buttonAfterLast(), [this] { finish(); });
 }
 
 void ResultBoard::scheduleStep(int /*item*/, float seconds) {
@@ -44,6 +44,12 @@ void ResultBoard::replyAfter(float seconds, std::function<void()> reply) {
         steps().wait(seconds).then(std::move(reply)).then([this] { advance(); });
     } else {
         advance();
+    }
+}
+
+void ResultBoard::showNoted(Ref<Label> label, const List<std::string>& noted, int step) {
+    if (noted.hasIndex(step)) {
+        label->setText(noted[step]);
     }
 }
 

@@ -39,6 +39,7 @@ protected:
     virtual void scheduleStep(int item, float seconds);
     /// Shows the `step`-th right answer, which was `item` of the lesson's content. It must lead to one `advance`.
     virtual void showStep(int step, int item) = 0;
+    virtual float buttonAfterLast() const { return timing_.buttonAfterLast; }
     /// Shows the replay button.
     virtual void finish();
 
@@ -46,6 +47,8 @@ protected:
     bool hasTwoLabels() const { return txts.count() == 2; }
     /// With two labels, calls `reply` that much later and then advances; otherwise advances at once.
     void replyAfter(float seconds, std::function<void()> reply);
+    /// Shows the step's entry of a list that the lesson noted down. A lesson may have left that list empty.
+    static void showNoted(Ref<Label> label, const List<std::string>& noted, int step);
     /// Has the characters on the board's node act out the dialogue, if it has any.
     void playCharacters();
     /// "Play Again" when fewer than `itemCount` answers were right, else "replay".

@@ -35,4 +35,18 @@ void CardBoard::scheduleStep(int item, float seconds) {
     pop(ItemEnds[item], {.delay = seconds, .fromNothing = false}).then(this, [this] { EndGame(); });
 }
 
+void CardBoard::showCard(int item) {
+    for (const int right : _ListEnds) {
+        ItemEnds[right]->hide();
+    }
+    ItemEnds[item]->show();
+}
+
+void CardBoard::answerAfter(float share, int item) {
+    if (hasTwoLabels()) {
+        txts[1]->setText(_contentAnswers[item]);
+    }
+    replyAfter(TIMEWAIT * share, [this, item] { soundEnd->SoundContentEnd(item); });
+}
+
 } // namespace lessons

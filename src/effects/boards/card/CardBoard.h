@@ -26,6 +26,19 @@ protected:
     /// Pops the item's card; its step runs when the card has swollen.
     void scheduleStep(int item, float seconds) override;
 
+    /// "Play Again" only when there were more right answers than there are cards.
+    const char* captionOfSurplus() const {
+        return _ListEnds.count() > ItemEnds.count() ? config::PlAYAGAIN : config::REPlAY;
+    }
+    /// Hides the cards of all right answers, then shows this one.
+    void showCard(int item);
+    /// A second label, if there is one, shows the item's answer now, and its closing narration comes after that share
+    /// of `TIMEWAIT`. Advances.
+    void answerAfter(float share, int item);
+
+    static constexpr float kEarlyAnswer = 0.4F;
+    static constexpr float kLateAnswer = config::Delay;
+
     List<std::string> _contents;
     List<std::string> _contentAnswers;
 

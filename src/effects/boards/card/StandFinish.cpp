@@ -30,10 +30,7 @@ void StandFinish::showStep(int /*step*/, int item) {
         readLabel(txtContents[item]);
     }
     playCharacters();
-    if (hasTwoLabels()) {
-        txts[1]->setText(_contentAnswers[item]);
-    }
-    replyAfter(TIMEWAIT * config::Delay, [this, item] { soundEnd->SoundContentEnd(item); });
+    answerAfter(kLateAnswer, item);
 }
 
 } // namespace lessons

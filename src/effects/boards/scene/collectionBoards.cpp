@@ -1,0 +1,91 @@
+#include "effects/boards/scene/collectionBoards.h"
+
+#include "core/feedback/motions.h"
+#include "core/relays/ItemClick.h"
+
+namespace lessons {
+namespace {
+constexpr int kFirstThingChild = 2;
+constexpr int kAndChannel = 3;
+// In the second list of clips.
+constexpr int kAndClip = 0;
+constexpr int kNothingClip = 1;
+
+constexpr float kPauseSeconds = 1;
+constexpr float kSecondThingSeconds = 1.5F; ///< Until its clip is set, and as long again until it plays.
+constexpr float kAdvanceBeforeNextSeconds = 2;
+} // namespace
+
+ENGINE_COMPONENT(StandFinishTVMovers02_16, "StandFinishTVMovers02_16");
+ENGINE_COMPONENT(StandFinishTVPreStarters01_10, "StandFinishTVPreStarters01_10");
+ENGINE_COMPONENT(StandFinishTVStarters01_17, "StandFinishTVStarters01_17");
+
+void StandFinishTVMovers02_16::showStep(int step, int item) {
+    _soundManager->SoundRead(SoundSources::kEffects, clips().clipOne[item], kBreathSeconds);
+    dataEditor[step]->show();
+    readLabel(txts[0]);
+    advance();
+}
+
+int CollectedThingsBoard::thingCount(int scene) const {
+    return dataEditor[scene]->childCount() - kFirstThingChild;
+}
+
+const std::string& CollectedThingsBoard::thing(int scene, int number) const {
+    return dataEditor[scene]->child(kFirstThingChild + number).get<ItemClick>()->id;
+}
+
+Sound CollectedThingsBoard::clipOf(const std::string& thing) const {
+    return clips().clipOne[ShuffleArray::findIdbyContent(thing, content().contents)];
+}
+
+void CollectedThingsBoard::nameSingleThing(int scene) {
+    txts[0]->setText(thing(scene, 0));
+    _txtReplay->setText(config::PlAYAGAIN);
+    _soundManager->SoundRead(SoundSources::kEffects, clipOf(thing(scene, 0)), kBreathSeconds);
+}
+
+void StandFinishTVPreStarters01_10::showStep(int step, int /*item*/) {
+    switch (thingCount(step)) {
+    case 2:
+        namePair(step);
+        break;
+    case 1:
+        nameSingleThing(step);
+        break;
+    case 0:
+        nameNothing();
+        break;
+    }
+    dataEditor[step]->show();
+    readLabel(txts[0]);
+    after(TIMEWAIT - kAdvanceBeforeNextSeconds, [this] { advance(); });
+}
+
+void StandFinishTVPreStarters01_10::namePair(int scene) {
+    txts[0]->setText(thing(scene, 0) + "   &    " + thing(scene, 1));
+    narrate(clipOf(thing(scene, 0)), SoundSources::kEffects);
+    _soundManager->SoundRead(kAndChannel, clips().clipTwo[kAndClip], kPauseSeconds);
+    after(kSecondThingSeconds, [this, scene] {
+        _soundManager->SoundRead(SoundSources::kReading, clipOf(thing(scene, 1)), kSecondThingSeconds);
+    });
+}
+
+void StandFinishTVPreStarters01_10::nameNothing() {
+    _soundManager->SoundRead(SoundSources::kEffects, clips().clipTwo[kNothingClip], kPauseSeconds);
+    _txtReplay->setText(config::PlAYAGAIN);
+    txts[0]->setText("");
+}
+
+void StandFinishTVStarters01_17::showStep(int step, int /*item*/) {
+    if (thingCount(step) == 1) {
+        nameSingleThing(step);
+    } else {
+        txts[0]->setText("");
+    }
+    dataEditor[step]->show();
+    readLabel(txts[0]);
+    advance();
+}
+
+} // namespace lessons
