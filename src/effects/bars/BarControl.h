@@ -40,7 +40,7 @@ public:
     int getID(float vsize) const;
     void callColor(int _stt);
 
-    List<Ref<Image>> images; ///< The marks, lowest first. They are authored dark, and turn white.
+    List<Ref<Image>> images; ///< The marks, lowest first. They are authored dark or clear, and turn white.
     Ref<Node> effects;       ///< Carries the burst's particles.
     int Type = 0;            ///< Chooses the thresholds: 0 and 3 have three marks, 1 has four and 2 has six.
     Ref<Node> star;          ///< Its `ItemClick.oldPos`, taken as a world position, is where it flies from.

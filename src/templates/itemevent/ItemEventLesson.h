@@ -41,6 +41,8 @@ protected:
 
     /// Leaves the intro. Runs once.
     virtual void startBegin() = 0;
+    /// Hands the node of an `EVENTITEMS` to `CheckOnItemGame`, between the start and the end of the lesson.
+    virtual void hearItem(const Payload& item);
     virtual void CheckOnItemGame(Node& item) = 0;
     virtual void OnEventEffect(const std::string& name) = 0;
     /// `code` is one of `LearnEvent::GameName`'s. An override passes on what it does not handle.
@@ -85,7 +87,6 @@ protected:
 
 private:
     void hearCommand(const Payload& command) { CheckOnEventGame(LearnEvent::GameName(command)); }
-    void hearItem(const Payload& item);
     void hearEffect(const Payload& name);
     void start();
     void replay();

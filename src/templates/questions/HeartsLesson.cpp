@@ -8,7 +8,6 @@
 
 namespace lessons {
 namespace {
-constexpr int kLastTapChannel = 5;
 constexpr int kLeastScoreForMiddle = 3;
 } // namespace
 
@@ -75,10 +74,20 @@ void HeartsLesson::labelPictures() {
     const auto& pictures = content().image;
     for (int i = 0; i < pictures.count() && i < questionCount(); ++i) {
         Node& picture = pictures[i]->node();
-        picture.get<ItemClick>()->id = content().contents[i];
+        if (const auto click = picture.get<ItemClick>()) {
+            click->id = content().contents[i];
+        }
         if (picture.childCount() > 0) {
             picture.child(0).get<Label>()->setText(content().contents[i]);
         }
+    }
+}
+
+void HeartsLesson::CheckOnEventGame(int code) {
+    if (code == LearnEvent::HELP) {
+        sounds()->playbegin(kPraiseChannel, clips().clipEffect[kHelpClip]);
+    } else {
+        ItemEventLesson::CheckOnEventGame(code);
     }
 }
 
@@ -91,6 +100,14 @@ void HeartsLesson::OnEventEffect(const std::string& name) {
         playOnAnyChannel(clips().clipEffect[kHelpClip], 0, kLastTapChannel);
     } else {
         playNamedEffect(name);
+    }
+}
+
+void HeartsLesson::playNamedEffect(const std::string& name) {
+    if (name == "help") {
+        sounds()->playbegin(kPraiseChannel, clips().clipEffect[0]);
+    } else {
+        playOnAnyChannel(dataEditor->effectClip(name), 0, kLastTapChannel);
     }
 }
 
@@ -110,6 +127,12 @@ void HeartsLesson::showScore() {
         percent = static_cast<float>(score) / static_cast<float>(questionCount());
         _bar->get<BarControl>()->getPercent(percent * 100);
     }
+}
+
+void HeartsLesson::showMistake() {
+    closeInput();
+    soundEffect("no");
+    _lulo->sad();
 }
 
 void HeartsLesson::payForMistake() {

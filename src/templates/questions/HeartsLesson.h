@@ -28,7 +28,7 @@ public:
 protected:
     /// The scene's `ItemGame` entries.
     enum Item { kMascot, kHeartCounter, kScoreBar, kMark };
-    enum Channel { kPraiseChannel = 3, kComfortChannel, kLastChannel = 9 };
+    enum Channel { kPraiseChannel = 3, kComfortChannel, kLastTapChannel, kLastChannel = 9 };
     static constexpr int kHelpClip = 9;
 
     HeartsLesson() : ItemEventLesson({.setsReplayFlag = true, .introShowsEndPage = true}) {}
@@ -37,9 +37,11 @@ protected:
     void onStart() override;
     /// Draws the order, opens the play page, starts the music and shows the sound switches.
     void startBegin() override;
+    /// "help" plays the help clip.
+    void CheckOnEventGame(int code) override;
     /// Plays the yes and no voices and "tapOn", and leaves other names to `playNamedEffect`.
     void OnEventEffect(const std::string& name) override;
-    virtual void playNamedEffect(const std::string& name) = 0;
+    virtual void playNamedEffect(const std::string& name);
 
     /// Gives each question's picture its id and its word.
     void labelPictures();
@@ -47,6 +49,8 @@ protected:
     void playOnAnyChannel(Sound clip, int firstChannel, int lastChannel);
     void showScore();
 
+    /// Closes the input and has the mascot frown.
+    void showMistake();
     /// Counts a mistake: one heart less, or the end of the game.
     void payForMistake();
     virtual void lostHeart();

@@ -116,8 +116,7 @@ void OneChoin::changeScene() {
 }
 
 void OneChoin::checkFail() {
-    soundEffect("no");
-    _lulo->sad();
+    showMistake();
     _check->Sad();
     after(config::MOVE, [this] {
         openInput();

@@ -1,0 +1,125 @@
+#include "support/Playtest.h"
+#include "templates/questions/End.h"
+
+#include <map>
+
+namespace lessons {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr float kFrame = 0.04F;
+
+int heartsLeft(Playtest& child) {
+    return child.node("Hearts").descendants().count() - 1;
+}
+
+TEST(MultipleChoice, EveryPartMustBeFoundAndAMissKeepsThoseThatWere) {
+    const std::map<std::string, std::pair<int, std::string>> kRounds{
+        {"apple", {3, "pear"}}, {"banana", {2, "pear"}}, {"strawberry", {4, "grapes"}}};
+    Playtest child("gamespre_Fruit");
+    child.tap("start");
+    for (int round = 0; round < 3; ++round) {
+        const std::string word = child.wordHeard();
+        const auto& [parts, other] = kRounds.at(word);
+        for (int part = 0; part < parts; ++part) {
+            if (round == 0 && part == 1) {
+                child.awaitTurn();
+                child.tap(other);
+            }
+            child.awaitTurn();
+            child.tap(word);
+        }
+        const float lastTap = child.now();
+        child.wait(1);
+        EXPECT_FALSE(child.sees(word));
+        EXPECT_EQ(child.node("Served").descendants().count() - 1, parts);
+        EXPECT_EQ(heartsLeft(child), 2);
+        child.until([&] { return !child.sees("Served/0"); });
+        EXPECT_NEAR(child.now() - lastTap, 4.5, kFrame);
+    }
+    EXPECT_NEAR(child.until("host IDFinish game"), 3, kFrame);
+}
+
+TEST(FindThemAll, CountersRunDownOnceForEachThingAndTheLessonEndsOnce) {
+    Playtest child("gamespre_Sea");
+    child.tap("start");
+    EXPECT_TRUE(child.seesText("Crabs (3)"));
+    child.tap("shark");
+    child.tap("shark");
+
+    for (const Ref<Node>& thing : child.node("Things").children()) {
+        if (thing->name() == "fish" || thing->name() == "crab" || thing->name() == "turtle") {
+            child.tap(*thing);
+            child.tryTap(*thing);
+        }
+    }
+    const float lastFind = child.now();
+    child.wait(1.1F);
+    EXPECT_EQ(child.textOf("Counters/crab"), "Crabs");
+    EXPECT_EQ(heartsLeft(child), 2);
+    child.until("host IDFinish");
+    EXPECT_LE(child.now() - lastFind, 1.5 + 3);
+    EXPECT_EQ(child.find<End>().Win, End::kAllRight);
+    child.wait(20);
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+}
+
+TEST(FindThemAll, ThreeDecoysEndTheGameEvenIfTheLastFindIsUnderWay) {
+    Playtest child("gamespre_Sea");
+    child.tap("start");
+    const auto things = child.node("Things").children();
+    for (const char* decoy : {"shark", "whale", "squid"}) {
+        child.tap(decoy);
+    }
+    for (const Ref<Node>& thing : things) {
+        child.tryTap(*thing);
+    }
+    child.wait(20);
+    EXPECT_TRUE(child.sees("GameOver"));
+    EXPECT_FALSE(child.sees("Win"));
+    EXPECT_THAT(child.hostCalls(), IsEmpty());
+}
+
+TEST(DragAndDrop, AMissedAnswerStaysPlaceableAndEachWordIsRepeated) {
+    Playtest child("gamespre_Toys");
+    child.tap("start");
+    for (int question = 0; question < 4; ++question) {
+        const std::string word = child.wordHeard();
+        if (question == 0) {
+            EXPECT_NEAR(child.until([&] { return child.countOf("sound " + word) == 2; }), 3.75, kFrame);
+            const Vec3 home = child.node(word).localPosition();
+            child.drag(word, "Asker");
+            child.wait(1.1F);
+            EXPECT_EQ(child.node(word).localPosition(), home);
+            EXPECT_EQ(heartsLeft(child), 2);
+        }
+        child.drag(word, word + "-shadow");
+        const float dropped = child.now();
+        child.wait(1.5F);
+        EXPECT_TRUE(child.sees(word + "-card"));
+        if (question < 3) {
+            child.awaitTurn();
+            EXPECT_NEAR(child.now() - dropped, 5, kFrame);
+        }
+    }
+    child.until("host IDFinish game");
+    EXPECT_EQ(child.find<End>().Win, End::kMiddle);
+}
+
+TEST(DragAndDrop, WrongThingsOnTheAnswersPlaceCostTheHearts) {
+    Playtest child("gamespre_Toys");
+    child.tap("start");
+    const std::string word = child.wordHeard();
+    for (int miss = 0; miss < 3; ++miss) {
+        child.drag(word == "kite" ? "drum" : "kite", word + "-shadow");
+        child.wait(1.1F);
+    }
+    child.wait(20);
+    EXPECT_TRUE(child.sees("GameOver"));
+    EXPECT_THAT(child.hostCalls(), IsEmpty());
+}
+
+} // namespace
+} // namespace lessons
