@@ -76,7 +76,9 @@ void ManyChoin::CheckOnItemGame(Node& item) {
 
 void ManyChoin::YesCommon() {
     showScore();
-    steps().wait(2 * config::MOVE).then([] { soundEffect("drop"); }).wait(config::Delay).then([this] { changeScene(); });
+    steps().wait(2 * config::MOVE).then([] { soundEffect("drop"); }).wait(config::Delay).then([this] {
+        changeScene();
+    });
 }
 
 void ManyChoin::changeScene() {

@@ -85,8 +85,11 @@ TEST(FindThemAll, ThreeDecoysEndTheGameEvenIfTheLastFindIsUnderWay) {
 TEST(DragAndDrop, AMissedAnswerStaysPlaceableAndEachWordIsRepeated) {
     Playtest child("gamespre_Toys");
     child.tap("start");
+    std::string word;
     for (int question = 0; question < 4; ++question) {
-        const std::string word = child.wordHeard();
+        for (const std::string previous = word; word == previous;) {
+            word = child.wordHeard();
+        }
         if (question == 0) {
             EXPECT_NEAR(child.until([&] { return child.countOf("sound " + word) == 2; }), 3.75, kFrame);
             const Vec3 home = child.node(word).localPosition();

@@ -50,7 +50,7 @@ const EmojiSet::Entries& EmojiSet::entries() const {
         }
     });
     if (_entries.empty()) {
-        throw Error("cannot read " + std::string(kEmojiFile) + "; run `npm ci`");
+        throw Error("cannot read " + std::string(kEmojiFile) + "; run `tools/setup.sh`");
     }
     return _entries;
 }

@@ -1,0 +1,107 @@
+#include "engine/BareWorld.h"
+#include "engine/assets/Bundle.h"
+#include "platform/Archive.h"
+
+namespace engine {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using SceneLoading = BareWorld;
+
+std::string bundleOf(const std::string& scene, const std::string& nodeName) {
+    return platform::writeArchive({{"bundle.json", R"({"scenes": ["Lessons/)" + scene + R"(.json"]})"},
+                                   {"Lessons/" + scene + ".json", R"({"nodes": [{"name": ")" + nodeName + R"("}]})"}});
+}
+
+TEST_F(SceneLoading, NothingOfALeftSceneRunsInTheNextButSurvivorsStay) {
+    addScene("Next", R"({"name": "next"})");
+    open("Lesson", R"({"name": "lesson", "test.Diarist": {}}, {"name": "launcher", "test.Diarist": {}})");
+    frames();
+    node("launcher").surviveSceneChanges();
+    node("lesson").get<Diarist>()->after(0, note("lesson's"));
+    callAfter(scenes().active(), 0, note("scene's"));
+    node("launcher").get<Diarist>()->after(1, note("launcher's"));
+    takeDiary();
+
+    scenes().load("Next");
+    wait(2);
+    EXPECT_EQ(takeDiary(), "hide:lesson destroy:lesson launcher's");
+    EXPECT_EQ(scenes().active().name(), "Next");
+}
+
+TEST_F(SceneLoading, AHeldLoadWaitsToBeReleasedAndCanBeCancelled) {
+    addScene("Game", R"({"name": "game"})");
+    open("Menu", R"({"name": "menu"})");
+    SceneLoad cancelled = scenes().load("Game", {.additive = true, .held = true});
+    SceneLoad load = scenes().load("Game", {.additive = true, .held = true});
+    frames(5);
+    EXPECT_FLOAT_EQ(load.progress(), 0.9F);
+    EXPECT_FALSE(scenes().findNode("game"));
+
+    cancelled.cancel();
+    cancelled.release();
+    load.release();
+    frames();
+    EXPECT_TRUE(load.isDone());
+    EXPECT_EQ(scenes().findNodes("game").count(), 1);
+    EXPECT_EQ(scenes().active().name(), "Menu");
+
+    scenes().unload("Game");
+    frames();
+    EXPECT_FALSE(scenes().findNode("game"));
+    EXPECT_TRUE(scenes().findNode("menu"));
+}
+
+TEST_F(SceneLoading, ASceneIsLookedUpInTheRunningBundleFirst) {
+    const auto running = Bundle::openBytes("one", bundleOf("Play", "first"));
+    Bundle::openBytes("two", bundleOf("Play", "second"));
+    scenes().load("Play", {.from = running});
+    frames();
+    scenes().load("Play");
+    frames();
+    EXPECT_TRUE(scenes().findNode("first"));
+}
+
+TEST_F(SceneLoading, AMalformedSceneIsRefusedByFileNodeAndFieldAndTheOpenOneStays) {
+    const std::pair<std::string, std::string> kCases[] = {
+        {R"("Nonsense": {})", "field Nonsense: there is no such component"},
+        {R"("test.Service": {})", "field test.Service.number: this field is required"},
+        {R"("test.Diarist": {"number": "two"})", "field test.Diarist.number: expected a number"},
+        {R"("test.Diarist": {"colour": 1})", "field test.Diarist.colour: there is no such field"},
+        {R"("test.Diarist": {"friendNode": "nobody"})", R"(field test.Diarist.friendNode: "nobody" names no node)"},
+        {R"("test.Diarist": {"peers": ["top"]})", "field test.Diarist.peers: top has no Diarist"},
+        {R"("at": [1e300, 0])", "field at: expected a number"},
+        {R"("Button": {"onTap": [{"call": "fly"}]})", R"(field Button.onTap.0: top/bad has no operation "fly")"},
+    };
+    for (int i = 0; const auto& [keys, message] : kCases) {
+        addScene(concat("Bad", i++), R"({"name": "top", "children": [{"name": "bad", )" + keys + "}]}");
+    }
+    addScene("Deep", std::string(100000, '[') + std::string(100000, ']'));
+    open("Good", R"({"name": "good"})");
+
+    for (int i = 0; const auto& [keys, message] : kCases) {
+        const SceneLoad load = scenes().load(concat("Bad", i));
+        frames();
+        EXPECT_TRUE(load.hasFailed());
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(concat("Bad", i++, ".json, node top/bad, ", message))));
+    }
+    scenes().load("Deep");
+    frames();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("nested too deeply")));
+    EXPECT_TRUE(scenes().findNode("good"));
+}
+
+TEST_F(SceneLoading, BytesThatAreNoBundleAreRefused) {
+    const std::string whole = bundleOf("Play", "node");
+    for (const std::string& bytes : {whole.substr(0, whole.size() / 2), std::string("<html>"), std::string(),
+                                     platform::writeArchive({{"bundle.json", R"({"scenes": 3})"}}),
+                                     platform::writeArchive({{"other.json", "{}"}})}) {
+        EXPECT_FALSE(Bundle::openBytes("lesson", bytes));
+        EXPECT_THAT(takeErrors(), ElementsAre(AllOf(HasSubstr("lesson"), HasSubstr("is not a bundle"))));
+    }
+}
+
+} // namespace
+} // namespace engine
