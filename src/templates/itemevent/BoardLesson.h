@@ -62,7 +62,7 @@ protected:
     virtual void changeScene();
     /// Shows the end page and hands `rightAnswers` to `showResults`. It runs once.
     virtual void finishGame();
-    /// Usually `handTo<SomeBoard>(ListEnds)`, and a caption when that finds no board.
+    /// Usually one call of `handTo` or `handToOrCaption`.
     virtual void showResults(const List<int>& ListEnds) = 0;
 
     /// Opens a turn and calls `PlayGame`.
@@ -85,6 +85,13 @@ protected:
             board->PlayEnd(ListEnds, _checkResult, dataEditor, extras...);
         }
         return static_cast<bool>(board);
+    }
+    /// The same, but without a board the replay button tells whether any answer was wrong.
+    template <class Board, class... Extras>
+    void handToOrCaption(const List<int>& ListEnds, const Extras&... extras) {
+        if (!handTo<Board>(ListEnds, extras...)) {
+            captionReplay(_countFail > 0);
+        }
     }
     /// Writes "Play Again" or "replay" on the replay button.
     void captionReplay(bool missedSome) const;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "templates/sentenceboard/SentenceBoard.h"
+
+namespace lessons {
+
+/// A sentence board on which whatever the child taps vanishes, and the boards trade places once the first word is in.
+class Starters01_21 final : public SentenceBoard {
+public:
+    Starters01_21();
+    static void describe(Schema& schema);
+
+    List<bool> choinArrow; ///< Scenes carry it; this lesson does not read it.
+
+private:
+    TapTable taps() override;
+    Tap otherTap() override { return {.vanishes = true}; }
+    void showQuestion(int asked) override;
+    void inviteAnswer() override;
+    void landFirstWord(const std::string& word) override;
+    void showSentence(int asked) override;
+    void showResults(const List<int>& ListEnds) override;
+};
+
+} // namespace lessons

@@ -1,0 +1,247 @@
+#include "templates/sentenceboard/SentenceBoard.h"
+
+#include "core/feedback/motions.h"
+#include "core/nodeLists.h"
+#include "core/relays/ItemClick.h"
+
+namespace lessons {
+
+namespace {
+
+constexpr float kHintInGapX = 132;
+
+bool isArrow(const Node& item) {
+    return item.name().starts_with("arrow");
+}
+
+} // namespace
+
+SentenceBoard::SentenceBoard(SentenceBoardSettings settings)
+    : BoardLesson(settings.lesson), settings_(std::move(settings)) {}
+
+void SentenceBoard::describe(Schema& schema) {
+    BoardLesson::describe(schema);
+    schema.optional("isAutoCheck", &SentenceBoard::isAutoCheck);
+}
+
+SentenceBoard::TapTable SentenceBoard::taps() {
+    const auto takeFirstWord = [this](Node& tile) {
+        flyWord(tile, kFirstGap, settings_.firstWord, [this](const std::string& word) { landFirstWord(word); });
+    };
+    const auto takeSecondWord = [this](Node& tile) {
+        flyWord(tile, kSecondGap, settings_.secondWord, [this](const std::string& word) { landSecondWord(word); });
+    };
+    const auto check = [this](Node&) {
+        closeInput();
+        autoCheck();
+    };
+    return {
+        {"arrow0", {.vanishes = true, .shows = {kOpenPanelArrow}, .hides = {kPanel}}},
+        {"arrow1", {.vanishes = true, .shows = {kClosePanelArrow, kPanel}}},
+        {"arrow3", {.vanishes = true, .then = [this](Node&) { moveBroad(true); }}},
+        {"arrow4", {.vanishes = true, .then = [this](Node&) { moveBroad(false); }}},
+        {"One", {.vanishes = true, .then = takeFirstWord}},
+        {"Two", {.vanishes = true, .then = takeSecondWord}},
+        {"content0", {.then = [this](Node& choice) { write(kFirstWord, labelOf(choice).text()); }}},
+        {"btncheck", {.vanishes = true, .then = check}},
+    };
+}
+
+void SentenceBoard::prepare() {
+    taps_ = taps();
+    showAllContent();
+}
+
+void SentenceBoard::showAllContent() {
+    for (int item = kFirstWord; item <= kRightPart; ++item) {
+        write(item, "");
+    }
+    _PosOld = localPositionsOf({itemGame(kFirstBoard), itemGame(kSecondBoard), itemGame(kHint)});
+    const List<std::string> words = tileWords();
+    for (int tile = 0; tile < words.count(); ++tile) {
+        captionOf(content().image[tile]->node()).setText(words[tile]);
+    }
+}
+
+List<std::string> SentenceBoard::tileWords() const {
+    List<std::string> words(2 * questionCount());
+    for (int i = 0; i < questionCount(); ++i) {
+        words[i] = content().btnWords[i];
+        words[questionCount() + i] = texts().clipOne[i];
+    }
+    return words;
+}
+
+void SentenceBoard::PlayGame() {
+    const int asked = question();
+    sweep();
+    fadeInFindRect(settings_.findRectSeconds);
+    _currentStr = expectedAnswer(asked);
+    showQuestion(asked);
+    resetGame();
+    promptQuestion(asked);
+    acceptsTaps_ = true;
+}
+
+void SentenceBoard::showQuestion(int asked) {
+    const wordManagers& parts = content().Words[asked];
+    write(kLeadText, parts.word);
+    write(kLeftPart, parts.wordLeft);
+    write(kMiddlePart, parts.wordBetween);
+    write(kRightPart, parts.wordRight);
+    write(kHint, content().contentAnswer[asked]);
+    show(gapItems());
+    show({kCheckButton});
+    hide({kPanel});
+}
+
+void SentenceBoard::placeHint(int asked) {
+    Node& gap = itemGame(kSecondGap);
+    const bool hasSecondWord = !texts().clipOne[asked].empty();
+    gap.setShown(hasSecondWord);
+    itemGame(kHint).setLocalPosition(hasSecondWord ? _PosOld[2] : Vec3(kHintInGapX, gap.localPosition().y, 0));
+}
+
+void SentenceBoard::promptQuestion(int asked) {
+    showPicture(asked);
+    after(TIMEPPLAY / 2, [this, asked] { narrate(reading(asked)); });
+    after(TIMEPPLAY, [this] { inviteAnswer(); });
+}
+
+void SentenceBoard::resetGame() {
+    showAll(nodesOf(content().image));
+    showAll(std::exchange(vanished_, {}));
+    write(kFirstWord, "");
+    write(kSecondWord, "");
+}
+
+void SentenceBoard::moveBroad(bool isMove) {
+    show({isMove ? kSwapBoardsArrow : kBoardsHomeArrow});
+    slideBoards(isMove);
+}
+
+void SentenceBoard::slideBoards(bool isHome) {
+    const auto [seconds, ease] = settings_.boards;
+    tween::moveRect(itemGame(kFirstBoard), _PosOld[isHome ? 0 : 1], seconds).ease(ease);
+    tween::moveRect(itemGame(kSecondBoard), _PosOld[isHome ? 1 : 0], seconds).ease(ease);
+}
+
+void SentenceBoard::CheckOnItemGame(Node& item) {
+    if (!acceptsTaps_) {
+        return;
+    }
+    const Tap tap = tapFor(item);
+    if (tap.vanishes) {
+        item.hide();
+        if (!isArrow(item)) {
+            vanished_.push_back(item);
+        }
+    }
+    show(tap.shows);
+    hide(tap.hides);
+    if (tap.then) {
+        tap.then(item);
+    }
+}
+
+SentenceBoard::Tap SentenceBoard::tapFor(const Node& item) {
+    const auto click = item.get<AnswerItem>();
+    auto row = click ? taps_.find(concat(item.name(), '/', click->id)) : taps_.end();
+    if (row == taps_.end()) {
+        row = taps_.find(item.name());
+    }
+    return row == taps_.end() ? otherTap() : row->second;
+}
+
+void SentenceBoard::flyWord(const Node& tile, int gap, Glide glide, std::function<void(const std::string&)> land) {
+    soundEffect("drop");
+    const std::string word = captionOf(tile).text();
+    Node& flying = itemGame(kFlyingWord);
+    flying.setPosition(tile.position());
+    write(kFlyingWord, word);
+    moveOnto(flying, itemGame(gap), glide.seconds).ease(glide.ease).then(this, [this, word, land = std::move(land)] {
+        if (settings_.clearsFlyingWord) {
+            write(kFlyingWord, "");
+        }
+        land(word);
+    });
+}
+
+void SentenceBoard::landFirstWord(const std::string& word) {
+    captionOf(itemGame(kFirstGap)).setText(word);
+}
+
+void SentenceBoard::landSecondWord(const std::string& word) {
+    write(kSecondWord, word);
+    checkIfAutomatic();
+}
+
+void SentenceBoard::checkIfAutomatic() {
+    if (isAutoCheck) {
+        autoCheck();
+    }
+}
+
+void SentenceBoard::autoCheck() {
+    if (!std::exchange(acceptsTaps_, false)) {
+        return;
+    }
+    if (givenAnswer() != _currentStr) {
+        soundEffect("no");
+        reject();
+        return;
+    }
+    decideTurn(true);
+    soundEffect("yes");
+    hide(gapItems());
+    showSentence(question());
+    after(config::Delay, [this] { popup()->YesPlayEvent(); });
+    readSentence(question());
+}
+
+std::string SentenceBoard::givenAnswer() const {
+    return labelOf(itemGame(kFirstWord)).text() + labelOf(itemGame(kSecondWord)).text();
+}
+
+std::string SentenceBoard::expectedAnswer(int asked) const {
+    return (texts().*settings_.answers)[asked];
+}
+
+void SentenceBoard::showSentence(int asked) {
+    popup()->PlayByStyle({content().contents[asked]});
+}
+
+void SentenceBoard::readSentence(int asked) {
+    steps()
+        .wait(settings_.readingAfterRight)
+        .then([this, asked] { narrate(reading(asked)); })
+        .wait(secondsOf(settings_.changeAfterReading))
+        .then([this] { changeScene(); });
+}
+
+void SentenceBoard::reject() {
+    loseHeart();
+    after(config::Delay, [this] { popup()->NoPlayEvent(); });
+    after(settings_.retryAfterWrong, [this] { combackGame(); });
+}
+
+void SentenceBoard::combackGame() {
+    show({kCheckButton});
+    resetGame();
+    acceptsTaps_ = true;
+    inviteAnswer();
+}
+
+void SentenceBoard::show(const List<int>& items) const {
+    for (const int item : items) {
+        itemGame(item).show();
+    }
+}
+
+void SentenceBoard::hide(const List<int>& items) const {
+    for (const int item : items) {
+        itemGame(item).hide();
+    }
+}
+
+} // namespace lessons

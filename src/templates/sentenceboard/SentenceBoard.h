@@ -1,0 +1,144 @@
+#pragma once
+
+#include "templates/itemevent/BoardLesson.h"
+
+#include <functional>
+#include <map>
+
+namespace lessons {
+
+struct Glide {
+    float seconds = config::Delay;
+    Ease ease = Ease::InElastic;
+};
+
+/// How a `SentenceBoard` moves, and how it answers a check.
+struct SentenceBoardSettings {
+    BoardLessonSettings lesson = {};
+    /// The list of the first `wordClip` that holds each question's two words, joined.
+    List<std::string> wordByClip::* answers = &wordByClip::clipTwo;
+
+    float findRectSeconds = config::Delay;
+    Glide boards = {};
+    Glide firstWord = {config::MOVE};
+    Glide secondWord = {config::MOVE};
+    bool clearsFlyingWord = false; ///< On landing. Otherwise it lies in its gap until the next word is taken.
+
+    float readingAfterRight = config::MOVE;           ///< Seconds after the check.
+    LessonWait changeAfterReading = {config::CHANGE}; ///< From that reading to `changeScene`.
+    float retryAfterWrong = config::CHANGE;           ///< Seconds after the check.
+};
+
+/// The child fills the two gaps of a sentence, from two boards of word tiles or from a panel of choices, and has it
+/// checked. A right sentence is shown and read; a wrong one costs a heart and is tried again, without limit.
+///
+/// From a check until the retry or the next question, taps and further checks are ignored.
+class SentenceBoard : public BoardLesson {
+public:
+    /// The entries of `ItemGame`.
+    enum Item {
+        kFlyingWord = 1,
+        kCheckButton = 3,
+        kLeadText = 5,
+        kHint,
+        kFirstWord, ///< This label and the next are what the check reads.
+        kSecondWord,
+        kLeftPart,
+        kMiddlePart,
+        kRightPart,
+        kClosePanelArrow,
+        kOpenPanelArrow,
+        kPanel,
+        kBoardsHomeArrow,
+        kSwapBoardsArrow,
+        kFirstBoard,
+        kSecondBoard,
+        kFirstGap, ///< Its first child shows the word that landed in it.
+        kSecondGap,
+        kSentenceFrame, ///< In the members that have one.
+    };
+
+    static void describe(Schema& schema);
+
+    bool isAutoCheck = false; ///< Checks without the button, at a moment that each member chooses.
+
+protected:
+    /// What a tap does, in this order.
+    struct Tap {
+        /// The tapped node hides. `resetGame` brings it back, unless it is an arrow: those show each other.
+        bool vanishes = false;
+        List<int> shows = {};
+        List<int> hides = {};
+        std::function<void(Node& tapped)> then = {};
+    };
+    /// By the tapped node's name. A row "name/id" comes before the row "name", for an `ItemClick` with that id.
+    using TapTable = std::map<std::string, Tap, std::less<>>;
+
+    explicit SentenceBoard(SentenceBoardSettings settings);
+
+    /// The usual arrows, tiles, choices and check button. A member edits the table, or makes its own.
+    virtual TapTable taps();
+    /// What a tap does whose name is not in the table.
+    virtual Tap otherTap() { return {}; }
+
+    /// Empties the texts, notes the places of the boards and the hint, and writes the tiles.
+    virtual void showAllContent();
+    /// The words of the first row of tiles, followed by those of the second.
+    virtual List<std::string> tileWords() const;
+
+    /// Calls `showQuestion`, `resetGame` and `promptQuestion`.
+    void PlayGame() override;
+    /// Writes the question's texts and shows its gaps.
+    virtual void showQuestion(int asked);
+    /// Shows the picture, reads the question and, later, calls `inviteAnswer`.
+    virtual void promptQuestion(int asked);
+    virtual void inviteAnswer() { openInput(); }
+    /// Empties the gaps and brings back the tiles, for a new question and for a retry.
+    virtual void resetGame();
+    /// With true, the boards slide to their own places; with false, each to the other's.
+    virtual void moveBroad(bool isMove);
+    virtual void landFirstWord(const std::string& word);
+    virtual void landSecondWord(const std::string& word);
+
+    /// Judges the sentence.
+    void autoCheck();
+    void checkIfAutomatic();
+    virtual std::string givenAnswer() const;
+    virtual std::string expectedAnswer(int asked) const;
+    virtual Sound reading(int asked) const { return clips().clipOne[asked]; }
+    /// What is on show while a question is open, and hidden by a right answer.
+    virtual List<int> gapItems() const { return {kFirstGap, kSecondGap, kHint, kSentenceFrame}; }
+    virtual void showSentence(int asked);
+    /// Follows the praise for a right answer, and leads to `changeScene`.
+    virtual void readSentence(int asked);
+    /// Follows a wrong answer, and leads to `combackGame` or `changeScene`.
+    virtual void reject();
+    /// Gives the same question back for another try.
+    virtual void combackGame();
+
+    /// Flies the tile's word to a gap, and then calls `land` with it.
+    void flyWord(const Node& tile, int gap, Glide glide, std::function<void(const std::string&)> land);
+    void slideBoards(bool isHome);
+    /// A question without a second word has no second gap, and the hint takes its place.
+    void placeHint(int asked);
+    void show(const List<int>& items) const;
+    void hide(const List<int>& items) const;
+    void write(int item, std::string text) const { labelOf(itemGame(item)).setText(std::move(text)); }
+    const wordByClip& texts(int set = 0) const { return content().wordClip[set]; }
+
+    std::string _currentStr; ///< The answer that the check expects.
+
+private:
+    void prepare() final;
+    void CheckOnItemGame(Node& item) final;
+
+    Tap tapFor(const Node& item);
+
+    SentenceBoardSettings settings_;
+    TapTable taps_;
+    List<Ref<Node>> vanished_;
+    bool acceptsTaps_ = false;
+    List<Vec3> _PosOld = List<Vec3>(3); ///< The local positions of the two boards and the hint.
+};
+
+} // namespace lessons
