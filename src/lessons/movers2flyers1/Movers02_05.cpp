@@ -1,6 +1,6 @@
 #include "lessons/movers2flyers1/Movers02_05.h"
 
-#include "effects/boards/scene/StandFinishTVMovers02_04.h"
+#include "effects/boards/scene/keyWordBoards.h"
 
 namespace lessons {
 

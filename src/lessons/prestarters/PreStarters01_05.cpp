@@ -1,7 +1,7 @@
 #include "lessons/prestarters/PreStarters01_05.h"
 
 #include "core/relays/ItemClick.h"
-#include "effects/boards/scene/StandFinishTVMovers02_16.h"
+#include "effects/boards/scene/collectionBoards.h"
 
 namespace lessons {
 

@@ -1,6 +1,6 @@
 #include "lessons/starters1/Starters01_21.h"
 
-#include "effects/boards/scene/StandFinishTVStarters01_21.h"
+#include "effects/boards/scene/sentenceBoards.h"
 
 namespace lessons {
 

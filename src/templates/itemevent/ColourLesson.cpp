@@ -13,7 +13,8 @@ constexpr int kPraise = 0;
 constexpr int kComfort = 1;
 } // namespace
 
-ColourLesson::ColourLesson() : BoardLesson({.startShowsSweep = false, .beforeFinish = {config::CHANGE}, .boardOnLastPage = false}) {}
+ColourLesson::ColourLesson()
+    : BoardLesson({.startShowsSweep = false, .beforeFinish = {config::CHANGE}, .boardOnLastPage = false}) {}
 
 void ColourLesson::describe(Schema& schema) {
     BoardLesson::describe(schema);

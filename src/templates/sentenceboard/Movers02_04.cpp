@@ -1,6 +1,6 @@
 #include "templates/sentenceboard/Movers02_04.h"
 
-#include "effects/boards/scene/StandFinishTVMovers02_04.h"
+#include "effects/boards/scene/keyWordBoards.h"
 
 namespace lessons {
 
