@@ -141,7 +141,7 @@ TEST(Packer, ReportsEverySamplesMistakeAndPacksTheRest) {
 
 TEST(Packer, ChecksNodesAgainstWhatComponentsDeclare) {
     const std::pair<std::string, std::string> cases[] = {
-        {"Tyo: {}", "fixture:1: node Box/A, Tyo: unknown component or parameter; did you mean 'Toy'?"},
+        {"Toyy: {}", "fixture:1: node Box/A, Toyy: unknown component or parameter; did you mean 'Toy'?"},
         {"Toy: {word: a, pictrue: x}", "node Box/A, Toy.pictrue: unknown field; did you mean 'picture'?"},
         {"Toy: {}", "node Box/A, Toy: 'word' is missing"},
         {"Toy: {word: [a]}", "Toy.word: expected a text, found a list"},
