@@ -1,5 +1,7 @@
 #include "engine/input/Collider.h"
 
+#include "engine/draw/Geometry.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Sprite.h"
 
 #include <algorithm>
@@ -9,11 +11,17 @@ namespace engine {
 ENGINE_COMPONENT(BoxCollider, "BoxCollider");
 ENGINE_COMPONENT(CircleCollider, "CircleCollider");
 ENGINE_COMPONENT(PolygonCollider, "PolygonCollider");
+ENGINE_COMPONENT(EdgeCollider, "EdgeCollider");
 
 namespace {
 
-Box boxAround(Vec2 centre, Vec2 size) {
-    return {centre - size / 2, centre + size / 2};
+Box boundsOfPoints(const List<Vec2>& points, Vec2 offset) {
+    Box box = points.empty() ? Box() : Box{points[0], points[0]};
+    for (const Vec2 point : points) {
+        box.min = {std::min(box.min.x, point.x), std::min(box.min.y, point.y)};
+        box.max = {std::max(box.max.x, point.x), std::max(box.max.y, point.y)};
+    }
+    return {box.min + offset, box.max + offset};
 }
 
 } // namespace
@@ -22,6 +30,10 @@ void Collider::describe(Schema& schema) {
     schema.rank(Rank::Engine);
     schema.optional("offset", &Collider::offset);
     schema.optional("isTrigger", &Collider::isTrigger);
+}
+
+void Collider::onShow() {
+    systemOf<Physics>().colliders.add(*this);
 }
 
 Box Collider::nodeBounds() const {
@@ -84,12 +96,16 @@ bool PolygonCollider::contains(Vec2 local) const {
 }
 
 Box PolygonCollider::bounds() const {
-    Box box = points.empty() ? Box() : Box{points[0], points[0]};
-    for (const Vec2 point : points) {
-        box.min = {std::min(box.min.x, point.x), std::min(box.min.y, point.y)};
-        box.max = {std::max(box.max.x, point.x), std::max(box.max.y, point.y)};
-    }
-    return {box.min + offset, box.max + offset};
+    return boundsOfPoints(points, offset);
+}
+
+void EdgeCollider::describe(Schema& schema) {
+    Collider::describe(schema);
+    schema.optional("points", &EdgeCollider::points);
+}
+
+Box EdgeCollider::bounds() const {
+    return boundsOfPoints(points, offset);
 }
 
 } // namespace engine

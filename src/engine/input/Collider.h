@@ -20,6 +20,9 @@ public:
 protected:
     /// What the node covers: its rectangle or, when it has no size, its sprite.
     Box nodeBounds() const;
+
+private:
+    void onShow() override;
 };
 
 class BoxCollider final : public Collider {
@@ -50,6 +53,17 @@ public:
     Box bounds() const override;
 
     List<Vec2> points; ///< The corners in either order. It may be concave.
+};
+
+/// An open line through points. Bodies bump into it from either side; the pointer never hits it.
+class EdgeCollider final : public Collider {
+public:
+    static void describe(Schema& schema);
+
+    bool contains(Vec2 /*local*/) const override { return false; }
+    Box bounds() const override;
+
+    List<Vec2> points;
 };
 
 } // namespace engine

@@ -151,4 +151,9 @@ Matrix viewOf(const Node& node) {
     return viewThrough(canvas ? canvas->camera : Camera::main());
 }
 
+bool isOnOverlay(const Node& node) {
+    const Ref<Canvas> canvas = topCanvasOver(node);
+    return canvas && !canvas->camera;
+}
+
 } // namespace engine

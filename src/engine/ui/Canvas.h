@@ -76,5 +76,7 @@ Vec3 screenToWorld(Vec2 screen);
 /// From the world to screen pixels: for a camera (an empty one is the default camera), and for a node's world.
 Matrix viewThrough(Ref<Camera> camera);
 Matrix viewOf(const Node& node);
+/// Whether the node's world positions are screen pixels.
+bool isOnOverlay(const Node& node);
 
 } // namespace engine

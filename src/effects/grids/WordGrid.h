@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/data/Placement.h"
+
+namespace lessons {
+
+/// Makes a button for each word from a template, for a layout that depends on how many there are.
+class WordGrid : public Component {
+public:
+    static void describe(Schema& schema);
+
+    /// Makes the buttons, each named after its word in lower case, and calls `PlayGameBall`.
+    void Play();
+    /// Shows the buttons and opens the input.
+    virtual void PlayGameBall() = 0;
+    /// Destroys the buttons of the last `Play`.
+    void Destroy();
+    void DeActiveBallons();
+
+    List<std::string> words; ///< The lesson sets them before `Play`.
+    Ref<Node> ball;          ///< The template. Its first child has a label.
+    Ref<Node> gameplay;      ///< The buttons' parent.
+    List<Ref<Node>> ballSaves;
+    float scaleWord = 0.7F; ///< Of a new button.
+    headpos::HeadPos headPos;
+
+protected:
+    const headpos::Pos& layoutFor(int buttons) const { return headPos.Pos[buttons - 1]; }
+};
+
+/// All the words fly into the grid, one after another.
+class GirdWord final : public WordGrid {
+public:
+    void PlayGameBall() override;
+    /// Every button grows from nothing: in half a second, or in a whole one.
+    void showDrop();
+    void showDropThree();
+
+private:
+    void grow(float seconds);
+};
+
+/// The words slide in from the right: all of them, or the one that is asked for among two others.
+class ItemGird final : public WordGrid {
+public:
+    /// The buttons stay where they were made.
+    void PlayGameBall() override;
+    void showDrop();
+    /// Button `N` and two others, in random order. The rest go out of sight.
+    void showDropThree(int N);
+    List<Ref<Node>> getItems(Ref<Node> wordFilter) const;
+
+private:
+    void slideIn(const List<Ref<Node>>& buttons, float fromX) const;
+};
+
+} // namespace lessons
