@@ -6,7 +6,8 @@
 namespace lessons {
 
 /// The claw at the end of a `LineTip`. A tap anywhere shoots it out along the arm, and it comes back with the first
-/// thing that it touches, or empty from the edge of the screen. A catch named "Dig" goes to the lesson as a tapped item.
+/// thing that it touches, or empty from the edge of the screen. A catch named "Dig" goes to the lesson as a tapped
+/// item.
 class Tip final : public Component {
 public:
     static void describe(Schema& schema);

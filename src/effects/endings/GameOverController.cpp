@@ -9,7 +9,7 @@ ENGINE_COMPONENT(GameOverController, "GameOverController");
 
 void GameOverController::describe(Schema& schema) {
     using Self = GameOverController;
-    schema.optional("SelectFish", &Self::SelectFish).choices("Red White Yellow");
+    schema.optional("SelectFish", &Self::SelectFish);
     schema.optional("FISH", &Self::FISH);
     schema.optional("arrTrung", &Self::arrTrung);
     schema.required("Khung", &Self::Khung);

@@ -14,7 +14,7 @@ public:
 
     void RePlayGame();
 
-    stateFish SelectFish = stateFish::Red; ///< Any other number counts as yellow.
+    stateFish SelectFish = stateFish::Red; ///< By number in scenes; any other counts as yellow.
     Ref<Node> FISH;                        ///< A skeleton with the animations "cado", "cagrey" and "cavang".
     List<Picture> arrTrung;                ///< Without a fish, the plate shows one of these three eggs.
     Ref<Node> Khung;                       ///< The frame.

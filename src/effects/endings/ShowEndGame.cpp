@@ -26,7 +26,7 @@ void ShowEndGame::onStart() {
         }
         timeline.then([this, group] { showGroup(group); }).wait(kGroupSeconds);
     }
-    timeline.wait(config::Delay).then([this] { finish(); });
+    timeline.then([this] { finish(); });
 }
 
 void ShowEndGame::showGroup(int group) {
@@ -50,9 +50,7 @@ Routine ShowEndGame::readCcontent(int id) {
 
 void ShowEndGame::finish() {
     replay->show();
-    if (const auto bridge = get<Brige>()) {
-        bridge->Call();
-    }
+    tellHost(*this, config::Delay);
 }
 
 } // namespace lessons

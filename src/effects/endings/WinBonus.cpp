@@ -36,9 +36,7 @@ void WinBonus::beginshow() {
             .after(static_cast<float>(index))
             .then(this, [this, index] { showEffects(items[index]); });
     }
-    if (const auto bridge = get<Brige>()) {
-        bridge->after(config::Delay + static_cast<float>(items.count()), [bridge] { bridge->Call(); });
-    }
+    tellHost(*this, config::Delay + static_cast<float>(items.count()));
 }
 
 void WinBonus::showEffects(Ref<Node> item) {

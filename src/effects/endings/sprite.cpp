@@ -3,6 +3,7 @@
 #include "core/Brige.h"
 #include "core/config.h"
 #include "core/events/LearnEvent.h"
+#include "core/nodeLists.h"
 #include "engine/animation/Particles.h"
 
 namespace lessons::sprite {
@@ -34,11 +35,8 @@ void win::describe(Schema& schema) {
 }
 
 void win::onStart() {
-    for (const auto* prizes : {&stars, &eggs}) {
-        for (const Ref<Node>& prize : *prizes) {
-            prize->hide();
-        }
-    }
+    hideAll(stars);
+    hideAll(eggs);
     after(kPauseSeconds, [this] { Begin(); });
 }
 

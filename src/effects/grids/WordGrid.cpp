@@ -3,6 +3,7 @@
 #include "core/ShuffleArray.h"
 #include "core/config.h"
 #include "core/events/ZQKEvent.h"
+#include "core/nodeLists.h"
 
 namespace lessons {
 
@@ -10,41 +11,17 @@ ENGINE_COMPONENT(GirdWord, "GirdWord");
 ENGINE_COMPONENT(ItemGird, "ItemGird");
 
 void WordGrid::describe(Schema& schema) {
-    schema.optional("words", &WordGrid::words);
-    schema.required("ball", &WordGrid::ball);
-    schema.required("gameplay", &WordGrid::gameplay);
+    WordButtons::describe(schema);
     schema.optional("scaleWord", &WordGrid::scaleWord);
     schema.required("headPos", &WordGrid::headPos);
 }
 
 void WordGrid::Play() {
-    ballSaves.clear();
-    for (const std::string& word : words) {
-        Node& button = ball->clone(gameplay);
-        button.hide();
-        button.setLocalPosition(ball->localPosition());
-        button.setLocalScale(scaleWord);
-        button.setName(lowerCase(word));
-        button.child(0).get<Label>()->setText(word);
-        ballSaves.push_back(button);
+    makeButtons(scaleWord);
+    for (const Ref<Node>& button : ballSaves) {
+        button->setLocalPosition(ball->localPosition());
     }
     PlayGameBall();
-}
-
-void WordGrid::Destroy() {
-    for (const Ref<Node>& button : ballSaves) {
-        if (button) {
-            button->destroy();
-        }
-    }
-}
-
-void WordGrid::DeActiveBallons() {
-    for (const Ref<Node>& button : ballSaves) {
-        if (button) {
-            button->hide();
-        }
-    }
 }
 
 void GirdWord::PlayGameBall() {
@@ -76,9 +53,7 @@ void GirdWord::grow(float seconds) {
 }
 
 void ItemGird::PlayGameBall() {
-    for (const Ref<Node>& button : ballSaves) {
-        button->show();
-    }
+    showAll(ballSaves);
     ZQKEvent::Gamelock = true;
 }
 

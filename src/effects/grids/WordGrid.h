@@ -1,26 +1,20 @@
 #pragma once
 
 #include "core/data/Placement.h"
+#include "core/widgets/WordButtons.h"
 
 namespace lessons {
 
-/// Makes a button for each word from a template, for a layout that depends on how many there are.
-class WordGrid : public Component {
+/// Word buttons on a grid whose shape depends on how many there are.
+class WordGrid : public WordButtons {
 public:
     static void describe(Schema& schema);
 
-    /// Makes the buttons, each named after its word in lower case, and calls `PlayGameBall`.
+    /// Makes the buttons and calls `PlayGameBall`.
     void Play();
     /// Shows the buttons and opens the input.
     virtual void PlayGameBall() = 0;
-    /// Destroys the buttons of the last `Play`.
-    void Destroy();
-    void DeActiveBallons();
 
-    List<std::string> words; ///< The lesson sets them before `Play`.
-    Ref<Node> ball;          ///< The template. Its first child has a label.
-    Ref<Node> gameplay;      ///< The buttons' parent.
-    List<Ref<Node>> ballSaves;
     float scaleWord = 0.7F; ///< Of a new button.
     headpos::HeadPos headPos;
 
