@@ -70,13 +70,13 @@ struct Archive::Contents {
     std::map<std::string, Entry, std::less<>> entries;
 };
 
-Archive::Archive(Bytes file, const ArchiveLimits& limits) : _contents(std::make_unique<Contents>()) {
+Archive::Archive(Bytes file, const ArchiveLimits& limits) : contents_(std::make_unique<Contents>()) {
     if (file.empty()) {
         throw Error("the file is not a whole zip archive: it is empty");
     }
-    _contents->file = std::move(file);
-    _contents->zip = openZip(sourceOf(_contents->file), ZIP_RDONLY);
-    zip_t* zip = _contents->zip.get();
+    contents_->file = std::move(file);
+    contents_->zip = openZip(sourceOf(contents_->file), ZIP_RDONLY);
+    zip_t* zip = contents_->zip.get();
 
     const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(zip, 0));
     if (count > limits.maxEntries) {
@@ -98,7 +98,7 @@ Archive::Archive(Bytes file, const ArchiveLimits& limits) : _contents(std::make_
         }
         room -= entry.size;
         if (!name.ends_with('/')) {
-            _contents->entries[*path] = {index, entry.size};
+            contents_->entries[*path] = {index, entry.size};
         }
     }
 }
@@ -109,23 +109,23 @@ Archive& Archive::operator=(Archive&&) noexcept = default;
 
 std::vector<std::string> Archive::names() const {
     std::vector<std::string> names;
-    for (const auto& [name, entry] : _contents->entries) {
+    for (const auto& [name, entry] : contents_->entries) {
         names.push_back(name);
     }
     return names;
 }
 
 bool Archive::contains(std::string_view name) const {
-    return _contents->entries.contains(name);
+    return contents_->entries.contains(name);
 }
 
 Bytes Archive::read(std::string_view name) const {
-    const auto found = _contents->entries.find(name);
-    if (found == _contents->entries.end()) {
+    const auto found = contents_->entries.find(name);
+    if (found == contents_->entries.end()) {
         throw Error("the archive has no " + std::string(name));
     }
     const auto [index, declaredBytes] = found->second;
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(_contents->zip.get(), index, 0),
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(contents_->zip.get(), index, 0),
                                                                    zip_fclose);
     // Reading on past the declared end shows an entry that is longer, and makes libzip compare the checksum.
     Bytes content(declaredBytes, '\0');

@@ -35,7 +35,7 @@ public:
 
 private:
     struct Contents;
-    std::unique_ptr<Contents> _contents;
+    std::unique_ptr<Contents> contents_;
 };
 
 /// Zips files by name. The same files always give the same bytes. Throws `Error`.

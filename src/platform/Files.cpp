@@ -33,25 +33,25 @@ std::string pathToWrite(std::string_view path) {
 
 class Descriptor {
 public:
-    explicit Descriptor(int number) : _number(number) {}
+    explicit Descriptor(int number) : number_(number) {}
     ~Descriptor() {
         if (isOpen()) {
-            ::close(_number);
+            ::close(number_);
         }
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
 
-    bool isOpen() const { return _number >= 0; }
-    bool sync() const { return ::fsync(_number) == 0; }
-    bool setMode(mode_t mode) const { return ::fchmod(_number, mode) == 0; }
+    bool isOpen() const { return number_ >= 0; }
+    bool sync() const { return ::fsync(number_) == 0; }
+    bool setMode(mode_t mode) const { return ::fchmod(number_, mode) == 0; }
 
     bool readAll(std::span<char> into) const {
-        return repeat(into.size(), [&](std::size_t done) { return ::read(_number, &into[done], into.size() - done); });
+        return repeat(into.size(), [&](std::size_t done) { return ::read(number_, &into[done], into.size() - done); });
     }
 
     bool writeAll(std::string_view from) const {
-        return repeat(from.size(), [&](std::size_t done) { return ::write(_number, &from[done], from.size() - done); });
+        return repeat(from.size(), [&](std::size_t done) { return ::write(number_, &from[done], from.size() - done); });
     }
 
 private:
@@ -67,12 +67,12 @@ private:
         return true;
     }
 
-    int _number;
+    int number_;
 };
 
 class Folder final : public Files {
 public:
-    explicit Folder(const std::string& root) : _root(fs::absolute(root.empty() ? "." : root)) {}
+    explicit Folder(const std::string& root) : root_(fs::absolute(root.empty() ? "." : root)) {}
 
     bool exists(std::string_view path) const override { return diskPath(path).has_value(); }
 
@@ -98,11 +98,11 @@ public:
             return paths;
         }
         std::error_code failure;
-        for (fs::recursive_directory_iterator entry(_root / *start, failure), end; !failure && entry != end;
+        for (fs::recursive_directory_iterator entry(root_ / *start, failure), end; !failure && entry != end;
              entry.increment(failure)) {
             std::error_code unreadable;
             if (entry->is_regular_file(unreadable) && !entry->path().filename().string().starts_with(kPartialPrefix)) {
-                paths.push_back(entry->path().lexically_relative(_root).generic_string());
+                paths.push_back(entry->path().lexically_relative(root_).generic_string());
             }
         }
         std::ranges::sort(paths);
@@ -110,7 +110,7 @@ public:
     }
 
     void write(std::string_view path, std::string_view content) override {
-        const fs::path target = _root / pathToWrite(path);
+        const fs::path target = root_ / pathToWrite(path);
         const fs::path folder = target.parent_path();
         std::error_code reportedByOpening;
         fs::create_directories(folder, reportedByOpening);
@@ -134,29 +134,29 @@ public:
     std::optional<std::string> diskPath(std::string_view path) const override {
         const std::optional<std::string> confined = confinedPath(path);
         std::error_code absent;
-        if (!confined || !fs::is_regular_file(_root / *confined, absent)) {
+        if (!confined || !fs::is_regular_file(root_ / *confined, absent)) {
             return std::nullopt;
         }
-        return (_root / *confined).string();
+        return (root_ / *confined).string();
     }
 
 private:
-    fs::path _root;
+    fs::path root_;
 };
 
 class MemoryFiles final : public Files {
 public:
-    bool exists(std::string_view path) const override { return _files.contains(key(path)); }
+    bool exists(std::string_view path) const override { return files_.contains(key(path)); }
 
     std::optional<Bytes> read(std::string_view path) const override {
-        const auto file = _files.find(key(path));
-        return file == _files.end() ? std::nullopt : std::optional(file->second);
+        const auto file = files_.find(key(path));
+        return file == files_.end() ? std::nullopt : std::optional(file->second);
     }
 
     std::vector<std::string> list(std::string_view folder) const override {
         const std::string prefix = folder.empty() ? "" : key(folder) + "/";
         std::vector<std::string> paths;
-        for (const auto& [path, content] : _files) {
+        for (const auto& [path, content] : files_) {
             if (path.starts_with(prefix)) {
                 paths.push_back(path);
             }
@@ -164,14 +164,14 @@ public:
         return paths;
     }
 
-    void write(std::string_view path, std::string_view content) override { _files[pathToWrite(path)] = content; }
-    bool remove(std::string_view path) override { return _files.erase(key(path)) > 0; }
+    void write(std::string_view path, std::string_view content) override { files_[pathToWrite(path)] = content; }
+    bool remove(std::string_view path) override { return files_.erase(key(path)) > 0; }
     std::optional<std::string> diskPath(std::string_view) const override { return std::nullopt; }
 
 private:
     static std::string key(std::string_view path) { return confinedPath(path).value_or(""); }
 
-    std::map<std::string, Bytes> _files;
+    std::map<std::string, Bytes> files_;
 };
 
 } // namespace
@@ -210,15 +210,15 @@ std::string defaultStorageFolder() {
     return (base / "lesson-player").string();
 }
 
-TemporaryFolder::TemporaryFolder() : _path((fs::temp_directory_path() / "lesson-player-XXXXXX").string()) {
-    if (!::mkdtemp(_path.data())) {
-        throw Error("cannot make " + _path + ": " + std::generic_category().message(errno));
+TemporaryFolder::TemporaryFolder() : path_((fs::temp_directory_path() / "lesson-player-XXXXXX").string()) {
+    if (!::mkdtemp(path_.data())) {
+        throw Error("cannot make " + path_ + ": " + std::generic_category().message(errno));
     }
 }
 
 TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
-    fs::remove_all(_path, ignored);
+    fs::remove_all(path_, ignored);
 }
 
 } // namespace platform

@@ -55,10 +55,10 @@ public:
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
-    const std::string& path() const { return _path; }
+    const std::string& path() const { return path_; }
 
 private:
-    std::string _path;
+    std::string path_;
 };
 
 } // namespace platform

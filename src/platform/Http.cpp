@@ -64,12 +64,12 @@ struct Pool {
 
 class Transfer final : public HttpRequest {
 public:
-    Transfer(std::shared_ptr<Pool> pool, const std::string& url) : _pool(std::move(pool)), _easy(curl_easy_init()) {
-        _pool->underWay.push_back(this);
+    Transfer(std::shared_ptr<Pool> pool, const std::string& url) : pool_(std::move(pool)), easy_(curl_easy_init()) {
+        pool_->underWay.push_back(this);
         if (!isWebAddress(url)) {
-            _refusal = "the address is not http or https";
+            refusal_ = "the address is not http or https";
         } else if (!start(url)) {
-            _refusal = "the request cannot be started";
+            refusal_ = "the request cannot be started";
         }
     }
 
@@ -77,33 +77,33 @@ public:
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
-    HttpResponse& response() override { return _response; }
+    HttpResponse& response() override { return response_; }
 
-    bool isRefused() const { return !_refusal.empty(); }
+    bool isRefused() const { return !refusal_.empty(); }
 
     /// Called once a poll while the request is under way.
     void watch(double elapsedSeconds) {
-        _silentSeconds = std::exchange(_heard, false) ? 0 : _silentSeconds + elapsedSeconds;
+        silentSeconds_ = std::exchange(heard_, false) ? 0 : silentSeconds_ + elapsedSeconds;
         if (isRefused()) {
-            fail(_refusal);
-        } else if (_silentSeconds > _pool->settings.stallSeconds) {
+            fail(refusal_);
+        } else if (silentSeconds_ > pool_->settings.stallSeconds) {
             fail("the server sent nothing for too long");
         }
     }
 
     void finish(CURLcode result) {
         long status = 0;
-        curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
-        _response.status = static_cast<int>(status);
+        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        response_.status = static_cast<int>(status);
         if (isRefused()) {
-            fail(_refusal);
+            fail(refusal_);
         } else if (result != CURLE_OK) {
-            fail(_curlError[0] != '\0' ? _curlError.data() : curl_easy_strerror(result));
+            fail(curlError_[0] != '\0' ? curlError_.data() : curl_easy_strerror(result));
         } else if (status / 100 != 2) {
             fail("the server answered " + std::to_string(status));
         } else {
-            _response.state = State::Succeeded;
-            _response.progress = 1;
+            response_.state = State::Succeeded;
+            response_.progress = 1;
             release();
         }
     }
@@ -111,7 +111,7 @@ public:
 private:
     bool start(const std::string& url) {
         const auto set = [this](CURLoption option, auto value) {
-            return curl_easy_setopt(_easy, option, value) == CURLE_OK;
+            return curl_easy_setopt(easy_, option, value) == CURLE_OK;
         };
         if (url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:")) {
             set(CURLOPT_NOPROXY, "127.0.0.1,localhost");
@@ -120,13 +120,13 @@ private:
                set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols) && set(CURLOPT_FOLLOWLOCATION, 1L) &&
                set(CURLOPT_MAXREDIRS, kMaxRedirects) && set(CURLOPT_SSL_VERIFYPEER, 1L) &&
                set(CURLOPT_SSL_VERIFYHOST, 2L) && set(CURLOPT_NOSIGNAL, 1L) && set(CURLOPT_PRIVATE, this) &&
-               set(CURLOPT_ERRORBUFFER, _curlError.data()) && set(CURLOPT_WRITEFUNCTION, &onBody) &&
+               set(CURLOPT_ERRORBUFFER, curlError_.data()) && set(CURLOPT_WRITEFUNCTION, &onBody) &&
                set(CURLOPT_WRITEDATA, this) && set(CURLOPT_HEADERFUNCTION, &onHeader) &&
-               set(CURLOPT_HEADERDATA, this) && curl_multi_add_handle(_pool->multi.get(), _easy) == CURLM_OK;
+               set(CURLOPT_HEADERDATA, this) && curl_multi_add_handle(pool_->multi.get(), easy_) == CURLM_OK;
     }
 
     static std::size_t onHeader(char*, std::size_t, std::size_t length, void* self) {
-        static_cast<Transfer*>(self)->_heard = true;
+        static_cast<Transfer*>(self)->heard_ = true;
         return length;
     }
 
@@ -135,85 +135,85 @@ private:
     }
 
     bool receive(std::string_view piece) {
-        _heard = true;
+        heard_ = true;
         curl_off_t length = 0;
-        curl_easy_getinfo(_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         const auto announced = static_cast<std::size_t>(std::max<curl_off_t>(length, 0));
-        const std::size_t received = _response.body.size() + piece.size();
-        if (std::max(announced, received) > _pool->settings.maxBodyBytes) {
-            _refusal = "the file is too large";
+        const std::size_t received = response_.body.size() + piece.size();
+        if (std::max(announced, received) > pool_->settings.maxBodyBytes) {
+            refusal_ = "the file is too large";
             return false;
         }
-        _response.body += piece;
+        response_.body += piece;
         if (announced > 0) {
-            _response.progress = std::min(1.0F, static_cast<float>(received) / static_cast<float>(announced));
+            response_.progress = std::min(1.0F, static_cast<float>(received) / static_cast<float>(announced));
         }
         return true;
     }
 
     void fail(std::string reason) {
-        _response.state = State::Failed;
-        _response.error = std::move(reason);
-        _response.body = Bytes();
+        response_.state = State::Failed;
+        response_.error = std::move(reason);
+        response_.body = Bytes();
         release();
     }
 
     void release() {
-        std::erase(_pool->underWay, this);
-        if (_easy) {
-            curl_multi_remove_handle(_pool->multi.get(), _easy);
-            curl_easy_cleanup(std::exchange(_easy, nullptr));
+        std::erase(pool_->underWay, this);
+        if (easy_) {
+            curl_multi_remove_handle(pool_->multi.get(), easy_);
+            curl_easy_cleanup(std::exchange(easy_, nullptr));
         }
     }
 
-    std::shared_ptr<Pool> _pool;
-    CURL* _easy;
-    HttpResponse _response;
-    std::string _refusal; ///< Our own reason to fail, which goes before curl's.
-    std::array<char, CURL_ERROR_SIZE> _curlError{};
-    bool _heard = true;
-    double _silentSeconds = 0;
+    std::shared_ptr<Pool> pool_;
+    CURL* easy_;
+    HttpResponse response_;
+    std::string refusal_; ///< Our own reason to fail, which goes before curl's.
+    std::array<char, CURL_ERROR_SIZE> curlError_{};
+    bool heard_ = true;
+    double silentSeconds_ = 0;
 };
 
 class CurlHttp final : public Http {
 public:
-    explicit CurlHttp(const HttpSettings& settings) : _pool(std::make_shared<Pool>(settings)) {}
+    explicit CurlHttp(const HttpSettings& settings) : pool_(std::make_shared<Pool>(settings)) {}
 
     std::unique_ptr<HttpRequest> get(std::string_view url) override {
-        return std::make_unique<Transfer>(_pool, escaped(url));
+        return std::make_unique<Transfer>(pool_, escaped(url));
     }
 
     void poll() override {
-        if (_pool->underWay.empty()) {
+        if (pool_->underWay.empty()) {
             return;
         }
         int count = 0;
-        curl_multi_perform(_pool->multi.get(), &count);
-        while (const CURLMsg* done = curl_multi_info_read(_pool->multi.get(), &count)) {
+        curl_multi_perform(pool_->multi.get(), &count);
+        while (const CURLMsg* done = curl_multi_info_read(pool_->multi.get(), &count)) {
             void* transfer = nullptr;
             curl_easy_getinfo(done->easy_handle, CURLINFO_PRIVATE, &transfer);
             static_cast<Transfer*>(transfer)->finish(done->data.result);
         }
 
         const Clock::time_point now = Clock::now();
-        const std::chrono::duration<double> gap = now - std::exchange(_lastPoll, now);
-        for (Transfer* transfer : std::vector(_pool->underWay)) {
+        const std::chrono::duration<double> gap = now - std::exchange(lastPoll_, now);
+        for (Transfer* transfer : std::vector(pool_->underWay)) {
             transfer->watch(std::min(gap.count(), kLongestPollGapSeconds));
         }
     }
 
-    int requestsUnderWay() const override { return static_cast<int>(_pool->underWay.size()); }
+    int requestsUnderWay() const override { return static_cast<int>(pool_->underWay.size()); }
 
     void waitForActivity(double seconds) override {
-        if (!_pool->underWay.empty() && std::ranges::none_of(_pool->underWay, &Transfer::isRefused)) {
+        if (!pool_->underWay.empty() && std::ranges::none_of(pool_->underWay, &Transfer::isRefused)) {
             const double milliseconds = std::ceil(std::clamp(seconds, 0.0, kLongestWaitSeconds) * 1000);
-            curl_multi_poll(_pool->multi.get(), nullptr, 0, static_cast<int>(milliseconds), nullptr);
+            curl_multi_poll(pool_->multi.get(), nullptr, 0, static_cast<int>(milliseconds), nullptr);
         }
     }
 
 private:
-    std::shared_ptr<Pool> _pool;
-    Clock::time_point _lastPoll;
+    std::shared_ptr<Pool> pool_;
+    Clock::time_point lastPoll_;
 };
 
 } // namespace

@@ -61,7 +61,7 @@ public:
     void setTyping(bool) override {}
 
 private:
-    std::deque<InputEvent> _events;
+    std::deque<InputEvent> events_;
 };
 
 } // namespace platform

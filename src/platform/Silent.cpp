@@ -12,21 +12,21 @@ namespace {
 
 class SilentTexture final : public Texture {
 public:
-    explicit SilentTexture(PixelSize size) : _size(size) {}
+    explicit SilentTexture(PixelSize size) : size_(size) {}
 
-    PixelSize size() const override { return _size; }
+    PixelSize size() const override { return size_; }
     void update(const Picture&, int, int) override {}
 
 private:
-    PixelSize _size;
+    PixelSize size_;
 };
 
 class SilentDisplay final : public Display {
 public:
-    explicit SilentDisplay(PixelSize size) : _size(size) {}
+    explicit SilentDisplay(PixelSize size) : size_(size) {}
 
-    PixelSize size() const override { return _size; }
-    void resize(PixelSize size) override { _size = size; }
+    PixelSize size() const override { return size_; }
+    void resize(PixelSize size) override { size_ = size; }
 
     std::unique_ptr<Texture> createTexture(Picture picture) override { return createTarget(picture.size); }
     std::unique_ptr<Texture> createBlankTexture(PixelSize size) override { return createTarget(size); }
@@ -36,11 +36,11 @@ public:
     void setClip(std::optional<PixelRect>) override {}
     void clear(Rgba) override {}
     void draw(const Texture*, std::span<const Vertex>, std::span<const int>, Blend) override {}
-    Picture readPixels() override { return Picture(_size); }
+    Picture readPixels() override { return Picture(size_); }
     void present() override {}
 
 private:
-    PixelSize _size;
+    PixelSize size_;
 };
 
 class SilentAudioOutput final : public AudioOutput {
@@ -64,21 +64,21 @@ class SilentHttp final : public Http {
 public:
     std::unique_ptr<HttpRequest> get(std::string_view) override {
         auto request = std::make_unique<Request>();
-        _waiting.push_back(request->shared);
+        waiting_.push_back(request->shared);
         return request;
     }
 
     void poll() override {
-        for (const auto& waiting : _waiting) {
+        for (const auto& waiting : waiting_) {
             if (const auto response = waiting.lock()) {
                 *response = {.state = HttpResponse::State::Failed, .error = "there is no network"};
             }
         }
-        _waiting.clear();
+        waiting_.clear();
     }
 
     int requestsUnderWay() const override {
-        return static_cast<int>(std::ranges::count_if(_waiting, [](const auto& each) { return !each.expired(); }));
+        return static_cast<int>(std::ranges::count_if(waiting_, [](const auto& each) { return !each.expired(); }));
     }
 
     void waitForActivity(double) override {}
@@ -90,7 +90,7 @@ private:
         std::shared_ptr<HttpResponse> shared = std::make_shared<HttpResponse>();
     };
 
-    std::vector<std::weak_ptr<HttpResponse>> _waiting;
+    std::vector<std::weak_ptr<HttpResponse>> waiting_;
 };
 
 } // namespace
@@ -112,15 +112,15 @@ std::unique_ptr<Http> silentHttp() {
 }
 
 void QueuedInput::push(InputEvent event) {
-    _events.push_back(std::move(event));
+    events_.push_back(std::move(event));
 }
 
 std::optional<InputEvent> QueuedInput::poll() {
-    if (_events.empty()) {
+    if (events_.empty()) {
         return std::nullopt;
     }
-    InputEvent event = std::move(_events.front());
-    _events.pop_front();
+    InputEvent event = std::move(events_.front());
+    events_.pop_front();
     return event;
 }
 

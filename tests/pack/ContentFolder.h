@@ -15,22 +15,22 @@ public:
         }
     }
 
-    std::string path() const { return _folder.path() + "/content"; }
-    void write(const std::string& path, std::string_view text) { _files->write("content/" + path, text); }
-    void remove(const std::string& path) { _files->remove("content/" + path); }
+    std::string path() const { return folder_.path() + "/content"; }
+    void write(const std::string& path, std::string_view text) { files_->write("content/" + path, text); }
+    void remove(const std::string& path) { files_->remove("content/" + path); }
 
     pack::Report pack(const std::string& only = "") const {
-        return pack::packContent({path(), _folder.path() + "/out", _folder.path() + "/cache", only});
+        return pack::packContent({path(), folder_.path() + "/out", folder_.path() + "/cache", only});
     }
     std::string errors() const { return pack::join(pack().errors, "\n"); }
 
-    bool has(const std::string& path) const { return _files->exists("out/" + path); }
-    std::string output(const std::string& path) const { return _files->read("out/" + path).value(); }
+    bool has(const std::string& path) const { return files_->exists("out/" + path); }
+    std::string output(const std::string& path) const { return files_->read("out/" + path).value(); }
     platform::Archive bundle(const std::string& path) const {
         return platform::Archive(output("server/version16/Linux/" + path));
     }
 
 private:
-    platform::TemporaryFolder _folder;
-    std::unique_ptr<platform::Files> _files = platform::openFolder(_folder.path());
+    platform::TemporaryFolder folder_;
+    std::unique_ptr<platform::Files> files_ = platform::openFolder(folder_.path());
 };

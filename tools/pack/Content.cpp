@@ -13,16 +13,16 @@ constexpr std::string_view kShownFolder = "content/";
 
 } // namespace
 
-Content::Content(const std::string& folder) : _files(platform::openFolder(folder)) {}
+Content::Content(const std::string& folder) : files_(platform::openFolder(folder)) {}
 
 Texts Content::list() const {
-    const std::vector<std::string> paths = _files->list();
+    const std::vector<std::string> paths = files_->list();
     return {paths.begin(), paths.end()};
 }
 
 const Content::File& Content::file(const std::string& path) const {
-    return _read.get(path, [&] {
-        const std::optional<platform::Bytes> bytes = _files->read(path);
+    return read_.get(path, [&] {
+        const std::optional<platform::Bytes> bytes = files_->read(path);
         if (!bytes) {
             throw Error("cannot read " + path);
         }
@@ -31,7 +31,7 @@ const Content::File& Content::file(const std::string& path) const {
 }
 
 const Value& Content::yaml(const std::string& path) const {
-    return _parsed.get(path, [&] { return parseYaml(file(path).bytes, std::string(kShownFolder) + path); });
+    return parsed_.get(path, [&] { return parseYaml(file(path).bytes, std::string(kShownFolder) + path); });
 }
 
 const Value& Content::table(const std::string& name) const {
@@ -69,14 +69,14 @@ Value Content::pictureOfWord(const std::string& word) const {
     if (const std::string drawing = "art/things/" + name + ".svg"; exists("theme/" + drawing)) {
         return drawing;
     }
-    if (!_emoji.has(name)) {
+    if (!emoji_.has(name)) {
         throw Error("no picture shows '" + word + "': add one to theme/words.yaml (`pack --emoji TEXT` searches)");
     }
     return "emoji:" + name;
 }
 
 bool Content::exists(const std::string& path) const {
-    return _existing.get(path, [&] { return _files->exists(path); });
+    return existing_.get(path, [&] { return files_->exists(path); });
 }
 
 std::string Content::beside(const Value& name) const {

@@ -32,18 +32,18 @@ public:
 
     /// The recipe of the picture that shows a word.
     Value pictureOfWord(const std::string& word) const;
-    const EmojiSet& emoji() const { return _emoji; }
+    const EmojiSet& emoji() const { return emoji_; }
 
 private:
     bool exists(const std::string& path) const;
     std::string beside(const Value& name) const;
     std::string suggestFile(const std::string& path) const;
 
-    std::unique_ptr<platform::Files> _files;
-    EmojiSet _emoji;
-    mutable Memo<File> _read;
-    mutable Memo<Value> _parsed;
-    mutable Memo<bool> _existing;
+    std::unique_ptr<platform::Files> files_;
+    EmojiSet emoji_;
+    mutable Memo<File> read_;
+    mutable Memo<Value> parsed_;
+    mutable Memo<bool> existing_;
 };
 
 } // namespace pack

@@ -37,8 +37,8 @@ Source fonts() {
 class Packer {
 public:
     explicit Packer(const Options& options)
-        : _options(options), _content(options.content), _studio(_content, options.cache),
-          _out(platform::openFolder(options.out)), _before(Ledger::read(*_out)) {}
+        : options_(options), content_(options.content), studio_(content_, options.cache),
+          out_(platform::openFolder(options.out)), before_(Ledger::read(*out_)) {}
 
     Report run() {
         planSources();
@@ -47,7 +47,7 @@ public:
         writeChangedFiles();
         removeStaleFiles();
         writeIndexFiles();
-        return _report;
+        return report_;
     }
 
 private:
@@ -59,41 +59,41 @@ private:
     void removeStaleFiles();
     void writeIndexFiles();
 
-    const Options& _options;
-    const Content _content;
-    const Studio _studio;
-    const std::unique_ptr<platform::Files> _out;
-    const Ledger _before;
-    Ledger _after;
-    std::vector<Source> _sources;
-    Report _report;
+    const Options& options_;
+    const Content content_;
+    const Studio studio_;
+    const std::unique_ptr<platform::Files> out_;
+    const Ledger before_;
+    Ledger after_;
+    std::vector<Source> sources_;
+    Report report_;
 };
 
 void Packer::planSources() {
-    for (const std::string& path : _content.list()) {
-        _sources.push_back({path});
+    for (const std::string& path : content_.list()) {
+        sources_.push_back({path});
     }
-    if (_sources.empty()) {
-        throw Error("there is no content in " + _options.content);
+    if (sources_.empty()) {
+        throw Error("there is no content in " + options_.content);
     }
-    forEachInParallel(_sources, [this](Source& source) { plan(source); });
-    if (!_options.only.empty() && std::ranges::none_of(_sources, &Source::wasAskedFor)) {
-        _report.errors.push_back("there is no sample '" + _options.only + "'");
+    forEachInParallel(sources_, [this](Source& source) { plan(source); });
+    if (!options_.only.empty() && std::ranges::none_of(sources_, &Source::wasAskedFor)) {
+        report_.errors.push_back("there is no sample '" + options_.only + "'");
     }
-    _sources.push_back(fonts());
+    sources_.push_back(fonts());
 }
 
 void Packer::plan(Source& source) const {
     try {
-        if (!_options.only.empty() && source.path.starts_with("samples/") && source.path.ends_with(".yaml")) {
-            const Value& file = _content.yaml(source.path);
+        if (!options_.only.empty() && source.path.starts_with("samples/") && source.path.ends_with(".yaml")) {
+            const Value& file = content_.yaml(source.path);
             const Value* id = file.find("id") ? file.find("id") : file.find("quiz");
-            source.wasAskedFor = id && id->toText() == _options.only;
+            source.wasAskedFor = id && id->toText() == options_.only;
             if (id && !source.wasAskedFor) {
                 return;
             }
         }
-        source.product = Planner::plan(_studio, _options.platformName, source.path);
+        source.product = Planner::plan(studio_, options_.platformName, source.path);
     } catch (const Error& error) {
         source.error = error.what();
     } catch (const std::exception& error) {
@@ -104,7 +104,7 @@ void Packer::plan(Source& source) const {
 /// Two sources may ask for one file only if they mean the same bytes, and never for one sample.
 void Packer::refuseClashes() {
     std::map<std::string, std::pair<std::string, std::string>> claims;
-    for (Source& source : _sources) {
+    for (Source& source : sources_) {
         if (!source.product) {
             continue;
         }
@@ -125,27 +125,27 @@ void Packer::refuseClashes() {
 
 void Packer::recordSources() {
     std::set<std::string> reported;
-    for (const Source& source : _sources) {
+    for (const Source& source : sources_) {
         if (!source.error.empty() && reported.insert(source.error).second) {
-            _report.errors.push_back(source.error);
+            report_.errors.push_back(source.error);
         }
         if (source.product && !source.product->files.empty()) {
-            _after.entries[source.path] = Ledger::Entry::of(*source.product);
-        } else if (!source.product && _before.entries.contains(source.path)) {
-            _after.entries[source.path] = _before.entries.at(source.path);
+            after_.entries[source.path] = Ledger::Entry::of(*source.product);
+        } else if (!source.product && before_.entries.contains(source.path)) {
+            after_.entries[source.path] = before_.entries.at(source.path);
         }
     }
-    _report.samples =
-        std::ranges::count_if(_after.entries, [](const auto& entry) { return !entry.second.sampleLine.empty(); });
+    report_.samples =
+        std::ranges::count_if(after_.entries, [](const auto& entry) { return !entry.second.sampleLine.empty(); });
 }
 
 void Packer::writeChangedFiles() {
-    Ledger::Keys present = _before.files();
-    std::erase_if(present, [this](const auto& file) { return !_out->exists(file.first); });
+    Ledger::Keys present = before_.files();
+    std::erase_if(present, [this](const auto& file) { return !out_->exists(file.first); });
     std::set<std::string> queuedParts;
     std::vector<Job> parts;
     std::vector<Job> files;
-    for (const Source& source : _sources) {
+    for (const Source& source : sources_) {
         if (!source.product) {
             continue;
         }
@@ -164,17 +164,17 @@ void Packer::writeChangedFiles() {
 
     // A run that is stopped must not leave new files under their old keys.
     if (!files.empty()) {
-        Ledger pending = _before;
+        Ledger pending = before_;
         for (const Job& job : files) {
             pending.forget(*job.path);
         }
-        pending.write(*_out);
+        pending.write(*out_);
     }
     const auto work = [this](Job& job) {
         try {
             const platform::Bytes bytes = job.media->make();
             if (job.path) {
-                _out->write(*job.path, bytes);
+                out_->write(*job.path, bytes);
             }
         } catch (const std::exception& error) {
             job.error = error.what();
@@ -185,32 +185,32 @@ void Packer::writeChangedFiles() {
 
     for (const Job& job : files) {
         if (job.error.empty()) {
-            ++_report.written;
+            ++report_.written;
         } else {
-            _report.errors.push_back(job.source->path + ": cannot make " + *job.path + ": " + job.error);
-            _after.forget(*job.path);
+            report_.errors.push_back(job.source->path + ": cannot make " + *job.path + ": " + job.error);
+            after_.forget(*job.path);
         }
     }
 }
 
 void Packer::removeStaleFiles() {
-    const Ledger::Keys wanted = _after.files();
-    for (const auto& [path, key] : _before.files()) {
-        if (!wanted.contains(path) && _out->remove(path)) {
-            ++_report.removed;
+    const Ledger::Keys wanted = after_.files();
+    for (const auto& [path, key] : before_.files()) {
+        if (!wanted.contains(path) && out_->remove(path)) {
+            ++report_.removed;
             std::error_code stillInUse;
-            std::filesystem::remove(std::filesystem::path(_options.out + "/" + path).parent_path(), stillInUse);
+            std::filesystem::remove(std::filesystem::path(options_.out + "/" + path).parent_path(), stillInUse);
         }
     }
 }
 
 void Packer::writeIndexFiles() {
-    for (const auto& [path, media] : _after.indexFiles()) {
-        if (_out->read(path) != media.make()) {
-            _out->write(path, media.make());
+    for (const auto& [path, media] : after_.indexFiles()) {
+        if (out_->read(path) != media.make()) {
+            out_->write(path, media.make());
         }
     }
-    _after.write(*_out);
+    after_.write(*out_);
 }
 
 } // namespace

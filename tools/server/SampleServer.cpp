@@ -36,23 +36,23 @@ std::string contentTypeOf(std::string_view path) {
 class ConnectionThreads final : public httplib::TaskQueue {
 public:
     void enqueue(std::function<void()> connection) override {
-        _running.remove_if([](const std::future<void>& each) {
+        running_.remove_if([](const std::future<void>& each) {
             return each.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         });
-        _running.push_back(std::async(std::launch::async, std::move(connection)));
+        running_.push_back(std::async(std::launch::async, std::move(connection)));
     }
 
-    void shutdown() override { _running.clear(); }
+    void shutdown() override { running_.clear(); }
 
 private:
-    std::list<std::future<void>> _running;
+    std::list<std::future<void>> running_;
 };
 
 } // namespace
 
 class SampleServer::Listener : private httplib::Server {
 public:
-    Listener(std::string folder, int wantedPort) : _files(platform::openFolder(std::move(folder))) {
+    Listener(std::string folder, int wantedPort) : files_(platform::openFolder(std::move(folder))) {
         new_task_queue = [] { return new ConnectionThreads; };
         set_tcp_nodelay(true);
         // A connection that is kept open would make stopping wait for it.
@@ -72,7 +72,7 @@ public:
         }
         // The library's backlog of five makes a burst of downloads wait a second for a retry.
         ::listen(svr_sock_, SOMAXCONN);
-        _thread = std::thread([this] { listen_after_bind(); });
+        thread_ = std::thread([this] { listen_after_bind(); });
         while (!is_running()) {
             std::this_thread::yield();
         }
@@ -81,15 +81,15 @@ public:
     ~Listener() override {
         {
             const std::scoped_lock lock(mutex);
-            _stopping = true;
+            stopping_ = true;
         }
-        _stopped.notify_all();
+        stopped_.notify_all();
         stop();
-        _thread.join();
+        thread_.join();
     }
 
     int port = 0;
-    std::mutex mutex; ///< Guards the next two, and `_stopping`.
+    std::mutex mutex; ///< Guards the next two, and `stopping_`.
     std::vector<std::string> requests;
     SampleServer::Handler handler;
 
@@ -101,7 +101,7 @@ private:
         if ("/" + file == kQuizService) {
             file = "Api/games/" + request.get_param_value("id") + ".json";
         }
-        std::optional<platform::Bytes> content = _files->read(file);
+        std::optional<platform::Bytes> content = files_->read(file);
         Reply reply{.status = kNotFound};
         if (content) {
             reply = {.body = std::move(*content), .contentType = contentTypeOf(file)};
@@ -147,22 +147,22 @@ private:
     /// False if the server stops meanwhile.
     bool pause(double seconds) {
         std::unique_lock lock(mutex);
-        return !_stopped.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return _stopping; });
+        return !stopped_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return stopping_; });
     }
 
-    std::unique_ptr<platform::Files> _files;
-    std::condition_variable _stopped;
-    bool _stopping = false;
-    std::thread _thread;
+    std::unique_ptr<platform::Files> files_;
+    std::condition_variable stopped_;
+    bool stopping_ = false;
+    std::thread thread_;
 };
 
 SampleServer::SampleServer(std::string folder, int port)
-    : _listener(std::make_unique<Listener>(std::move(folder), port)) {}
+    : listener_(std::make_unique<Listener>(std::move(folder), port)) {}
 
 SampleServer::~SampleServer() = default;
 
 int SampleServer::port() const {
-    return _listener->port;
+    return listener_->port;
 }
 
 std::string SampleServer::url() const {
@@ -170,18 +170,18 @@ std::string SampleServer::url() const {
 }
 
 std::vector<std::string> SampleServer::requests() const {
-    const std::scoped_lock lock(_listener->mutex);
-    return _listener->requests;
+    const std::scoped_lock lock(listener_->mutex);
+    return listener_->requests;
 }
 
 void SampleServer::clearRequests() {
-    const std::scoped_lock lock(_listener->mutex);
-    _listener->requests.clear();
+    const std::scoped_lock lock(listener_->mutex);
+    listener_->requests.clear();
 }
 
 void SampleServer::setHandler(Handler handler) {
-    const std::scoped_lock lock(_listener->mutex);
-    _listener->handler = std::move(handler);
+    const std::scoped_lock lock(listener_->mutex);
+    listener_->handler = std::move(handler);
 }
 
 } // namespace server

@@ -46,7 +46,7 @@ public:
 
 private:
     class Listener;
-    std::unique_ptr<Listener> _listener;
+    std::unique_ptr<Listener> listener_;
 };
 
 } // namespace server

@@ -1,7 +1,7 @@
 #include "engine/assets/AssetSource.h"
 
 #include "engine/base/Log.h"
-#include "engine/scene/SceneReader.h"
+#include "engine/scene/loading/SceneReader.h"
 
 namespace engine {
 namespace {

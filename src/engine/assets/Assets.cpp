@@ -3,7 +3,7 @@
 #include "engine/World.h"
 #include "engine/assets/packaged.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneReader.h"
+#include "engine/scene/loading/SceneReader.h"
 #include "platform/Services.h"
 
 #include <nlohmann/json.hpp>

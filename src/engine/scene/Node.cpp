@@ -2,7 +2,7 @@
 
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/TreeBuilder.h"
+#include "engine/scene/loading/TreeBuilder.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Lifecycle.h"
-#include "engine/scene/SceneReader.h"
+#include "engine/scene/loading/SceneReader.h"
 
 #include <algorithm>
 

@@ -16,33 +16,33 @@ public:
                                    .format = AUDIO_F32SYS,
                                    .channels = kOutputChannels,
                                    .samples = kDeviceBufferFrames};
-        _device = _audio.running() ? SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0) : 0;
-        if (_device == 0) {
+        device_ = audio_.running() ? SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0) : 0;
+        if (device_ == 0) {
             sdl::fail("playing without sound");
         }
-        SDL_PauseAudioDevice(_device, 0);
+        SDL_PauseAudioDevice(device_, 0);
     }
 
-    ~SoundCard() override { SDL_CloseAudioDevice(_device); }
+    ~SoundCard() override { SDL_CloseAudioDevice(device_); }
 
     /// A device that was unplugged counts as stopped.
-    bool audible() const override { return SDL_GetAudioDeviceStatus(_device) == SDL_AUDIO_PLAYING; }
+    bool audible() const override { return SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING; }
 
     void queue(std::span<const float> samples) override {
         if (audible()) {
-            SDL_QueueAudio(_device, samples.data(), static_cast<Uint32>(samples.size_bytes()));
+            SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size_bytes()));
         }
     }
 
     int queuedFrames() const override {
-        return static_cast<int>(SDL_GetQueuedAudioSize(_device) / (kOutputChannels * sizeof(float)));
+        return static_cast<int>(SDL_GetQueuedAudioSize(device_) / (kOutputChannels * sizeof(float)));
     }
 
-    void discardQueued() override { SDL_ClearQueuedAudio(_device); }
+    void discardQueued() override { SDL_ClearQueuedAudio(device_); }
 
 private:
-    sdl::Subsystem _audio{SDL_INIT_AUDIO};
-    SDL_AudioDeviceID _device = 0;
+    sdl::Subsystem audio_{SDL_INIT_AUDIO};
+    SDL_AudioDeviceID device_ = 0;
 };
 
 } // namespace

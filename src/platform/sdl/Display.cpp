@@ -88,20 +88,20 @@ std::shared_ptr<Device> openOffscreenDevice(const DisplaySettings& settings) {
 class SdlTexture final : public Texture {
 public:
     SdlTexture(std::shared_ptr<Device> device, PixelSize size, SDL_TextureAccess access)
-        : _device(std::move(device)), _size(size),
-          _texture(
-              SDL_CreateTexture(_device->renderer.get(), SDL_PIXELFORMAT_RGBA32, access, size.width, size.height)) {
-        if (!_texture) {
+        : device_(std::move(device)), size_(size),
+          texture_(
+              SDL_CreateTexture(device_->renderer.get(), SDL_PIXELFORMAT_RGBA32, access, size.width, size.height)) {
+        if (!texture_) {
             sdl::fail("cannot make a texture");
         }
         SDL_SetTextureScaleMode(handle(), SDL_ScaleModeLinear);
     }
 
-    PixelSize size() const override { return _size; }
+    PixelSize size() const override { return size_; }
 
     void update(const Picture& picture, int x, int y) override {
         const SDL_Rect area{x, y, picture.size.width, picture.size.height};
-        if (x < 0 || y < 0 || area.w > _size.width - x || area.h > _size.height - y) {
+        if (x < 0 || y < 0 || area.w > size_.width - x || area.h > size_.height - y) {
             throw Error("the picture does not lie inside the texture");
         }
         if (!picture.pixels.empty()) {
@@ -109,12 +109,12 @@ public:
         }
     }
 
-    SDL_Texture* handle() const { return _texture.get(); }
+    SDL_Texture* handle() const { return texture_.get(); }
 
 private:
-    std::shared_ptr<Device> _device;
-    PixelSize _size;
-    TextureOwner _texture;
+    std::shared_ptr<Device> device_;
+    PixelSize size_;
+    TextureOwner texture_;
 };
 
 SDL_Texture* handleOf(const Texture* texture) {
@@ -160,8 +160,8 @@ public:
     void setClip(std::optional<PixelRect> clip) override {
         const PixelRect area = clip.value_or(PixelRect{});
         const SDL_Rect rect{area.x, area.y, area.width, area.height};
-        _allClipped = clip && SDL_RectEmpty(&rect);
-        SDL_RenderSetClipRect(renderer(), clip && !_allClipped ? &rect : nullptr);
+        allClipped_ = clip && SDL_RectEmpty(&rect);
+        SDL_RenderSetClipRect(renderer(), clip && !allClipped_ ? &rect : nullptr);
     }
 
     void clear(Rgba color) override {
@@ -171,7 +171,7 @@ public:
 
     void draw(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
               Blend blend) override {
-        if (_allClipped || vertices.empty() || indices.empty()) {
+        if (allClipped_ || vertices.empty() || indices.empty()) {
             return;
         }
         const SDL_BlendMode mode = blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
@@ -220,70 +220,70 @@ private:
         return texture;
     }
 
-    bool _allClipped = false;
+    bool allClipped_ = false;
 };
 
 class WindowDisplay final : public SdlDisplay {
 public:
-    explicit WindowDisplay(const DisplaySettings& settings) : _device(openWindowDevice(settings)) {}
+    explicit WindowDisplay(const DisplaySettings& settings) : device_(openWindowDevice(settings)) {}
 
     PixelSize size() const override {
         PixelSize size;
-        SDL_GetWindowSizeInPixels(_device->window.get(), &size.width, &size.height);
+        SDL_GetWindowSizeInPixels(device_->window.get(), &size.width, &size.height);
         return size;
     }
 
-    void resize(PixelSize size) override { SDL_SetWindowSize(_device->window.get(), size.width, size.height); }
+    void resize(PixelSize size) override { SDL_SetWindowSize(device_->window.get(), size.width, size.height); }
     void present() override { SDL_RenderPresent(renderer()); }
 
 private:
-    const std::shared_ptr<Device>& device() override { return _device; }
+    const std::shared_ptr<Device>& device() override { return device_; }
     Texture* screen() override { return nullptr; }
 
-    std::shared_ptr<Device> _device;
+    std::shared_ptr<Device> device_;
 };
 
 class OffscreenDisplay final : public SdlDisplay {
 public:
-    explicit OffscreenDisplay(DisplaySettings settings) : _settings(std::move(settings)) {}
+    explicit OffscreenDisplay(DisplaySettings settings) : settings_(std::move(settings)) {}
 
-    PixelSize size() const override { return _settings.size; }
+    PixelSize size() const override { return settings_.size; }
 
     void resize(PixelSize size) override {
-        _settings.size = size;
-        if (_device) {
+        settings_.size = size;
+        if (device_) {
             makeScreen();
         }
     }
 
     void present() override {
-        if (_device) {
+        if (device_) {
             SDL_RenderFlush(renderer());
         }
     }
 
 private:
     const std::shared_ptr<Device>& device() override {
-        if (!_device) {
-            _device = openOffscreenDevice(_settings);
+        if (!device_) {
+            device_ = openOffscreenDevice(settings_);
             makeScreen();
         }
-        return _device;
+        return device_;
     }
 
     Texture* screen() override {
         device();
-        return _screen.get();
+        return screen_.get();
     }
 
     void makeScreen() {
-        _screen = createTarget(_settings.size);
+        screen_ = createTarget(settings_.size);
         setTarget(nullptr);
     }
 
-    DisplaySettings _settings;
-    std::shared_ptr<Device> _device;
-    std::unique_ptr<Texture> _screen;
+    DisplaySettings settings_;
+    std::shared_ptr<Device> device_;
+    std::unique_ptr<Texture> screen_;
 };
 
 } // namespace

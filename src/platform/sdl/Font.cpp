@@ -65,28 +65,28 @@ Glyph trimmed(const Glyph& glyph) {
 
 class TrueTypeFont final : public Font {
 public:
-    explicit TrueTypeFont(Bytes file) : _file(std::move(file)), _measuring(open()), _drawing(open()) {}
+    explicit TrueTypeFont(Bytes file) : file_(std::move(file)), measuring_(open()), drawing_(open()) {}
 
     FontMetrics metrics() override {
-        return {.ascent = toEms(TTF_FontAscent(_measuring.get())),
-                .descent = toEms(-TTF_FontDescent(_measuring.get())),
-                .capHeight = toEms(extentOf(_measuring.get(), U'H').top)};
+        return {.ascent = toEms(TTF_FontAscent(measuring_.get())),
+                .descent = toEms(-TTF_FontDescent(measuring_.get())),
+                .capHeight = toEms(extentOf(measuring_.get(), U'H').top)};
     }
 
-    bool has(char32_t character) override { return TTF_GlyphIsProvided32(_measuring.get(), character) != 0; }
+    bool has(char32_t character) override { return TTF_GlyphIsProvided32(measuring_.get(), character) != 0; }
 
     float advance(char32_t character) override {
-        const auto [entry, isNew] = _advances.try_emplace(character);
+        const auto [entry, isNew] = advances_.try_emplace(character);
         if (isNew) {
-            entry->second = toEms(extentOf(_measuring.get(), character).advance);
+            entry->second = toEms(extentOf(measuring_.get(), character).advance);
         }
         return entry->second;
     }
 
     float kerning(char32_t left, char32_t right) override {
-        const auto [entry, isNew] = _kernings.try_emplace(std::uint64_t{left} << 32U | right);
+        const auto [entry, isNew] = kernings_.try_emplace(std::uint64_t{left} << 32U | right);
         if (isNew) {
-            entry->second = toEms(TTF_GetFontKerningSizeGlyphs32(_measuring.get(), left, right));
+            entry->second = toEms(TTF_GetFontKerningSizeGlyphs32(measuring_.get(), left, right));
         }
         return entry->second;
     }
@@ -94,7 +94,7 @@ public:
     Glyph rasterize(char32_t character, int emPixels, int outlinePixels) override {
         emPixels = std::clamp(emPixels, 1, kMaxGlyphPixels);
         outlinePixels = std::clamp(outlinePixels, 0, emPixels);
-        TTF_Font* font = _drawing.get();
+        TTF_Font* font = drawing_.get();
         TTF_SetFontOutline(font, 0);
         TTF_SetFontSize(font, emPixels);
 
@@ -123,7 +123,7 @@ private:
 
     Handle open() const {
         static const bool started = TTF_Init() == 0;
-        Handle font(started ? TTF_OpenFontRW(sdl::openStream(_file), 1, kMeasuringPixels) : nullptr);
+        Handle font(started ? TTF_OpenFontRW(sdl::openStream(file_), 1, kMeasuringPixels) : nullptr);
         if (!font) {
             sdl::fail("cannot open the font");
         }
@@ -132,15 +132,15 @@ private:
     }
 
     Picture render(char32_t character) {
-        const sdl::Surface surface(TTF_RenderGlyph32_Blended(_drawing.get(), character, {255, 255, 255, 255}));
+        const sdl::Surface surface(TTF_RenderGlyph32_Blended(drawing_.get(), character, {255, 255, 255, 255}));
         return surface ? sdl::toPicture(*surface) : Picture();
     }
 
-    Bytes _file;
-    Handle _measuring;
-    Handle _drawing;
-    std::unordered_map<char32_t, float> _advances;
-    std::unordered_map<std::uint64_t, float> _kernings;
+    Bytes file_;
+    Handle measuring_;
+    Handle drawing_;
+    std::unordered_map<char32_t, float> advances_;
+    std::unordered_map<std::uint64_t, float> kernings_;
 };
 
 std::shared_ptr<Font> openInstalled(const std::string& name) {

@@ -113,7 +113,7 @@ public:
     void setTyping(bool typing) override { typing ? SDL_StartTextInput() : SDL_StopTextInput(); }
 
 private:
-    sdl::Subsystem _events{SDL_INIT_EVENTS};
+    sdl::Subsystem events_{SDL_INIT_EVENTS};
 };
 
 } // namespace

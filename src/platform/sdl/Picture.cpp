@@ -74,25 +74,25 @@ PixelSize jpegSize(std::string_view file) {
 /// The opening tag of an SVG document, which holds its size.
 class SvgRoot {
 public:
-    explicit SvgRoot(std::string_view file) : _file(file) {
+    explicit SvgRoot(std::string_view file) : file_(file) {
         const std::size_t start = file.find("<svg");
-        _end = file.find('>', start);
-        if (_end == std::string_view::npos || file.substr(0, start).find('\0') != std::string_view::npos) {
+        end_ = file.find('>', start);
+        if (end_ == std::string_view::npos || file.substr(0, start).find('\0') != std::string_view::npos) {
             throw Error("the file is not a PNG, JPEG or SVG picture");
         }
-        _end -= file[_end - 1] == '/' ? 1 : 0;
-        _tag = file.substr(start, _end - start);
+        end_ -= file[end_ - 1] == '/' ? 1 : 0;
+        tag_ = file.substr(start, end_ - start);
 
         std::array<double, 4> viewBox{};
         std::string_view numbers = attribute("viewBox");
         std::ranges::generate(viewBox, [&numbers] { return takeNumber(numbers); });
         const std::optional<double> width = length("width");
         const std::optional<double> height = length("height");
-        _width = width && height ? *width : viewBox[2];
-        _height = width && height ? *height : viewBox[3];
+        width_ = width && height ? *width : viewBox[2];
+        height_ = width && height ? *height : viewBox[3];
     }
 
-    PixelSize naturalSize() const { return checkedSize(_width, _height); }
+    PixelSize naturalSize() const { return checkedSize(width_, height_); }
 
     /// The document with attributes added that override its own and stretch the drawing over `size`.
     std::string stretchedTo(PixelSize size) const {
@@ -102,7 +102,7 @@ public:
             const PixelSize natural = naturalSize();
             added += " viewBox='0 0 " + std::to_string(natural.width) + " " + std::to_string(natural.height) + "'";
         }
-        return std::string(_file).insert(_end, added);
+        return std::string(file_).insert(end_, added);
     }
 
 private:
@@ -114,11 +114,11 @@ private:
     }
 
     std::string_view attribute(std::string_view name) const {
-        for (std::size_t at = _tag.find(name); at != std::string_view::npos; at = _tag.find(name, at + 1)) {
-            const std::size_t quote = _tag.find_first_not_of(" =", at + name.size());
-            if (kSpaces.find(_tag[at - 1]) != std::string_view::npos && quote != std::string_view::npos &&
-                (_tag[quote] == '"' || _tag[quote] == '\'')) {
-                return _tag.substr(quote + 1, _tag.find(_tag[quote], quote + 1) - quote - 1);
+        for (std::size_t at = tag_.find(name); at != std::string_view::npos; at = tag_.find(name, at + 1)) {
+            const std::size_t quote = tag_.find_first_not_of(" =", at + name.size());
+            if (kSpaces.find(tag_[at - 1]) != std::string_view::npos && quote != std::string_view::npos &&
+                (tag_[quote] == '"' || tag_[quote] == '\'')) {
+                return tag_.substr(quote + 1, tag_.find(tag_[quote], quote + 1) - quote - 1);
             }
         }
         return {};
@@ -131,11 +131,11 @@ private:
         return number > 0 && (text.empty() || text == "px") ? std::optional(number) : std::nullopt;
     }
 
-    std::string_view _file;
-    std::string_view _tag;
-    std::size_t _end = 0;
-    double _width = 0;
-    double _height = 0;
+    std::string_view file_;
+    std::string_view tag_;
+    std::size_t end_ = 0;
+    double width_ = 0;
+    double height_ = 0;
 };
 
 Picture decoded(SDL_Surface* loaded) {

@@ -12,8 +12,8 @@ void fail(std::string_view what) {
 }
 
 Subsystem::~Subsystem() {
-    if (_running) {
-        SDL_QuitSubSystem(_flag);
+    if (running_) {
+        SDL_QuitSubSystem(flag_);
     }
 }
 

@@ -26,16 +26,16 @@ using Surface = Owner<SDL_Surface, SDL_FreeSurface>;
 /// Keeps one of SDL's subsystems running, if it could be started.
 class Subsystem {
 public:
-    explicit Subsystem(Uint32 flag) : _flag(flag), _running(SDL_InitSubSystem(flag) == 0) {}
+    explicit Subsystem(Uint32 flag) : flag_(flag), running_(SDL_InitSubSystem(flag) == 0) {}
     ~Subsystem();
     Subsystem(const Subsystem&) = delete;
     Subsystem& operator=(const Subsystem&) = delete;
 
-    bool running() const { return _running; }
+    bool running() const { return running_; }
 
 private:
-    Uint32 _flag;
-    bool _running;
+    Uint32 flag_;
+    bool running_;
 };
 
 /// A stream over `bytes`, which must outlive it. Whoever is given it closes it.

@@ -49,10 +49,10 @@ const std::string* internFileName(const std::string& name) {
 }
 
 Error::Error(const Origin& origin, const std::string& message)
-    : std::runtime_error(report(origin, message)), _origin(origin), _message(message) {}
+    : std::runtime_error(report(origin, message)), origin_(origin), message_(message) {}
 
 Error Error::about(const std::string& subject, const Origin& fallback) const {
-    return {_origin.file ? _origin : fallback, subject + ": " + _message};
+    return {origin_.file ? origin_ : fallback, subject + ": " + message_};
 }
 
 Error Error::joined(const Texts& reports) {

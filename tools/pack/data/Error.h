@@ -30,14 +30,14 @@ public:
     /// The same mistake with `subject` put before its message. `fallback` places one that has no place yet.
     Error about(const std::string& subject, const Origin& fallback) const;
     /// Without the place.
-    const std::string& message() const { return _message; }
+    const std::string& message() const { return message_; }
 
     /// Several reports as one error.
     static Error joined(const Texts& reports);
 
 private:
-    Origin _origin;
-    std::string _message;
+    Origin origin_;
+    std::string message_;
 };
 
 /// "; did you mean 'x'?" for the candidate nearest to `name`, or nothing when none is near.

@@ -29,12 +29,12 @@ private:
     };
 
     Slot& slotOf(const std::string& key) {
-        const std::scoped_lock lock(_mutex);
-        return _slots[key];
+        const std::scoped_lock lock(mutex_);
+        return slots_[key];
     }
 
-    std::mutex _mutex;
-    std::map<std::string, Slot> _slots;
+    std::mutex mutex_;
+    std::map<std::string, Slot> slots_;
 };
 
 } // namespace pack

@@ -45,22 +45,22 @@ Items& ownCopy(std::shared_ptr<Items>& items) {
 
 } // namespace
 
-Value::Value(List list, Origin origin) : _data(std::make_shared<List>(std::move(list))), _origin(std::move(origin)) {}
+Value::Value(List list, Origin origin) : data_(std::make_shared<List>(std::move(list))), origin_(std::move(origin)) {}
 
-Value::Value(Map map, Origin origin) : _data(std::make_shared<Map>(std::move(map))), _origin(std::move(origin)) {}
+Value::Value(Map map, Origin origin) : data_(std::make_shared<Map>(std::move(map))), origin_(std::move(origin)) {}
 
 bool Value::boolean() const {
     if (!isBool()) {
         failExpecting("true or false");
     }
-    return std::get<bool>(_data);
+    return std::get<bool>(data_);
 }
 
 double Value::number() const {
     if (!isNumber()) {
         failExpecting("a number");
     }
-    return std::get<double>(_data);
+    return std::get<double>(data_);
 }
 
 int Value::integer() const {
@@ -74,7 +74,7 @@ const std::string& Value::text() const {
     if (!isText()) {
         failExpecting("a text");
     }
-    return std::get<std::string>(_data);
+    return std::get<std::string>(data_);
 }
 
 const Value::List& Value::list() const {
@@ -82,7 +82,7 @@ const Value::List& Value::list() const {
     if (!isList() && !isNull()) {
         failExpecting("a list");
     }
-    return isNull() ? empty : *std::get<std::shared_ptr<List>>(_data);
+    return isNull() ? empty : *std::get<std::shared_ptr<List>>(data_);
 }
 
 const Value::Map& Value::map() const {
@@ -90,21 +90,21 @@ const Value::Map& Value::map() const {
     if (!isMap() && !isNull()) {
         failExpecting("a map");
     }
-    return isNull() ? empty : *std::get<std::shared_ptr<Map>>(_data);
+    return isNull() ? empty : *std::get<std::shared_ptr<Map>>(data_);
 }
 
 Value::List& Value::editList() {
     if (!isList()) {
-        _data = std::make_shared<List>(list());
+        data_ = std::make_shared<List>(list());
     }
-    return ownCopy(std::get<std::shared_ptr<List>>(_data));
+    return ownCopy(std::get<std::shared_ptr<List>>(data_));
 }
 
 Value::Map& Value::editMap() {
     if (!isMap()) {
-        _data = std::make_shared<Map>(map());
+        data_ = std::make_shared<Map>(map());
     }
-    return ownCopy(std::get<std::shared_ptr<Map>>(_data));
+    return ownCopy(std::get<std::shared_ptr<Map>>(data_));
 }
 
 std::string Value::toText() const {
@@ -188,7 +188,7 @@ Texts Value::keys() const {
 Value& Value::edit(std::string_view key) {
     Map& entries = editMap();
     const auto entry = std::ranges::find(entries, key, &Map::value_type::first);
-    return entry != entries.end() ? entry->second : entries.emplace_back(key, Value().at(_origin)).second;
+    return entry != entries.end() ? entry->second : entries.emplace_back(key, Value().at(origin_)).second;
 }
 
 std::optional<Value> Value::take(std::string_view key) {
@@ -211,12 +211,12 @@ void Value::allowKeys(std::initializer_list<std::string_view> known) const {
 
 Value Value::at(Origin origin) const {
     Value placed = *this;
-    placed._origin = std::move(origin);
+    placed.origin_ = std::move(origin);
     return placed;
 }
 
 void Value::fail(const std::string& message) const {
-    throw Error(_origin, message);
+    throw Error(origin_, message);
 }
 
 void Value::failExpecting(std::string_view expected) const {
@@ -228,7 +228,7 @@ bool Value::operator==(const Value& other) const {
     if (isList() && other.isList()) {
         return list() == other.list();
     }
-    return isMap() && other.isMap() ? map() == other.map() : _data == other._data;
+    return isMap() && other.isMap() ? map() == other.map() : data_ == other.data_;
 }
 
 std::optional<double> parseNumber(std::string_view text) {

@@ -18,19 +18,19 @@ public:
     using Map = std::vector<std::pair<std::string, Value>>;
 
     Value() = default;
-    Value(bool truth, Origin origin = {}) : _data(truth), _origin(std::move(origin)) {}
-    Value(double number, Origin origin = {}) : _data(number), _origin(std::move(origin)) {}
-    Value(std::string text, Origin origin = {}) : _data(std::move(text)), _origin(std::move(origin)) {}
+    Value(bool truth, Origin origin = {}) : data_(truth), origin_(std::move(origin)) {}
+    Value(double number, Origin origin = {}) : data_(number), origin_(std::move(origin)) {}
+    Value(std::string text, Origin origin = {}) : data_(std::move(text)), origin_(std::move(origin)) {}
     Value(const char* text, Origin origin = {}) : Value(std::string(text), std::move(origin)) {}
     Value(List list, Origin origin = {});
     Value(Map map, Origin origin = {});
 
-    bool isNull() const { return std::holds_alternative<std::monostate>(_data); }
-    bool isBool() const { return std::holds_alternative<bool>(_data); }
-    bool isNumber() const { return std::holds_alternative<double>(_data); }
-    bool isText() const { return std::holds_alternative<std::string>(_data); }
-    bool isList() const { return std::holds_alternative<std::shared_ptr<List>>(_data); }
-    bool isMap() const { return std::holds_alternative<std::shared_ptr<Map>>(_data); }
+    bool isNull() const { return std::holds_alternative<std::monostate>(data_); }
+    bool isBool() const { return std::holds_alternative<bool>(data_); }
+    bool isNumber() const { return std::holds_alternative<double>(data_); }
+    bool isText() const { return std::holds_alternative<std::string>(data_); }
+    bool isList() const { return std::holds_alternative<std::shared_ptr<List>>(data_); }
+    bool isMap() const { return std::holds_alternative<std::shared_ptr<Map>>(data_); }
     bool is(std::string_view word) const { return isText() && text() == word; }
 
     bool boolean() const;
@@ -61,7 +61,7 @@ public:
     /// Throws at the first key of this map that is not one of `known`.
     void allowKeys(std::initializer_list<std::string_view> known) const;
 
-    const Origin& origin() const { return _origin; }
+    const Origin& origin() const { return origin_; }
     Value at(Origin origin) const;
     [[noreturn]] void fail(const std::string& message) const;
     [[noreturn]] void failExpecting(std::string_view expected) const;
@@ -71,8 +71,8 @@ public:
 private:
     void appendJson(std::string& json) const;
 
-    std::variant<std::monostate, bool, double, std::string, std::shared_ptr<List>, std::shared_ptr<Map>> _data;
-    Origin _origin;
+    std::variant<std::monostate, bool, double, std::string, std::shared_ptr<List>, std::shared_ptr<Map>> data_;
+    Origin origin_;
 };
 
 /// The number that the whole of `text` spells in decimal.

@@ -83,15 +83,15 @@ Value plainScalar(const std::string& text, const Origin& origin) {
 
 class ValueBuilder final : public YAML::EventHandler {
 public:
-    explicit ValueBuilder(const std::string& fileName) : _file(internFileName(fileName)) {}
+    explicit ValueBuilder(const std::string& fileName) : file_(internFileName(fileName)) {}
 
-    Value result() const { return _result; }
-    Origin originOf(const YAML::Mark& mark) const { return {_file, mark.line + 1, nullptr}; }
+    Value result() const { return result_; }
+    Origin originOf(const YAML::Mark& mark) const { return {file_, mark.line + 1, nullptr}; }
 
     void OnDocumentStart(const YAML::Mark&) override {}
     void OnDocumentEnd() override {}
     void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { add(Value().at(originOf(mark)), anchor); }
-    void OnAlias(const YAML::Mark&, YAML::anchor_t anchor) override { add(_anchors[anchor], YAML::NullAnchor); }
+    void OnAlias(const YAML::Mark&, YAML::anchor_t anchor) override { add(anchors_[anchor], YAML::NullAnchor); }
     void OnSequenceEnd() override { close(); }
     void OnMapEnd() override { close(); }
 
@@ -103,12 +103,12 @@ public:
 
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                          YAML::EmitterStyle::value) override {
-        _open.push_back({Value(Value::List(), originOf(mark)), anchor, {}});
+        open_.push_back({Value(Value::List(), originOf(mark)), anchor, {}});
     }
 
     void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                     YAML::EmitterStyle::value) override {
-        _open.push_back({Value(Value::Map(), originOf(mark)), anchor, {}});
+        open_.push_back({Value(Value::Map(), originOf(mark)), anchor, {}});
     }
 
 private:
@@ -119,20 +119,20 @@ private:
     };
 
     void close() {
-        Container closed = std::move(_open.back());
-        _open.pop_back();
+        Container closed = std::move(open_.back());
+        open_.pop_back();
         add(std::move(closed.value), closed.anchor);
     }
 
     void add(Value value, YAML::anchor_t anchor) {
         if (anchor != YAML::NullAnchor) {
-            _anchors[anchor] = value;
+            anchors_[anchor] = value;
         }
-        if (_open.empty()) {
-            _result = std::move(value);
+        if (open_.empty()) {
+            result_ = std::move(value);
             return;
         }
-        Container& parent = _open.back();
+        Container& parent = open_.back();
         if (parent.value.isList()) {
             parent.value.editList().push_back(std::move(value));
         } else if (parent.key) {
@@ -147,10 +147,10 @@ private:
         }
     }
 
-    const std::string* _file;
-    std::vector<Container> _open;
-    std::map<YAML::anchor_t, Value> _anchors;
-    Value _result;
+    const std::string* file_;
+    std::vector<Container> open_;
+    std::map<YAML::anchor_t, Value> anchors_;
+    Value result_;
 };
 
 } // namespace

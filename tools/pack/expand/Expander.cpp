@@ -61,8 +61,8 @@ void applyLayer(Value& document, Value layer, const Value& parameters) {
 } // namespace
 
 Expander::Expander(const Value& definition, Scope scope, const Expander* user, const Origin* use)
-    : _definition(definition), _scope(std::move(scope)), _user(user),
-      _usedFrom(use ? std::make_shared<const Origin>(*use) : nullptr) {}
+    : definition_(definition), scope_(std::move(scope)), user_(user),
+      usedFrom_(use ? std::make_shared<const Origin>(*use) : nullptr) {}
 
 Value Expander::expandFile(const Content& content, const Value& file) {
     Value body = file.isList() ? Value(Value::Map{{"nodes", file}}, file.origin()) : file;
@@ -81,10 +81,10 @@ Value Expander::expandFile(const Content& content, const Value& file) {
 
 Value Expander::expandBody(Call call) {
     bindParameters(call);
-    define(_definition["let"], _scope);
-    Value document = expandEntries(_definition, _scope, kBodyDirectives);
-    if (const Value* base = _definition.find("use")) {
-        call.name = expand(*base, _scope);
+    define(definition_["let"], scope_);
+    Value document = expandEntries(definition_, scope_, kBodyDirectives);
+    if (const Value* base = definition_.find("use")) {
+        call.name = expand(*base, scope_);
         call.layers.insert(call.layers.begin(), document);
         return instantiate(call);
     }
@@ -101,7 +101,7 @@ Value Expander::expandBody(Call call) {
 }
 
 void Expander::bindParameters(Call& call) {
-    const Value& parameters = _definition["params"];
+    const Value& parameters = definition_["params"];
     for (const auto& [name, fallback] : parameters.map()) {
         std::optional<Value> given = call.offers.find(name) ? std::optional(call.offers[name]) : std::nullopt;
         for (Value& layer : call.layers) {
@@ -112,30 +112,30 @@ void Expander::bindParameters(Call& call) {
         if (!given && fallback.is("required")) {
             call.name.fail("the template needs the parameter '" + name + "'");
         }
-        call.offers.edit(name) = given ? *given : expand(fallback, _scope);
-        _scope.set(name, call.offers[name]);
+        call.offers.edit(name) = given ? *given : expand(fallback, scope_);
+        scope_.set(name, call.offers[name]);
     }
 }
 
 Value Expander::instantiate(const Call& call) const {
     const Template found = findTemplate(call.name);
-    for (const Expander* user = this; user; user = user->_user) {
-        if (&user->_definition == found.definition) {
+    for (const Expander* user = this; user; user = user->user_) {
+        if (&user->definition_ == found.definition) {
             call.name.fail("the template '" + call.name.text() + "' includes itself");
         }
     }
-    Scope scope = found.surroundings ? Scope::inside(*found.surroundings) : Scope(_scope.content());
+    Scope scope = found.surroundings ? Scope::inside(*found.surroundings) : Scope(scope_.content());
     return Expander(*found.definition, std::move(scope), this, &call.name.origin()).expandBody(call);
 }
 
 Expander::Template Expander::findTemplate(const Value& name) const {
-    for (const Expander* user = this; user; user = user->_user) {
-        const Value* local = user->_definition["templates"].find(name.text());
+    for (const Expander* user = this; user; user = user->user_) {
+        const Value* local = user->definition_["templates"].find(name.text());
         if (local && local->origin().file == name.origin().file) {
-            return {local, &user->_scope};
+            return {local, &user->scope_};
         }
     }
-    return {&_scope.content().templateNamed(name), nullptr};
+    return {&scope_.content().templateNamed(name), nullptr};
 }
 
 Value Expander::expand(const Value& value, const Scope& scope) const {
@@ -231,7 +231,7 @@ Value Expander::expandEntries(const Value& map, const Scope& scope, std::span<co
             const std::string name =
                 key.find('$') == key.npos ? key : interpolate({key, originOf(entry)}, scope).toText();
             const bool holdsNodes =
-                name == "children" || (&map == &_definition && (name == "nodes" || name == "scenes"));
+                name == "children" || (&map == &definition_ && (name == "nodes" || name == "scenes"));
             mergeValues(result.edit(name), holdsNodes && !value.is("remove") ? flattenNodes(value) : value);
         }
     }

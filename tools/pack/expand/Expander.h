@@ -43,12 +43,12 @@ private:
     void define(const Value& variables, Scope& scope) const;
 
     Value stamped(const Value& value) const { return value.at(originOf(value)); }
-    Origin originOf(const Value& value) const { return {value.origin().file, value.origin().line, _usedFrom}; }
+    Origin originOf(const Value& value) const { return {value.origin().file, value.origin().line, usedFrom_}; }
 
-    const Value& _definition;
-    Scope _scope;
-    const Expander* _user;
-    std::shared_ptr<const Origin> _usedFrom;
+    const Value& definition_;
+    Scope scope_;
+    const Expander* user_;
+    std::shared_ptr<const Origin> usedFrom_;
 };
 
 } // namespace pack

@@ -50,7 +50,7 @@ LoopNames ExpressionParser::loopNames() {
 
 Formula ExpressionParser::wholeExpression() {
     Formula formula = conditional();
-    if (!trim(_rest).empty()) {
+    if (!trim(rest_).empty()) {
         fail("the end of the expression");
     }
     return formula;
@@ -121,7 +121,7 @@ Formula ExpressionParser::postfix() {
         } else {
             return container;
         }
-        container = [container, key, lenient = _missingIsNothing](const Scope& scope) {
+        container = [container, key, lenient = missingIsNothing_](const Scope& scope) {
             return lenient ? findElement(container(scope), key(scope)).value_or(Value())
                            : element(container(scope), key(scope));
         };
@@ -141,10 +141,10 @@ Formula ExpressionParser::primary() {
     if (accept("{")) {
         return map();
     }
-    if (_rest.starts_with('\'') || _rest.starts_with('"')) {
+    if (rest_.starts_with('\'') || rest_.starts_with('"')) {
         return quotedText();
     }
-    if (identifierLength(_rest) == 0) {
+    if (identifierLength(rest_) == 0) {
         return number();
     }
     const std::string word = name();
@@ -154,28 +154,28 @@ Formula ExpressionParser::primary() {
     if (const Value* value = kConstants.find(word)) {
         return constant(*value);
     }
-    return [word, lenient = _missingIsNothing](const Scope& scope) {
+    return [word, lenient = missingIsNothing_](const Scope& scope) {
         return lenient && !scope.find(word) ? Value() : scope.get(word);
     };
 }
 
 Formula ExpressionParser::number() {
-    const std::string_view digits = _rest.substr(0, _rest.find_first_not_of("0123456789."));
+    const std::string_view digits = rest_.substr(0, rest_.find_first_not_of("0123456789."));
     const std::optional<double> value = parseNumber(digits);
     if (!value) {
         fail("a value");
     }
-    _rest.remove_prefix(digits.size());
+    rest_.remove_prefix(digits.size());
     return constant(*value);
 }
 
 Formula ExpressionParser::quotedText() {
-    const size_t end = _rest.find(_rest[0], 1);
-    if (end == _rest.npos) {
+    const size_t end = rest_.find(rest_[0], 1);
+    if (end == rest_.npos) {
         fail("a closing quote");
     }
-    const std::string text = replaceAll(_rest.substr(1, end - 1), "\\n", "\n");
-    _rest.remove_prefix(end + 1);
+    const std::string text = replaceAll(rest_.substr(1, end - 1), "\\n", "\n");
+    rest_.remove_prefix(end + 1);
     return constant(text);
 }
 
@@ -215,7 +215,7 @@ Formula ExpressionParser::map() {
         if (!entries.empty()) {
             expect(",");
         }
-        const Formula key = identifierLength(trim(_rest)) > 0 ? constant(name()) : primary();
+        const Formula key = identifierLength(trim(rest_)) > 0 ? constant(name()) : primary();
         expect(":");
         entries.emplace_back(key, conditional());
     }
@@ -235,9 +235,9 @@ Formula ExpressionParser::call(const std::string& function) {
             expect(",");
         }
         const bool mayBeMissing = arguments.empty() && (function == "default" || function == "has");
-        const bool before = std::exchange(_missingIsNothing, mayBeMissing);
+        const bool before = std::exchange(missingIsNothing_, mayBeMissing);
         arguments.push_back(conditional());
-        _missingIsNothing = before;
+        missingIsNothing_ = before;
     }
     if (function == "default" && arguments.size() == 2) {
         return shortCircuit(arguments[0], arguments[1], [](const Value& value) { return !value.isNull(); });
@@ -248,23 +248,23 @@ Formula ExpressionParser::call(const std::string& function) {
 }
 
 std::string ExpressionParser::name() {
-    _rest = trim(_rest);
-    std::string word(_rest.substr(0, identifierLength(_rest)));
+    rest_ = trim(rest_);
+    std::string word(rest_.substr(0, identifierLength(rest_)));
     if (word.empty()) {
         fail("a name");
     }
-    _rest.remove_prefix(word.size());
+    rest_.remove_prefix(word.size());
     return word;
 }
 
 bool ExpressionParser::accept(std::string_view token) {
-    _rest = trim(_rest);
-    if (!_rest.starts_with(token)) {
+    rest_ = trim(rest_);
+    if (!rest_.starts_with(token)) {
         return false;
     }
-    const bool wordGoesOn = identifierLength(token) > 0 && identifierLength(_rest.substr(token.size() - 1)) > 1;
+    const bool wordGoesOn = identifierLength(token) > 0 && identifierLength(rest_.substr(token.size() - 1)) > 1;
     if (!wordGoesOn) {
-        _rest.remove_prefix(token.size());
+        rest_.remove_prefix(token.size());
     }
     return !wordGoesOn;
 }
@@ -277,7 +277,7 @@ void ExpressionParser::expect(std::string_view token) {
 
 void ExpressionParser::fail(std::string_view expected) const {
     throw Error("expected " + std::string(expected) +
-                (_rest.empty() ? " at the end" : " before '" + std::string(_rest) + "'"));
+                (rest_.empty() ? " at the end" : " before '" + std::string(rest_) + "'"));
 }
 
 } // namespace pack

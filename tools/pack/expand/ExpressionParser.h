@@ -9,7 +9,7 @@ using Formula = std::function<Value(const Scope&)>;
 /// Turns the text of an expression into a formula that can be run in any scope.
 class ExpressionParser {
 public:
-    explicit ExpressionParser(std::string_view source) : _rest(source) {}
+    explicit ExpressionParser(std::string_view source) : rest_(source) {}
 
     /// Reads `name in` or `name, name in`.
     LoopNames loopNames();
@@ -36,8 +36,8 @@ private:
     void expect(std::string_view token);
     [[noreturn]] void fail(std::string_view expected) const;
 
-    std::string_view _rest;
-    bool _missingIsNothing = false; ///< Set inside the first argument of `default` and `has`.
+    std::string_view rest_;
+    bool missingIsNothing_ = false; ///< Set inside the first argument of `default` and `has`.
 };
 
 } // namespace pack

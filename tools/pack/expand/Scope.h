@@ -9,16 +9,16 @@ class Content;
 /// The variables that an expression can see: its own, then those of the scopes around it.
 class Scope {
 public:
-    explicit Scope(const Content& content) : _content(content) {}
-    static Scope inside(const Scope& outer) { return {outer._content, &outer}; }
+    explicit Scope(const Content& content) : content_(content) {}
+    static Scope inside(const Scope& outer) { return {outer.content_, &outer}; }
 
-    const Content& content() const { return _content; }
+    const Content& content() const { return content_; }
 
-    void set(std::string_view name, Value value) { _variables.edit(name) = std::move(value); }
+    void set(std::string_view name, Value value) { variables_.edit(name) = std::move(value); }
 
     const Value* find(std::string_view name) const {
-        const Value* value = _variables.find(name);
-        return value || !_outer ? value : _outer->find(name);
+        const Value* value = variables_.find(name);
+        return value || !outer_ ? value : outer_->find(name);
     }
 
     const Value& get(const std::string& name) const {
@@ -29,19 +29,19 @@ public:
     }
 
 private:
-    Scope(const Content& content, const Scope* outer) : _content(content), _outer(outer) {}
+    Scope(const Content& content, const Scope* outer) : content_(content), outer_(outer) {}
 
     Texts names() const {
-        Texts all = _outer ? _outer->names() : Texts();
-        for (const auto& variable : _variables.map()) {
+        Texts all = outer_ ? outer_->names() : Texts();
+        for (const auto& variable : variables_.map()) {
             all.push_back(variable.first);
         }
         return all;
     }
 
-    const Content& _content;
-    const Scope* _outer = nullptr;
-    Value _variables;
+    const Content& content_;
+    const Scope* outer_ = nullptr;
+    Value variables_;
 };
 
 } // namespace pack

@@ -38,7 +38,7 @@ std::string MediaCache::defaultFolder() {
 
 Media MediaCache::keep(Media media) const {
     media.key = digest(media.key + media.format + std::string(kMakersVersion));
-    media.make = [files = _files, path = media.key + "." + media.format, make = std::move(media.make)] {
+    media.make = [files = files_, path = media.key + "." + media.format, make = std::move(media.make)] {
         std::optional<platform::Bytes> bytes = files->read(path);
         if (!bytes) {
             bytes = make();

@@ -22,7 +22,7 @@ struct Media {
 /// Keeps costly media between runs. Several threads and processes may share one folder.
 class MediaCache {
 public:
-    explicit MediaCache(const std::string& folder) : _files(platform::openFolder(folder)) {}
+    explicit MediaCache(const std::string& folder) : files_(platform::openFolder(folder)) {}
 
     /// The folder named by PACK_CACHE, or else ".cache/pack" in the checkout.
     static std::string defaultFolder();
@@ -31,7 +31,7 @@ public:
     Media keep(Media media) const;
 
 private:
-    std::shared_ptr<platform::Files> _files;
+    std::shared_ptr<platform::Files> files_;
 };
 
 /// The file name of a path, without its extension.

@@ -21,36 +21,36 @@ constexpr char kLogFile[] = "log";
 class InputChannel {
 public:
     InputChannel() {
-        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, _ends) != 0) {
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends_) != 0) {
             throw Error(std::string("cannot open a channel: ") + std::strerror(errno));
         }
     }
     ~InputChannel() {
         closeReadingEnd();
-        close(_ends[1]);
+        close(ends_[1]);
     }
     InputChannel(const InputChannel&) = delete;
     InputChannel& operator=(const InputChannel&) = delete;
 
-    int readingEnd() const { return _ends[0]; }
+    int readingEnd() const { return ends_[0]; }
     void closeReadingEnd() {
-        if (_ends[0] >= 0) {
-            close(_ends[0]);
-            _ends[0] = -1;
+        if (ends_[0] >= 0) {
+            close(ends_[0]);
+            ends_[0] = -1;
         }
     }
 
     /// False when there was nothing to write, or nobody reads.
     bool write(std::string_view bytes) const {
         ssize_t sent = 0;
-        while (!bytes.empty() && (sent = send(_ends[1], bytes.data(), bytes.size(), MSG_NOSIGNAL)) > 0) {
+        while (!bytes.empty() && (sent = send(ends_[1], bytes.data(), bytes.size(), MSG_NOSIGNAL)) > 0) {
             bytes.remove_prefix(sent);
         }
         return sent > 0;
     }
 
 private:
-    int _ends[2] = {-1, -1};
+    int ends_[2] = {-1, -1};
 };
 
 pid_t start(Texts& arguments, int input, const std::string& logPath) {
@@ -83,7 +83,7 @@ void Program::give(const std::string& fileName, std::string_view content) const 
 }
 
 platform::Bytes Program::result(const std::string& fileName) const {
-    return platform::openFolder(_folder.path())->read(fileName).value_or("");
+    return platform::openFolder(folder_.path())->read(fileName).value_or("");
 }
 
 void Program::run(Texts arguments, const std::function<platform::Bytes()>& nextInput) const {

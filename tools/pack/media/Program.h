@@ -11,7 +11,7 @@ namespace pack {
 class Program {
 public:
     /// Where the program is to write its result, or to find a file given to it.
-    std::string pathOf(const std::string& fileName) const { return _folder.path() + "/" + fileName; }
+    std::string pathOf(const std::string& fileName) const { return folder_.path() + "/" + fileName; }
     void give(const std::string& fileName, std::string_view content) const;
     platform::Bytes result(const std::string& fileName) const;
 
@@ -20,7 +20,7 @@ public:
     void run(Texts arguments, const std::function<platform::Bytes()>& nextInput = {}) const;
 
 private:
-    platform::TemporaryFolder _folder;
+    platform::TemporaryFolder folder_;
 };
 
 } // namespace pack

@@ -11,7 +11,7 @@ namespace pack {
 Media Studio::picture(const Value& recipe) const {
     try {
         const auto read = [&] { return readPicture(recipe, *this); };
-        return recipe.isText() && recipe.text().starts_with("emoji:") ? _emoji.get(recipe.text(), read) : read();
+        return recipe.isText() && recipe.text().starts_with("emoji:") ? emoji_.get(recipe.text(), read) : read();
     } catch (const platform::Error& error) {
         recipe.fail(error.what());
     }
@@ -20,12 +20,12 @@ Media Studio::picture(const Value& recipe) const {
 Media Studio::png(const Value& recipe) const {
     const Media source = picture(recipe);
     const auto convert = [source] { return platform::encodePng(platform::decodePicture(source.make())); };
-    return source.format == "png" ? source : _cache.keep({source.name, "png", source.key, convert});
+    return source.format == "png" ? source : cache_.keep({source.name, "png", source.key, convert});
 }
 
 Media Studio::sound(const Value& recipe, const std::string& format) const {
-    const SoundRecipe sound = SoundRecipe::read(recipe, _content);
-    return _cache.keep({sound.name, format, sound.key, [sound, format] { return sound.render().encode(format); }});
+    const SoundRecipe sound = SoundRecipe::read(recipe, content_);
+    return cache_.keep({sound.name, format, sound.key, [sound, format] { return sound.render().encode(format); }});
 }
 
 Media Studio::file(const std::string& path, const Value& recipe) const {
@@ -44,7 +44,7 @@ Media Studio::file(const std::string& path, const Value& recipe) const {
         return png(recipe);
     }
     if (!isPictureRecipe(recipe)) {
-        return Media::ofBytes(_content.fileNamed(recipe).bytes);
+        return Media::ofBytes(content_.fileNamed(recipe).bytes);
     }
     const Media media = picture(recipe);
     if (media.format != format) {

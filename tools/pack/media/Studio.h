@@ -8,7 +8,7 @@ namespace pack {
 /// Reads media recipes. What it gives must not outlive the content. Any thread may ask.
 class Studio {
 public:
-    Studio(const Content& content, const std::string& cacheFolder) : _content(content), _cache(cacheFolder) {}
+    Studio(const Content& content, const std::string& cacheFolder) : content_(content), cache_(cacheFolder) {}
 
     /// In the format that the picture comes in.
     Media picture(const Value& recipe) const;
@@ -18,13 +18,13 @@ public:
     /// Whatever the extension of `path` calls for.
     Media file(const std::string& path, const Value& recipe) const;
 
-    const Content& content() const { return _content; }
-    const MediaCache& cache() const { return _cache; }
+    const Content& content() const { return content_; }
+    const MediaCache& cache() const { return cache_; }
 
 private:
-    const Content& _content;
-    MediaCache _cache;
-    mutable Memo<Media> _emoji;
+    const Content& content_;
+    MediaCache cache_;
+    mutable Memo<Media> emoji_;
 };
 
 } // namespace pack

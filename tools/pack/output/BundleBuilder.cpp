@@ -17,9 +17,9 @@ BundleBuilder::BundleBuilder(const Studio& studio, const Value& document, const 
         document.fail("a bundle needs 'use', 'nodes', 'scenes' or 'bundleTemplates'");
     }
 
-    SceneCompiler compiler(studio, _files);
+    SceneCompiler compiler(studio, files_);
     const auto add = [this](const Value& source, const std::string& path, const Media& compiled) {
-        if (!_files.emplace(path, compiled).second) {
+        if (!files_.emplace(path, compiled).second) {
             source.fail("the bundle already holds " + path);
         }
         return path;
@@ -33,15 +33,15 @@ BundleBuilder::BundleBuilder(const Studio& studio, const Value& document, const 
     for (const auto& [name, node] : document["bundleTemplates"].map()) {
         index.edit("templates").edit(name) = add(node, "Templates/" + name + ".json", compiler.compileTemplate(node));
     }
-    _files.emplace("bundle.json", Media::ofBytes(index.toJson()));
+    files_.emplace("bundle.json", Media::ofBytes(index.toJson()));
 }
 
 Media BundleBuilder::bundle() const {
     std::string keys;
-    for (const auto& [path, media] : _files) {
+    for (const auto& [path, media] : files_) {
         keys += path + media.key;
     }
-    return {"bundle", "zip", digest(keys), [files = _files] {
+    return {"bundle", "zip", digest(keys), [files = files_] {
                 std::map<std::string, platform::Bytes> entries;
                 for (const auto& [path, media] : files) {
                     entries.emplace(path, media.make());

@@ -10,11 +10,11 @@ public:
     /// Takes the `scenes` and `bundleTemplates` of an expanded file, or its `nodes` as one scene named `sceneName`.
     BundleBuilder(const Studio& studio, const Value& document, const std::string& sceneName);
 
-    const FileSet& files() const { return _files; }
+    const FileSet& files() const { return files_; }
     Media bundle() const;
 
 private:
-    FileSet _files;
+    FileSet files_;
 };
 
 } // namespace pack

@@ -39,13 +39,13 @@ Product Planner::plan(const Studio& studio, const std::string& platformName, con
     if (path.ends_with(kYaml)) {
         planner.planYaml(path);
     } else if (path.starts_with(kPackaged)) {
-        planner._product.files.emplace(path, Media::ofBytes(studio.content().file(path).bytes));
+        planner.product_.files.emplace(path, Media::ofBytes(studio.content().file(path).bytes));
     }
-    return std::move(planner._product);
+    return std::move(planner.product_);
 }
 
 void Planner::planYaml(const std::string& path) {
-    const Value& file = _studio.content().yaml(path);
+    const Value& file = studio_.content().yaml(path);
     const bool inTheme = path.starts_with("theme/");
     Value document;
     if (file.find("params")) {
@@ -64,7 +64,7 @@ void Planner::planYaml(const std::string& path) {
 }
 
 Value Planner::planPackaged(const std::string& path, const Value& file) {
-    const Value document = Expander::expandFile(_studio.content(), file);
+    const Value document = Expander::expandFile(studio_.content(), file);
     document.allowKeys({"node", "nodes", "order", "files", "controller"});
     if (document.find("files") && !document.find("node") && !document.find("nodes")) {
         return document;
@@ -74,7 +74,7 @@ Value Planner::planPackaged(const std::string& path, const Value& file) {
         addPackagedScene(path, nodes, document.numberOr("order", kDefaultOrder));
     } else {
         FileSet files;
-        files.emplace(path + ".json", SceneCompiler(_studio, files).compileTemplate(document.required("node")));
+        files.emplace(path + ".json", SceneCompiler(studio_, files).compileTemplate(document.required("node")));
         addPackaged(files);
     }
     return document;
@@ -90,7 +90,7 @@ Value Planner::planLesson(Value file) {
     if (!file.find("bundle")) {
         file.edit("bundle") = Value(join(halves, "/"), id.origin());
     }
-    const Value sample = Expander::expandFile(_studio.content(), file);
+    const Value sample = Expander::expandFile(studio_.content(), file);
     sample.allowKeys(
         {"id", "title", "controller", "bundle", "node", "nodes", "scenes", "bundleTemplates", "loader", "files"});
     addBundle(sample, halves[1]);
@@ -100,17 +100,17 @@ Value Planner::planLesson(Value file) {
 }
 
 Value Planner::planQuiz(const Value& file) {
-    const Value sample = Expander::expandFile(_studio.content(), file);
+    const Value sample = Expander::expandFile(studio_.content(), file);
     sample.allowKeys({"quiz", "title", "controller", "document", "files"});
     const std::string number = std::to_string(sample["quiz"].integer());
     const Media document = Media::ofBytes(withUploads(sample.required("document")).toJson());
-    _product.files.emplace("server/Api/games/" + number + ".json", document);
+    product_.files.emplace("server/Api/games/" + number + ".json", document);
     listSample("LoadGame " + number, sample);
     return sample;
 }
 
 Value Planner::planServed(const Value& file) {
-    const Value document = Expander::expandFile(_studio.content(), file);
+    const Value document = Expander::expandFile(studio_.content(), file);
     if (document.find("bundle")) {
         document.allowKeys({"bundle", "node", "nodes", "scenes", "bundleTemplates", "files", "controller"});
         addBundle(document, stemOf(document["bundle"].text()));
@@ -119,11 +119,11 @@ Value Planner::planServed(const Value& file) {
 }
 
 void Planner::addBundle(const Value& document, const std::string& sceneName) {
-    const BundleBuilder builder(_studio, document, sceneName);
-    const std::string path = "server/version16/" + _platformName + "/" + document["bundle"].text();
-    _product.files.emplace(confined(path, document["bundle"]), builder.bundle());
+    const BundleBuilder builder(studio_, document, sceneName);
+    const std::string path = "server/version16/" + platformName_ + "/" + document["bundle"].text();
+    product_.files.emplace(confined(path, document["bundle"]), builder.bundle());
     for (const auto& file : builder.files()) {
-        _product.parts.push_back(file.second);
+        product_.parts.push_back(file.second);
     }
 }
 
@@ -133,7 +133,7 @@ void Planner::addLoader(const Value& sample, const std::string& scenePath) {
         const Origin& origin = sample["id"].origin();
         const Value::Map standard = {
             {"use", Value("theme/loader", origin)}, {"bundle", sample["bundle"]}, {"title", sample.required("title")}};
-        const Value loader = Expander::expandFile(_studio.content(), {standard, origin});
+        const Value loader = Expander::expandFile(studio_.content(), {standard, origin});
         nodes = loader.find("node") ? loader["node"] : loader["nodes"];
     }
     addPackagedScene(scenePath, nodes, kLoaderOrder);
@@ -141,39 +141,39 @@ void Planner::addLoader(const Value& sample, const std::string& scenePath) {
 
 void Planner::addPackagedScene(const std::string& path, const Value& nodes, double order) {
     FileSet files;
-    files.emplace(path + ".json", SceneCompiler(_studio, files).compileScene(nodes));
+    files.emplace(path + ".json", SceneCompiler(studio_, files).compileScene(nodes));
     addPackaged(files);
-    _product.scenes.push_back({order, path + ".json"});
+    product_.scenes.push_back({order, path + ".json"});
 }
 
 void Planner::addPackaged(const FileSet& files) {
     for (const auto& [path, media] : files) {
-        _product.files.emplace(std::string(kPackaged) + path, media);
+        product_.files.emplace(std::string(kPackaged) + path, media);
     }
 }
 
 void Planner::addDeclaredFiles(const Value& files) {
     for (const auto& [written, recipe] : files.map()) {
-        const std::string path = confined(replaceAll(written, "{platform}", _platformName), recipe);
+        const std::string path = confined(replaceAll(written, "{platform}", platformName_), recipe);
         if (!path.starts_with(kPackaged) && !path.starts_with("server/")) {
             recipe.fail("the path '" + path + "' must start with packaged/ or server/");
         }
-        _product.files.emplace(path, _studio.file(path, recipe));
+        product_.files.emplace(path, studio_.file(path, recipe));
     }
 }
 
 void Planner::listSample(const std::string& command, const Value& sample) {
-    _product.sampleLine =
+    product_.sampleLine =
         join({command, sample.required("controller").toText(), sample.required("title").toText()}, "\t");
 }
 
 Value Planner::withUploads(Value value) {
     const bool isUpload = value.isText() && value.text().starts_with("/Uploads");
     if (!isUpload && (isPictureRecipe(value) || SoundRecipe::recognises(value))) {
-        Media upload = isPictureRecipe(value) ? _studio.png(value) : _studio.sound(value, "mp3");
+        Media upload = isPictureRecipe(value) ? studio_.png(value) : studio_.sound(value, "mp3");
         upload.name = addressName(upload.name);
         const std::string path = upload.path("/Uploads");
-        _product.files.emplace("server" + path, upload);
+        product_.files.emplace("server" + path, upload);
         return path;
     }
     if (value.isList()) {

@@ -11,7 +11,7 @@ public:
     static Product plan(const Studio& studio, const std::string& platformName, const std::string& path);
 
 private:
-    Planner(const Studio& studio, const std::string& platformName) : _studio(studio), _platformName(platformName) {}
+    Planner(const Studio& studio, const std::string& platformName) : studio_(studio), platformName_(platformName) {}
 
     void planYaml(const std::string& path);
     Value planPackaged(const std::string& path, const Value& file);
@@ -27,9 +27,9 @@ private:
     void listSample(const std::string& command, const Value& sample);
     Value withUploads(Value value);
 
-    const Studio& _studio;
-    const std::string& _platformName;
-    Product _product;
+    const Studio& studio_;
+    const std::string& platformName_;
+    Product product_;
 };
 
 } // namespace pack

@@ -1,7 +1,7 @@
 #include "pack/scene/Outline.h"
 
-#include "engine/scene/ReferenceRules.h"
 #include "engine/scene/Registry.h"
+#include "engine/scene/loading/ReferenceRules.h"
 #include "pack/data/Text.h"
 #include "pack/expand/Merge.h"
 
@@ -23,28 +23,28 @@ bool hasComponent(const Value& node, const Test& test) {
 struct Outline::Tree {
     using Node = const Outline;
 
-    static const std::string& name(Node& node) { return node._name; }
-    static size_t childCount(Node& node) { return node._children.size(); }
-    static Node& child(Node& node, size_t position) { return node._children[position]; }
+    static const std::string& name(Node& node) { return node.name_; }
+    static size_t childCount(Node& node) { return node.children_.size(); }
+    static Node& child(Node& node, size_t position) { return node.children_[position]; }
     static Node* parent(Node& node) { return node.namedParent(); }
-    static Node* above(Node& node) { return node._parent; }
+    static Node* above(Node& node) { return node.parent_; }
 };
 
 void Outline::describe(const Value& node) {
-    _value = node;
+    value_ = node;
     if (const Value& name = node["name"]; name.isText() || name.isNumber()) {
-        _name = name.toText();
+        name_ = name.toText();
     }
     const Value children = flattenNodes(node["children"]);
-    _children.resize(children.list().size());
-    for (size_t i = 0; i < _children.size(); ++i) {
-        _children[i]._parent = this;
-        _children[i].describe(children.list()[i]);
+    children_.resize(children.list().size());
+    for (size_t i = 0; i < children_.size(); ++i) {
+        children_[i].parent_ = this;
+        children_[i].describe(children.list()[i]);
     }
 }
 
 std::string Outline::path() const {
-    return (namedParent() ? _parent->path() + "/" : "") + (_name.empty() ? "?" : _name);
+    return (namedParent() ? parent_->path() + "/" : "") + (name_.empty() ? "?" : name_);
 }
 
 Value Outline::checkReference(const Value& reference, const engine::ValueType& type, bool inList) const {
@@ -53,7 +53,7 @@ Value Outline::checkReference(const Value& reference, const engine::ValueType& t
     }
     for (const Outline* target : resolve(reference)) {
         const auto fits = [&](const engine::ComponentType& component) { return type.accepts(*component.create()); };
-        if (type.accepts && !hasComponent(target->_value, fits)) {
+        if (type.accepts && !hasComponent(target->value_, fits)) {
             reference.fail("the node " + target->path() + " has no " + engine::plainName(*type.wanted));
         }
     }
@@ -64,7 +64,7 @@ void Outline::checkAction(const Value& action) const {
     const std::string call = action["call"].toText();
     const auto declares = [&](const engine::ComponentType& type) { return type.schema().findOperation(call); };
     for (const Outline* target : action["target"].isNull() ? Found{this} : resolve(action["target"])) {
-        if (!hasComponent(target->_value, declares)) {
+        if (!hasComponent(target->value_, declares)) {
             action["call"].fail("no component on " + target->path() + " declares the operation '" + call + "'");
         }
     }
@@ -88,8 +88,8 @@ Outline::Found Outline::resolve(const Value& reference) const {
 }
 
 void Outline::collectNames(Texts& names) const {
-    names.push_back(_name);
-    for (const Outline& child : _children) {
+    names.push_back(name_);
+    for (const Outline& child : children_) {
         child.collectNames(names);
     }
 }

@@ -14,8 +14,8 @@ public:
     Outline(const Outline&) = delete;
     Outline(Outline&&) = default;
 
-    const Value& value() const { return _value; }
-    const std::vector<Outline>& children() const { return _children; }
+    const Value& value() const { return value_; }
+    const std::vector<Outline>& children() const { return children_; }
     std::string path() const;
 
     /// Throws unless `reference`, written on this node, leads to what `type` asks for. Gives it as a text.
@@ -30,13 +30,13 @@ private:
     void describe(const Value& node);
     Found resolve(const Value& reference) const;
     void collectNames(Texts& names) const;
-    const Outline& top() const { return _parent ? _parent->top() : *this; }
-    const Outline* namedParent() const { return _parent && !_parent->_name.empty() ? _parent : nullptr; }
+    const Outline& top() const { return parent_ ? parent_->top() : *this; }
+    const Outline* namedParent() const { return parent_ && !parent_->name_.empty() ? parent_ : nullptr; }
 
-    Value _value;
-    std::string _name;
-    const Outline* _parent = nullptr;
-    std::vector<Outline> _children;
+    Value value_;
+    std::string name_;
+    const Outline* parent_ = nullptr;
+    std::vector<Outline> children_;
 };
 
 } // namespace pack

@@ -34,7 +34,7 @@ Value SceneCompiler::reporting(const Value& value, const Place& place, const Ste
         return step();
     } catch (const Error& error) {
         const std::string subject = "node " + place.node.path() + (place.field.empty() ? "" : ", " + place.field);
-        _mistakes.emplace_back(error.about(subject, value.origin()).what());
+        mistakes_.emplace_back(error.about(subject, value.origin()).what());
         return {};
     }
 }
@@ -52,8 +52,8 @@ Media SceneCompiler::compileTemplate(const Value& node) {
 }
 
 Media SceneCompiler::finish(const Value& compiled) {
-    if (!_mistakes.empty()) {
-        throw Error::joined(std::exchange(_mistakes, {}));
+    if (!mistakes_.empty()) {
+        throw Error::joined(std::exchange(mistakes_, {}));
     }
     return Media::ofBytes(compiled.toJson());
 }
@@ -133,9 +133,9 @@ Value SceneCompiler::compileValue(const Value& value, const engine::ValueType& t
     case Kind::Component:
         return place.node.checkReference(value, type, false);
     case Kind::Picture:
-        return store(_studio.picture(value));
+        return store(studio_.picture(value));
     case Kind::Sound:
-        return store(_studio.sound(value));
+        return store(studio_.sound(value));
     case Kind::Template:
         return compileTemplateField(value);
     case Kind::Record:
@@ -177,12 +177,12 @@ Value SceneCompiler::compileTemplateField(const Value& value) {
         const Outline top(value);
         return reporting(value, {top, ""}, [&] { return compileNode(top); });
     }
-    _studio.content().templateNamed({"packaged/Resources/" + value.text(), value.origin()});
+    studio_.content().templateNamed({"packaged/Resources/" + value.text(), value.origin()});
     return value;
 }
 
 Value SceneCompiler::store(const Media& media) {
-    return _files.emplace(media.path(), media).first->first;
+    return files_.emplace(media.path(), media).first->first;
 }
 
 } // namespace pack

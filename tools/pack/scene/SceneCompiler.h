@@ -17,7 +17,7 @@ using FileSet = std::map<std::string, Media>;
 /// Each media recipe becomes a path, and its file joins `files`.
 class SceneCompiler {
 public:
-    SceneCompiler(const Studio& studio, FileSet& files) : _studio(studio), _files(files) {}
+    SceneCompiler(const Studio& studio, FileSet& files) : studio_(studio), files_(files) {}
 
     /// Both throw one `Error` that lists every mistake.
     Media compileScene(const Value& nodes);
@@ -47,9 +47,9 @@ private:
     template <class Step>
     Value reporting(const Value& value, const Place& place, const Step& step);
 
-    const Studio& _studio;
-    FileSet& _files;
-    Texts _mistakes;
+    const Studio& studio_;
+    FileSet& files_;
+    Texts mistakes_;
 };
 
 } // namespace pack

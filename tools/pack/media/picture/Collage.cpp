@@ -59,25 +59,25 @@ std::vector<Picture> paint(const Collage::Layer& layer) {
 } // namespace
 
 Collage::Collage(const Value& recipe, platform::PixelSize size, double scale, const Studio& studio)
-    : _size(size), _scale(scale), _key(recipe.toJson()) {
+    : size_(size), scale_(scale), key_(recipe.toJson()) {
     const double width = size.width;
     const double height = size.height;
     const Value& backdrop = recipe["backdrop"];
     if (backdrop.isText() && backdrop.text().starts_with('#')) {
-        _ground = readColour(backdrop);
+        ground_ = readColour(backdrop);
     } else if (!backdrop.isNull()) {
-        _layers.push_back({.pictures = {studio.picture(backdrop)}, .width = width, .height = height, .covers = true});
+        layers_.push_back({.pictures = {studio.picture(backdrop)}, .width = width, .height = height, .covers = true});
     }
     for (const Value& layer : recipe["layers"].list()) {
         addLayer(layer, studio);
     }
     if (const Value& caption = recipe["caption"]; !caption.isNull()) {
-        _layers.push_back(
+        layers_.push_back(
             {.text = caption.toText(), .y = height * kCaptionY, .width = width, .height = height * kCaptionHeight});
     }
-    for (const Layer& layer : _layers) {
+    for (const Layer& layer : layers_) {
         for (const Media& picture : layer.pictures) {
-            _key += picture.key;
+            key_ += picture.key;
         }
     }
 }
@@ -86,18 +86,18 @@ void Collage::addLayer(const Value& recipe, const Studio& studio) {
     recipe.allowKeys({"picture", "talking", "text", "color", "at", "size", "bob", "start"});
     const auto [x, y] = recipe.find("at") ? readPair(recipe["at"]) : std::pair(0.0, 0.0);
     const platform::PixelSize size = readSize(recipe.required("size"));
-    Layer layer{.x = x * _scale,
-                .y = y * _scale,
-                .width = size.width * _scale,
-                .height = size.height * _scale,
-                .bob = recipe.numberOr("bob", 0) * _scale,
+    Layer layer{.x = x * scale_,
+                .y = y * scale_,
+                .width = size.width * scale_,
+                .height = size.height * scale_,
+                .bob = recipe.numberOr("bob", 0) * scale_,
                 .start = recipe.numberOr("start", 0)};
     if (recipe.find("color")) {
         layer.colour = readColour(recipe["color"]);
     }
     if (recipe.find("text")) {
         layer.text = recipe["text"].toText();
-        layer.width = recipe["size"].isList() ? layer.width : _size.width;
+        layer.width = recipe["size"].isList() ? layer.width : size_.width;
     } else if (const Value& picture = recipe.required("picture"); picture.isList()) {
         for (const Value& frame : picture.list()) {
             layer.pictures.push_back(studio.picture(frame));
@@ -109,24 +109,24 @@ void Collage::addLayer(const Value& recipe, const Studio& studio) {
         layer.pictures.push_back(studio.picture(recipe["talking"]));
         layer.talks = true;
     }
-    _layers.push_back(std::move(layer));
+    layers_.push_back(std::move(layer));
 }
 
-Collage::Painted::Painted(const Collage& collage) : _collage(collage) {
-    for (const Layer& layer : collage._layers) {
-        _layers.push_back(paint(layer));
+Collage::Painted::Painted(const Collage& collage) : collage_(collage) {
+    for (const Layer& layer : collage.layers_) {
+        layers_.push_back(paint(layer));
     }
 }
 
 Picture Collage::Painted::frame(double seconds, bool voiceIsLoud) const {
-    Picture canvas(_collage._size, _collage._ground);
-    for (size_t i = 0; i < _layers.size(); ++i) {
-        const Layer& layer = _collage._layers[i];
+    Picture canvas(collage_.size_, collage_.ground_);
+    for (size_t i = 0; i < layers_.size(); ++i) {
+        const Layer& layer = collage_.layers_[i];
         if (seconds < layer.start) {
             continue;
         }
         const size_t turn = layer.talks ? voiceIsLoud : static_cast<size_t>(seconds * kPicturesPerSecond);
-        const Picture& picture = _layers[i][turn % _layers[i].size()];
+        const Picture& picture = layers_[i][turn % layers_[i].size()];
         const double lift = layer.y + layer.bob * std::sin(2 * std::numbers::pi * seconds / kBobSeconds);
         paintOver(canvas, picture, int(std::lround((canvas.size.width - picture.size.width) / 2.0 + layer.x)),
                   int(std::lround((canvas.size.height - picture.size.height) / 2.0 - lift)));

@@ -29,23 +29,23 @@ public:
         platform::Picture frame(double seconds, bool voiceIsLoud) const;
 
     private:
-        const Collage& _collage;
-        std::vector<std::vector<platform::Picture>> _layers;
+        const Collage& collage_;
+        std::vector<std::vector<platform::Picture>> layers_;
     };
 
     /// Reads `backdrop`, `layers` and `caption`, whose measures are multiplied by `scale` to give pixels.
     Collage(const Value& recipe, platform::PixelSize size, double scale, const Studio& studio);
 
-    const std::string& key() const { return _key; }
+    const std::string& key() const { return key_; }
 
 private:
     void addLayer(const Value& recipe, const Studio& studio);
 
-    platform::PixelSize _size;
-    double _scale;
-    platform::Rgba _ground;
-    std::vector<Layer> _layers;
-    std::string _key;
+    platform::PixelSize size_;
+    double scale_;
+    platform::Rgba ground_;
+    std::vector<Layer> layers_;
+    std::string key_;
 };
 
 /// `[width, height]`, or one number for both.

@@ -34,25 +34,25 @@ std::string EmojiSet::svg(std::string_view name) const {
 
 // Parsing all 9 MB would slow every test fixture down, so entries are told apart by the pinned file's indentation.
 const EmojiSet::Entries& EmojiSet::entries() const {
-    std::call_once(_indexed, [this] {
+    std::call_once(indexed_, [this] {
         constexpr std::string_view kEntryStart = "\n\t\t\"";
         constexpr std::string_view kEntryEnd = "\n\t\t}";
-        _file = platform::openFolder(project::sourceFolder())->read(kEmojiFile).value_or("");
-        const std::string_view file = _file;
+        file_ = platform::openFolder(project::sourceFolder())->read(kEmojiFile).value_or("");
+        const std::string_view file = file_;
         for (size_t at = file.find(kEntryStart); at != file.npos; at = file.find(kEntryStart, at)) {
             const size_t name = at + kEntryStart.size();
             const size_t open = file.find('{', name);
             at = file.find(kEntryEnd, name);
             if (at != file.npos) {
-                _entries[file.substr(name, file.find('"', name) - name)] =
+                entries_[file.substr(name, file.find('"', name) - name)] =
                     file.substr(open, at + kEntryEnd.size() - open);
             }
         }
     });
-    if (_entries.empty()) {
+    if (entries_.empty()) {
         throw Error("cannot read " + std::string(kEmojiFile) + "; run `tools/setup.sh`");
     }
-    return _entries;
+    return entries_;
 }
 
 } // namespace pack

@@ -23,9 +23,9 @@ private:
 
     const Entries& entries() const;
 
-    mutable std::once_flag _indexed;
-    mutable std::string _file;
-    mutable Entries _entries; ///< Each name with its JSON text.
+    mutable std::once_flag indexed_;
+    mutable std::string file_;
+    mutable Entries entries_; ///< Each name with its JSON text.
 };
 
 } // namespace pack

@@ -1,4 +1,4 @@
-#include "engine/scene/TreeBuilder.h"
+#include "engine/scene/loading/TreeBuilder.h"
 
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"

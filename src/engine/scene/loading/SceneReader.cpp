@@ -1,11 +1,11 @@
-#include "engine/scene/SceneReader.h"
+#include "engine/scene/loading/SceneReader.h"
 
 #include "engine/assets/AssetSource.h"
 #include "engine/assets/packaged.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/TreeBuilder.h"
-#include "engine/scene/references.h"
+#include "engine/scene/loading/TreeBuilder.h"
+#include "engine/scene/loading/references.h"
 
 #include <nlohmann/json.hpp>
 

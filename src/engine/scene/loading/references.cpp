@@ -1,7 +1,7 @@
-#include "engine/scene/references.h"
+#include "engine/scene/loading/references.h"
 
-#include "engine/scene/ReferenceRules.h"
-#include "engine/scene/TreeBuilder.h"
+#include "engine/scene/loading/ReferenceRules.h"
+#include "engine/scene/loading/TreeBuilder.h"
 
 namespace engine {
 namespace {
