@@ -38,3 +38,12 @@ Picture toPicture(SDL_Surface& surface) {
 }
 
 } // namespace platform::sdl
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// The leak checker cannot tell what a graphics driver keeps for good from a leak once the driver has been unloaded.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+#endif
