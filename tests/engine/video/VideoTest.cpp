@@ -93,6 +93,15 @@ TEST_F(Video, ALoopStaysInStepAndNeverReportsItsEnd) {
     EXPECT_THAT(events, ElementsAre(Event::Started));
 }
 
+TEST_F(Video, APictureOfAnyWidthIsWholeUpToItsRightEdge) {
+    child.services().storage->write("narrow.mp4", encoded("narrow.mp4", "-f lavfi -i color=red:70x40:d=1 -c:v libx264"));
+    child.node("Screen").stretch();
+    player.open(Location::Storage, "narrow.mp4");
+    child.until("video narrow.mp4");
+    const platform::Picture stage = platform::decodePicture(renderer().screenshot());
+    EXPECT_GT(stage.at(stage.size.width - 30, stage.size.height / 2).r, 200);
+}
+
 TEST_F(Video, MusicStreamsFromAnAddressAtThePlayersVolume) {
     const std::string tune = encoded("tune.mp3", "-f lavfi -i 'aevalsrc=sin(2000*t)/2:d=2:s=22050'");
     child.server().setHandler([tune](const std::string&, server::Reply& reply) { reply = {.body = tune}; });

@@ -13,6 +13,7 @@ extern "C" {
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace platform {
@@ -22,7 +23,9 @@ constexpr const char* kContainers = "mov,mp3";
 constexpr const char* kDecoders = "h264,aac,mp3,mp3float";
 constexpr int kReadBytes = 16 * 1024;
 constexpr int kPictureThreads = 2;
-/// The converter writes whole vectors, and so a little past the last row.
+/// The converter writes whole vectors: it leaves out the end of a row that has no room for one, and runs a little past
+/// the last row.
+constexpr std::size_t kVectorPixels = 16;
 constexpr std::size_t kSparePixels = 64;
 
 template <class T, void (*Release)(T**)>
@@ -185,12 +188,18 @@ private:
 
         Picture picture;
         picture.size = {frame.width, frame.height};
-        const std::size_t count = static_cast<std::size_t>(frame.width) * frame.height;
-        picture.pixels.resize(count + kSparePixels);
-        const std::array<std::uint8_t*, 4> planes{reinterpret_cast<std::uint8_t*>(picture.pixels.data())};
-        const std::array<int, 4> strides{frame.width * static_cast<int>(sizeof(Rgba))};
+        const auto width = static_cast<std::size_t>(frame.width);
+        const auto height = static_cast<std::size_t>(frame.height);
+        const std::size_t paddedWidth = (width + kVectorPixels - 1) / kVectorPixels * kVectorPixels;
+        picture.pixels.resize(paddedWidth * height + kSparePixels);
+        Rgba* const pixels = picture.pixels.data();
+        const std::array<std::uint8_t*, 4> planes{reinterpret_cast<std::uint8_t*>(pixels)};
+        const std::array<int, 4> strides{static_cast<int>(paddedWidth * sizeof(Rgba))};
         checked(sws_scale(scaler_.get(), frame.data, frame.linesize, 0, frame.height, planes.data(), strides.data()));
-        picture.pixels.resize(count);
+        for (std::size_t row = 1; paddedWidth != width && row < height; ++row) {
+            std::memmove(pixels + row * width, pixels + row * paddedWidth, width * sizeof(Rgba));
+        }
+        picture.pixels.resize(width * height);
         return picture;
     }
 
