@@ -47,6 +47,7 @@ protected:
     void labelPictures();
     /// On a channel drawn from `firstChannel` to `lastChannel`.
     void playOnAnyChannel(Sound clip, int firstChannel, int lastChannel);
+    void playAnyOf(const List<Sound>& voices, int channel);
     void showScore();
 
     /// Closes the input and has the mascot frown.
@@ -71,7 +72,6 @@ protected:
 private:
     Ref<Node> createRow(std::string_view name, int length, int place);
     void showSoundSwitches(bool shown);
-    void playAnyOf(const List<Sound>& voices, int channel);
     /// Empty when the lesson has ended before, or its end page has no boards.
     Ref<EndByChild> openEnding();
 };
