@@ -108,7 +108,8 @@ void Starters02_20_video::loopSound() {
         return;
     }
     sounds()->playbegin(kLoopChannel, word());
-    if (const auto cue = dataEditor->ItemGame.hasIndex(kReadingCue) ? itemGame(kReadingCue).get<SoundRead>() : nullptr) {
+    if (const auto cue =
+            dataEditor->ItemGame.hasIndex(kReadingCue) ? itemGame(kReadingCue).get<SoundRead>() : nullptr) {
         cue->play();
     }
 }
@@ -233,7 +234,9 @@ void Starters02_20_video::collect(Ref<Node> item, Ref<Node> burst) {
 void Starters02_20_video::MoveAction(Ref<Node> rect) {
     const Ease ease = ProTween > static_cast<int>(Ease::InOutBounce) ? Ease::Linear : static_cast<Ease>(ProTween);
     if (typeMove == 0) {
-        tween::scale(rect, Vec3::all(kSwollen), config::Delay).ease(ease).then(this, [rect] { rect->setLocalScale(1); });
+        tween::scale(rect, Vec3::all(kSwollen), config::Delay).ease(ease).then(this, [rect] {
+            rect->setLocalScale(1);
+        });
     } else if (typeMove == 1) {
         rect->setLocalScale(1);
         const Hop hops[] = {{{-265, -50, 0}, {1, 0.8F, 1}, true},

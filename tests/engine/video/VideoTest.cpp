@@ -94,7 +94,8 @@ TEST_F(Video, ALoopStaysInStepAndNeverReportsItsEnd) {
 }
 
 TEST_F(Video, APictureOfAnyWidthIsWholeUpToItsRightEdge) {
-    child.services().storage->write("narrow.mp4", encoded("narrow.mp4", "-f lavfi -i color=red:70x40:d=1 -c:v libx264"));
+    child.services().storage->write("narrow.mp4",
+                                    encoded("narrow.mp4", "-f lavfi -i color=red:70x40:d=1 -c:v libx264"));
     child.node("Screen").stretch();
     player.open(Location::Storage, "narrow.mp4");
     child.until("video narrow.mp4");

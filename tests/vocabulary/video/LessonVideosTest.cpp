@@ -168,7 +168,8 @@ TEST(LessonVideos, TheClosingVideoTellsTheHostEvenWhenItIsMissing) {
 TEST(TalkingCharacters, LoopUntilTheFirstMoodAndFollowEachWord) {
     for (const char* component :
          {"SynVideo: {paths: [lulo|talk.mp4], pathsmile: [lulo|smile.mp4], pathsads: [lulo|sad.mp4, lulo|cheer.mp4]",
-          "StartIntro: {paths: [lulo/talk.mp4], pathsmile: [lulo/smile.mp4], pathsads: [lulo/cheer.mp4, lulo/sad.mp4]"}) {
+          "StartIntro: {paths: [lulo/talk.mp4], pathsmile: [lulo/smile.mp4], pathsads: [lulo/cheer.mp4, "
+          "lulo/sad.mp4]"}) {
         SCOPED_TRACE(component);
         auto child = Playtest::fixture(sceneWith(concat(component, ", subvideo: video/, movevideo: Window}")));
         EventLog log;
