@@ -6,9 +6,6 @@
 namespace lessons {
 
 namespace {
-constexpr float kSwellScale = 1.6F;
-constexpr float kBounceSeconds = 0.6F;
-constexpr int kBounces = 3;
 constexpr float kFadeOutSeconds = 0.1F;
 } // namespace
 
@@ -16,8 +13,8 @@ Tween pop(Ref<Node> node, PopOptions options) {
     if (options.fromNothing) {
         node->setLocalScale(0);
     }
-    const Tween swell = tween::scale(node, kSwellScale, options.swellSeconds).ease(Ease::OutBack).after(options.delay);
-    tween::scale(node, 1, kBounceSeconds).ease(Ease::OutBack).after(options.delay).repeat(kBounces);
+    const Tween swell = tween::scale(node, options.swell, options.swellSeconds).ease(Ease::OutBack).after(options.delay);
+    tween::scale(node, 1, options.bounceSeconds).ease(Ease::OutBack).after(options.delay).repeat(options.bounces);
     return swell;
 }
 

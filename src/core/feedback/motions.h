@@ -9,6 +9,9 @@ struct PopOptions {
     float delay = 0;           ///< Seconds before anything moves.
     float swellSeconds = 1.6F; ///< The length of the first tween.
     bool fromNothing = true;   ///< Otherwise it pops from the scale that it has.
+    Vec3 swell{1.6F, 1.6F, 1.6F};
+    float bounceSeconds = 0.6F;
+    int bounces = 3;
 };
 
 /// Makes a bubble or a card spring from nothing: one tween swells it to 1.6 while a second bounces it to 1, three

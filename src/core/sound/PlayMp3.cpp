@@ -38,6 +38,12 @@ void PlayMp3::begin() {
     }
 }
 
+void PlayMp3::beginOn(const Node& page) {
+    if (const auto music = page.childCount() > 0 ? page.child(0).get<PlayMp3>() : nullptr) {
+        music->begin();
+    }
+}
+
 void PlayMp3::SoundBg() {
     link = "mp3/bgvocab/town_secretl.mp3";
     run(config::IsVideoOnline ? stream(link) : downloadThenPlay(link));

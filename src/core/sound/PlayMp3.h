@@ -15,6 +15,8 @@ public:
     /// Starts one of `urls`, never the same twice in a row. It is streamed, or with `config::IsVideoOnline` stored
     /// first.
     void begin();
+    /// Starts the music of a lesson's page, if its first child carries one.
+    static void beginOn(const Node& page);
     /// Starts the vocabulary tune. It is stored first, or with `config::IsVideoOnline` streamed.
     void SoundBg();
     void setVolume(float volume) { player->volume = volume; }

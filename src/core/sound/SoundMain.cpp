@@ -28,6 +28,12 @@ void SoundMain::onCreate() {
     }
 }
 
+void SoundMain::playbegin(int number) {
+    if (number >= 0) {
+        audioContent->playClip(contentBegins[number]);
+    }
+}
+
 int SoundMain::readSound(std::string_view word, const List<std::string>& words) {
     int index = words.count() - 1;
     while (index >= 0 && words[index] != word) {

@@ -15,7 +15,8 @@ public:
     static void describe(Schema& schema);
 
     void SoundBG(int number) { audioBackGround->playClip(clipBGs[number]); }
-    void playbegin(int number) { audioContent->playClip(contentBegins[number]); }
+    /// The -1 of `readSound` plays nothing.
+    void playbegin(int number);
     void SoundContentEnd(int number) { audioContent->playClip(contentEnds[number]); }
     void SoundEffect(int number) { audioEffect->playClip(clipEffects[number]); }
 

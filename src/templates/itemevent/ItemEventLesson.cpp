@@ -82,10 +82,7 @@ void ItemEventLesson::openPlayPage() {
 }
 
 void ItemEventLesson::startMusic() {
-    const Node& page = *pages()[kPlayPage];
-    if (const auto music = page.childCount() > 0 ? page.child(0).get<PlayMp3>() : nullptr) {
-        music->begin();
-    }
+    PlayMp3::beginOn(*pages()[kPlayPage]);
 }
 
 void ItemEventLesson::openEndPage() {

@@ -1,0 +1,92 @@
+#include "templates/steps/GapSentenceLesson.h"
+
+#include "core/feedback/motions.h"
+#include "core/showOnly.h"
+
+namespace lessons {
+
+namespace {
+
+constexpr const char* kGap = ".......";
+constexpr float kFadeSeconds = 1.5F;
+constexpr int kBlinks = 4;
+
+} // namespace
+
+void GapSentenceLesson::describe(Schema& schema) {
+    WordButtonLesson::describe(schema);
+    schema.required("content", &GapSentenceLesson::content);
+    schema.optional("contentTwo", &GapSentenceLesson::contentTwo);
+    schema.required("textPopUp", &GapSentenceLesson::textPopUp);
+    schema.optional("txtResult", &GapSentenceLesson::txtResult);
+    schema.optional("mainPopup", &GapSentenceLesson::mainPopup);
+    schema.required("Pos", &GapSentenceLesson::Pos);
+    schema.optional("actions", &GapSentenceLesson::actions);
+    schema.optional("effect", &GapSentenceLesson::effect);
+    schema.operation("playGame", &GapSentenceLesson::playGame);
+}
+
+void GapSentenceLesson::setStaticBegin() {
+    showOpen("");
+}
+
+void GapSentenceLesson::askQuestion(int question) {
+    showOpen(content[question]);
+    playGame(question);
+    WordButtonLesson::askQuestion(question);
+}
+
+void GapSentenceLesson::showOpen(const std::string& sentence) {
+    viewContent = sentence;
+    textPopUp->setText(sentence);
+    if (txtResult) {
+        txtResult->setText(kGap);
+    }
+    hideSparkle();
+}
+
+void GapSentenceLesson::playGame(int stt) {
+    if (!actions.empty()) {
+        showOnly(actions, stt);
+    }
+}
+
+void GapSentenceLesson::fillGap(int question, bool isRevealed) {
+    txtResult->setText(concat(lowerCase(words[question]), gapEnding(isRevealed)));
+}
+
+void GapSentenceLesson::sparkle() {
+    effect->show();
+    _soundManager->SoundEffect(SoundMain::kFlash);
+}
+
+void GapSentenceLesson::hideSparkle() {
+    if (effect) {
+        effect->hide();
+    }
+}
+
+void GapSentenceLesson::blinkGap() {
+    fadeInAfresh(txtResult->node(), config::Delay, config::MOVE).repeat(kBlinks);
+}
+
+void GapSentenceLesson::fadeSentence() {
+    fadeInTwice(textPopUp->node());
+    fadeInTwice(txtResult->node());
+}
+
+void GapSentenceLesson::fadeInTwice(Ref<Node> node) {
+    fadeInAfresh(node, config::MOVE, kFadeSeconds).ease(Ease::InSine).repeat(2);
+}
+
+void GapSentenceLesson::showEnd(int question) {
+    hideReviewPictures();
+    actionFinishs[question]->show();
+    fadeInTwice(actionFinishs[question]);
+    fadeSentence();
+    _soundManager->SoundContentEnd(ITEMMAX + question);
+    fillGap(question);
+    textPopUp->setText(content[question]);
+}
+
+} // namespace lessons

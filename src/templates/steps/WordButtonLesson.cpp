@@ -1,0 +1,139 @@
+#include "templates/steps/WordButtonLesson.h"
+
+#include "core/Brige.h"
+#include "core/feedback/motions.h"
+#include "core/nodeLists.h"
+
+namespace lessons {
+
+void WordButtonLesson::describe(Schema& schema) {
+    StepLesson::describe(schema);
+    schema.required("words", &WordButtonLesson::words);
+    schema.required("btnWords", &WordButtonLesson::btnWords);
+    schema.optional("btnFullClick", &WordButtonLesson::btnFullClick);
+    schema.optional("lockPosRandom", &WordButtonLesson::lockPosRandom);
+    schema.optional("actionFinishs", &WordButtonLesson::actionFinishs);
+    schema.optional("mcBroad", &WordButtonLesson::mcBroad);
+    schema.optional("babycry", &WordButtonLesson::babycry);
+    schema.operation("setPosClear", &WordButtonLesson::setPosClear);
+}
+
+void WordButtonLesson::callSettings() {
+    StepLesson::callSettings();
+    if (btnFullClick.empty()) {
+        btnFullClick = btnWords;
+    }
+    _PosBtn = localPositionsOf(btnFullClick);
+    if (babycry) {
+        babycry->hide();
+    }
+}
+
+void WordButtonLesson::askQuestion(int /*question*/) {
+    setPosBegin();
+    if (buttons_.deal.showsAfter > 0) {
+        performAfter("setPosClear", buttons_.deal.showsAfter);
+    } else {
+        setPosClear();
+    }
+}
+
+void WordButtonLesson::setPosBegin() {
+    if (lockPosRandom) {
+        return;
+    }
+    const ButtonDeal& deal = buttons_.deal;
+    for (int i = 0; i < ITEMMAX; ++i) {
+        tween::moveRect(btnFullClick[i], _PosBtn[_randoms[i]], deal.seconds).ease(deal.ease).after(deal.delay);
+    }
+}
+
+void WordButtonLesson::setPosClear() {
+    for (int i = 0; i < ITEMMAX; ++i) {
+        btnFullClick[i]->show();
+    }
+}
+
+void WordButtonLesson::fly(Ref<Node> button, int question, bool wasFound) {
+    const ButtonFlight flight = flightOf(question, wasFound);
+    const auto land = [this, button, question, wasFound, lingers = flight.lingers] {
+        if (lingers == 0) {
+            button->hide();
+        } else if (lingers > 0) {
+            after(lingers, [button] { button->hide(); });
+        }
+        showAnswer(question, wasFound);
+    };
+    tween::move(button, placeOf(question)->position(), flight.seconds)
+        .ease(flight.ease)
+        .after(flight.delay)
+        .then(this, land);
+    changeSceneAfter(flight.changeAfter);
+}
+
+void WordButtonLesson::moveMarkOntoTapped(float seconds) {
+    moveOnto(check, clickGame, seconds);
+}
+
+void WordButtonLesson::showEnding() {
+    _process = foundQuestions();
+    if (buttons_.hasOneEnding || _process.count() == ITEMMAX) {
+        finishReplay();
+    } else {
+        finishTryagain();
+    }
+}
+
+void WordButtonLesson::finishReplay() {
+    finish(ending(true), [this](int question) { showEnd(question); });
+}
+
+void WordButtonLesson::finishTryagain() {
+    finish(ending(false), [this](int question) { showEndTryAgain(question); });
+}
+
+StepEnding WordButtonLesson::ending(bool isAllRight) const {
+    if (isAllRight) {
+        return {.review = {.questions = _randoms}, .caption = config::REPlAY, .tellsHost = true};
+    }
+    return {.review = {.questions = _process}, .caption = "TryAgain", .showsCrying = true};
+}
+
+void WordButtonLesson::finish(const StepEnding& end, const std::function<void(int question)>& show) {
+    openEndPage();
+    if (txtReplay) {
+        txtReplay->setText(end.caption);
+    }
+    review(end.review, show).then([this, end] {
+        if (end.showsCrying && babycry) {
+            babycry->show();
+        }
+        if (end.tellsHost) {
+            tellHost(*this, config::Delay);
+        }
+    });
+}
+
+void WordButtonLesson::openEndPage() {
+    setPosBegin();
+    if (buttons_.deal.showsAfter <= 0) {
+        setPosClear();
+    }
+    hideReviewPictures();
+    if (!buttons_.endsOnPlayPage) {
+        checkScene(kEndPage);
+    }
+    if (mcBroad) {
+        slideBoardAway();
+    }
+}
+
+void WordButtonLesson::slideBoardAway() {
+    BrigeTween::move(mcBroad, {kBoardAwayX, mcBroad->position().y, 0}, config::MOVE).after(config::MOVE);
+}
+
+void WordButtonLesson::hideReviewPictures() {
+    hideAll(actionFinishs);
+}
+
+} // namespace lessons

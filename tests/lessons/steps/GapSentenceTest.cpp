@@ -1,0 +1,154 @@
+#include "StepPlay.h"
+#include "core/events/EventManager.h"
+#include "core/events/ZQKEvent.h"
+
+namespace lessons {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct GapLesson {
+    const char* id;
+    int questions;
+    float lands;    ///< From the right tap or the reveal.
+    float goesOn;   ///< From the same to the next question, or the end.
+    float judges;   ///< From a wrong tap.
+    const char* stop; ///< After a word that was found.
+    bool hasMusic;
+};
+
+void PrintTo(const GapLesson& lesson, std::ostream* out) {
+    *out << lesson.id;
+}
+
+class GapSentence : public testing::TestWithParam<GapLesson> {};
+
+INSTANTIATE_TEST_SUITE_P(Steps, GapSentence,
+                         testing::Values(GapLesson{"gamemv2_Movers0220", 5, 0.5F, 5, 1.25F, ".", true},
+                                         GapLesson{"gamefl1_Flyers0115", 4, 1.6F, 10, 2.5F, "", false}));
+
+TEST_P(GapSentence, AllRightReviewsEverySentenceAndTellsTheHost) {
+    const GapLesson& lesson = GetParam();
+    Playtest child(lesson.id);
+    child.tap("start");
+    EXPECT_NEAR(child.awaitTurn(), 1, kStepSlack);
+
+    List<std::string> words;
+    for (int i = 0; i < lesson.questions; ++i) {
+        const std::string word = nextWord(child);
+        words.push_back(word);
+        EXPECT_TRUE(child.sees(word + " picture"));
+        EXPECT_EQ(child.textOf("Gap"), ".......");
+        child.tap(word);
+        const float tapped = child.now();
+        EXPECT_NEAR(child.until("sound " + word + " sentence"), lesson.lands, kStepSlack);
+        EXPECT_EQ(child.textOf("Gap"), word + lesson.stop);
+        EXPECT_FALSE(child.sees("Buttons/" + word));
+        EXPECT_TRUE(child.node("Sparkles").isVisible());
+        child.until([&] { return ZQKEvent::Gamelock || hasEnded(child); });
+        EXPECT_NEAR(child.now() - tapped, lesson.goesOn, kStepSlack);
+    }
+
+    const float ended = child.now();
+    for (int i = 0; i < words.count(); ++i) {
+        child.until("sound " + words[i] + " review");
+        EXPECT_NEAR(child.now() - ended, 8 * i + 1, kStepSlack);
+        EXPECT_EQ(child.textOf("Gap"), words[i] + lesson.stop);
+    }
+    untilSeen(child, "replay");
+    EXPECT_NEAR(child.now() - ended, 8 * lesson.questions + 3, kStepSlack);
+    EXPECT_NEAR(child.until("host"), 0.5F, kStepSlack);
+    EXPECT_EQ(child.textOf("replay"), "replay");
+    EXPECT_FALSE(child.sees("Board"));
+    EXPECT_FALSE(child.sees("Crying"));
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+    const auto isMusic = [](const std::string& path) { return path.find("mp3/bg") != std::string::npos; };
+    EXPECT_EQ(std::ranges::any_of(child.requests(), isMusic), lesson.hasMusic);
+}
+
+TEST_P(GapSentence, ARevealedSentenceIsLeftOutOfTheReviewAndTheHostHearsNothing) {
+    const GapLesson& lesson = GetParam();
+    Playtest child(lesson.id, {.seed = 2});
+    child.tap("start");
+    const std::string revealed = nextWord(child);
+    missTwice(child, revealed);
+    EXPECT_NEAR(child.until("sound " + revealed + " sentence"), lesson.judges + lesson.lands, kStepSlack);
+    EXPECT_EQ(child.textOf("Gap"), revealed + ".");
+    EXPECT_FALSE(child.node("Sparkles").isVisible());
+    EXPECT_NEAR(child.awaitTurn(), lesson.goesOn - lesson.lands, kStepSlack);
+
+    const std::string second = nextWord(child);
+    EXPECT_TRUE(child.canTap(revealed));
+    child.tapOtherThan(second);
+    EXPECT_NEAR(child.awaitTurn(), lesson.judges, kStepSlack);
+    child.tap(second);
+    findWords(child, lesson.questions - 2);
+
+    untilEnd(child);
+    EXPECT_NEAR(untilSeen(child, "replay"), 8 * (lesson.questions - 1) + 3, kStepSlack);
+    child.wait(5);
+    EXPECT_TRUE(child.heard(second + " review"));
+    EXPECT_FALSE(child.heard(revealed + " review"));
+    EXPECT_EQ(child.textOf("replay"), "TryAgain");
+    EXPECT_TRUE(child.sees("Crying"));
+    EXPECT_THAT(child.hostCalls(), IsEmpty());
+
+    child.tap("replay");
+    child.tap("replay");
+    EXPECT_NEAR(child.awaitTurn(), 1.5F, 2 * kStepSlack) << "a replay skips the intro";
+}
+
+TEST(StepLesson, EventsOutOfTurnChangeNothing) {
+    Playtest child("gamemv2_Movers0220");
+    const auto pester = [] {
+        for (const char* event : {"yes", "no", "no", "startgame"}) {
+            EventManager::TriggerEvent(event);
+        }
+    };
+    child.tap("start");
+    pester();
+    for (int i = 0; i < 5; ++i) {
+        findWords(child, 1);
+        pester();
+    }
+    untilEnd(child);
+    pester();
+    child.wait(60);
+    EXPECT_EQ(child.countOf("sound yes"), 5);
+    EXPECT_FALSE(child.heard("no"));
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+}
+
+TEST(Movers0220, TheSceneSetsThePauseAndTheGapIsInLowerCase) {
+    auto child = Playtest::fixture(R"(
+- use: theme/steps/gap-sentence
+  controller: Movers02_20
+  title: What is their job?
+  captionField: txtResetgame
+  settings: {Delay: 1, FAILMAX: 5}
+  questions: [{before: It is a, word: Cat, picture: "emoji:cat"}, {before: It is a, word: Dog, picture: "emoji:dog"}]
+)");
+    child.tap("start");
+    ASSERT_EQ(nextWord(child), "Dog");
+    missTwice(child, "Dog");
+    child.until("Gap dog.");
+    EXPECT_NEAR(child.awaitTurn(), 3, kStepSlack);
+}
+
+TEST(CheckView, ShowsOneFigureOfExactlyTwo) {
+    auto child = Playtest::fixture(R"(
+- {name: Pair, Movers02_20.checkView: {choinFemales: [Boy, Girl]}, children: [{name: Boy}, {name: Girl}]}
+- {name: Lone, Flyers01_15.checkView: {choinFemales: [Only]}, children: [{name: Only}]}
+)");
+    for (const bool isBoy : {true, false}) {
+        child.node("Pair").send(isBoy ? "ShowMale" : "ShowFemale");
+        EXPECT_EQ(child.node("Boy").isShown(), isBoy);
+        EXPECT_EQ(child.node("Girl").isShown(), !isBoy);
+    }
+    child.node("Lone").send("ShowFemale");
+    EXPECT_TRUE(child.node("Only").isShown());
+}
+
+} // namespace
+} // namespace lessons

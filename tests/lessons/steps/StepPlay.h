@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/events/EventCheck.h"
+#include "support/Playtest.h"
+
+// How a child plays a word-button lesson.
+namespace lessons {
+
+/// A few frames: a tap takes two, and each wait may end one late.
+inline constexpr float kStepSlack = 0.07F;
+
+/// Waits for the next question and for its buttons to be dealt, and returns the name of the right one.
+inline std::string nextWord(Playtest& child) {
+    constexpr float kDealSeconds = 2.6F;
+    child.awaitTurn();
+    child.wait(kDealSeconds);
+    return EventCheck::CurrentName;
+}
+
+inline void missTwice(Playtest& child, const std::string& word) {
+    child.tapOtherThan(word);
+    child.awaitTurn();
+    child.tapOtherThan(word);
+}
+
+/// Answers that many questions right, and returns their words.
+inline List<std::string> findWords(Playtest& child, int count) {
+    List<std::string> words;
+    for (int i = 0; i < count; ++i) {
+        words.push_back(nextWord(child));
+        child.tap(words.back());
+    }
+    return words;
+}
+
+inline float untilSeen(Playtest& child, std::string_view name) {
+    return child.until([&] { return child.sees(name); });
+}
+
+inline bool hasEnded(Playtest& child) {
+    return child.node("End").isVisible();
+}
+
+inline void untilEnd(Playtest& child) {
+    child.until([&] { return hasEnded(child); });
+}
+
+} // namespace lessons
