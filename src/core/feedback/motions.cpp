@@ -13,7 +13,8 @@ Tween pop(Ref<Node> node, PopOptions options) {
     if (options.fromNothing) {
         node->setLocalScale(0);
     }
-    const Tween swell = tween::scale(node, options.swell, options.swellSeconds).ease(Ease::OutBack).after(options.delay);
+    const Tween swell =
+        tween::scale(node, options.swell, options.swellSeconds).ease(Ease::OutBack).after(options.delay);
     tween::scale(node, 1, options.bounceSeconds).ease(Ease::OutBack).after(options.delay).repeat(options.bounces);
     return swell;
 }

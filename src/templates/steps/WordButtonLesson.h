@@ -40,7 +40,8 @@ struct StepEnding {
 };
 
 /// A step lesson with a button for each word. The right one flies to its place, by itself after the second miss. If the
-/// child found them all, all are reviewed and the host is told; otherwise only those that were found, and a figure cries.
+/// child found them all, all are reviewed and the host is told; otherwise only those that were found, and a figure
+/// cries.
 class WordButtonLesson : public StepLesson {
 public:
     static void describe(Schema& schema);

@@ -11,9 +11,9 @@ using testing::IsEmpty;
 struct GapLesson {
     const char* id;
     int questions;
-    float lands;    ///< From the right tap or the reveal.
-    float goesOn;   ///< From the same to the next question, or the end.
-    float judges;   ///< From a wrong tap.
+    float lands;      ///< From the right tap or the reveal.
+    float goesOn;     ///< From the same to the next question, or the end.
+    float judges;     ///< From a wrong tap.
     const char* stop; ///< After a word that was found.
     bool hasMusic;
 };

@@ -4,8 +4,8 @@
 
 namespace lessons {
 
-/// A picture and a sentence of two lines, with a gap in the first. Nothing is read until the word is in place, and there
-/// is no music.
+/// A picture and a sentence of two lines, with a gap in the first. Nothing is read until the word is in place, and
+/// there is no music.
 class Flyers01_15 final : public GapSentenceLesson {
 public:
     Flyers01_15();

@@ -14,8 +14,7 @@ constexpr float kCheerSeconds = 5;
 constexpr float kReviewInterval = 5;
 constexpr float kPulseScale = 0.9F;
 constexpr int kPulses = 3;
-constexpr PopOptions kComeback{
-    .swellSeconds = 0.6F, .fromNothing = false, .swell = {2, 2, 2}, .bounceSeconds = 0.5F};
+constexpr PopOptions kComeback{.swellSeconds = 0.6F, .fromNothing = false, .swell = {2, 2, 2}, .bounceSeconds = 0.5F};
 
 void act(const Node& animal, std::string_view mood) {
     animal.get<Animator>()->play(mood);

@@ -4,8 +4,8 @@
 
 namespace lessons {
 
-/// The child hears a sentence and taps its word, which flies to its place in the picture. The companions on the lesson's
-/// node, all optional, ask through a window, change the picture and move a star.
+/// The child hears a sentence and taps its word, which flies to its place in the picture. The companions on the
+/// lesson's node, all optional, ask through a window, change the picture and move a star.
 ///
 /// `contentBegins` holds each sentence and `contentEnds` its word.
 class PreStarters01_09 final : public PlacedWordLesson {
