@@ -1,0 +1,233 @@
+#include "templates/sentenceboard/SentenceBoard.h"
+
+#include "core/relays/ItemClick.h"
+#include "effects/boards/ResultBoard.h"
+#include "support/Playtest.h"
+
+namespace lessons {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr float kFrames = 0.06F;
+constexpr float kLandingSeconds = 1.6F;
+
+struct Sentence {
+    std::string first;
+    std::string second;
+    std::string whole;
+};
+
+/// A child at a sentence board whose questions come in the order of the content.
+class Child : public Playtest {
+public:
+    explicit Child(std::string_view id) : Playtest(id) {
+        lesson().ISNORANDOM = true;
+        tap("start");
+    }
+
+    SentenceBoard& lesson() const { return find<SentenceBoard>(); }
+
+    void choose(std::string_view kind, std::string_view word) {
+        for (const Ref<ItemClick>& item : node("Play").findAllBelow<ItemClick>()) {
+            if (item->node().name() == kind && item->node().findBelow<Label>()->text() == word) {
+                tap(item->node());
+                wait(kLandingSeconds);
+                return;
+            }
+        }
+        FAIL() << "no " << kind << " says " << word;
+    }
+    void fill(const Sentence& sentence) {
+        choose("One", sentence.first);
+        if (!sentence.second.empty()) {
+            choose("Two", sentence.second);
+        }
+    }
+    void answer(const Sentence& sentence) {
+        awaitTurn();
+        fill(sentence);
+        tap("btncheck");
+    }
+    bool boardsAreHome() const { return node("Board1").position().y > node("Board2").position().y; }
+};
+
+struct Member {
+    std::string id;
+    std::vector<Sentence> sentences;
+    // Seconds after a check.
+    float reading;
+    float nextQuestion;
+    float retry;
+};
+
+void PrintTo(const Member& member, std::ostream* out) {
+    *out << member.id;
+}
+
+const Member kPlain{"gamemv2_Movers0204",
+                    {{"swimming", "", "The boy is swimming."},
+                     {"riding", "a bike", "The girl is riding a bike."},
+                     {"rowing", "a boat", "The boy is rowing a boat."},
+                     {"bouncing", "a ball", "The girl is bouncing a ball."}},
+                    1, 6, 3.5F};
+const Member kMarked{"gamemv2_Movers0205",
+                     {{"long", "neck", "A giraffe has a long neck."},
+                      {"sharp", "teeth", "A shark has sharp teeth."},
+                      {"big", "ears", "An elephant has big ears."},
+                      {"slow", "", "A snail is very slow."}},
+                     1, 7.75F, 1.5F};
+const Member kVanishing{"gamesst1_Starters0121",
+                        {{"one", "horse", "I can see one big horse."},
+                         {"two", "pigs", "I can see two pink pigs."},
+                         {"three", "chicks", "I can see three little chicks."},
+                         {"four", "frogs", "I can see four green frogs."}},
+                        0.3F, 3.3F, 2.5F};
+
+class SentenceBoards : public testing::TestWithParam<Member> {};
+
+TEST_P(SentenceBoards, RightSentencesAreReadAndLeadToTheBoardAndTheHost) {
+    const Member& member = GetParam();
+    Child child(member.id);
+    EXPECT_NEAR(child.until("sound effect"), 1.5, kFrames);
+    for (const Sentence& sentence : member.sentences) {
+        EXPECT_NEAR(child.until("sound " + sentence.whole), 1.5, kFrames);
+        EXPECT_NEAR(child.awaitTurn(), 1.5, kFrames);
+        child.wait(1);
+        child.answer(sentence);
+        const float checked = child.now();
+        EXPECT_EQ(child.textOf("Speech"), sentence.whole);
+        EXPECT_FALSE(child.sees("Gap1"));
+        EXPECT_NEAR(child.until("sound " + sentence.whole), member.reading, kFrames);
+        child.until(&sentence == &member.sentences.back() ? "sound win" : "sound effect");
+        EXPECT_NEAR(child.now() - checked, member.nextQuestion, kFrames);
+    }
+    EXPECT_NEAR(child.until("host IDFinish"), 4 * 5 + 2.5, kFrames);
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+    EXPECT_EQ(child.countOf("sound yes"), 4);
+
+    child.tap("replay");
+    child.wait(1);
+    EXPECT_TRUE(child.canTap("start"));
+}
+
+TEST_P(SentenceBoards, AWrongSentenceCostsAHeartAndIsAskedAgain) {
+    const Member& member = GetParam();
+    Child child(member.id);
+    child.answer(member.sentences[1]);
+    EXPECT_NEAR(child.awaitTurn(), member.retry, kFrames);
+    child.wait(1);
+    EXPECT_TRUE(child.heard("no"));
+    EXPECT_FALSE(child.sees("Heart0"));
+    EXPECT_TRUE(child.sees("Heart1"));
+    EXPECT_EQ(child.textOf("Gap1/Word") + child.textOf("Gap2/Word"), "");
+    EXPECT_TRUE(child.boardsAreHome());
+
+    child.answer(member.sentences[0]);
+    child.wait(member.nextQuestion);
+    child.answer(member.sentences[1]);
+    EXPECT_EQ(child.countOf("sound yes"), 2);
+}
+
+TEST_P(SentenceBoards, WithoutABoardTheButtonTellsOfAMissAndTheHostHearsNothing) {
+    for (const bool misses : {false, true}) {
+        Child child(GetParam().id);
+        child.get<ResultBoard>("End").removeFromNode();
+        if (misses) {
+            child.answer(GetParam().sentences[1]);
+        }
+        for (const Sentence& sentence : GetParam().sentences) {
+            child.answer(sentence);
+        }
+        child.wait(40);
+        EXPECT_EQ(child.textOf("End/replay"), misses ? "Play Again" : "replay");
+        EXPECT_THAT(child.hostCalls(), IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, SentenceBoards, testing::Values(kPlain, kMarked, kVanishing),
+                         [](const auto& info) { return info.param.id; });
+
+TEST(SentenceBoard, TheLastHeartBringsAPanelThatTakesTheTaps) {
+    Child child(kMarked.id);
+    for (int miss = 0; miss < 5; ++miss) {
+        child.awaitTurn();
+        child.tap("btncheck");
+    }
+    EXPECT_NEAR(child.until("sound gameover"), 2, kFrames);
+    child.wait(1);
+    EXPECT_FALSE(child.canTap("btncheck"));
+    EXPECT_FALSE(child.canTap("Gap2/arrow1"));
+    EXPECT_TRUE(child.canTap("GameOver/Appear/replay"));
+    EXPECT_THAT(child.hostCalls(), IsEmpty());
+}
+
+TEST(SentenceBoard, AChoiceChecksTheFirstQuestionOfThePlainBoardAtOnce) {
+    Child child(kPlain.id);
+    child.awaitTurn();
+    EXPECT_FALSE(child.sees("Gap2"));
+    EXPECT_FALSE(child.canTap("arrow1"));
+    child.choose("One", "riding");
+    child.tap("arrow1");
+    child.choose("content0", "swimming");
+    EXPECT_TRUE(child.heard("yes"));
+}
+
+TEST(SentenceBoard, ArrowsOfOneNameActByTheirIdAndAnAutomaticCheckAdvancesOnce) {
+    Child child(kMarked.id);
+    child.lesson().isAutoCheck = true;
+    child.awaitTurn();
+    child.choose("One", "big");
+    EXPECT_FALSE(child.node("FirstTwinkle").isShown());
+    child.choose("One", "long");
+    EXPECT_TRUE(child.node("FirstTwinkle").isShown());
+
+    child.tap("Open/arrow0");
+    child.tap("Close/arrow0");
+    EXPECT_FALSE(child.sees("Choices"));
+    child.tap("Open/arrow0");
+    child.choose("content0", "long");
+    EXPECT_FALSE(child.boardsAreHome());
+    child.tap("Home/arrow3");
+    child.wait(1);
+    EXPECT_TRUE(child.boardsAreHome());
+
+    child.tap("Gap2/arrow1");
+    child.choose("content1", "neck");
+    child.choose("content1", "neck");
+    child.tap("btncheck");
+    child.wait(20);
+    EXPECT_EQ(child.countOf("sound yes"), 1);
+    EXPECT_EQ(child.textOf("Lead"), "A shark has");
+    EXPECT_EQ(child.countOf("sound effect"), 2);
+}
+
+TEST(SentenceBoard, TheHintTakesThePlaceOfAMissingSecondGap) {
+    Child child(kMarked.id);
+    for (int question = 0; question < 3; ++question) {
+        child.answer(kMarked.sentences[question]);
+    }
+    child.awaitTurn();
+    EXPECT_FALSE(child.sees("Gap2"));
+    EXPECT_EQ(child.node("Ending").localPosition().x, 132);
+}
+
+TEST(SentenceBoard, AChoiceThatVanishedIsBackForTheRetry) {
+    Child child(kVanishing.id);
+    child.lesson().isAutoCheck = true;
+    child.awaitTurn();
+    child.tap("arrow1");
+    child.choose("content0", "one");
+    EXPECT_FALSE(child.sees("Row0/content0"));
+    child.choose("Two", "pigs");
+    EXPECT_TRUE(child.heard("no"));
+
+    child.wait(3);
+    child.choose("content0", "one");
+    child.choose("Two", "horse");
+    EXPECT_TRUE(child.heard("yes"));
+}
+
+} // namespace
+} // namespace lessons
