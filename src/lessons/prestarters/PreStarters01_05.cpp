@@ -88,6 +88,9 @@ void PreStarters01_05::createItem(const Node& original, Node& parent, Vec3 posit
 }
 
 void PreStarters01_05::showResults(const List<int>& ListEnds) {
+    if (ListEnds.count() < _checkResult.checks.count()) {
+        captionReplay(true);
+    }
     if (const auto board = boardPage().get<StandFinishTVMovers02_16>(); board && board->isEnabled()) {
         board->PlayEnd(ListEnds, _checkResult, dataEditor);
     }

@@ -37,7 +37,17 @@ void BoardLesson::startBegin() {
     }
 }
 
+void BoardLesson::CheckOnEventGame(int code) {
+    if (settings_.logsUnknownNames && code != LearnEvent::START && code != LearnEvent::REPLAY) {
+        logDebug("none");
+    }
+    ItemEventLesson::CheckOnEventGame(code);
+}
+
 void BoardLesson::OnEventEffect(const std::string& name) {
+    if (settings_.logsUnknownNames && !listSounds.contains(name)) {
+        logDebug("none sound");
+    }
     playFromBank(*sounds(), clips(), listSounds, name);
 }
 

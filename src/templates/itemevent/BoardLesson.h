@@ -16,6 +16,7 @@ struct LessonWait {
 struct BoardLessonSettings {
     CommandHabits habits = {};
     EffectTable effects = ShuffleArray::dict();
+    bool logsUnknownNames = false; ///< Notes in the log each command and effect that it ignores.
     /// There is a question for each entry of this list.
     List<std::string> FullData::* questions = &FullData::contents;
 
@@ -51,6 +52,7 @@ protected:
     explicit BoardLesson(BoardLessonSettings settings = {});
 
     void startBegin() override;
+    void CheckOnEventGame(int code) override;
     void OnEventEffect(const std::string& name) override;
     int questionCount() const override { return (content().*settings_.questions).count(); }
 

@@ -14,7 +14,7 @@ constexpr int kComfort = 1;
 } // namespace
 
 ColourLesson::ColourLesson()
-    : BoardLesson({.startShowsSweep = false, .beforeFinish = {config::CHANGE}, .boardOnLastPage = false}) {}
+    : BoardLesson({.logsUnknownNames = true, .startShowsSweep = false, .beforeFinish = {config::CHANGE}, .boardOnLastPage = false}) {}
 
 void ColourLesson::describe(Schema& schema) {
     BoardLesson::describe(schema);
@@ -33,7 +33,11 @@ void ColourLesson::prompt(int asked, Vec3 bubblePlace) {
 }
 
 void ColourLesson::CheckOnItemGame(Node& item) {
-    if (item.name() != "color" || !claimAnswer()) {
+    if (item.name() != "color") {
+        logDebug("none");
+        return;
+    }
+    if (!claimAnswer()) {
         return;
     }
     closeInput();

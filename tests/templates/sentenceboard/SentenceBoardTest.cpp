@@ -97,7 +97,7 @@ TEST_P(SentenceBoards, RightSentencesAreReadAndLeadToTheBoardAndTheHost) {
         child.wait(1);
         child.answer(sentence);
         const float checked = child.now();
-        EXPECT_EQ(child.textOf("Speech"), sentence.whole);
+        EXPECT_EQ(trimmed(child.textOf("Speech")), sentence.whole);
         EXPECT_FALSE(child.sees("Gap1"));
         EXPECT_NEAR(child.until("sound " + sentence.whole), member.reading, kFrames);
         child.until(&sentence == &member.sentences.back() ? "sound win" : "sound effect");
