@@ -14,7 +14,10 @@ constexpr int kComfort = 1;
 } // namespace
 
 ColourLesson::ColourLesson()
-    : BoardLesson({.logsUnknownNames = true, .startShowsSweep = false, .beforeFinish = {config::CHANGE}, .boardOnLastPage = false}) {}
+    : BoardLesson({.logsUnknownNames = true,
+                   .startShowsSweep = false,
+                   .beforeFinish = {config::CHANGE},
+                   .boardOnLastPage = false}) {}
 
 void ColourLesson::describe(Schema& schema) {
     BoardLesson::describe(schema);

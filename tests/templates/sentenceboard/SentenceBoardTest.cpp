@@ -71,19 +71,25 @@ const Member kPlain{"gamemv2_Movers0204",
                      {"riding", "a bike", "The girl is riding a bike."},
                      {"rowing", "a boat", "The boy is rowing a boat."},
                      {"bouncing", "a ball", "The girl is bouncing a ball."}},
-                    1, 6, 3.5F};
+                    1,
+                    6,
+                    3.5F};
 const Member kMarked{"gamemv2_Movers0205",
                      {{"long", "neck", "A giraffe has a long neck."},
-                      {"sharp", "teeth", "A shark has sharp teeth."},
+                      {"beautiful", "tail", "A peacock has a beautiful tail."},
                       {"big", "ears", "An elephant has big ears."},
                       {"slow", "", "A snail is very slow."}},
-                     1, 7.75F, 1.5F};
+                     1,
+                     7.75F,
+                     1.5F};
 const Member kVanishing{"gamesst1_Starters0121",
                         {{"one", "horse", "I can see one big horse."},
                          {"two", "pigs", "I can see two pink pigs."},
                          {"three", "chicks", "I can see three little chicks."},
                          {"four", "frogs", "I can see four green frogs."}},
-                        0.3F, 3.3F, 2.5F};
+                        0.3F,
+                        3.3F,
+                        2.5F};
 
 class SentenceBoards : public testing::TestWithParam<Member> {};
 
@@ -199,7 +205,7 @@ TEST(SentenceBoard, ArrowsOfOneNameActByTheirIdAndAnAutomaticCheckAdvancesOnce) 
     child.tap("btncheck");
     child.wait(20);
     EXPECT_EQ(child.countOf("sound yes"), 1);
-    EXPECT_EQ(child.textOf("Lead"), "A shark has");
+    EXPECT_EQ(child.textOf("Lead"), "A peacock has a");
     EXPECT_EQ(child.countOf("sound effect"), 2);
 }
 
