@@ -19,13 +19,13 @@ void BallClick::onCreate() {
 
 void BallClick::onPointerEnter(const Pointer& /*pointer*/) {
     constexpr float kSwell = 1.1F;
-    if (ZQKEvent::Gamelock) {
+    if (responds()) {
         swell_ = BrigeTween::scale(node(), beginVector * kSwell, config::Delay);
     }
 }
 
 void BallClick::onPointerExit(const Pointer& /*pointer*/) {
-    if (ZQKEvent::Gamelock) {
+    if (responds()) {
         BrigeTween::scale(node(), beginVector, config::Delay);
     }
 }
@@ -33,17 +33,22 @@ void BallClick::onPointerExit(const Pointer& /*pointer*/) {
 void BallClick::onTap(const Pointer& /*pointer*/) {
     constexpr float kGrowth = 1.8F;
     constexpr float kGrowSeconds = 0.3F;
-    if (!ZQKEvent::Gamelock) {
+    if (!responds()) {
         return;
     }
     if (wordContent != *ZQKEvent::wordCurrent) {
         EventManager::TriggerEvent(ZQKEvent::NO);
         return;
     }
+    popped_ = true;
     EventManager::TriggerEvent(ZQKEvent::YES);
     // The swell that the same touch began would outlast the growth and undo it.
     swell_.cancel();
     BrigeTween::scale(node(), beginVector * kGrowth, kGrowSeconds).then(this, [this] { burst(); });
+}
+
+bool BallClick::responds() const {
+    return ZQKEvent::Gamelock && !popped_;
 }
 
 void BallClick::burst() {

@@ -21,10 +21,12 @@ private:
     void onPointerExit(const Pointer& pointer) override;
     void onTap(const Pointer& pointer) override;
 
+    bool responds() const;
     void burst();
     void vanish();
 
     Tween swell_;
+    bool popped_ = false;
 };
 
 } // namespace lessons

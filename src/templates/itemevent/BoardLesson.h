@@ -1,16 +1,11 @@
 #pragma once
 
 #include "core/data/Results.h"
+#include "templates/LessonWait.h"
 #include "templates/itemevent/ItemEventLesson.h"
 #include "templates/itemevent/effectBank.h"
 
 namespace lessons {
-
-/// A wait: `{2}` is two seconds, `{.timeDelays = 0.5F}` is half of the `TIMEDELAY` that the scene sets.
-struct LessonWait {
-    float seconds = 0;
-    float timeDelays = 0;
-};
 
 /// How a `BoardLesson` starts, moves on and ends.
 struct BoardLessonSettings {

@@ -1,0 +1,262 @@
+#include "templates/yesno/YesNoLesson.h"
+
+#include "core/ShuffleArray.h"
+#include "core/events/EventCheck.h"
+#include "core/events/EventClick.h"
+#include "core/events/EventManager.h"
+#include "core/events/ZQKEvent.h"
+#include "core/sound/PlayMp3.h"
+#include "core/widgets/placement.h"
+#include "core/widgets/sweeps.h"
+#include "effects/marks/marks.h"
+
+namespace lessons {
+namespace {
+constexpr const char* kPromptLoop = "readSoundLoop";
+} // namespace
+
+void YesNoLesson::describe(Schema& schema) {
+    schema.rank(Rank::Controller);
+    schema.required("scenesGames", &YesNoLesson::scenesGames);
+    schema.required("_soundManager", &YesNoLesson::_soundManager);
+    schema.optional("control", &YesNoLesson::control);
+    schema.optional("wordLists", &YesNoLesson::wordLists);
+    schema.optional("contents", &YesNoLesson::contents);
+    schema.optional("btnWords", &YesNoLesson::btnWords);
+    schema.optional("contentAnswer", &YesNoLesson::contentAnswer);
+    schema.optional("checkRandom", &YesNoLesson::checkRandom);
+    schema.optional("TIMEDELAY", &YesNoLesson::TIMEDELAY);
+    schema.optional("TIMEPlay", &YesNoLesson::TIMEPlay);
+    schema.optional("FAILMAX", &YesNoLesson::FAILMAX);
+    schema.optional("loopSound", &YesNoLesson::loopSound);
+    schema.optional("NextWhenFail", &YesNoLesson::NextWhenFail);
+    schema.operation("callSettings", &YesNoLesson::callSettings);
+    schema.operation(kPromptLoop, &YesNoLesson::readSoundLoop);
+}
+
+void YesNoLesson::onCreate() {
+    if (!contents.empty()) {
+        wordLists = {contents, btnWords, contentAnswer, {}};
+    }
+    setZQKEvent();
+    checkScene(kIntroPage);
+}
+
+void YesNoLesson::onStart() {
+    if (Event::EventClick::isReplay) {
+        start();
+    }
+}
+
+void YesNoLesson::setZQKEvent() {
+    ZQKEvent::Gamelock = false;
+    hear(ZQKEvent::YES, [this] { CheckYes(); });
+    hear(ZQKEvent::NO, [this] { CheckNo(); });
+    hear(ZQKEvent::STARTGAME, [this] { start(); });
+    hear(ZQKEvent::REPLAYGAME, [this] { replayGame(); });
+    hear(ZQKEvent::EFFECTSTAR, [this] { onEffectStar(); });
+}
+
+void YesNoLesson::hear(std::string_view eventName, std::function<void()> listener) {
+    EventManager::StopListening(this, eventName);
+    EventManager::StartListening(this, eventName, std::move(listener));
+}
+
+void YesNoLesson::checkScene(int stt) {
+    for (const int page : {kIntroPage, kPlayPage, kEndPage}) {
+        scenesGames[page]->hide();
+    }
+    scenesGames[stt]->show();
+}
+
+void YesNoLesson::start() {
+    if (phase_ == Phase::Intro) {
+        phase_ = Phase::BetweenTurns;
+        startBegin();
+    }
+}
+
+void YesNoLesson::startBegin() {
+    _randoms = ShuffleArray::choinRD(!checkRandom, questionCount());
+    checkScene(kPlayPage);
+    after(secondsOf(settings_.beforeFirstQuestion), [this] { PlayGame(); });
+    if (control) {
+        control->PlayBegin();
+    }
+    PlayMp3::beginOn(*scenesGames[kPlayPage]);
+}
+
+bool YesNoLesson::sweeps() const {
+    const auto sweep = get<EffectChange>();
+    return sweep && sweep->isEnabled();
+}
+
+void YesNoLesson::PlayGame() {
+    if (sweeps()) {
+        get<EffectChange>()->effectScene();
+        after(TIMEDELAY / 2, [this] { _soundManager->SoundEffect(SoundMain::kFlash); });
+    }
+    EventCheck::CurrentName = wordLists.btnWords[question()];
+    countFail = 0;
+    phase_ = Phase::Asking;
+    openInputAfter(secondsOf(settings_.beforeInput) + settings_.timePlaysBeforeInput * TIMEPlay);
+    tell(&AutoChangePos::LoopOne);
+    showQuestion(question());
+    repeatPromptAfter(secondsOf(settings_.beforeFirstRepeat));
+}
+
+void YesNoLesson::openInputAfter(float seconds) {
+    if (seconds > 0) {
+        inputOpening_ = after(seconds, [] { ZQKEvent::Gamelock = true; });
+    } else {
+        ZQKEvent::Gamelock = true;
+    }
+}
+
+void YesNoLesson::ask(const List<std::string>& texts, int clip, float seconds) {
+    if (!control) {
+        return;
+    }
+    control->PlayGame(texts);
+    after(seconds, [this, clip] { _soundManager->playbegin(clip); });
+    if (control->kids.count() > 1) {
+        after(2 * seconds, [this, clip] { _soundManager->SoundContentEnd(clip); });
+    }
+}
+
+void YesNoLesson::repeatPromptAfter(float seconds) {
+    if (loopSound) {
+        performAfter(kPromptLoop, seconds);
+    }
+}
+
+void YesNoLesson::readSoundLoop() {
+    sayPromptAgain(question());
+    if (control) {
+        control->LoopSound();
+    }
+    repeatPromptAfter(secondsOf(settings_.betweenRepeats));
+}
+
+bool YesNoLesson::takeVerdict() {
+    if (phase_ != Phase::Asking) {
+        return false;
+    }
+    ZQKEvent::Gamelock = false;
+    inputOpening_.cancel();
+    cancelPerform(kPromptLoop);
+    return true;
+}
+
+void YesNoLesson::decideTurn(bool isRight) {
+    phase_ = Phase::Decided;
+    _checkResult.push_back(isRight);
+    closeQuestion();
+}
+
+void YesNoLesson::CheckYes() {
+    if (!takeVerdict()) {
+        return;
+    }
+    decideTurn(true);
+    markRight(question());
+    _soundManager->SoundEffect(SoundMain::kRight);
+    if (control) {
+        control->YesPlayEvent();
+    }
+    playRightAnswer(question());
+}
+
+void YesNoLesson::CheckNo() {
+    if (!takeVerdict()) {
+        return;
+    }
+    phase_ = Phase::Missed;
+    markWrong();
+    _soundManager->SoundEffect(SoundMain::kWrong);
+    ++countFail;
+    if (control) {
+        control->NoPlayEvent();
+    }
+    after(secondsOf(settings_.afterWrongAnswer), [this] { mayRetry() ? noneBack() : whenFailMax(); });
+}
+
+void YesNoLesson::markWrong() {
+    if (const Ref<Node> tapped = *EventCheck::currentGame) {
+        moveMark(SoundMain::readSound(tapped->name(), wordLists.btnWords));
+    }
+}
+
+void YesNoLesson::moveMark(int slot) {
+    tell(&CheckPos::PlayToPos, slot);
+}
+
+void YesNoLesson::noneBack() {
+    if (control) {
+        control->comeBack();
+    }
+    repeatPromptAfter(TIMEDELAY);
+    phase_ = Phase::Asking;
+    ZQKEvent::Gamelock = true;
+}
+
+void YesNoLesson::whenFailMax() {
+    decideTurn(false);
+    if (NextWhenFail) {
+        after(secondsOf(settings_.afterSilentGiveUp), [this] { changeScene(); });
+    } else {
+        revealAnswer(question());
+    }
+}
+
+void YesNoLesson::flyAnswer(int index) {
+    _soundManager->SoundEffect(SoundMain::kFlash);
+    if (control) {
+        control->plaPlayMove(index);
+    }
+}
+
+void YesNoLesson::showResult(const List<std::string>& texts) {
+    if (control) {
+        control->PlayGameResult(texts);
+    }
+}
+
+void YesNoLesson::onEffectStar() {
+    _soundManager->SoundEffect(SoundMain::kStar);
+    after(secondsOf(settings_.afterStar),
+          [this, landed = *ZQKEvent::CountSound] { _soundManager->SoundContentEnd(landed); });
+}
+
+void YesNoLesson::changeScene() {
+    if (phase_ != Phase::Decided) {
+        return;
+    }
+    phase_ = Phase::BetweenTurns;
+    if (++_count < questionCount()) {
+        after(secondsOf(settings_.beforeNextQuestion), [this] { PlayGame(); });
+    } else {
+        after(secondsOf(settings_.beforeFinish), [this] { finishGame(); });
+    }
+}
+
+void YesNoLesson::finishGame() {
+    checkScene(kEndPage);
+    if (control) {
+        control->PlayEnd();
+    }
+    List<int> rightAnswers;
+    for (int turn = 0; turn < _checkResult.count(); ++turn) {
+        if (_checkResult[turn]) {
+            rightAnswers.push_back(_randoms[turn]);
+        }
+    }
+    showResults(rightAnswers);
+}
+
+void YesNoLesson::replayGame() {
+    node().destroy();
+    config::replayGame();
+}
+
+} // namespace lessons
