@@ -36,7 +36,7 @@ void YesNoLesson::describe(Schema& schema) {
 
 void YesNoLesson::onCreate() {
     if (!contents.empty()) {
-        wordLists = {contents, btnWords, contentAnswer, {}};
+        wordLists = {contents, btnWords, contentAnswer, contentAnswer};
     }
     setZQKEvent();
     checkScene(kIntroPage);

@@ -46,7 +46,8 @@ public:
     Ref<SoundMain> _soundManager;
     Ref<FeedbackPopup> control;
     words wordLists;
-    // A scene may give these three in place of `wordLists`. Lesson code reads `wordLists`, to which they are copied.
+    // A scene may give these three in place of `wordLists`, with `contentAnswer` as the full answer too. They are
+    // copied there at creation, so lesson code reads only `wordLists`.
     List<std::string> contents;
     List<std::string> btnWords;
     List<std::string> contentAnswer;

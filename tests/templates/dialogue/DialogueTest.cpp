@@ -1,0 +1,178 @@
+#include "core/events/EventManager.h"
+#include "core/events/ZQKEvent.h"
+#include "support/Playtest.h"
+
+namespace lessons {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr float kFrames = 0.06F;
+constexpr const char* kSample = "gamesst1_Starters0101";
+
+/// Taps the first whole balloon that carries the word, once it can be reached.
+void pop(Playtest& child, const std::string& word) {
+    child.awaitTurn();
+    child.until([&] {
+        for (const Ref<Node>& balloon : child.node("Sky").children()) {
+            const bool isWhole = balloon->get<Animator>()->state() != "Boom";
+            if (isWhole && balloon->child(0).get<Label>()->text() == word && child.canTap(*balloon)) {
+                return child.tryTap(*balloon);
+            }
+        }
+        return false;
+    });
+}
+
+void popLine(Playtest& child, std::string_view line) {
+    for (const std::string& word : split(line, ' ')) {
+        pop(child, word);
+    }
+}
+
+std::string bubble(Playtest& child) {
+    return child.textOf(child.sees("Bubbles/Left") ? "Bubbles/Left" : "Bubbles/Right");
+}
+
+/// A dialogue with these lines and so many seconds on its clock.
+Playtest dialogueOf(std::string_view lines, int seconds = 180) {
+    return Playtest::fixture(concat("- {use: theme/dialogue/lesson, title: Hi, seconds: ", seconds, ", lines: ", lines, "}"));
+}
+
+TEST(Dialogue, ThePoppedLinesLeadThroughTheReplayToTheHostAndBackToTheTitle) {
+    Playtest child(kSample);
+    child.tap("start");
+    const float started = child.now();
+    child.wait(1);
+    child.tap("start");
+    child.until("sound line1");
+    EXPECT_NEAR(child.now(), started + 5, kFrames);
+    EXPECT_EQ(child.textOf("TitleCard"), "What is your name? ");
+
+    EXPECT_NEAR(child.until("sound line0"), 4 + 2.5F, kFrames);
+    child.wait(1.5F);
+    EXPECT_EQ(bubble(child), "Hello! I am Bazu.");
+    EXPECT_EQ(child.get<Animator>("Bazu").state(), "BazuSpeak");
+    EXPECT_NEAR(child.awaitTurn(), 3.5F + 2.5F, kFrames);
+    EXPECT_EQ(bubble(child), "........");
+
+    popLine(child, "What is");
+    EXPECT_NEAR(child.awaitTurn(), 1, kFrames);
+    EXPECT_EQ(bubble(child), " What is ");
+    popLine(child, "your name?");
+    EXPECT_NEAR(child.until("sound line1"), 1, kFrames);
+    EXPECT_NEAR(child.awaitTurn(), 5 + 2.5F, kFrames);
+    EXPECT_EQ(bubble(child), ".......");
+    popLine(child, "My name is Tolmo.");
+    popLine(child, "Let's be friends!");
+
+    child.wait(3.6F);
+    EXPECT_EQ(child.get<Animator>("Tolmo").state(), "tolmoAction");
+    EXPECT_FALSE(child.sees("Clock"));
+    const int ticks = child.countOf("sound tick");
+    EXPECT_NEAR(child.until("sound line0"), 2.4F, kFrames);
+    for (const char* next : {"sound line1", "sound line2", "sound line3", "sound line4", "sound win"}) {
+        EXPECT_NEAR(child.until(next), 4.5F, kFrames) << next;
+    }
+    EXPECT_NEAR(child.until("host IDFinish"), 0.5F, kFrames);
+    child.wait(200);
+    EXPECT_TRUE(child.sees("TheEnd"));
+    EXPECT_EQ(child.countOf("sound tick"), ticks);
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+
+    child.tap("replay");
+    child.wait(20);
+    EXPECT_TRUE(child.canTap("start"));
+}
+
+TEST(Dialogue, WrongPopsCostOnlyTimeAndTheClockEndsTheGameUnreported) {
+    Playtest child(kSample);
+    child.tap("start");
+    for (int miss = 0; miss < 5; ++miss) {
+        pop(child, "your");
+        EXPECT_EQ(child.get<Animator>("Play/Face").state(), "sad");
+        EXPECT_NEAR(child.awaitTurn(), 0.5F, kFrames);
+    }
+    EXPECT_EQ(bubble(child), "........");
+    child.until("Time 00: 10", 200);
+    EXPECT_NEAR(child.until("sound gameover"), 10, 0.2F);
+    child.wait(1);
+    EXPECT_TRUE(child.sees("GameOver"));
+    EXPECT_TRUE(child.canTap("replay"));
+    EXPECT_THAT(child.hostCalls(), IsEmpty());
+}
+
+TEST(Dialogue, GameOverBetweenLinesIsFinal) {
+    auto child = dialogueOf("[{bazu: Hi}, {tolmo: Hello}]", 1);
+    child.tap("start");
+    child.until("sound gameover");
+    child.wait(60);
+    EXPECT_EQ(child.sounds().back(), "gameover");
+    EXPECT_TRUE(child.sees("GameOver"));
+    EXPECT_THAT(child.hostCalls(), IsEmpty());
+}
+
+TEST(Dialogue, APauseHoldsThroughFeedbackAndIntoTheNextLine) {
+    auto child = dialogueOf("[{bazu: Hi you, balloons: true}, {tolmo: Hello, balloons: true}]");
+    child.tap("start");
+    const auto expectHeld = [&](const char* balloon) {
+        child.tap("pause");
+        const int ticks = child.countOf("sound tick");
+        const int pops = child.countOf("sound pop");
+        child.wait(20);
+        child.tap(balloon);
+        EXPECT_EQ(child.countOf("sound pop"), pops);
+        EXPECT_EQ(child.countOf("sound tick"), ticks);
+        child.tap("continue");
+        EXPECT_EQ(child.countOf("sound tick"), ticks + 1);
+    };
+    pop(child, "Hi");
+    expectHeld("Ball1");
+    pop(child, "you");
+    expectHeld("Ball0");
+    pop(child, "Hello");
+    child.until("host IDFinish");
+}
+
+TEST(Dialogue, ARepeatedWordPopsFromEitherBalloonAndContinueCountsNoWordTwice) {
+    auto child = dialogueOf("[{bazu: bye bye, balloons: true}, {tolmo: Hi}]");
+    child.tap("start");
+    child.awaitTurn();
+    child.wait(4);
+    EXPECT_EQ(child.node("Ball0").localPosition().x, -160);
+    EXPECT_EQ(child.node("Ball1").localPosition().x, -280);
+
+    child.tap("Ball1");
+    child.tap("pause");
+    child.tap("continue");
+    child.tap("Ball0");
+    EventManager::TriggerEvent(ZQKEvent::YES);
+    child.awaitTurn();
+    child.tap("Ball1");
+    child.wait(2);
+    EXPECT_FALSE(child.sees("Ball1"));
+    EXPECT_EQ(bubble(child), " bye ");
+
+    child.tap("Ball0");
+    child.until("sound line0");
+    EXPECT_EQ(bubble(child), " bye bye ");
+}
+
+TEST(Dialogue, TheInstructionsCanBeClosedAfterTenSecondsAndTheSwitchMutes) {
+    Playtest child(kSample);
+    child.tap("help");
+    EXPECT_TRUE(child.heard("instructions"));
+    EXPECT_FALSE(child.canTap("start"));
+    EXPECT_NEAR(child.until([&] { return child.sees("close"); }), 10, kFrames);
+    child.tap("close");
+    EXPECT_TRUE(child.canTap("help"));
+
+    child.tap("allon");
+    EXPECT_TRUE(child.get<AudioChannel>("VoiceChannel").muted);
+    child.tap("alloff");
+    EXPECT_FALSE(child.get<AudioChannel>("VoiceChannel").muted);
+}
+
+} // namespace
+} // namespace lessons
