@@ -79,8 +79,8 @@ void DialogueLesson::subscribe() {
     EventManager::StartListening(this, ZQKEvent::REPLAYGAME, &DialogueLesson::onReplayGame);
     EventManager::StartListening(this, ZQKEvent::PAUSE, &DialogueLesson::onPause);
     EventManager::StartListening(this, ZQKEvent::COUNTINUE, &DialogueLesson::onCountinue);
-    for (const auto& [name, verdict] :
-         {std::pair(ZQKEvent::YES, &DialogueLesson::YesBallBoom), std::pair(ZQKEvent::NO, &DialogueLesson::NoBallBoom)}) {
+    for (const auto& [name, verdict] : {std::pair(ZQKEvent::YES, &DialogueLesson::YesBallBoom),
+                                        std::pair(ZQKEvent::NO, &DialogueLesson::NoBallBoom)}) {
         EventManager::StartListening(this, name, [this, verdict] {
             if (awaitsPop_) {
                 (this->*verdict)();

@@ -37,7 +37,8 @@ std::string bubble(Playtest& child) {
 
 /// A dialogue with these lines and so many seconds on its clock.
 Playtest dialogueOf(std::string_view lines, int seconds = 180) {
-    return Playtest::fixture(concat("- {use: theme/dialogue/lesson, title: Hi, seconds: ", seconds, ", lines: ", lines, "}"));
+    return Playtest::fixture(
+        concat("- {use: theme/dialogue/lesson, title: Hi, seconds: ", seconds, ", lines: ", lines, "}"));
 }
 
 TEST(Dialogue, ThePoppedLinesLeadThroughTheReplayToTheHostAndBackToTheTitle) {

@@ -11,7 +11,8 @@ constexpr YesNoSettings kSettings{
     .beforeNextQuestion = {.timeDelays = 1},
     .beforeFinish = {.timeDelays = 1},
 };
-constexpr AnswerTimeline kRight{.toPicture = {1}, .toFlight = {0.5F}, .toSentence = {0.1F}, .toChange = {config::CHANGE}};
+constexpr AnswerTimeline kRight{
+    .toPicture = {1}, .toFlight = {0.5F}, .toSentence = {0.1F}, .toChange = {config::CHANGE}};
 // It moves on one and a half `TIMEDELAY`s after the fail limit, wherever the sentence falls.
 constexpr AnswerTimeline kReveal{
     .toPicture = {.timeDelays = 1.F / 3},
