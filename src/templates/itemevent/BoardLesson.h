@@ -103,7 +103,7 @@ protected:
     /// Plays that clip of the effect bank.
     void playEffect(int clip);
 
-    float secondsOf(LessonWait wait) const { return wait.seconds + wait.timeDelays * TIMEDELAY; }
+    float secondsOf(LessonWait wait) const { return wait.inSeconds(TIMEDELAY, TIMEPPLAY); }
     /// The label of an item, or of an item's first child.
     static Label& labelOf(const Node& item) { return *item.get<Label>(); }
     static Label& captionOf(const Node& item) { return labelOf(item.child(0)); }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "phonics/games/MascotRoundGame.h"
+
+namespace lessons::B2 {
+
+/// The round game whose items all change places for every word.
+class MainGame final : public MascotRoundGame {
+private:
+    void prepare() override;
+    void startBegin() override;
+    void setContent() override;
+    void stepGamescene() override;
+    void changeScene() override;
+
+    void rdColor();
+    void showItem();
+
+    List<Vec3> oldPos;   ///< The items' authored places, in the world.
+    List<int> randomPos; ///< The place of each item in this round.
+};
+
+} // namespace lessons::B2

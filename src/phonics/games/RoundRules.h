@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/config.h"
+
+// The tables in which the round games differ. The defaults are those of `B2::MainGame`, and times are seconds.
+namespace lessons {
+
+/// A wait that grows with the number of words on the finish panel.
+struct ParadeWait {
+    float secondsFor(int words) const { return fixed + perWord * static_cast<float>(words); }
+
+    float fixed = 0;
+    float perWord = 0;
+};
+
+/// How the words that were won come back on the finish panel, one after another.
+struct WordParade {
+    float interval = 2;
+    float itemGrowth = config::MOVE;
+    bool saysWhenGrown = true; ///< Otherwise a word is said as its item begins to grow.
+    bool usesGrid = false;     ///< Takes its places from the game's `BuildPos`, if it has one.
+    ParadeWait beforeButton = {};
+    float buttonGrowth = config::MOVE;
+};
+
+struct RoundRules {
+    /// A mark beside its item's middle.
+    static constexpr Vec3 kAside{50, 10, 0};
+
+    float startToFirstRound = config::CHANGE + config::Delay;
+    float wordPeriod = 2 * config::CHANGE;
+    bool answersStopWordLoop = true; ///< Otherwise the game starts the loop once, and it runs on.
+
+    float rightTapToResult = config::CHANGE;
+    float resultToRoundEnd = config::CHANGE;
+    Vec3 tickOffset = kAside;
+
+    float wrongTapToSound = config::Delay;
+    float wrongTapToRetry = config::CHANGE;
+    float lastMissToRoundEnd = config::CHANGE;
+    Vec3 crossOffset = {};
+
+    bool tapRestartsItemSound = true; ///< Otherwise a tap only turns up the sound that the item is playing.
+
+    float betweenRounds = config::CHANGE;
+    float wipe = config::EFFECT;
+    float lastRoundToFinish = 2 * config::CHANGE;
+    float finishToParade = config::CHANGE;
+
+    WordParade allRight = {.beforeButton = {3, 1}, .buttonGrowth = 1.5F};
+    WordParade someMissed = {.usesGrid = true, .beforeButton = {config::CHANGE, 2}};
+    ParadeWait beforeReport = {config::CHANGE, 2}; ///< Only a game without a missed word reports.
+};
+
+} // namespace lessons

@@ -1,0 +1,167 @@
+#include "phonics/starters/PhonicsLesson.h"
+
+#include "core/relays/ItemClick.h"
+#include "core/widgets/sweeps.h"
+#include "effects/boards/PhonicsTV.h"
+#include "engine/animation/TextEffect.h"
+#include "templates/itemevent/effectBank.h"
+
+namespace lessons {
+namespace {
+
+constexpr float kLayoutSeconds = 2;
+constexpr float kLargeCopyScale = 2.5F;
+/// A percentage above one of these earns the star of the same index.
+constexpr std::array kStarThresholds{15.0F, 50.0F, 95.0F};
+
+// Children of the end page.
+constexpr int kCollection = 0;
+constexpr int kReplayButton = 2;
+
+} // namespace
+
+PhonicsLesson::PhonicsLesson(const PhonicsPace& pace)
+    : ItemEventLesson({.setsReplayFlag = true, .introShowsEndPage = true}), pace_(pace) {}
+
+void PhonicsLesson::describe(Schema& schema) {
+    ItemEventLesson::describe(schema);
+    schema.optional("TIMEDELAY", &PhonicsLesson::TIMEDELAY);
+    schema.optional("TIMEPPLAY", &PhonicsLesson::TIMEPPLAY);
+    schema.optional("FAILMAX", &PhonicsLesson::FAILMAX);
+    schema.optional("MAXITEM", &PhonicsLesson::MAXITEM);
+    schema.optional("Numbers", &PhonicsLesson::Numbers);
+}
+
+void PhonicsLesson::OnEventEffect(const std::string& name) {
+    playFromBank(*sounds(), clips(), ShuffleArray::dict(), name);
+}
+
+void PhonicsLesson::startBegin() {
+    drawOrder();
+    if (const auto decoration = get<EffectChange>()) {
+        decoration->activeEffect();
+    }
+    openPlayPage();
+    beginSetup();
+    after(secondsOf(pace_.beforeFirstTurn), [this] { PlayGame(); });
+    after(secondsOf(pace_.beforeWordLoop), [this] { readSoundLoop(); });
+    startMusic();
+}
+
+void PhonicsLesson::beginSetup() {
+    for (int word = 0; word < cardCount(); ++word) {
+        showCue(word, false);
+    }
+    for (int slot = 0; slot < MAXITEM; ++slot) {
+        _oldPos.push_back((slot < slotsPerRow() ? card(slot) : picture(slot - slotsPerRow())).localPosition());
+    }
+}
+
+void PhonicsLesson::PlayGame() {
+    if (const auto decoration = get<EffectChange>()) {
+        decoration->effectScene();
+    }
+    _countFail = 0;
+    restoreActive();
+    after(secondsOf(pace_.beforeOpening), [this] { openTurn(); });
+}
+
+void PhonicsLesson::restoreActive() {
+    const Vec3 park = itemGame(kParkPoint).localPosition();
+    for (int word = 0; word < cardCount(); ++word) {
+        picture(word).show();
+        picture(word).setLocalPosition(park);
+        card(word).setLocalPosition(park);
+    }
+}
+
+void PhonicsLesson::openTurn() {
+    openInput();
+    setPosGame();
+}
+
+void PhonicsLesson::flyToSlot(Node& item, int slot) {
+    tween::moveRect(item, _oldPos[slot], kLayoutSeconds).ease(Ease::InElastic);
+}
+
+void PhonicsLesson::readSoundLoop() {
+    if (ZQKEvent::Gamelock) {
+        sayWord();
+    }
+    after(pace_.wordPeriod, [this] { readSoundLoop(); });
+}
+
+void PhonicsLesson::sayWord() {
+    playCue(question(), "play");
+    narrate(clips().clipOne[question()]);
+}
+
+void PhonicsLesson::showCue(int word, bool shown) {
+    card(word).child(kHighlight).setShown(shown);
+    card(word).child(kSpeaker).setShown(shown);
+}
+
+void PhonicsLesson::markAnswer(const Node& item, bool isRight) {
+    const char* verdict = isRight ? "yes" : "no";
+    itemGame(kMarker).setLocalPosition(item.localPosition());
+    itemGame(kMarker).get<Animator>()->play(verdict);
+    soundEffect(verdict);
+}
+
+void PhonicsLesson::checkBonus(int bonus) {
+    percent = static_cast<float>(bonus) / static_cast<float>(cardCount()) * 100;
+    logInfo(percent);
+    const auto passed = std::ranges::count_if(kStarThresholds, [this](float threshold) { return percent > threshold; });
+    if (passed > 0) {
+        lightStar(static_cast<int>(passed) - 1);
+    }
+}
+
+Node& PhonicsLesson::collectPicture(float scaleInCard) {
+    const int word = question();
+    Node& inCard = createItem(picture(word), card(word), {}, scaleInCard);
+    endData.games.push_back(createItem(picture(word), pages()[kEndPage]->child(kCollection), {}, kLargeCopyScale));
+    endData.contents.push_back(content().contents[word]);
+    endData.clips.push_back(clips().clipOne[word]);
+    return inCard;
+}
+
+Node& PhonicsLesson::createItem(const Node& a, Node& targetTransform, Vec3 PosTarget, float scale) {
+    Node& copy = a.clone(targetTransform);
+    copy.setLocalScale(scale);
+    copy.setLocalPosition(PosTarget);
+    if (const auto click = copy.get<ItemClick>()) {
+        click->setEnabled(false);
+    }
+    return copy;
+}
+
+void PhonicsLesson::writeWord() {
+    const int word = question();
+    cardLabel(word).setText(content().contents[word]);
+    cardLabel(word).get<TextEffect>()->play();
+    clearMark();
+    playCue(word, "none");
+    showCue(word, false);
+}
+
+void PhonicsLesson::changeScene() {
+    ++_count;
+    after(secondsOf(pace_.betweenTurns), [this] { hasQuestionLeft() ? PlayGame() : finishGame(); });
+}
+
+void PhonicsLesson::finishGame() {
+    if (!claimEnding()) {
+        return;
+    }
+    openEndPage();
+    const Node& page = *pages()[kEndPage];
+    if (const auto board = page.get<PhonicsTV>()) {
+        board->Play(endData, dataEditor);
+        if (score != cardCount()) {
+            page.child(kReplayButton).child(0).get<Label>()->setText(config::PlAYAGAIN);
+        }
+    }
+}
+
+} // namespace lessons
