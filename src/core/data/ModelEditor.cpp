@@ -78,7 +78,7 @@ List<Ref<Node>> Editor::getItems(std::string_view wordFilter, bool icheck) const
     List<Ref<Node>> others;
     for (const Ref<Node>& image : data.images) {
         const std::string& id = icheck ? image->get<ItemClick>()->id : image->get<LearnTween::Click>()->id;
-        (id == wordFilter ? matches : others).push_back(image);
+        (id == wordFilter && matches.empty() ? matches : others).push_back(image);
     }
     others = ShuffleArray::shuffleGameObject(others);
     return {matches[0], others[0], others[1]};

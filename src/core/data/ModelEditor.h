@@ -23,7 +23,7 @@ public:
     void GlowScene(int CountStep);
     void GlowClear();
 
-    /// The image with that id, and then two others chosen at random. `icheck` says that the ids are those of
+    /// The first image with that id, and then two others chosen at random. `icheck` says that the ids are those of
     /// `ItemClick`s; otherwise they are those of `LearnTween::Click`s.
     List<Ref<Node>> getItems(std::string_view wordFilter, bool icheck) const;
     /// The clip of a `SOUNDEFFECT` name; empty for a name that `listSounds` lacks.

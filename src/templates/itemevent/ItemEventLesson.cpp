@@ -101,6 +101,17 @@ void ItemEventLesson::openInputAfter(float seconds) {
     after(seconds, [this] { openInput(); });
 }
 
+void ItemEventLesson::playAnyOf(const List<Sound>& voices, int channel) {
+    // The last of several voices is never drawn.
+    sounds()->playbegin(channel, voices[randomInt(0, voices.count() - 1)]);
+}
+
+void ItemEventLesson::playOnAnyChannel(Sound clip, int firstChannel, int lastChannel) {
+    if (clip) {
+        sounds()->playbegin(randomInt(firstChannel, lastChannel + 1), clip);
+    }
+}
+
 bool ItemEventLesson::claimEnding() {
     closeInput();
     awaitsAnswer_ = false;

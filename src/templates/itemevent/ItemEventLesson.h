@@ -80,6 +80,9 @@ protected:
 
     static void soundEffect(const char* name) { dispatch(LearnEvent::SOUNDEFFECT, name); }
     void narrate(Sound clip) { sounds()->playbegin(SoundSources::kReading, clip); }
+    void playAnyOf(const List<Sound>& voices, int channel);
+    /// On a channel drawn from `firstChannel` to `lastChannel`.
+    void playOnAnyChannel(Sound clip, int firstChannel, int lastChannel);
 
     List<int> _randoms; ///< The order of the questions.
     int _count = 0;     ///< The place in it.

@@ -111,17 +111,6 @@ void HeartsLesson::playNamedEffect(const std::string& name) {
     }
 }
 
-void HeartsLesson::playAnyOf(const List<Sound>& voices, int channel) {
-    // The last of several voices is never drawn.
-    sounds()->playbegin(channel, voices[randomInt(0, voices.count() - 1)]);
-}
-
-void HeartsLesson::playOnAnyChannel(Sound clip, int firstChannel, int lastChannel) {
-    if (clip) {
-        sounds()->playbegin(randomInt(firstChannel, lastChannel + 1), clip);
-    }
-}
-
 void HeartsLesson::showScore() {
     if (_bar) {
         percent = static_cast<float>(score) / static_cast<float>(questionCount());

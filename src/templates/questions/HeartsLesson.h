@@ -45,9 +45,6 @@ protected:
 
     /// Gives each question's picture its id and its word.
     void labelPictures();
-    /// On a channel drawn from `firstChannel` to `lastChannel`.
-    void playOnAnyChannel(Sound clip, int firstChannel, int lastChannel);
-    void playAnyOf(const List<Sound>& voices, int channel);
     void showScore();
 
     /// Closes the input and has the mascot frown.
