@@ -1,0 +1,148 @@
+#include "ReviewPlay.h"
+#include "effects/boards/EndGame.h"
+#include "support/EventLog.h"
+
+namespace lessons::reviewtest {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr const char* kControllers[] = {"PreStarters01U08", "PreStarters01U08Video"};
+
+TEST(ReviewGame, TouchIsPlayedToTheWinAndAMissCostsOnlyAHeart) {
+    Playtest child("gamespre_ReviewToys");
+    child.tap("start");
+    EXPECT_NEAR(child.awaitTurn(), 1.25F, 0.05F);
+    EXPECT_EQ(child.textOf("sub"), "I have a ... ");
+    EXPECT_TRUE(child.heard("I have a kite."));
+
+    miss(child, "kite");
+    child.until("sound Oops!");
+    choose(child, "kite");
+    child.until("I have a kite.");
+    for (const char* toy : {"robot", "drum", "balloon"}) {
+        choose(child, toy);
+    }
+    expectWin(child, "4");
+    EXPECT_EQ(child.find<EndGame>().percent, 1);
+}
+
+TEST(ReviewGame, TheFifthMissEndsItUnheardAndReplayWaitsForStart) {
+    Playtest child("gamespre_ReviewToys");
+    start(child);
+    miss(child, "kite");
+    choose(child, "kite");
+    for (int more = 0; more < 4; ++more) {
+        miss(child, "robot");
+    }
+    child.wait(20);
+    EXPECT_TRUE(child.seesText("Game over"));
+    EXPECT_THAT(child.hostCalls(), IsEmpty());
+
+    child.tap("replay");
+    child.until("scene ReviewToys");
+    child.wait(3);
+    EXPECT_TRUE(child.canTap("start"));
+}
+
+TEST(ReviewGame, KeepsItsPaceBetweenQuestions) {
+    const std::pair<const char*, float> paces[] = {
+        {"settings: {}", 9.55F},
+        {"settings: {isFast: true}", 7.05F},
+        {"settings: {isChangeDelay: false}", 12.05F},
+        {"controller: PreStarters01U08Video", 2.8F + 1.5F},
+    };
+    for (const auto& [keys, seconds] : paces) {
+        auto child = Playtest::fixture(gameOf("game", keys));
+        start(child);
+        choose(child, "cat");
+        EXPECT_NEAR(awaitQuestion(child), seconds, 0.08F) << keys;
+    }
+}
+
+TEST(ReviewGame, ShufflesOnlyWhenToldNotTo) {
+    for (const bool flag : {false, true}) {
+        auto child = Playtest::fixture(gameOf("game", flag ? "settings: {ISNORANDOM: true}" : "settings: {}"));
+        start(child);
+        EXPECT_EQ(child.find<ReviewGame>().answer() != "cat", flag);
+    }
+}
+
+TEST(ReviewGame, AnAnsweredQuestionIgnoresTapsAndTheGameEndsOnce) {
+    for (const char* controller : kControllers) {
+        SCOPED_TRACE(controller);
+        auto child = Playtest::fixture(gameOf("game", concat("hearts: 1, controller: ", controller)));
+        start(child);
+        for (const char* word : {"cat", "dog", "pig"}) {
+            awaitQuestion(child);
+            EXPECT_EQ(child.find<ReviewGame>().answer(), word);
+            for (const char* tapped : {word, word, "cat", "dog", "pig"}) {
+                child.tap(concat(tapped, "/Touch"));
+            }
+        }
+        expectWin(child, "1");
+        EXPECT_FALSE(child.seesText("Game over"));
+    }
+}
+
+TEST(ReviewGame, TheRightTapAfterTheLastMissWinsNothing) {
+    for (const char* controller : kControllers) {
+        SCOPED_TRACE(controller);
+        auto child = Playtest::fixture(gameOf("game", concat("hearts: 1, controller: ", controller)));
+        start(child);
+        choose(child, "cat");
+        choose(child, "dog");
+        miss(child, "pig");
+        child.tap("pig/Touch");
+        child.wait(30);
+        EXPECT_TRUE(child.seesText("Game over"));
+        EXPECT_FALSE(child.seesText("Well done!"));
+        EXPECT_THAT(child.hostCalls(), IsEmpty());
+    }
+}
+
+TEST(ReviewGame, RepeatsTheWordEveryFiveSecondsUntilItIsAnswered) {
+    auto child = Playtest::fixture(gameOf("game", "settings: {IsLoopSound: true}"));
+    child.tap("start");
+    child.wait(11);
+    EXPECT_EQ(child.countOf("sound cat"), 3);
+    child.tap("cat/Touch");
+    child.wait(9);
+    EXPECT_EQ(child.countOf("sound cat"), 4) << "once more, as the answer";
+}
+
+TEST(ReviewGame, AnswersInSceneHideItsDecorationsAndMarkOnBothLayers) {
+    auto child = Playtest::fixture(gameOf("game", R"(
+        settings: {isShowContent: true, isSub: true, isHelp: true, isOffSoundYes: true, isSpine: true,
+                   isSkeletonScale: true, UsingSprite: true},
+        hearts: 1,
+        data: {scenes: [Rooms/*]},
+        play: [
+          {name: Question},
+          {name: checkUI, common.check: {}, children: [{name: Cross}, {name: Tick}]},
+          {name: Rooms, children: [{for: "pet in ['cat', 'dog', 'pig']", name: $(pet)Room, children: [
+            {name: Rug, LearnTween.Click: {}},
+            {name: Touch, at: [50, 20], size: [90, 90], Image: {}, LearnTween.Click: {id: cat}}]}]}])"));
+    EXPECT_TRUE(child.heard("help"));
+    start(child);
+    EXPECT_EQ(child.node("spinePos").child(0).localScale(), Vec3::all(0.3F));
+    EventLog events;
+    child.tap("catRoom/Touch");
+    child.wait(1);
+    EXPECT_EQ(child.textOf("sub"), "cat");
+    EXPECT_NEAR(child.node("catRoom/Touch").localPosition().x, 50, 0.01F);
+    EXPECT_FALSE(child.node("catRoom/Rug").isShown());
+    EXPECT_TRUE(child.node("Tick").isShown());
+    EXPECT_EQ(child.node("checkUI").localPosition(), Vec3(50, 20));
+    EXPECT_THAT(events.take(), Not(Contains("5 yes")));
+
+    choose(child, "dogRoom");
+    child.wait(3);
+    EXPECT_FALSE(child.node("Question").isShown());
+    EXPECT_TRUE(child.sees("GameOver/Glow"));
+}
+
+} // namespace
+} // namespace lessons::reviewtest
