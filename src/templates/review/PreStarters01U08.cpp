@@ -262,9 +262,9 @@ void PreStarters01U08::EndYes(Ref<Node> item) {
     if (!isOffSoundYes) {
         soundEffect("yes");
     }
-    steps()
-        .wait(kAnswerOnShowSeconds).then([this, item] { clearQuestion(item); })
-        .wait(config::MOVE).then([this] { moveOn(); });
+    steps().wait(kAnswerOnShowSeconds).then([this, item] { clearQuestion(item); }).wait(config::MOVE).then([this] {
+        moveOn();
+    });
 }
 
 void PreStarters01U08::clearQuestion(Ref<Node> item) {

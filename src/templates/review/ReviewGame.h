@@ -19,8 +19,9 @@ struct ReviewStyle {
     review::VideoHabits videos;
 };
 
-/// A game that reviews a unit for hearts. A right answer fills the score bar and leads to the next question; a wrong one
-/// costs a heart and leaves the question open. It ends on the win board, or on the game-over board with the last heart.
+/// A game that reviews a unit for hearts. A right answer fills the score bar and leads to the next question; a wrong
+/// one costs a heart and leaves the question open. It ends on the win board, or on the game-over board with the last
+/// heart.
 ///
 /// What the child taps is the business of the item kinds, in `kinds/`. The input flag stays open during feedback, so
 /// they ask `takeAnswer` before they judge anything.

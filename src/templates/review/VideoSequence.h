@@ -40,7 +40,7 @@ private:
 
     ReviewGame& game_;
     int _countVideo = kPraise;
-    int _countwin = 0;                      ///< Rewards played so far.
+    int _countwin = 0;                     ///< Rewards played so far.
     const List<int> _showwins{1, 3, 5, 7}; ///< The questions that earn one, by their index in the content.
 };
 

@@ -1,4 +1,5 @@
 #include "ReviewPlay.h"
+#include "effects/boards/VideoTV.h"
 #include "engine/video/VideoPlayer.h"
 
 namespace lessons::reviewtest {
@@ -76,6 +77,22 @@ TEST(ReviewVideos, QuestionsLoopOnTheTvAndOnlyTheSecondEarnsAReward) {
     awaitVideo(child, "win.mp4");
     expectWin(child, "4");
     EXPECT_TRUE(child.sees("wingame/Picture"));
+}
+
+TEST(ReviewVideos, AWinTellsAVideoBoardWhetherToShowVideos) {
+    const std::pair<const char*, bool> games[] = {
+        {"settings: {}", true}, {"controller: PreStarters01U08Video, settings: {isVideo: false}", false}};
+    for (const auto& [keys, showsVideos] : games) {
+        auto child = Playtest::fixture(
+            gameOf("game", concat(keys, ", patch: {End: {VideoTV: {isVideo: ", showsVideos ? "false" : "true",
+                                  "}, children: [{for: i in range(3), name: Panel, children: [{name: Face}]}]}}")));
+        start(child);
+        for (const char* word : {"cat", "dog", "pig"}) {
+            choose(child, word);
+        }
+        child.until("host IDFinish");
+        EXPECT_EQ(child.find<VideoTV>().isVideo, showsVideos) << keys;
+    }
 }
 
 TEST(ReviewVideos, AnAnswerVideoThatLeadsOutOfStorageIsPassedOver) {

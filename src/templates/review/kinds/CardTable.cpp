@@ -69,14 +69,18 @@ void CardTable::open(Node& item) {
 
 void CardTable::judgePair(Ref<Node> item) {
     takesMore_ = true;
-    if (std::ranges::all_of(_cards, [this](const Ref<Card>& card) { return clickId(card->node()) == game_.answer(); })) {
+    if (std::ranges::all_of(_cards,
+                            [this](const Ref<Card>& card) { return clickId(card->node()) == game_.answer(); })) {
         game_.after(kLookSeconds, [this, item] { game_.run(cardAction(item)); });
         return;
     }
     game_.steps()
-        .wait(kLookSeconds).then([this, item] { game_.judge(item, false); })
-        .wait(config::Delay).then([this] { closeCards(); })
-        .wait(config::Delay).then([this] { resetCards(); });
+        .wait(kLookSeconds)
+        .then([this, item] { game_.judge(item, false); })
+        .wait(config::Delay)
+        .then([this] { closeCards(); })
+        .wait(config::Delay)
+        .then([this] { resetCards(); });
 }
 
 void CardTable::closeCards() const {

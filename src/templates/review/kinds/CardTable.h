@@ -29,7 +29,7 @@ private:
     Routine cardAction(Ref<Node> item);
 
     ReviewGame& game_;
-    List<Ref<Card>> _cards;   ///< Opened since the last judgement.
+    List<Ref<Card>> _cards;  ///< Opened since the last judgement.
     bool takesMore_ = false; ///< A pair is being looked at. A further card opens, and shares its fate.
 };
 
