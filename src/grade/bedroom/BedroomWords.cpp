@@ -1,0 +1,29 @@
+#include "grade/bedroom/BedroomWords.h"
+
+namespace lessons::grade {
+namespace {
+
+enum Balloon { kThere, kIs, kAre, kOne, kTwo, kThree, kInMyBedroom };
+
+constexpr int kFirstSentenceVoice = 21;
+
+} // namespace
+
+const std::string& BedroomWords::slotWord(int slot) const {
+    const int count = arrCurrent.count();
+    const List<int> sentence{kThere, count == 1 ? kIs : kAre, kOne + count - 1, kInMyBedroom};
+    return arrWBong[sentence[slot - 1]];
+}
+
+void BedroomWords::buildTables(const List<BedroomWord>& words) {
+    for (const auto& [word, objects] : words) {
+        arrWord.push_back(word);
+        List<Ref<Node>>& group = arrThuoc.emplace_back();
+        for (const int position : objects) {
+            group.push_back(arrVat[position]);
+        }
+    }
+    arrThoai2 = voiceKeys(kFirstSentenceVoice, kFirstSentenceVoice + words.count() - 1);
+}
+
+} // namespace lessons::grade

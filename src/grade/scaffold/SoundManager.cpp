@@ -1,0 +1,50 @@
+#include "grade/scaffold/SoundManager.h"
+
+namespace lessons::grade {
+
+void SoundManager::describe(Schema& schema, const LessonPlan& plan) {
+    schema.rank(Rank::Service);
+    schema.optional("auNameEff", &SoundManager::auNameEff);
+    schema.required("auClipEff", &SoundManager::auClipEff);
+    schema.optional("auNameThoai", &SoundManager::auNameThoai);
+    schema.optional("auClipThoai", &SoundManager::auClipThoai);
+    if (!plan.voices1.empty()) {
+        schema.optional("auNameThoai1", &SoundManager::auNameThoai1);
+        schema.optional("auClipThoai1", &SoundManager::auClipThoai1);
+    }
+    if (!plan.voices2.empty()) {
+        schema.optional("auNameThoai2", &SoundManager::auNameThoai2);
+        schema.optional("auClipThoai2", &SoundManager::auClipThoai2);
+    }
+    schema.required("auBg", &SoundManager::auBg);
+    schema.required("auSEff", &SoundManager::auSEff);
+    schema.required("auSThoai", &SoundManager::auSThoai);
+    schema.required("auSBg", &SoundManager::auSBg);
+    schema.operation("playThoai", &SoundManager::playThoai);
+}
+
+void SoundManager::onStart() {
+    playBg();
+    auSThoai->loop = false;
+    auSEff->loop = false;
+}
+
+void SoundManager::playBg() {
+    if (app().EFFECT_SOUND_BG) {
+        auSBg->loop = true;
+        auSBg->playClip(auBg);
+    }
+}
+
+void SoundManager::play(std::string_view key, const SoundKeys& keys, const List<Sound>& clips,
+                        Ref<AudioChannel> channel) {
+    if (!app().SOUND_ENABLE) {
+        return;
+    }
+    channel->stop();
+    if (const int position = keys.indexOf(key); position >= 0) {
+        channel->playClip(clips[position]);
+    }
+}
+
+} // namespace lessons::grade

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "grade/scaffold/App.h"
+
+namespace lessons::grade {
+
+/// A scene's music, effects and voices, played by key. Each request cuts what its own channel was playing; a key that
+/// is not in the table leaves that channel silent. While effects are switched off, a request changes nothing.
+class SoundManager : public LessonComponent {
+public:
+    using LessonComponent::LessonComponent;
+
+    static void describe(Schema& schema, const LessonPlan& plan);
+
+    void playEff(std::string_view key) { play(key, plan().effects, auClipEff, auSEff); }
+    void playThoai(std::string_view key) { play(key, plan().voices, auClipThoai, auSThoai); }
+    void playThoai1(std::string_view key) { play(key, plan().voices1, auClipThoai1, auSThoai); }
+    void playThoai2(std::string_view key) { play(key, plan().voices2, auClipThoai2, auSThoai); }
+    /// Starts the music from its beginning, unless it is switched off.
+    virtual void playBg();
+    void pauseBg() { auSBg->pause(); }
+    void stopThoai() { auSThoai->stop(); }
+    void stopEff() { auSEff->stop(); }
+
+    // The clips stand in the order of the lesson's keys. The names are only notes for the scene's author.
+    List<std::string> auNameEff;
+    List<Sound> auClipEff;
+    List<std::string> auNameThoai;
+    List<Sound> auClipThoai;
+    List<std::string> auNameThoai1;
+    List<Sound> auClipThoai1;
+    List<std::string> auNameThoai2;
+    List<Sound> auClipThoai2;
+    Sound auBg;
+    Ref<AudioChannel> auSEff;
+    Ref<AudioChannel> auSThoai;
+    Ref<AudioChannel> auSBg;
+
+private:
+    void onStart() override;
+    void play(std::string_view key, const SoundKeys& keys, const List<Sound>& clips, Ref<AudioChannel> channel);
+};
+
+} // namespace lessons::grade
