@@ -27,14 +27,26 @@ struct Word {
 };
 
 const List<Word> kWords{
-    {"blanket", "Click on the blankets.", {"blanket3", "blanket7"}, {kThere, kAre, kTwo, kInMyBedroom},
+    {"blanket",
+     "Click on the blankets.",
+     {"blanket3", "blanket7"},
+     {kThere, kAre, kTwo, kInMyBedroom},
      "There are two blankets in my bedroom"},
-    {"pillow", "Click on the pillows.", {"pillow6", "pillow4", "pillow5"}, {kThere, kAre, kThree, kInMyBedroom},
+    {"pillow",
+     "Click on the pillows.",
+     {"pillow6", "pillow4", "pillow5"},
+     {kThere, kAre, kThree, kInMyBedroom},
      "There are three pillows in my bedroom"},
-    {"curtain", "Click on the curtain.", {"curtain0"}, {kThere, kIs, kOne, kInMyBedroom},
+    {"curtain",
+     "Click on the curtain.",
+     {"curtain0"},
+     {kThere, kIs, kOne, kInMyBedroom},
      "There is one curtain in my bedroom"},
     {"lamp", "Click on the lamp.", {"lamp1"}, {kThere, kIs, kOne, kInMyBedroom}, "There is one lamp in my bedroom"},
-    {"mirror", "Click on the mirror.", {"mirror2"}, {kThere, kIs, kOne, kInMyBedroom},
+    {"mirror",
+     "Click on the mirror.",
+     {"mirror2"},
+     {kThere, kIs, kOne, kInMyBedroom},
      "There is one mirror in my bedroom"},
 };
 

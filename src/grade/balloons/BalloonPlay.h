@@ -25,8 +25,7 @@ public:
 
 protected:
     /// `landing` is the local position at which a flying word reaches the board.
-    BalloonPlay(App& app, Vec3 landing, MarkTimes markTimes = {})
-        : PlayController(app, markTimes), landing_(landing) {}
+    BalloonPlay(App& app, Vec3 landing, MarkTimes markTimes = {}) : PlayController(app, markTimes), landing_(landing) {}
 
     /// Clears the stage, and gives each balloon its word and its id.
     void prepareBalloons(const List<std::string>& words);

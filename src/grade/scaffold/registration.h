@@ -40,5 +40,6 @@ bool registerScaffold() {
 
 /// Below the definition of a lesson's `App`: lets scenes name the scaffold's classes as that lesson's own. After the
 /// `App` may come the lesson's own title controller and sound manager, which are constructed from it and not final.
-#define GRADE_SCAFFOLD(...) \
-    [[maybe_unused]] static const bool ENGINE_JOIN(kScaffold, __LINE__) = ::lessons::grade::registerScaffold<__VA_ARGS__>()
+#define GRADE_SCAFFOLD(...)                                                                                            \
+    [[maybe_unused]] static const bool ENGINE_JOIN(kScaffold, __LINE__) =                                              \
+        ::lessons::grade::registerScaffold<__VA_ARGS__>()
