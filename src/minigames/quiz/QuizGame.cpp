@@ -64,7 +64,7 @@ List<ItemInfo> QuizGame::items() const {
         all.push_back({.Value = asked.Answers[i].Value,
                        .SpriteItem = files.ImageAns,
                        .TextItem = asked.Answers[i].TextAns,
-                       .AudioItem = asked.TrueOrFalse ? media().AudioQues : files.AudioAns});
+                       .AudioItem = asked.TrueOrFalse && !rules_.ownVoices ? media().AudioQues : files.AudioAns});
     }
     return all;
 }
@@ -101,6 +101,13 @@ std::string QuizGame::obstacle() const {
     }
     if (rules_.needsRightAnswer && std::ranges::none_of(asked.Answers, &Answer::Value)) {
         return "it has no right answer";
+    }
+    const auto lacksPicture = [](const ItemInfo& item) { return item.Value && !item.SpriteItem; };
+    if (rules_.needsRightPictures && std::ranges::any_of(items(), lacksPicture)) {
+        return "a right answer has no picture";
+    }
+    if (asked.Answers.count() > roomForAnswers()) {
+        return concat("it has more than ", roomForAnswers(), " answers");
     }
     if (rules_.needsText && trimmed(asked.TextQues).empty()) {
         return "it has no text";

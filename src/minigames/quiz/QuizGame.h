@@ -7,6 +7,8 @@
 #include "minigames/quiz/Utility.h"
 #include "minigames/quiz/menus/CanvasManager.h"
 
+#include <limits>
+
 namespace lessons {
 
 /// One answer of the round, with its media.
@@ -22,8 +24,10 @@ struct QuizRules {
     bool roundPerWave = false; ///< A round is the first question of each wave, not each question of the first wave.
     bool needsAnswers = true;
     bool needsRightAnswer = false;
+    bool needsRightPictures = false; ///< Every right answer has its picture.
     bool needsText = false;  ///< In `TextQues`.
     bool needsCount = false; ///< `TextQues` is a whole number.
+    bool ownVoices = false; ///< Items keep their own voices under `TrueOrFalse`.
     int stars = 3;           ///< On the end menu, however the child played.
 };
 
@@ -48,6 +52,8 @@ protected:
     virtual Routine LoadWave() = 0;
     /// What else keeps round `waveCurrent` from being played, once it meets the rules; empty when nothing does.
     virtual std::string ownObstacle() const { return {}; }
+    /// For a scene with a fixed number of places. A round with more answers is skipped.
+    virtual int roomForAnswers() const { return std::numeric_limits<int>::max(); }
     /// The transition popup covers the screen.
     virtual void DoneTransition() { run(LoadWave()); }
 
