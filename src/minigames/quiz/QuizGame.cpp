@@ -102,12 +102,12 @@ std::string QuizGame::obstacle() const {
     if (rules_.needsRightAnswer && std::ranges::none_of(asked.Answers, &Answer::Value)) {
         return "it has no right answer";
     }
+    if (asked.Answers.count() > roomForAnswers()) {
+        return concat("it has more than ", roomForAnswers(), " answers");
+    }
     const auto lacksPicture = [](const ItemInfo& item) { return item.Value && !item.SpriteItem; };
     if (rules_.needsRightPictures && std::ranges::any_of(items(), lacksPicture)) {
         return "a right answer has no picture";
-    }
-    if (asked.Answers.count() > roomForAnswers()) {
-        return concat("it has more than ", roomForAnswers(), " answers");
     }
     if (rules_.needsText && trimmed(asked.TextQues).empty()) {
         return "it has no text";

@@ -25,10 +25,10 @@ struct QuizRules {
     bool needsAnswers = true;
     bool needsRightAnswer = false;
     bool needsRightPictures = false; ///< Every right answer has its picture.
-    bool needsText = false;  ///< In `TextQues`.
-    bool needsCount = false; ///< `TextQues` is a whole number.
-    bool ownVoices = false; ///< Items keep their own voices under `TrueOrFalse`.
-    int stars = 3;           ///< On the end menu, however the child played.
+    bool needsText = false;          ///< In `TextQues`.
+    bool needsCount = false;         ///< `TextQues` is a whole number.
+    bool ownVoices = false;          ///< Items keep their own voices under `TrueOrFalse`.
+    int stars = 3;                   ///< On the end menu, however the child played.
 };
 
 /// The controller of a quiz game's scene. It sets the background and the music, walks through the rounds that can be
