@@ -15,6 +15,8 @@ struct InputEvent {
         PointerDown,
         PointerMove,
         PointerUp,
+        FingerDown, ///< Any finger, the first too. It has no position.
+        FingerUp,
         KeyDown,
         KeyUp,
         Text,

@@ -4,6 +4,12 @@ namespace lessons {
 
 ENGINE_COMPONENT(PauseGame, "PauseGame");
 
+void endOwnPause() {
+    if (!sound::isPaused()) {
+        gameClock().setTimeScale(1);
+    }
+}
+
 void PauseGame::describe(Schema& schema) {
     schema.required("PauseOBs", &PauseGame::PauseOBs);
     schema.operation("Pause", &PauseGame::Pause);
@@ -14,10 +20,9 @@ void PauseGame::onStart() {
     showPaused(false);
 }
 
-// The next lesson has no button that could end this pause. A pause of the host's is left for the host to end.
 void PauseGame::onDestroy() {
-    if (isPaused_ && !sound::isPaused()) {
-        gameClock().setTimeScale(1);
+    if (isPaused_) {
+        endOwnPause();
     }
 }
 

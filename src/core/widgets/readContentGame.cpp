@@ -6,7 +6,6 @@ namespace lessons {
 
 namespace {
 constexpr float kHoldSeconds = 1; ///< How long the finished sentence keeps its colour.
-constexpr int kNoWord = -1;
 } // namespace
 
 ENGINE_COMPONENT(readContentGame, "readContentGame");
@@ -18,53 +17,37 @@ void readContentGame::describe(Schema& schema) {
 }
 
 void readContentGame::readContent() {
-    _currentText = get<Label>();
-    const bool showsOwnColouring = readingsUnderWay_ > 0 && _currentText->text() == displayed_;
-    if (!showsOwnColouring) {
-        _contents = _currentText->text();
+    if (readingsUnderWay_ == 0) {
+        words_.forget();
     }
-    _splitWords = split(_contents, ' ');
-    if (_splitWords.count() > 1) {
-        display("");
+    words_.begin(get<Label>());
+    if (words_.wordCount() > 1) {
+        words_.clear();
         EffectWord();
     }
 }
 
 void readContentGame::EffectWord() {
     ++readingsUnderWay_;
-    _Count = 0;
     Steps reading = steps();
-    for (int word = 0; word < _splitWords.count(); ++word) {
+    for (int word = 0; word < words_.wordCount(); ++word) {
         reading.then([this] { changeColor(); }).wait(speedRead);
     }
     reading.wait(kHoldSeconds).then([this] { BackEffect(); });
 }
 
 void readContentGame::changeColor() {
-    display(colouredUpTo(_Count++));
+    words_.markWordsSoFar(color[0], color[1]);
 }
 
 void readContentGame::BackEffect() {
-    display(colouredUpTo(kNoWord));
+    words_.markAll(color[1]);
     after(config::Delay, [this] { finishEffect(); });
 }
 
 void readContentGame::finishEffect() {
     --readingsUnderWay_;
-    display(isClear ? "" : _contents);
-}
-
-std::string readContentGame::colouredUpTo(int lastRead) const {
-    std::string text;
-    for (int word = 0; word < _splitWords.count(); ++word) {
-        text += concat("<color=", color[word <= lastRead ? 0 : 1], ">", _splitWords[word], " </color>");
-    }
-    return text;
-}
-
-void readContentGame::display(std::string text) {
-    displayed_ = std::move(text);
-    _currentText->setText(displayed_);
+    isClear ? words_.clear() : words_.restore();
 }
 
 } // namespace lessons

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "core/widgets/WordHighlight.h"
 
 namespace lessons {
 
@@ -23,16 +23,8 @@ private:
     void BackEffect();
     void finishEffect();
 
-    std::string colouredUpTo(int lastRead) const;
-    void display(std::string text);
-
-    List<std::string> _splitWords;
-    int _Count = 0; ///< Colouring steps so far.
-    Ref<Label> _currentText;
-    std::string _contents; ///< The plain text.
-
+    WordHighlight words_;
     int readingsUnderWay_ = 0;
-    std::string displayed_; ///< What a reading last wrote, to tell it from a text that the lesson has set.
 };
 
 } // namespace lessons

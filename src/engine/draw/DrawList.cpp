@@ -14,6 +14,12 @@ void Sheet::restamp() {
     stamp_ = ++lastStamp;
 }
 
+platform::PixelRect pixelsOf(Box box) {
+    const int left = roundToInt(box.min.x);
+    const int top = roundToInt(box.min.y);
+    return {left, top, roundToInt(box.max.x) - left, roundToInt(box.max.y) - top};
+}
+
 void DrawList::reset(platform::PixelSize size) {
     size_ = size;
     batches_.clear();
@@ -35,6 +41,17 @@ DrawList::Mesh DrawList::add(const Sheet* sheet, platform::Blend blend, platform
     indices_.resize(indices_.size() + indexCount);
     return {vertices_.data() + vertices_.size() - vertexCount, indices_.data() + indices_.size() - indexCount,
             firstVertex};
+}
+
+void DrawList::forEachTriangle(const std::function<void(const Triangle&)>& visit) const {
+    const platform::Vertex* vertices = vertices_.data();
+    const int* index = indices_.data();
+    for (const Batch& batch : batches_) {
+        for (const int* end = index + batch.indexCount; index < end; index += 3) {
+            visit({batch.sheet, batch.blend, batch.clip, {vertices[index[0]], vertices[index[1]], vertices[index[2]]}});
+        }
+        vertices += batch.vertexCount;
+    }
 }
 
 void DrawList::drawOn(platform::Display& display) const {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "platform/Display.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -26,6 +29,9 @@ private:
     bool inkAtEdge_;
 };
 
+/// A box in the target's pixels, rounded to whole ones.
+platform::PixelRect pixelsOf(Box box);
+
 /// One frame as triangles in the target's pixels. Neighbours that share their settings go to the display in one call.
 class DrawList {
 public:
@@ -36,9 +42,17 @@ public:
         int firstVertex; ///< To be added to every index.
     };
 
+    struct Triangle {
+        const Sheet* sheet;
+        platform::Blend blend;
+        platform::PixelRect clip;
+        std::array<platform::Vertex, 3> corners;
+    };
+
     void reset(platform::PixelSize size);
     Mesh add(const Sheet* sheet, platform::Blend blend, platform::PixelRect clip, int vertexCount, int indexCount);
 
+    void forEachTriangle(const std::function<void(const Triangle&)>& visit) const;
     /// The sheets must still exist.
     void drawOn(platform::Display& display) const;
     /// Whether the two give the same pixels. Their sheets need not exist any more.

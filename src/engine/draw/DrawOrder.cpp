@@ -1,5 +1,6 @@
 #include "engine/draw/DrawOrder.h"
 
+#include "engine/draw/Bend.h"
 #include "engine/draw/Geometry.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
@@ -11,7 +12,10 @@
 namespace engine {
 namespace {
 
-enum class Role { None, Graphic, Canvas, Group, Mask };
+enum class Role { None, Graphic, Canvas, Group, Mask, Bend };
+
+/// What lies off the stage may be bent onto it.
+constexpr Box kFarAroundTheStage{kScreenSize * -4, kScreenSize * 5};
 
 /// Remembered for each class, since a cast for every component would be most of the walk's cost.
 class Roles {
@@ -34,6 +38,9 @@ private:
         }
         if (dynamic_cast<const CanvasGroup*>(&component) != nullptr) {
             return Role::Group;
+        }
+        if (dynamic_cast<const Bend*>(&component) != nullptr) {
+            return Role::Bend;
         }
         return dynamic_cast<const Mask*>(&component) != nullptr ? Role::Mask : Role::None;
     }
@@ -108,6 +115,10 @@ private:
                 place.interactable &= group.interactable;
             } else if (role == Role::Mask) {
                 place.clip = overlapOf(place.clip, boundsOf(node.rect(), place.toScreen));
+            } else if (role == Role::Bend) {
+                place.bend = static_cast<const Bend*>(component.get());
+                place.bentClip = std::exchange(place.clip, kFarAroundTheStage);
+                place.groupsCatchPointer = false;
             }
         }
         return true;

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Bend;
 class Graphic;
 class Node;
 
@@ -26,6 +27,8 @@ struct PlacedGraphic {
     bool interactable = true;       ///< No canvas group above stops buttons from acting.
     bool onOverlay = false;
     long long order = 0; ///< Its canvas's and its own together.
+    const Bend* bend = nullptr; ///< The nearest above it. Then `clip` holds before the bending, and `bentClip` after it.
+    Box bentClip;
 };
 
 /// Every live graphic of the open scenes, the bottommost first: what the camera sees, then the overlays.

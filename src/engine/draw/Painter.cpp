@@ -55,10 +55,7 @@ void Painter::begin(const PlacedGraphic& placed, bool additive) {
     blend_ = additive ? platform::Blend::Additive : platform::Blend::Normal;
     if (placed.clip.min != clip_.min || placed.clip.max != clip_.max) {
         clip_ = placed.clip;
-        const Box pixels = boundsOf(clip_, screenToTarget_);
-        const int left = roundToInt(pixels.min.x);
-        const int top = roundToInt(pixels.min.y);
-        clipPixels_ = {left, top, roundToInt(pixels.max.x) - left, roundToInt(pixels.max.y) - top};
+        clipPixels_ = pixelsOf(boundsOf(clip_, screenToTarget_));
     }
 }
 

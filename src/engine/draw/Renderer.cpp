@@ -6,6 +6,7 @@
 #include "engine/draw/Geometry.h"
 #include "engine/draw/Painter.h"
 #include "engine/draw/PictureSheets.h"
+#include "engine/draw/bending.h"
 #include "engine/text/GlyphSheets.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -42,11 +43,22 @@ struct Renderer::State {
         Painter painter(*display, pictures, glyphs, drawing, toTarget);
         paintBackground(painter, toTarget.origin != Vec3(0, static_cast<float>(size.height)));
         for (const PlacedGraphic& placed : graphicsInDrawOrder()) {
-            Graphic& graphic = *placed.graphic;
-            if (placed.alpha > 0 && graphic.color.a > 0 && hasArea(placed.clip)) {
-                painter.begin(placed, graphic.additive);
-                guarded(graphic, [&] { graphic.draw(painter); });
+            if (placed.bend == nullptr) {
+                paintGraphic(painter, placed);
+            } else {
+                unbent.reset(size);
+                Painter flatPainter(*display, pictures, glyphs, unbent, toTarget);
+                paintGraphic(flatPainter, placed);
+                addBent(drawing, unbent, placed, toTarget);
             }
+        }
+    }
+
+    static void paintGraphic(Painter& painter, const PlacedGraphic& placed) {
+        Graphic& graphic = *placed.graphic;
+        if (placed.alpha > 0 && graphic.color.a > 0 && hasArea(placed.clip)) {
+            painter.begin(placed, graphic.additive);
+            guarded(graphic, [&] { graphic.draw(painter); });
         }
     }
 
@@ -65,6 +77,7 @@ struct Renderer::State {
     GlyphSheets glyphs{*display};
     DrawList drawing;
     DrawList shown;
+    DrawList unbent; ///< One graphic below a `Bend`, on its way into `drawing`.
 };
 
 Renderer::Renderer() : state_(std::make_unique<State>()) {}

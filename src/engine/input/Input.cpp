@@ -3,6 +3,7 @@
 #include "engine/World.h"
 #include "engine/input/HitTest.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/fingers.h"
 #include "platform/Services.h"
 
 namespace engine::input {
@@ -13,6 +14,10 @@ const Pointer& pointer() {
 
 bool isPointerDown() {
     return inputSystem().router().isDown();
+}
+
+int fingerCount() {
+    return inputSystem().fingerCount();
 }
 
 bool wasPointerPressed() {

@@ -75,6 +75,12 @@ void InputSystem::deliver(const platform::InputEvent& event) {
         thisFrame_.pointerReleased |= router_.isDown();
         router_.release(screenPoint(event));
         break;
+    case Kind::FingerDown:
+        ++fingers_;
+        break;
+    case Kind::FingerUp:
+        fingers_ = std::max(fingers_ - 1, 0);
+        break;
     case Kind::KeyDown:
     case Kind::KeyUp:
         deliverKey(event);
@@ -86,6 +92,7 @@ void InputSystem::deliver(const platform::InputEvent& event) {
     case Kind::FocusLost:
         focused_ = event.kind == Kind::FocusGained;
         keysDown_.clear();
+        fingers_ = 0;
         break;
     default:
         break;

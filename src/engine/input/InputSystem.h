@@ -22,6 +22,7 @@ public:
     const PointerRouter& router() const { return router_; }
     const FrameInput& thisFrame() const { return thisFrame_; }
     const List<Key>& keysDown() const { return keysDown_; }
+    int fingerCount() const { return fingers_; }
     bool hasFocus() const { return focused_; }
 
 private:
@@ -32,6 +33,7 @@ private:
     PointerRouter router_;
     FrameInput thisFrame_;
     List<Key> keysDown_;
+    int fingers_ = 0;
     bool focused_ = true;
 };
 

@@ -59,7 +59,7 @@ InputEvent keyEvent(Kind kind, SDL_Keycode code) {
     return {.kind = kind};
 }
 
-/// SDL reports the first finger as the mouse too, so touch needs no case of its own.
+/// SDL reports the first finger as the mouse too, so fingers are only counted.
 std::optional<InputEvent> translate(const SDL_Event& event) {
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -71,6 +71,10 @@ std::optional<InputEvent> translate(const SDL_Event& event) {
                             event.button.windowID, event.button.x, event.button.y);
     case SDL_MOUSEMOTION:
         return pointerEvent(Kind::PointerMove, event.motion.windowID, event.motion.x, event.motion.y);
+    case SDL_FINGERDOWN:
+        return InputEvent{.kind = Kind::FingerDown};
+    case SDL_FINGERUP:
+        return InputEvent{.kind = Kind::FingerUp};
     case SDL_KEYDOWN:
         return keyEvent(Kind::KeyDown, event.key.keysym.sym);
     case SDL_KEYUP:

@@ -30,7 +30,7 @@ void video::onCreate() {
     });
 }
 
-void video::onStart() {
+void video::Start() {
     if (isNone) {
         run(callAgain());
     }

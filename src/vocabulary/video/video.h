@@ -14,6 +14,8 @@ public:
     std::string PathCall();
     /// Plays `folder` + `subvideo` in place of what is playing.
     Routine callAgain();
+    /// Plays the clip if it is one that plays unasked.
+    void Start();
     /// Shows the panel and plays its clip from the start.
     void Repeat();
 
@@ -25,7 +27,7 @@ public:
 
 private:
     void onCreate() override;
-    void onStart() override;
+    void onStart() override { Start(); }
     void onHide() override { closePlayer(); }
     void onPlaybackFinished() override;
 };
