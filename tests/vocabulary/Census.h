@@ -15,7 +15,9 @@ inline std::array<std::size_t, 3> census() {
         nodes += scene->root().descendants(Search::All).size();
     }
     for (const Ref<Image>& image : scenes().findAll<Image>(Search::All)) {
-        pictures.insert(image->picture.data().get());
+        if (!image->node().findAbove<Animated>()) { // A mascot swaps its faces all the time.
+            pictures.insert(image->picture.data().get());
+        }
     }
     for (const Ref<Particles>& particles : scenes().findAll<Particles>(Search::All)) {
         for (const Picture& picture : particles->pictures) {

@@ -14,7 +14,7 @@ constexpr Vec2 kOnward{-300, 0};
 constexpr Vec2 kBack{300, 0};
 constexpr float kFrame = 0.04F;
 const List<std::string> kStory{"Lulo has a red balloon.", "Oh no! It flies away.", "The balloon is in a tree.",
-                               "A blue bird can help!", "Thank you, little bird!"};
+                               "A little bird can help!", "Thank you, little bird!"};
 
 float awaitReading(Playtest& child) {
     return child.until([&] { return child.find<PageBookController>().done; });

@@ -92,9 +92,11 @@ TEST(TouchCards, HurriedSwipesLeaveEveryPictureAtHomeAndNothingBehind) {
     for (int round = 0; round < 3; ++round) {
         thereAndBack();
     }
-    swipeCards(child, kOnward, 7);
-    swipeCards(child, kOnward);
-    swipeCards(child, kBack);
+    swipeCards(child, kOnward, 3);
+    for (int round = 0; round < 3; ++round) { // Each brings the pig back in the middle of its entrance.
+        swipeCards(child, kBack);
+        swipeCards(child, kOnward);
+    }
     child.wait(10);
     EXPECT_EQ(census(), before);
     for (const char* word : {"cow", "pig", "rabbit", "duck"}) {
@@ -239,8 +241,8 @@ TEST(CardSwipes, EachWaySendsItsCommandsAndTheCardComesBack) {
         {{128, 128}, {"NONEHAND", "REPEAT"}},
         {{128, -128}, {}},
     };
-    Stage stage(kCard);
     for (const auto& [way, expected] : kSwipes) {
+        Stage stage(kCard);
         const auto& commands = stage.record(LearnEvent::VOCABS);
         stage.child.swipe(kMiddle, way);
         stage.child.wait(1.1F);

@@ -14,6 +14,13 @@ void videoAutoRun::describe(Schema& schema) {
     schema.operation("callAgain", &videoAutoRun::callAgain);
 }
 
+void videoAutoRun::onStart() {
+    // A tile that its card has just begun would fetch its clip twice.
+    if (!player) {
+        Begin();
+    }
+}
+
 void videoAutoRun::Begin() {
     useDisplayedPlayer();
     run(callAgain());

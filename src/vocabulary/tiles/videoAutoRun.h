@@ -20,7 +20,7 @@ public:
     std::string folder = "video";
 
 private:
-    void onStart() override { Begin(); }
+    void onStart() override;
     void onHide() override { closePlayer(); }
 };
 
