@@ -77,7 +77,8 @@ TEST(TouchCards, TheClockCanBePausedAndThenMovesOnToTheSwipeLesson) {
     swipeCards(child, kOnward);
     swipeCards(child, kBack);
     EXPECT_TRUE(child.sees("Hints1/Pointers/Right"));
-    EXPECT_THAT(child.node("Hints1/Pointers/Right").localPosition(), IsAt(-350, 134)) << "it has its way before it again";
+    EXPECT_THAT(child.node("Hints1/Pointers/Right").localPosition(), IsAt(-350, 134))
+        << "it has its way before it again";
 }
 
 TEST(TouchCards, HurriedSwipesLeaveEveryPictureAtHomeAndNothingBehind) {

@@ -16,7 +16,7 @@ constexpr std::pair<std::string_view, std::uint32_t> kNamedColors[] = {
     {"blue", 0x0000ffff},  {"yellow", 0xffff00ff},  {"orange", 0xffa500ff}, {"purple", 0x800080ff},
     {"pink", 0xffc0cbff},  {"brown", 0x8b4513ff},   {"grey", 0x808080ff},   {"gray", 0x808080ff},
     {"cyan", 0x00ffffff},  {"magenta", 0xff00ffff}, {"lime", 0x00ff00ff},   {"navy", 0x000080ff},
-    {"teal", 0x008080ff}, {"clear", 0x00000000},
+    {"teal", 0x008080ff},  {"clear", 0x00000000},
 };
 
 Color fromRgba(std::uint32_t rgba) {

@@ -27,7 +27,8 @@ struct PlacedGraphic {
     bool interactable = true;       ///< No canvas group above stops buttons from acting.
     bool onOverlay = false;
     long long order = 0; ///< Its canvas's and its own together.
-    const Bend* bend = nullptr; ///< The nearest above it. Then `clip` holds before the bending, and `bentClip` after it.
+    const Bend* bend =
+        nullptr; ///< The nearest above it. Then `clip` holds before the bending, and `bentClip` after it.
     Box bentClip;
 };
 

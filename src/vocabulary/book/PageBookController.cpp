@@ -45,7 +45,9 @@ void PageBookController::describe(Schema& schema) {
 void PageBookController::onCreate() {
     instance = this;
     book_ = get<BookView>();
-    book_->mayGrab = [self = Ref<PageBookController>(this)](Direction direction) { return self && self->done && self->mayTurn(direction); };
+    book_->mayGrab = [self = Ref<PageBookController>(this)](Direction direction) {
+        return self && self->done && self->mayTurn(direction);
+    };
     book_->grabbed.connect(this, [this](Direction direction) {
         prepareTurn(direction);
         playEffect(kPageSound);

@@ -86,7 +86,10 @@ void BeginTween::dropIn(int part, float afterSeconds) {
             particles->play();
         }
     };
-    tween::moveLocal(MoveA[part], homes_[part], config::MOVE).ease(Ease::InOutElastic).after(afterSeconds).then(this, land);
+    tween::moveLocal(MoveA[part], homes_[part], config::MOVE)
+        .ease(Ease::InOutElastic)
+        .after(afterSeconds)
+        .then(this, land);
 }
 
 void BeginTween::welcome() {

@@ -6,7 +6,8 @@
 namespace lessons {
 
 /// The touch-card lesson: the child swipes through a row of cards, one at a time, to a win screen. A bar shows the way
-/// so far and a hand says when to go on. Input is never locked. With an `AutoVideo` on its node, the cards are its tiles.
+/// so far and a hand says when to go on. Input is never locked. With an `AutoVideo` on its node, the cards are its
+/// tiles.
 class MainVocab final : public Component {
 public:
     static void describe(Schema& schema);

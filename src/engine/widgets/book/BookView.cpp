@@ -14,8 +14,8 @@ namespace {
 constexpr float kLeft = -1;
 constexpr float kRight = 1;
 
-constexpr float kArcPerHeight = 0.4F;    ///< How high the corner rises in a turn that no finger leads.
-constexpr float kTurningShare = 0.25F;   ///< Of the page's width: let go after a shorter drag, the paper falls back.
+constexpr float kArcPerHeight = 0.4F;  ///< How high the corner rises in a turn that no finger leads.
+constexpr float kTurningShare = 0.25F; ///< Of the page's width: let go after a shorter drag, the paper falls back.
 constexpr float kSettleSeconds = 0.45F;
 constexpr float kShadowPerRadius = 3.5F; ///< The width of the shadow along the fold.
 
