@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/assets/Picture.h"
+#include "engine/draw/Surface.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+/// A layer of ink over its node's rectangle, which the finger adds to or rubs off with a round brush. The ink takes the
+/// graphic's colour. All of it is kept in memory, so it works with no display.
+class BrushedGraphic : public Graphic {
+public:
+    static void describe(Schema& schema);
+
+    /// How much of the shape is inked, from 0 to 1.
+    float inkedShare() const;
+    void draw(Painter& painter) override;
+
+    Picture shape;         ///< Stretched over the rectangle; ink holds only where it is opaque. None is all of it.
+    float brushWidth = 60; ///< In screen pixels.
+    bool followsFinger = true;
+
+protected:
+    enum class Effect { Ink, Rub };
+
+    /// The finger has come down.
+    virtual void beginStroke() {}
+    /// It has gone from one screen point to another; at the start of a stroke they are the same.
+    virtual void extendStroke(Vec2 from, Vec2 to) = 0;
+
+    /// Takes up the node's present size and `shape`, and inks all of it or none.
+    void startOver(bool inked);
+    void brush(Vec2 fromScreen, Vec2 toScreen, Effect effect);
+
+    /// What the brush changes.
+    struct Ink {
+        platform::Picture pixels;
+        std::int64_t amount = 0; ///< The sum of their alphas.
+    };
+    Ink ink() const { return {surface_.pixels(), amount_}; }
+    void setInk(Ink ink);
+
+    void onCreate() override { startOver(false); }
+
+private:
+    void onFrame() final;
+    void onHide() final { finger_.reset(); }
+
+    void readShape(platform::PixelSize size);
+    std::optional<Vec2> toPixels(Vec2 screen) const;
+
+    Surface surface_;
+    std::vector<std::uint8_t> limits_; ///< The most alpha that each pixel takes.
+    std::int64_t capacity_ = 0;        ///< Their sum.
+    std::int64_t amount_ = 0;
+    std::optional<Vec2> finger_; ///< Where it was last, during a stroke.
+};
+
+} // namespace engine
