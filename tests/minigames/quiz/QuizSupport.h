@@ -19,6 +19,21 @@ inline void serveDocument(Playtest& child, std::string json) {
     });
 }
 
+/// From now on the samples' documents are served with the first `from` in them replaced.
+inline void editDocument(Playtest& child, std::string from, std::string to) {
+    child.server().setHandler([from, to](const std::string& target, server::Reply& reply) {
+        if (asksForDocument(target)) {
+            reply.body.replace(reply.body.find(from), from.size(), to);
+        }
+    });
+}
+
+/// Runs until the page between two rounds has come and gone.
+inline void awaitNextRound(Playtest& child) {
+    child.until([&] { return child.sees("TransitionPopup"); });
+    child.until([&] { return !child.sees("TransitionPopup"); });
+}
+
 /// The stars that are lit on the end menu once its praise is heard.
 inline int starsAtTheEnd(Playtest& child, std::string_view praise = "Excellent!") {
     child.until(concat("sound ", praise));
