@@ -56,14 +56,12 @@ void DragDropGameBatDomDom::onColliderDown(const Pointer& pointer) {
     // One that is caught in flight would otherwise fly on, out of the hand or out of the bottle.
     tween::cancel(node());
     resizeBoard(kCarriedScale);
-    const Vec3 offset = screenToWorld(node(), pointer.position) - node().position();
-    deltaX = offset.x;
-    deltaY = offset.y;
+    takeHold(pointer);
 }
 
 void DragDropGameBatDomDom::onColliderDrag(const Pointer& pointer) {
-    mousePosition = screenToWorld(node(), pointer.position).xy();
-    node().setPosition({mousePosition.x - deltaX, mousePosition.y - deltaY, kCarriedDepth});
+    const Vec2 wanted = wantedPosition(pointer);
+    node().setPosition({wanted.x, wanted.y, kCarriedDepth});
     setBoardOrder(kCarriedOrder);
     resizeBoard(isAtBottle(kShrinkReachY) ? startBangScale : kCarriedScale);
 }

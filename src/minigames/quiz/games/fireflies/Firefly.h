@@ -2,6 +2,7 @@
 
 #include "core/Prelude.h"
 #include "engine/ui/Sprite.h"
+#include "minigames/quiz/Carried.h"
 
 namespace lessons {
 
@@ -21,7 +22,7 @@ private:
 };
 
 /// Lets the child carry a firefly to the node named "Bottle". A right one stays there; any other flies back.
-class DragDropGameBatDomDom final : public Component {
+class DragDropGameBatDomDom final : public Carried {
 public:
     static void describe(Schema& schema);
 
@@ -40,9 +41,6 @@ private:
     void enterBottle(const DomDomController& load);
 
     Ref<Node> Place; ///< The bottle.
-    Vec2 mousePosition;
-    float deltaX = 0;
-    float deltaY = 0;
     Vec3 startBangScale;
 };
 
