@@ -14,5 +14,7 @@ const std::string& platformName();
 std::string setting(std::string_view name, std::string_view fallback = {});
 /// Asks the host to close the player.
 void quit();
+/// Asks the host to turn its screen upright, if it has one that turns. The stage keeps its shape.
+void turnToPortrait();
 
 } // namespace engine::host

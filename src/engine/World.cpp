@@ -136,6 +136,12 @@ std::string host::setting(std::string_view name, std::string_view fallback) {
     return found != values.end() ? found->second : std::string(fallback);
 }
 
+void host::turnToPortrait() {
+    if (const auto& listener = World::current().settings().onPortrait) {
+        listener();
+    }
+}
+
 void host::quit() {
     if (const auto& listener = World::current().settings().onQuit) {
         listener();

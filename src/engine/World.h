@@ -25,6 +25,7 @@ struct WorldSettings {
 
     std::function<std::string(std::string_view method, std::string_view text)> onHostCall;
     std::function<void()> onQuit;
+    std::function<void()> onPortrait;
     std::function<void(std::string_view kind, std::string_view detail)> onTrace;
 };
 

@@ -34,6 +34,7 @@ engine::WorldSettings worldSettings(const Settings& settings) {
                                 .seed = settings.seed,
                                 .values = settings.values,
                                 .onQuit = settings.onQuit,
+                                .onPortrait = settings.onPortrait,
                                 .onTrace = settings.onTrace};
     world.onHostCall = [onFinish = settings.onFinish](std::string_view method, std::string_view text) {
         if (method == kFinishMethod && onFinish) {

@@ -31,6 +31,8 @@ struct Settings {
     std::function<void(std::string_view text)> onFinish;
     /// A scene asks to be closed. The player must not be destroyed inside this or any other callback.
     std::function<void()> onQuit;
+    /// A game asks for an upright screen. Nothing asks to turn it back, and a host that cannot turn may ignore it.
+    std::function<void()> onPortrait;
     std::function<void(std::string_view kind, std::string_view detail)> onTrace;
 };
 

@@ -101,6 +101,7 @@ player::Settings Session::State::playerSettings() {
             .adjustServices = options.adjustServices,
             .onFinish = [this](std::string_view text) { record("host", concat(kFinishPrefix, text)); },
             .onQuit = [this] { record("host", "quit"); },
+            .onPortrait = [this] { record("screen", "portrait"); },
             .onTrace = [this](std::string_view kind, std::string_view detail) { record(kind, detail); }};
 }
 

@@ -40,7 +40,7 @@ struct TraceLine {
     std::string text() const;
 
     float seconds = 0;
-    std::string kind; ///< "scene", "sound", "text", "host" or "error".
+    std::string kind; ///< "scene", "sound", "text", "screen", "host" or "error".
     std::string detail;
 };
 
