@@ -75,7 +75,8 @@ TEST(ShakeTheTree, ARoundThatEndsDuringTheLastWordEndsOnce) {
         const float start = child.now();
         child.wait(idle - 6);
         const List<Ref<Node>> berries = drifting("strawberry");
-        const Ref<Node> last = std::ranges::min(berries, {}, [](const Ref<Node>& berry) { return berry->position().x; });
+        const Ref<Node> last =
+            std::ranges::min(berries, {}, [](const Ref<Node>& berry) { return berry->position().x; });
         for (const Ref<Node>& berry : berries) {
             if (berry != last) {
                 child.tap(berry);

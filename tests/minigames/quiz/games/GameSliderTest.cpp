@@ -68,7 +68,8 @@ TEST(SliceOrder, WavesWithoutAPictureAreSkippedAndOneWithoutAVoiceRestsASecond) 
     Playtest child;
     child.expectError("round 1 is skipped: it has no question");
     child.expectError("round 2 is skipped: it has no picture");
-    editDocument(child, R"("Waves":[{"Questions":[{"AudioQues")", R"("Waves":[{},{"Questions":[{}]},{"Questions":[{"x")");
+    editDocument(child, R"("Waves":[{"Questions":[{"AudioQues")",
+                 R"("Waves":[{},{"Questions":[{}]},{"Questions":[{"x")");
     child.launchQuiz(7);
     mend(child);
     EXPECT_NEAR(child.until([&] { return child.canTap("Slice0"); }), 1, 0.05);

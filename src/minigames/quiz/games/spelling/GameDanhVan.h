@@ -26,10 +26,10 @@ public:
     Ref<Image> ImageItem;
     Template Letter; ///< A body with a collider and a `DragDropGameDanhVan`. Its first child shows the letter.
     Template Slot;
-    Template Marker;               ///< Takes a letter's room in a row.
-    Ref<Node> Pool;                ///< Holds all that belongs to the round.
-    Ref<Node> ParentWordBongBong;  ///< The row in which the letters start.
-    Ref<Node> ParentWordPlace;     ///< The row of slots.
+    Template Marker;              ///< Takes a letter's room in a row.
+    Ref<Node> Pool;               ///< Holds all that belongs to the round.
+    Ref<Node> ParentWordBongBong; ///< The row in which the letters start.
+    Ref<Node> ParentWordPlace;    ///< The row of slots.
     Ref<Node> Canvas;
 
 private:
