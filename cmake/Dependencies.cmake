@@ -6,6 +6,11 @@ find_package(spdlog REQUIRED)
 pkg_check_modules(Machine REQUIRED IMPORTED_TARGET
     sdl2 SDL2_image SDL2_ttf sndfile libcurl libzip)
 pkg_check_modules(Codecs REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale libswresample)
+pkg_check_modules(Speech REQUIRED IMPORTED_TARGET pocketsphinx)
+# Debian's sphinxbase names an include folder that it does not have, which CMake refuses.
+list(REMOVE_ITEM Speech_INCLUDE_DIRS /usr/include/sphinxbase)
+set_property(TARGET PkgConfig::Speech PROPERTY INTERFACE_INCLUDE_DIRECTORIES ${Speech_INCLUDE_DIRS})
+pkg_get_variable(SPEECH_MODEL_FOLDER pocketsphinx modeldir)
 pkg_check_modules(Physics REQUIRED IMPORTED_TARGET box2d glm)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Yaml REQUIRED IMPORTED_TARGET yaml-cpp)

@@ -31,6 +31,16 @@ function(add_module name)
     optimize(${name} ${arg_OPTIMIZE})
 endfunction()
 
+# add_loadable(<name> <source> <library>) makes bin/lib<name>.so, which a program opens while it runs.
+function(add_loadable name source library)
+    add_library(${name} MODULE ${source})
+    set_target_properties(${name} PROPERTIES
+        LIBRARY_OUTPUT_DIRECTORY "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}" CXX_VISIBILITY_PRESET hidden)
+    target_include_directories(${name} PRIVATE src)
+    target_link_libraries(${name} PRIVATE ${library})
+    optimize(${name} 2)
+endfunction()
+
 # add_program(<name> SOURCES <file>... LINK <library>...) makes bin/<name>, if it has any sources.
 function(add_program name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINK")

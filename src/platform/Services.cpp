@@ -17,6 +17,9 @@ Services silentServices() {
             .storage = memoryFiles(),
             .http = silentHttp(),
             .codecs = silentCodecs(),
+            .microphones = silentMicrophones(),
+            .cameras = silentCameras(),
+            .speech = silentSpeech(),
             .regularFont = silentFont(),
             .boldFont = silentFont()};
 }
@@ -28,6 +31,7 @@ Services headlessServices(const ServiceSettings& settings) {
     services.storage = filesAt(settings.storageFolder);
     services.http = openHttp(settings.http);
     services.codecs = openCodecs();
+    services.speech = openSpeech();
     services.regularFont = standardFont(FontWeight::Regular);
     services.boldFont = standardFont(FontWeight::Bold);
     return services;
@@ -38,6 +42,8 @@ Services desktopServices(const ServiceSettings& settings) {
     services.display = openWindow(settings.display);
     services.input = openWindowInput();
     services.audio = openAudioOutput();
+    services.microphones = openMicrophones();
+    services.cameras = openCameras();
     return services;
 }
 

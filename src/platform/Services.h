@@ -6,6 +6,9 @@
 #include "platform/Font.h"
 #include "platform/Http.h"
 #include "platform/Input.h"
+#include "platform/capture/Cameras.h"
+#include "platform/capture/Microphones.h"
+#include "platform/capture/Speech.h"
 #include "platform/media/Codecs.h"
 
 #include <memory>
@@ -23,6 +26,9 @@ struct Services {
     std::shared_ptr<Files> storage;  ///< What the player keeps between runs.
     std::shared_ptr<Http> http;
     std::shared_ptr<Codecs> codecs;
+    std::shared_ptr<Microphones> microphones;
+    std::shared_ptr<Cameras> cameras;
+    std::shared_ptr<Speech> speech;
     std::shared_ptr<Font> regularFont;
     std::shared_ptr<Font> boldFont;
 };
@@ -37,10 +43,12 @@ struct ServiceSettings {
 /// Touches nothing outside the process. The input is a `QueuedInput`.
 Services silentServices();
 
-/// Real files, network and fonts, an offscreen display, a `QueuedInput` and no sound. Cheap enough for every test.
+/// Real files, network and fonts, an offscreen display, a `QueuedInput`, and no sound, microphone or camera. Cheap
+/// enough for every test.
 Services headlessServices(const ServiceSettings& settings = {});
 
-/// Real files, network and fonts, a window with its input, and the sound card. Throws `Error` where there is no screen.
+/// Real files, network and fonts, a window with its input, the sound card, microphones and cameras. Throws `Error`
+/// where there is no screen.
 Services desktopServices(const ServiceSettings& settings);
 
 } // namespace platform

@@ -29,10 +29,14 @@ void QuizGame::onStart() {
 }
 
 void QuizGame::SetDefautComponent() {
-    const GameManager& manager = *GameManager::I;
-    if (manager.SpriteBg && BG) {
-        BG->picture = manager.SpriteBg;
+    if (GameManager::I->SpriteBg && BG) {
+        BG->picture = GameManager::I->SpriteBg;
     }
+    startMusic();
+}
+
+void QuizGame::startMusic() {
+    const GameManager& manager = *GameManager::I;
     if (manager.AudioBg) {
         AudioChannel& music = *SoundController::I->MusicSoundBg;
         music.volume = std::clamp(manager.JsonGameThenParse.VolumeAudioBg, 0.0F, 1.0F);

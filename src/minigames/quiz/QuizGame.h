@@ -44,6 +44,9 @@ public:
 protected:
     explicit QuizGame(QuizRules rules = {}) : rules_(rules) {}
 
+    /// Shows the document's background and starts its music.
+    virtual void SetDefautComponent();
+    static void startMusic();
     /// Before the first round: subscriptions, buttons and scenery.
     virtual void setUp() {}
     /// Leads into the first round. Not called when no round can be played.
@@ -102,7 +105,6 @@ protected:
 
 private:
     void onStart() final;
-    void SetDefautComponent();
     int waveIndex() const { return rules_.roundPerWave ? waveCurrent : 0; }
     int questionIndex() const { return rules_.roundPerWave ? 0 : waveCurrent; }
     bool skipToPlayableRound();

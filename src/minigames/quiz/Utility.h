@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+#include <algorithm>
+
 namespace lessons {
 
 struct Utility {
@@ -19,6 +21,12 @@ struct Utility {
         for (int i = 0; i < nodes.count(); ++i) {
             nodes[i]->setSiblingIndex(i);
         }
+    }
+
+    /// Scales the node down until content of the size `needed` fits its rectangle.
+    static void shrinkToFit(Ref<Node> node, Vec2 needed) {
+        const Vec2 room = node->rect().size();
+        node->setLocalScale(std::min({1.0F, room.x / needed.x, room.y / needed.y}));
     }
 
     /// At once, not at the end of the frame.

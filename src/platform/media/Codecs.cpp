@@ -1,25 +1,12 @@
 #include "platform/media/Codecs.h"
 
-#include "platform/Error.h"
-
-#include <dlfcn.h>
-
-#include <filesystem>
+#include "platform/Module.h"
 
 namespace platform {
 namespace {
 
-constexpr const char* kModuleName = "liblesson-codecs.so";
-
-/// Looks beside the program, then wherever the system keeps libraries. The module stays for the life of the process.
 Codecs& loadModule() {
-    std::error_code ignored;
-    const auto beside = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / kModuleName;
-    void* module = dlopen(std::filesystem::exists(beside, ignored) ? beside.c_str() : kModuleName, RTLD_LAZY);
-    void* entry = module != nullptr ? dlsym(module, "moduleCodecs") : nullptr;
-    if (entry == nullptr) {
-        throw Error(std::string("cannot load the video decoder: ") + dlerror());
-    }
+    void* entry = loadModuleEntry("liblesson-codecs.so", "moduleCodecs", "the video decoder");
     return *reinterpret_cast<decltype(&moduleCodecs)>(entry)();
 }
 

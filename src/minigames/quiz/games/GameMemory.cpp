@@ -75,9 +75,7 @@ void GameMemory::layOutGrid() {
     (grid.rows > 0 ? grid.rows : grid.columns) = std::clamp(questionCount(), 1, listItem.count());
 
     // A card beyond the edge of the screen could never be turned.
-    const Vec2 room = PoolItem->rect().size();
-    const Vec2 needed = grid.contentSize();
-    PoolItem->setLocalScale(std::min({1.0F, room.x / needed.x, room.y / needed.y}));
+    Utility::shrinkToFit(PoolItem, grid.contentSize());
 }
 
 void GameMemory::turnUp(Card card) {
