@@ -13,7 +13,7 @@ constexpr std::string_view kDirectives[] = {"for", "if", "else", "let", "use"};
 constexpr std::string_view kBodyDirectives[] = {"params", "templates", "let", "use"};
 
 /// A sample keeps these for itself, and offers them to its template.
-constexpr std::string_view kSampleKeys[] = {"id", "title", "controller", "quiz", "bundle"};
+constexpr std::string_view kSampleKeys[] = {"id", "title", "controller", "quiz", "bundle", "platform"};
 /// These belong to a file, not to the node that its template gives.
 constexpr std::string_view kFileKeys[] = {"files", "bundleTemplates", "loader", "order"};
 constexpr std::string_view kSceneKeys[] = {"nodes", "scenes", "document", "patch", "controller"};

@@ -55,7 +55,7 @@ void Planner::planYaml(const std::string& path) {
         document = planPackaged(path.substr(kPackaged.size(), path.size() - kPackaged.size() - kYaml.size()), file);
     } else if (!inTheme && file.find("quiz")) {
         document = planQuiz(file);
-    } else if (!inTheme && (file.find("id") || file.find("title"))) {
+    } else if (!inTheme && (file.find("id") || (file.find("title") && !file.find("bundle")))) {
         document = planLesson(file);
     } else if (file["bundle"].isText() || file["files"].isMap()) {
         document = planServed(file);
@@ -112,7 +112,8 @@ Value Planner::planQuiz(const Value& file) {
 Value Planner::planServed(const Value& file) {
     const Value document = Expander::expandFile(studio_.content(), file);
     if (document.find("bundle")) {
-        document.allowKeys({"bundle", "node", "nodes", "scenes", "bundleTemplates", "files", "controller"});
+        document.allowKeys(
+            {"bundle", "platform", "title", "node", "nodes", "scenes", "bundleTemplates", "files", "controller"});
         addBundle(document, stemOf(document["bundle"].text()));
     }
     return document;
@@ -120,7 +121,8 @@ Value Planner::planServed(const Value& file) {
 
 void Planner::addBundle(const Value& document, const std::string& sceneName) {
     const BundleBuilder builder(studio_, document, sceneName);
-    const std::string path = "server/version16/" + platformName_ + "/" + document["bundle"].text();
+    const std::string platform = document.find("platform") ? document["platform"].text() : platformName_;
+    const std::string path = "server/version16/" + platform + "/" + document["bundle"].text();
     product_.files.emplace(confined(path, document["bundle"]), builder.bundle());
     for (const auto& file : builder.files()) {
         product_.parts.push_back(file.second);
