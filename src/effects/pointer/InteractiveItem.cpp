@@ -7,6 +7,8 @@ namespace lessons {
 ENGINE_COMPONENT(InteractiveItem, "InteractiveItem");
 
 void InteractiveItem::onPointerDown(const Pointer& pointer) {
+    // A mouse that stays here between two strokes does not enter again, as a finger does.
+    onEnter = true;
     dispatch(LearnEvent::EVENTITEMSCHECK, Payload::of(pointer));
 }
 

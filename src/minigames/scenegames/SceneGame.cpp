@@ -70,7 +70,7 @@ void LevelGame::showLives() const {
     textMangSong->setText(concat(mangSong));
 }
 
-void LevelGame::loseLife() {
+void LevelGame::SelectWrong() {
     if (mangSong <= 0) {
         return;
     }

@@ -48,7 +48,8 @@ protected:
     bool advanceLevel() { return ++indexLV < DataGame.count(); }
 
     void showLives() const;
-    void loseLife();
+    /// Costs a life, if one is left.
+    void SelectWrong();
     /// Runs once, when the last life is lost.
     virtual void GameOver();
 };

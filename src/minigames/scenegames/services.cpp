@@ -36,6 +36,27 @@ void enableButton(Node& button, bool enabled) {
     button.get<Button>()->interactable = enabled;
 }
 
+Tween wiggle(Node& node, float degrees, float swingSeconds) {
+    constexpr int kSwings = 4;
+    if (tween::isTweening(node)) {
+        return {};
+    }
+    return tween::rotateZ(node, degrees, swingSeconds).pingPong().repeat(kSwings);
+}
+
+Tween popUp(Node& overlay, const Picture& picture, float seconds) {
+    overlay.show();
+    overlay.child(0).get<Image>()->picture = picture;
+    return tween::scale(overlay.child(0), 1, seconds);
+}
+
+Routine putAway(Ref<Node> overlay, float seconds) {
+    tween::cancel(overlay->child(0));
+    const Tween shrinking = tween::scale(overlay->child(0), 0, seconds);
+    co_await waitUntil([shrinking] { return !shrinking.isActive(); });
+    overlay->hide();
+}
+
 Canvas& sceneCanvas() {
     return *scenes().active().root().findBelow<Canvas>();
 }

@@ -39,6 +39,14 @@ void showPicture(Node& node, const Picture& picture);
 void whenTapped(Node& button, Component& owner, std::function<void()> call);
 void enableButton(Node& button, bool enabled);
 
+/// Rocks the node by that angle and back, twice. A node that is still moving is left alone, so it never ends askew.
+Tween wiggle(Node& node, float degrees, float swingSeconds);
+
+/// Shows a dimming overlay and grows its child 0, with that picture, from nothing.
+Tween popUp(Node& overlay, const Picture& picture, float seconds);
+/// Shrinks that picture away and then hides the overlay.
+Routine putAway(Ref<Node> overlay, float seconds);
+
 Canvas& sceneCanvas();
 /// A copy of the packaged "Lulo" or "Pimzo".
 Skeleton& createMascot(std::string_view name, Node& parent);
