@@ -8,7 +8,8 @@ namespace lessons {
 /// `EVENTITEMSCHECK`, and a drag's start, steps and end on `EVENTITEMSSTEP`, `SOUNDEFFECT` and `BALLONSBOOM`.
 class InteractiveItem final : public Component {
 public:
-    static inline RunVar<bool> onEnter; ///< The pointer is over one of them, and has not been released since it came or pressed.
+    static inline RunVar<bool>
+        onEnter; ///< The pointer is over one of them, and has not been released since it came or pressed.
 
 private:
     void onPointerEnter(const Pointer& /*pointer*/) override { onEnter = true; }

@@ -12,9 +12,9 @@ public:
 
     static void describe(Schema& schema);
 
-    List<Ref<Node>> item; ///< The swatches, one for each item of a level.
-    Ref<Node> Ques;       ///< The picture to colour. Its child 0 shows the coloured one.
-    Ref<Node> viTriPimzo; ///< Where the mascot stands.
+    List<Ref<Node>> item;  ///< The swatches, one for each item of a level.
+    Ref<Node> Ques;        ///< The picture to colour. Its child 0 shows the coloured one.
+    Ref<Node> viTriPimzo;  ///< Where the mascot stands.
     int idMau = kNoColour; ///< The id of the chosen swatch's item.
 
 private:

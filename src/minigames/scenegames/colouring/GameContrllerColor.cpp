@@ -3,6 +3,7 @@
 #include "core/ShuffleArray.h"
 #include "core/sound/SoundManagerHalk.h"
 #include "effects/pointer/InteractiveItem.h"
+#include "engine/animation/AuthoredTween.h"
 #include "engine/scene/Scenes.h"
 
 namespace lessons::com::zqk::GameColor {
@@ -101,9 +102,7 @@ void GameContrllerColor::SplashGame() {
     }
     tween::moveLocalY(Linetranform, CheckPointLine->localPosition().y, kRowSeconds);
     tween::fade(SplashScene, 0, kCoverFadeSeconds);
-    if (const Ref<Animator> beckoning = btnStart->get<Animator>()) {
-        beckoning->speed = 0;
-    }
+    btnStart->get<AuthoredMotion>()->stop();
     tween::scale(btnStart, 0, kStartShrinkSeconds);
     after(delay, [this] {
         SplashScene->hide();

@@ -20,7 +20,8 @@ public:
     void onclickStartGame();
 
     Ref<zqk::editor::Editor> editor;
-    /// An animal's own image is its fill, child 0 takes the dots and child 1 shows its lines. Its name selects its call.
+    /// An animal's own image is its fill, child 0 takes the dots and child 1 shows its lines. Its name selects its
+    /// call.
     List<Ref<Node>> arrayAnimal;
     Ref<Node> Line;             ///< Child i is the button of the editor's colour i, and is named after it.
     Ref<Node> ToolTip;          ///< The speech bubble. Its child 0 is a label.
@@ -28,7 +29,7 @@ public:
     Ref<Node> CheckPointAnimal; ///< The height at which the animals wait.
     Ref<Node> CheckPointLine;   ///< The height that the colour row slides to.
     Ref<Node> Linetranform;     ///< The colour row.
-    Ref<Node> btnStart;
+    Ref<Node> btnStart;         ///< It beckons with an authored tween.
     Ref<Button> btnDone;
 
     List<objColor> lstColor; ///< Shuffled: animal k asks for entry k.

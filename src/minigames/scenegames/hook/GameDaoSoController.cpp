@@ -176,6 +176,7 @@ Routine GameDaoSoController::TransitionScene() {
         PlayGame();
     } else {
         isPlaying = false;
+        PathLuoiCau();
         showWellDone();
     }
 }
