@@ -10,6 +10,15 @@ void setAllShown(const List<Ref<Node>>& nodes, bool shown) {
     }
 }
 
+void showOnly(const List<Ref<Node>>& panels, int index) {
+    for (const Ref<Node>& panel : panels) {
+        if (panel) {
+            panel->hide();
+        }
+    }
+    panels[index]->show();
+}
+
 List<Vec3> localPositionsOf(const List<Ref<Node>>& nodes) {
     List<Vec3> positions;
     for (const Ref<Node>& node : nodes) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "core/showOnly.h"
 
 // What lessons and widgets do to a whole row of nodes.
 namespace lessons {
@@ -13,6 +12,8 @@ inline void showAll(const List<Ref<Node>>& nodes) {
 inline void hideAll(const List<Ref<Node>>& nodes) {
     setAllShown(nodes, false);
 }
+/// Hides every panel and then shows one, so that a panel which was open starts afresh. Empty entries are skipped.
+void showOnly(const List<Ref<Node>>& panels, int index);
 
 List<Vec3> localPositionsOf(const List<Ref<Node>>& nodes);
 /// Puts them at the local position `config::PosOut`: still shown, but far out of sight.

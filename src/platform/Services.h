@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/AudioOutput.h"
 #include "platform/Display.h"
 #include "platform/Files.h"
 #include "platform/Font.h"
@@ -10,6 +9,7 @@
 #include "platform/capture/Microphones.h"
 #include "platform/capture/Speech.h"
 #include "platform/media/Codecs.h"
+#include "platform/sound/AudioOutput.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
-#include "platform/AudioOutput.h"
 #include "platform/Display.h"
 #include "platform/Font.h"
 #include "platform/Http.h"
 #include "platform/Input.h"
+#include "platform/sound/AudioOutput.h"
 
 #include <algorithm>
 #include <vector>

@@ -6,7 +6,7 @@
 #include "pack/ContentFolder.h"
 #include "pack/Fixture.h"
 #include "platform/Picture.h"
-#include "platform/Sound.h"
+#include "platform/sound/Sound.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>

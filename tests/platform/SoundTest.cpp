@@ -1,7 +1,7 @@
-#include "platform/Sound.h"
-#include "platform/AudioOutput.h"
+#include "platform/sound/Sound.h"
 #include "platform/Error.h"
 #include "platform/Files.h"
+#include "platform/sound/AudioOutput.h"
 
 #include <gmock/gmock.h>
 

@@ -3,7 +3,7 @@
 #include "core/ShuffleArray.h"
 #include "core/data/DataEditor.h"
 #include "core/feedback/CheckAndPopup.h"
-#include "core/showOnly.h"
+#include "core/nodeLists.h"
 #include "core/sound/SoundSources.h"
 
 namespace lessons {

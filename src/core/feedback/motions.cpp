@@ -1,6 +1,6 @@
 #include "core/feedback/motions.h"
 
-#include "core/widgets/readContentGame.h"
+#include "core/text/readContentGame.h"
 #include "engine/ui/Canvas.h"
 
 namespace lessons {

@@ -2,7 +2,7 @@
 
 #include "core/config.h"
 #include "core/events/LearnEvent.h"
-#include "core/showOnly.h"
+#include "core/nodeLists.h"
 
 namespace lessons {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Sound.h"
+#include "platform/sound/Sound.h"
 
 #include <future>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "engine/audio/ClipVoice.h"
 
 #include "engine/assets/SoundData.h"
-#include "platform/AudioOutput.h"
+#include "platform/sound/AudioOutput.h"
 
 #include <algorithm>
 #include <cmath>

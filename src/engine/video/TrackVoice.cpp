@@ -1,6 +1,6 @@
 #include "engine/video/TrackVoice.h"
 
-#include "platform/AudioOutput.h"
+#include "platform/sound/AudioOutput.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "platform/Error.h"
 #include "platform/Files.h"
-#include "platform/Sound.h"
+#include "platform/sound/Sound.h"
 
 namespace platform {
 namespace {

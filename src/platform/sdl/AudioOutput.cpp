@@ -1,4 +1,4 @@
-#include "platform/AudioOutput.h"
+#include "platform/sound/AudioOutput.h"
 
 #include "platform/Error.h"
 #include "platform/Log.h"

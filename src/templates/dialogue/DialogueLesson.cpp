@@ -3,7 +3,7 @@
 #include "core/Brige.h"
 #include "core/events/EventManager.h"
 #include "core/events/ZQKEvent.h"
-#include "core/showOnly.h"
+#include "core/nodeLists.h"
 #include "core/sound/PlayMp3.h"
 #include "templates/dialogue/wordBalloons.h"
 

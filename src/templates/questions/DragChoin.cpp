@@ -1,7 +1,7 @@
 #include "templates/questions/DragChoin.h"
 
 #include "core/BrigeTween.h"
-#include "core/showOnly.h"
+#include "core/nodeLists.h"
 
 namespace lessons {
 

@@ -1,8 +1,8 @@
 #include "templates/questions/ManyChoin.h"
 
 #include "core/BrigeTween.h"
+#include "core/nodeLists.h"
 #include "core/relays/ItemClick.h"
-#include "core/showOnly.h"
 
 namespace lessons {
 

@@ -1,7 +1,7 @@
 #include "templates/steps/GapSentenceLesson.h"
 
 #include "core/feedback/motions.h"
-#include "core/showOnly.h"
+#include "core/nodeLists.h"
 
 namespace lessons {
 

@@ -5,7 +5,7 @@
 #include "core/events/EventClick.h"
 #include "core/events/EventManager.h"
 #include "core/events/ZQKEvent.h"
-#include "core/showOnly.h"
+#include "core/nodeLists.h"
 #include "core/sound/PlayMp3.h"
 
 namespace lessons {

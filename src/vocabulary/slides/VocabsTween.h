@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/events/ZQKEvent.h"
-#include "core/widgets/WordHighlight.h"
+#include "core/text/WordHighlight.h"
 
 namespace lessons {
 

@@ -1,7 +1,7 @@
 #include "effects/boards/card/StandFinish.h"
 
 #include "core/feedback/motions.h"
-#include "core/showOnly.h"
+#include "core/nodeLists.h"
 
 namespace lessons {
 

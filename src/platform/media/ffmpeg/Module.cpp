@@ -1,8 +1,8 @@
 // Built into a module of its own. It uses nothing of the program's but what the headers hold.
 
-#include "platform/AudioOutput.h"
 #include "platform/Error.h"
 #include "platform/media/Codecs.h"
+#include "platform/sound/AudioOutput.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

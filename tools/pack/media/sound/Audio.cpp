@@ -1,7 +1,7 @@
 #include "pack/media/sound/Audio.h"
 
-#include "platform/Sound.h"
-#include "platform/SoundEncoder.h"
+#include "platform/sound/Sound.h"
+#include "platform/sound/SoundEncoder.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/widgets/WordHighlight.h"
+#include "core/text/WordHighlight.h"
 
 namespace lessons {
 

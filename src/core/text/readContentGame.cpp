@@ -1,4 +1,4 @@
-#include "core/widgets/readContentGame.h"
+#include "core/text/readContentGame.h"
 
 #include "core/config.h"
 

@@ -1,4 +1,4 @@
-#include "platform/Sound.h"
+#include "platform/sound/Sound.h"
 
 #include "platform/Error.h"
 

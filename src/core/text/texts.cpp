@@ -1,4 +1,4 @@
-#include "core/widgets/texts.h"
+#include "core/text/texts.h"
 
 #include "core/BrigeTween.h"
 #include "core/feedback/motions.h"

@@ -1,4 +1,4 @@
-#include "core/widgets/WordHighlight.h"
+#include "core/text/WordHighlight.h"
 
 namespace lessons {
 

@@ -1,4 +1,4 @@
-#include "platform/SoundEncoder.h"
+#include "platform/sound/SoundEncoder.h"
 
 #include "platform/Error.h"
 

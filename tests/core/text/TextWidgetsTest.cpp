@@ -1,5 +1,5 @@
 #include "core/feedback/motions.h"
-#include "core/widgets/texts.h"
+#include "core/text/texts.h"
 #include "engine/ui/Canvas.h"
 #include "support/Stage.h"
 
