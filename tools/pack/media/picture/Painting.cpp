@@ -96,4 +96,10 @@ void fillShape(Picture& picture, Rgba colour) {
     }
 }
 
+void cutOut(Picture& picture, const Picture& shape) {
+    for (size_t i = 0; i < picture.pixels.size(); ++i) {
+        picture.pixels[i].a = static_cast<uint8_t>(picture.pixels[i].a * shape.pixels[i].a / kOpaque);
+    }
+}
+
 } // namespace pack

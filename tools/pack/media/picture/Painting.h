@@ -21,4 +21,7 @@ void paintOver(platform::Picture& canvas, const platform::Picture& picture, int 
 /// Turns a picture into its silhouette.
 void fillShape(platform::Picture& picture, platform::Rgba colour);
 
+/// Keeps only what `shape`, a picture of the same size, covers.
+void cutOut(platform::Picture& picture, const platform::Picture& shape);
+
 } // namespace pack

@@ -25,10 +25,17 @@ Media readText(const Value& recipe, const Content& content) {
 }
 
 Media composed(const Value& recipe, const Studio& studio) {
-    recipe.allowKeys({"name", "size", "backdrop", "layers", "caption"});
+    recipe.allowKeys({"name", "size", "backdrop", "layers", "caption", "shape"});
     const Collage collage(recipe, readSize(recipe.required("size")), 1, studio);
-    return studio.cache().keep({"picture", "png", collage.key(),
-                                [collage] { return platform::encodePng(Collage::Painted(collage).frame(0, false)); }});
+    const auto shape = recipe.find("shape") ? std::optional(studio.picture(recipe["shape"])) : std::nullopt;
+    const auto paint = [collage, shape] {
+        platform::Picture picture = Collage::Painted(collage).frame(0, false);
+        if (shape) {
+            cutOut(picture, drawAtSize(shape->make(), picture.size));
+        }
+        return platform::encodePng(picture);
+    };
+    return studio.cache().keep({"picture", "png", collage.key() + (shape ? shape->key : ""), paint});
 }
 
 Media recoloured(const Media& picture, const Value& colours) {
