@@ -6,8 +6,8 @@ namespace lessons {
 namespace {
 
 using namespace testing;
-using engine::Ref;
 using com::zqk::mathG3::G3U01::GameControllerDrag;
+using engine::Ref;
 
 class Addition : public Test {
 protected:
