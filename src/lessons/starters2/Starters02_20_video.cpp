@@ -283,7 +283,7 @@ void Starters02_20_video::changeScene() {
         if (hasQuestionLeft()) {
             PlayGame();
         } else {
-            showEnding(true);
+            finishGame();
         }
     });
 }
@@ -299,46 +299,51 @@ void Starters02_20_video::checkFail() {
         showMark("none");
         openInput();
         isRead = true;
-        if (++_countFail < NumberHeart) {
-            after(kHeartSeconds, [this] { lostHeart(); });
-        } else {
-            showEnding(false);
-        }
+        payForMistake();
     });
 }
 
 void Starters02_20_video::lostHeart() {
-    Heart->child(_countFail - 1).hide();
-    if (isHeart && dataEditor->ItemGame.hasIndex(kLivesCounter)) {
-        itemGame(kLivesCounter).child(0).get<Label>()->setText(concat(NumberHeart - _countFail));
-    }
-    soundEffect("drop");
+    after(kHeartSeconds, [this] {
+        Heart->child(_countFail - 1).hide();
+        if (isHeart && dataEditor->ItemGame.hasIndex(kLivesCounter)) {
+            itemGame(kLivesCounter).child(0).get<Label>()->setText(concat(NumberHeart - _countFail));
+        }
+        soundEffect("drop");
+    });
 }
 
-void Starters02_20_video::showEnding(bool isWon) {
+Node& Starters02_20_video::leavePlay() {
     claimEnding();
     isRead = false;
     openEndPage();
-    const auto tv = pages()[kEndPage]->get<VideoTV>();
-    const auto eggs = pages()[kEndPage]->get<EndGame>();
-    if (tv && isWon) {
+    return *pages()[kEndPage];
+}
+
+void Starters02_20_video::finishGame() {
+    const Node& page = leavePlay();
+    if (const auto tv = page.get<VideoTV>()) {
         tv->isVideo = isVideo;
         tv->Play(endData, dataEditor);
-    } else if (tv) {
+    }
+    if (const auto eggs = page.get<EndGame>()) {
+        eggs->percent = percent;
+        eggs->win();
+        soundEffect("win");
+    }
+}
+
+void Starters02_20_video::gameOver() {
+    const Node& page = leavePlay();
+    if (const auto tv = page.get<VideoTV>()) {
         tv->score = score;
         tv->Fullscore = questionCount();
         tv->gameOver();
     }
-    if (eggs && isWon) {
-        eggs->percent = percent;
-        eggs->win();
-        soundEffect("win");
-    } else if (eggs) {
+    if (const auto eggs = page.get<EndGame>()) {
         eggs->GameOver();
     }
-    if (!isWon) {
-        soundEffect("gameover");
-    }
+    soundEffect("gameover");
 }
 
 void Starters02_20_video::OnEventEffect(const std::string& name) {

@@ -36,6 +36,8 @@ private:
     void CheckOnItemGame(Node& item) override;
     void OnEventEffect(const std::string& name) override;
     void lostHeart() override;
+    void finishGame() override;
+    void gameOver() override;
 
     void loopSound();
     void PlayGame();
@@ -50,7 +52,8 @@ private:
     void YesCommon(Sound clip);
     void checkFail();
     void changeScene();
-    void showEnding(bool isWon);
+    /// Stops the input and the reading loop, and returns the end page, which is now on show.
+    Node& leavePlay();
 
     const std::string& answer() const { return content().contents[question()]; }
     Sound word() const { return clips().clipOne[question()]; }

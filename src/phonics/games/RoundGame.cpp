@@ -1,5 +1,6 @@
 #include "phonics/games/RoundGame.h"
 
+#include "core/sound/SoundMain.h"
 #include "core/Brige.h"
 #include "core/BrigeTween.h"
 #include "core/ShuffleArray.h"
@@ -105,11 +106,7 @@ void RoundGame::shrinkAway(const List<Ref<Node>>& nodes) const {
 }
 
 int RoundGame::readSoundClick(std::string_view namegame) const {
-    int index = wordCount() - 1;
-    while (index >= 0 && contents[index] != namegame) {
-        --index;
-    }
-    return index;
+    return SoundMain::readSound(namegame, contents);
 }
 
 void RoundGame::stepGamescene() {

@@ -52,8 +52,8 @@ protected:
     /// Counts a mistake: one heart less, or the end of the game.
     void payForMistake();
     virtual void lostHeart();
-    void gameOver();
-    void finishGame();
+    virtual void gameOver();
+    virtual void finishGame();
     /// For the win board, from 0 to 2; none leaves the board as the scene set it.
     virtual std::optional<int> rating() const;
 

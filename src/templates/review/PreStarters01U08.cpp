@@ -133,8 +133,7 @@ void PreStarters01U08::dealChoices() {
     if (isChoin) {
         cards_.Choin(0, review::CardTable::Decoys::AnyOther);
     } else if (isDoubleClick) {
-        words_.begin(sentence(), data().contents);
-        oneClick(0, words_.asked());
+        DoubleClick(0, 0);
     } else {
         oneClick(0, answer());
     }
@@ -143,6 +142,15 @@ void PreStarters01U08::dealChoices() {
 void PreStarters01U08::oneClick(int firstSlot, const std::string& id) {
     pictures_.choose(editor->getItems(id, readsItemClick()), iVideo == kNoVideo);
     pictures_.deal(firstSlot, Type == kPlain || yesNo_.hasBallRolled());
+}
+
+void PreStarters01U08::DoubleClick(int firstSlot, int word) {
+    if (word == 0) {
+        words_.begin(sentence(), data().contents);
+    } else {
+        words_.next();
+    }
+    oneClick(firstSlot, words_.asked());
 }
 
 void PreStarters01U08::speakQuestion() {
@@ -173,7 +181,7 @@ void PreStarters01U08::sub(int iSub) {
 
 void PreStarters01U08::onItem(Node& item) {
     if (item.name() == "DouleTouch") {
-        pictures_._Touch(item, isDoubleClick ? words_.asked() : "");
+        pictures_._Touch(item, words_.asked());
     } else if (item.name() == "Melon") {
         melons_._Melon(item, review::firstWordOf(sentence()));
     } else if (item.name() == "Ball") {
@@ -292,8 +300,7 @@ void PreStarters01U08::moveOn() {
     } else if (!isDoubleClick || words_.asksSecond()) {
         after((isFast ? 0 : config::CHANGE) + config::MOVE, [this] { changeScene(); });
     } else {
-        words_.next();
-        oneClick(0, words_.asked());
+        DoubleClick(0, 1);
     }
 }
 

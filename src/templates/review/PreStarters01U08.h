@@ -81,6 +81,8 @@ private:
     void addSecondMascot();
     void react(Reaction reaction) const;
     void dealChoices();
+    /// Deals the pictures for the sentence's first missing word (0), or for its second.
+    void DoubleClick(int firstSlot, int word);
     void speakQuestion();
     /// Writes the question, with that many of a word pair's gaps filled.
     void sub(int iSub);

@@ -104,7 +104,9 @@ void PreStarters01U08Video::clearQuestion() {
         hideAll(data().scenes);
     } else {
         soundEffect("yes");
-        parkAll(data().images);
+        for (const Ref<Node>& picture : data().images) {
+            picture->setLocalPosition(_PosOut);
+        }
         claw_.letGo();
     }
     soundEffect("drop");

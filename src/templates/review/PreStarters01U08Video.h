@@ -18,6 +18,8 @@ public:
     bool isVideo = true; ///< For a `VideoTV` on the end page.
 
 private:
+    static constexpr Vec3 _PosOut = config::PosOut; ///< Where the pictures wait between questions.
+
     void onStart() override;
     void startBegin() override;
     Routine PlayGame() override;

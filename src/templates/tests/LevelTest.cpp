@@ -256,13 +256,17 @@ void LevelTest::CheckOnItemGame(const Payload& tapped) {
         return;
     }
     stopForAnswer();
-    const bool isRight = item->get<ItemClick>()->id == answer();
+    _Touch(*item, answer());
+}
+
+void LevelTest::_Touch(Node& item, const std::string& word) {
+    const bool isRight = item.get<ItemClick>()->id == word;
     if (isRight) {
         checkYes();
     } else {
-        checkFail(*item);
+        checkFail(item);
     }
-    check->node().setLocalPosition(item->localPosition());
+    check->node().setLocalPosition(item.localPosition());
     check->Movecheck(isRight);
 }
 

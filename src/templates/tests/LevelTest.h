@@ -63,6 +63,7 @@ private:
 
     // Judging.
     void stopForAnswer();
+    void _Touch(Node& item, const std::string& word);
     void praise();
     void checkYes();
     void checkFail(Node& item);

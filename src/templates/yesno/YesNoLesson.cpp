@@ -99,7 +99,7 @@ void YesNoLesson::PlayGame() {
     EventCheck::CurrentName = wordLists.btnWords[question()];
     countFail = 0;
     phase_ = Phase::Asking;
-    openInputAfter(secondsOf(settings_.beforeInput) + settings_.timePlaysBeforeInput * TIMEPlay);
+    openInputAfter(secondsOf(settings_.beforeInput));
     tell(&AutoChangePos::LoopOne);
     showQuestion(question());
     repeatPromptAfter(secondsOf(settings_.beforeFirstRepeat));

@@ -8,12 +8,10 @@
 
 namespace lessons {
 
-/// The numbers in which the yes/no lessons differ.
+/// The numbers in which the yes/no lessons differ. A wait's `timePlays` are multiples of `TIMEPlay`.
 struct YesNoSettings {
     LessonWait beforeFirstQuestion = {.timeDelays = 0.5F};
     LessonWait beforeInput = {.timeDelays = 1}; ///< From the start of a question. With no wait it opens at once.
-    float timePlaysBeforeInput = 0;             ///< Added to that, in multiples of the scene's `TIMEPlay`.
-
     LessonWait beforeFirstRepeat = {.timeDelays = 3}; ///< Of the prompt, with `loopSound`.
     LessonWait betweenRepeats = {.timeDelays = config::CHANGE};
 
@@ -129,7 +127,7 @@ protected:
     /// Hears that event, in place of any earlier listener of this lesson.
     void hear(std::string_view eventName, std::function<void()> listener);
 
-    float secondsOf(LessonWait wait) const { return wait.seconds + wait.timeDelays * TIMEDELAY; }
+    float secondsOf(LessonWait wait) const { return wait.inSeconds(TIMEDELAY, TIMEPlay); }
     /// The present question's index in the content.
     int question() const { return _randoms[_count]; }
 

@@ -29,7 +29,12 @@ List<std::string> piecesBetween(std::string_view text, const List<std::string>& 
 
 void WordPair::begin(const std::string& sentence, const List<std::string>& ids) {
     wordsDoubles = piecesBetween(sentence, piecesBetween(sentence, ids));
-    _countTouch = 0;
+    ask(0);
+}
+
+void WordPair::ask(int word) {
+    _countTouch = word;
+    _wordDoubleCheck = wordsDoubles[word];
 }
 
 std::string WordPair::withGaps(std::string text, int filled) const {

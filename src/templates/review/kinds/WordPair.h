@@ -12,15 +12,18 @@ class WordPair {
 public:
     /// Finds the ids that the sentence holds, and asks for the first.
     void begin(const std::string& sentence, const List<std::string>& ids);
-    void next() { _countTouch = 1; }
+    void next() { ask(1); }
 
-    const std::string& asked() const { return wordsDoubles[_countTouch]; }
+    const std::string& asked() const { return _wordDoubleCheck; }
     bool asksSecond() const { return _countTouch == 1; }
     /// The text with a gap for each of the two words but the first `filled`.
     std::string withGaps(std::string text, int filled) const;
 
 private:
+    void ask(int word);
+
     List<std::string> wordsDoubles; ///< In the sentence's order.
+    std::string _wordDoubleCheck;   ///< The id that is asked for.
     int _countTouch = 0;            ///< The words that are behind the child.
 };
 
