@@ -1,4 +1,6 @@
+#include "core/config.h"
 #include "core/events/ZQKEvent.h"
+#include "engine/animation/Skeleton.h"
 #include "support/Playtest.h"
 #include "templates/questions/End.h"
 
@@ -80,6 +82,62 @@ TEST(SingleChoice, ThirdMissEndsTheLessonAndTheHostHearsNothing) {
     EXPECT_FALSE(child.sees("start")) << "a replay skips the intro";
     EXPECT_FALSE(child.sees("allon")) << "and has no sound switches";
     EXPECT_EQ(heartsLeft(child), 3);
+}
+
+/// Three questions in the order of their words. `patch` holds further patches.
+Playtest petsInOrder(std::string_view settings, std::string_view patch) {
+    return Playtest::fixture(concat("[{use: theme/single-choice, title: Pets, words: [cat, dog, pig], patch: {", patch,
+                                    ", Lesson: {OneChoin: {ISNORANDOM: true, ", settings,
+                                    "}, DataEditorMore: {wordLists: {scenes: [Homes/*]}}}, ",
+                                    "Cards: {after: [{name: Homes, children: [{for: i in range(3), name: Home$i}]}]}}}]"));
+}
+
+TEST(SingleChoice, EachQuestionShowsItsSceneUnlessScenesAreKeptHidden) {
+    for (const bool hidesScenes : {false, true}) {
+        auto child = petsInOrder(hidesScenes ? "isViewScene: true" : "isViewScene: false", "Win: {}");
+        child.tap("start");
+        for (int question = 0; const std::string word : {"cat", "dog", "pig"}) {
+            child.awaitTurn();
+            for (int scene = 0; scene < 3; ++scene) {
+                EXPECT_EQ(child.node("Homes").child(scene).isShown(), scene == question && !hidesScenes);
+            }
+            EXPECT_EQ(child.wordHeard(), word);
+            child.tap(word);
+            ++question;
+        }
+    }
+}
+
+TEST(SingleChoice, ALostHeartIsCountedAndFliesOffTheCounter) {
+    auto child = petsInOrder("isHeart: true", "Win: {}");
+    child.tap("start");
+    const Node& heart = child.node("FlyingHeart");
+    const Vec3 rest = heart.localPosition();
+    child.awaitTurn();
+    child.tap("dog");
+    child.awaitTurn();
+    EXPECT_EQ(child.textOf("HeartCounter"), "2");
+    EXPECT_LT(distance(heart.localPosition(), Vec3()), 5);
+    EXPECT_EQ(child.node("Mark").localPosition(), config::PosOut);
+    child.wait(1.1F);
+    EXPECT_LT(distance(heart.localPosition(), rest), 0.01F);
+}
+
+TEST(SingleChoice, FishShowTheRatingAndABoardWithItsOwnBridgeTellsTheHost) {
+    auto child = petsInOrder("isQuestion: false", R"(
+        End: {Brige: remove},
+        Win: {Brige: {}, End: {FISH: [Fish/*]}, children: [{name: Fish, children: [
+          {for: i in range(3), name: Fish$i, CallBone: {}, Skeleton: {states: {cado: {}, cavang: {loop: true}}}}]}]})");
+    child.tap("start");
+    for (int question = 0; question < 3; ++question) {
+        answer(child);
+    }
+    child.until([&] { return child.sees("Win"); });
+    EXPECT_NEAR(child.until("sound win"), 5, kFrame);
+    for (const Ref<Node>& fish : child.node("Fish").children()) {
+        EXPECT_EQ(fish->get<Skeleton>()->animation(), "cavang");
+    }
+    EXPECT_NEAR(child.until("host IDFinish"), 2.5, kFrame);
 }
 
 TEST(SingleChoice, TheHostsPauseHoldsTheLessonAndLeavingSilencesIt) {

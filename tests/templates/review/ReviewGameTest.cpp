@@ -1,5 +1,6 @@
 #include "ReviewPlay.h"
 #include "effects/boards/EndGame.h"
+#include "effects/characters/Moods.h"
 #include "support/EventLog.h"
 
 namespace lessons::reviewtest {
@@ -111,6 +112,51 @@ TEST(ReviewGame, RepeatsTheWordEveryFiveSecondsUntilItIsAnswered) {
     child.tap("cat/Touch");
     child.wait(9);
     EXPECT_EQ(child.countOf("sound cat"), 4) << "once more, as the answer";
+}
+
+TEST(ReviewGame, TheRightPictureLeavesAsItsModeSaysAndOnlyAnEffectCompletesTheSentence) {
+    struct Exit {
+        const char* keys;
+        std::optional<float> height; ///< On the canvas. None for a picture that stays in its slot.
+        const char* bubble;
+    };
+    const Exit exits[] = {
+        {"settings: {isSub: true}", 35, "A cat."},
+        {"settings: {isSub: true, isEffects: false}", 35, "A ... "},
+        {"settings: {isSub: true, TypeMove: 2}", std::nullopt, "A ... "},
+        {"relay: ItemClick, settings: {isSub: true, iVideo: 2}", config::PosOut.y, "A cat."},
+        {"relay: ItemClick, settings: {isSub: true, iVideo: 2, isEffects: false}", 35, "A ... "},
+        // From mode 3 on, the answer's place is read as an anchored position.
+        {"relay: ItemClick, settings: {isSub: true, iVideo: 3, isEffects: false}", 35.F / 60, "A ... "},
+    };
+    for (const auto& [keys, height, bubble] : exits) {
+        SCOPED_TRACE(keys);
+        auto child = Playtest::fixture(gameOf("game", concat("sentences: [A, A, A], ", keys)));
+        start(child);
+        const float slot = child.node("cat/Touch").localPosition().y;
+        choose(child, "cat");
+        child.wait(1);
+        EXPECT_NEAR(child.node("cat/Touch").localPosition().y, height.value_or(slot), 0.01F);
+        EXPECT_EQ(child.textOf("sub"), bubble);
+        awaitQuestion(child);
+        EXPECT_EQ(child.find<ReviewGame>().answer(), "dog");
+    }
+}
+
+TEST(ReviewGame, AWholeSentenceIsAskedWithoutPicturesAndHelpIsSpokenOnRequest) {
+    auto child = Playtest::fixture(gameOf("game", R"(
+        sentences: [It is a cat., It is a dog., It is a pig.],
+        settings: {Type: 3, isSub: true, isPimzo: false, BarPrefabs: [unused, Prefabs/Bar/lulo/bar]},
+        play: [{name: help, size: [90, 90], Image: {}, LearnClick: {}}])"));
+    start(child);
+    EXPECT_EQ(child.textOf("sub"), "It is a cat.");
+    EXPECT_FALSE(child.sees("cat/Touch"));
+    EXPECT_EQ(child.find<spine>().Delay, 5);
+    EXPECT_TRUE(child.sees("Owner")) << "on the second of the bars";
+
+    EXPECT_FALSE(child.heard("help"));
+    child.tap("help");
+    EXPECT_TRUE(child.heard("help"));
 }
 
 TEST(ReviewGame, AnswersInSceneHideItsDecorationsAndMarkOnBothLayers) {

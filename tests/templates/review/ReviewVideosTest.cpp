@@ -79,6 +79,19 @@ TEST(ReviewVideos, QuestionsLoopOnTheTvAndOnlyTheSecondEarnsAReward) {
     EXPECT_TRUE(child.sees("wingame/Picture"));
 }
 
+TEST(ReviewVideos, ModeTwoPlaysOnlyTheEndVideoAndDoesNotCountItsEnd) {
+    auto child = Playtest::fixture(
+        gameOf("game", "screen: full, introVideo: video/review/praise.mp4, relay: ItemClick, settings: {iVideo: 2}"));
+    start(child);
+    for (const char* word : {"cat", "dog", "pig"}) {
+        choose(child, word);
+        EXPECT_FALSE(child.sees("Screen"));
+    }
+    awaitVideo(child, "win.mp4");
+    child.wait(20);
+    EXPECT_THAT(child.hostCalls(), IsEmpty());
+}
+
 TEST(ReviewVideos, AWinTellsAVideoBoardWhetherToShowVideos) {
     const std::pair<const char*, bool> games[] = {
         {"settings: {}", true}, {"controller: PreStarters01U08Video, settings: {isVideo: false}", false}};

@@ -209,6 +209,17 @@ TEST(SentenceBoard, ArrowsOfOneNameActByTheirIdAndAnAutomaticCheckAdvancesOnce) 
     EXPECT_EQ(child.countOf("sound effect"), 2);
 }
 
+TEST(SentenceBoard, AnOverlayFadesInWithTheQuestion) {
+    for (const auto& [id, seconds] : {std::pair(kPlain.id, 0.5F), std::pair(kMarked.id, 1.F)}) {
+        Child child(id);
+        Image& overlay = child.get<Image>("Pictures");
+        overlay.color.a = 0;
+        child.lesson().findRect = overlay;
+        child.until("sound effect");
+        EXPECT_NEAR(child.until([&] { return overlay.color.a == 1; }), seconds, kFrames) << id;
+    }
+}
+
 TEST(SentenceBoard, TheHintTakesThePlaceOfAMissingSecondGap) {
     Child child(kMarked.id);
     for (int question = 0; question < 3; ++question) {
