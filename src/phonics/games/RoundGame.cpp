@@ -1,6 +1,5 @@
 #include "phonics/games/RoundGame.h"
 
-#include "core/sound/SoundMain.h"
 #include "core/Brige.h"
 #include "core/BrigeTween.h"
 #include "core/ShuffleArray.h"
@@ -8,6 +7,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/ZQKEvent.h"
 #include "core/nodeLists.h"
+#include "core/sound/SoundMain.h"
 #include "engine/scene/Scenes.h"
 
 namespace lessons {

@@ -11,7 +11,7 @@ namespace lessons {
 /// The numbers in which the yes/no lessons differ. A wait's `timePlays` are multiples of `TIMEPlay`.
 struct YesNoSettings {
     LessonWait beforeFirstQuestion = {.timeDelays = 0.5F};
-    LessonWait beforeInput = {.timeDelays = 1}; ///< From the start of a question. With no wait it opens at once.
+    LessonWait beforeInput = {.timeDelays = 1};       ///< From the start of a question. With no wait it opens at once.
     LessonWait beforeFirstRepeat = {.timeDelays = 3}; ///< Of the prompt, with `loopSound`.
     LessonWait betweenRepeats = {.timeDelays = config::CHANGE};
 

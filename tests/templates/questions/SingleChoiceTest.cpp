@@ -86,10 +86,10 @@ TEST(SingleChoice, ThirdMissEndsTheLessonAndTheHostHearsNothing) {
 
 /// Three questions in the order of their words. `patch` holds further patches.
 Playtest petsInOrder(std::string_view settings, std::string_view patch) {
-    return Playtest::fixture(concat("[{use: theme/single-choice, title: Pets, words: [cat, dog, pig], patch: {", patch,
-                                    ", Lesson: {OneChoin: {ISNORANDOM: true, ", settings,
-                                    "}, DataEditorMore: {wordLists: {scenes: [Homes/*]}}}, ",
-                                    "Cards: {after: [{name: Homes, children: [{for: i in range(3), name: Home$i}]}]}}}]"));
+    return Playtest::fixture(concat(
+        "[{use: theme/single-choice, title: Pets, words: [cat, dog, pig], patch: {", patch,
+        ", Lesson: {OneChoin: {ISNORANDOM: true, ", settings, "}, DataEditorMore: {wordLists: {scenes: [Homes/*]}}}, ",
+        "Cards: {after: [{name: Homes, children: [{for: i in range(3), name: Home$i}]}]}}}]"));
 }
 
 TEST(SingleChoice, EachQuestionShowsItsSceneUnlessScenesAreKeptHidden) {
