@@ -52,6 +52,21 @@ files:
     EXPECT_EQ(picture.at(30, 30), (platform::Rgba{0, 0, 255, 255}));
 }
 
+TEST(Media, AComposedPictureIsCutOutToItsShape) {
+    ContentFolder folder({{"samples/piece.yaml", R"(
+files:
+  packaged/a.png:
+    size: 20
+    backdrop: "#0000ff"
+    layers: []
+    shape:
+      svg: <svg xmlns="http://www.w3.org/2000/svg" width="2" height="2"><rect width="1" height="2"/></svg>)"}});
+    ASSERT_EQ(folder.errors(), "");
+    const platform::Picture picture = platform::decodePicture(folder.output("packaged/a.png"));
+    EXPECT_EQ(picture.at(5, 10), (platform::Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(picture.at(15, 10).a, 0);
+}
+
 TEST(Media, AVideoLastsAsLongAsItsShots) {
     ContentFolder folder({{"samples/video.yaml", R"(
 files:
