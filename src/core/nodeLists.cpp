@@ -33,4 +33,13 @@ void parkAll(const List<Ref<Node>>& nodes) {
     }
 }
 
+List<Ref<Node>> namedAndTwoOthers(const List<Ref<Node>>& nodes, std::string_view name) {
+    List<Ref<Node>> matches;
+    List<Ref<Node>> others;
+    for (const Ref<Node>& node : nodes) {
+        (node->name() == name ? matches : others).push_back(node);
+    }
+    return {matches[0], others[0], others[1]};
+}
+
 } // namespace lessons

@@ -1,6 +1,7 @@
 #include "core/data/DataEditor.h"
 
 #include "core/ShuffleArray.h"
+#include "core/nodeLists.h"
 
 namespace lessons {
 
@@ -59,12 +60,11 @@ List<Sound> DataEditor::choinClipSound(int choin) const {
 }
 
 List<Ref<Image>> DataEditor::getItems(std::string_view wordFilter) const {
-    List<Ref<Image>> matches;
-    List<Ref<Image>> others;
-    for (const Ref<Image>& image : wordLists.image) {
-        (image->node().name() == wordFilter ? matches : others).push_back(image);
+    List<Ref<Image>> choices;
+    for (const Ref<Node>& choice : namedAndTwoOthers(nodesOf(wordLists.image), wordFilter)) {
+        choices.push_back(choice->get<Image>());
     }
-    return ShuffleArray::shuffleImage({matches[0], others[0], others[1]});
+    return ShuffleArray::shuffleImage(choices);
 }
 
 void DataEditor::view(std::string_view yes) {

@@ -34,7 +34,7 @@ public:
     Ref<Node> Heart; ///< Carries the heart-drop effect. Its first child is a label.
     Ref<Node> sub;   ///< The subtitle panel. Its first child is the label.
     Ref<Node> soundControl;
-    Ref<Node> LineTip; ///< The claw's arm.
+    Ref<Node> LineTip; ///< A review game's claw, if it has one; a level test's game panel.
     /// Where each effect lies in the first bank's `clipEffect`.
     EffectTable listSounds{{"help", 0},     {"click", 1}, {"effect", 2}, {"gameover", 3}, {"win", 4},
                            {"firework", 5}, {"jump", 6},  {"star", 7},   {"drop", 8},     {"clock", 10}};

@@ -19,7 +19,7 @@ public:
     List<Ref<Node>> ballSaves; ///< The buttons that were made last, in the order of `words`.
 
 protected:
-    /// They start hidden, each named after its word in lower case. Earlier ones stay in the scene.
+    /// They start hidden where `ball` is, each named after its word in lower case. Earlier ones stay in the scene.
     void makeButtons(float scale);
 };
 

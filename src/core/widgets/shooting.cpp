@@ -13,12 +13,15 @@ ENGINE_COMPONENT(shootArrow, "shootArrow");
 
 void shootArrow::describe(Schema& schema) {
     schema.optional("type", &shootArrow::type);
+    schema.optional("timeDelay", &shootArrow::timeDelay);
+    schema.optional("YY", &shootArrow::YY);
 }
 
 void shootArrow::begin(Ref<Node> obj, const List<Ref<Image>>& trantarget) {
     if (type == 0) {
         GameShoot = obj;
         _trantarget = trantarget;
+        vectorBegin = localPositionsOf(nodesOf(trantarget));
     }
 }
 
@@ -51,6 +54,7 @@ ENGINE_COMPONENT(ControlTarget, "ControlTarget");
 
 void ControlTarget::describe(Schema& schema) {
     schema.required("statics", &ControlTarget::statics);
+    schema.optional("timeDelay", &ControlTarget::timeDelay);
 }
 
 void ControlTarget::onStart() {

@@ -20,6 +20,11 @@ public:
 
     int type = 0; ///< Any other value switches `begin` and `PlayGame` off.
     Ref<Node> GameShoot;
+    List<Vec3> vectorBegin; ///< The targets' local positions at `begin`.
+
+    // Scenes may set these; they have no effect.
+    float timeDelay = 1.5F;
+    float YY = 500;
 
 private:
     List<Ref<Image>> _trantarget;
@@ -34,6 +39,7 @@ public:
     void PlayGame(int choin);
 
     List<Ref<Node>> statics;
+    float timeDelay = 1.5F; ///< Scenes may set it; it has no effect.
 
 private:
     void onStart() override;

@@ -8,8 +8,6 @@
 namespace lessons {
 
 namespace {
-constexpr int kChoices = 3;
-
 constexpr Vec3 kSkyTopLeft{-500, 200};
 constexpr int kSkyWidth = 800;
 constexpr int kSkyHeight = 500;
@@ -82,17 +80,7 @@ void BalloonFly::view(const std::string& yes) {
 }
 
 List<Ref<Node>> BalloonFly::getItems(const std::string& wordFilter) const {
-    Ref<Node> wanted;
-    List<Ref<Node>> choices;
-    for (const Ref<Node>& balloon : Balloons) {
-        if (balloon->name() == wordFilter) {
-            wanted = wanted ? wanted : balloon;
-        } else if (choices.count() < kChoices - 1) {
-            choices.push_back(balloon);
-        }
-    }
-    choices.insert(choices.begin(), *wanted);
-    return ShuffleArray::shuffleRect(choices);
+    return ShuffleArray::shuffleRect(namedAndTwoOthers(Balloons, wordFilter));
 }
 
 } // namespace lessons

@@ -1,8 +1,8 @@
 #include "effects/boards/VideoTV.h"
 
 #include "core/Brige.h"
-#include "core/BrigeTween.h"
 #include "core/config.h"
+#include "effects/boards/EndGame.h"
 #include "engine/animation/TextEffect.h"
 #include "vocabulary/video/video.h"
 
@@ -31,10 +31,7 @@ void VideoTV::describe(Schema& schema) {
 }
 
 Ref<Node> VideoTV::createGame(Ref<Node> parent, std::string_view path) {
-    const Ref<Node> panel = BrigeTween::createPrefab(parent, path);
-    panel->setLocalScale(1);
-    panel->hide();
-    return panel;
+    return EndGame::createGame(parent, path);
 }
 
 void VideoTV::onCreate() {

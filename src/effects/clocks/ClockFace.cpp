@@ -1,5 +1,7 @@
 #include "effects/clocks/ClockFace.h"
 
+#include "core/feedback/TickingClock.h"
+
 namespace lessons {
 
 void ClockFace::describe(Schema& schema) {
@@ -10,9 +12,7 @@ void ClockFace::describe(Schema& schema) {
 }
 
 void ClockFace::showTime(int seconds) {
-    constexpr int kMinute = 60;
-    const int rest = seconds % kMinute;
-    txtClock->setText(isFormat ? concat("0", seconds / kMinute, rest < 10 ? ":0" : ": ", rest) : concat(seconds));
+    txtClock->setText(isFormat ? TickingClock::formatClock(seconds) : concat(seconds));
 }
 
 } // namespace lessons

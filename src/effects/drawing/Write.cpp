@@ -1,5 +1,7 @@
 #include "effects/drawing/Write.h"
 
+#include "core/feedback/motions.h"
+
 namespace lessons {
 namespace {
 
@@ -9,8 +11,7 @@ void blink(Node& item) {
     constexpr float kPauseSeconds = 1;
     constexpr float kFadeInSeconds = 1.5F;
     constexpr int kBlinks = 3;
-    tween::fade(item, 0, kQuickFadeSeconds);
-    tween::fade(item, 1, kFadeInSeconds).after(kPauseSeconds).repeat(kBlinks).ease(Ease::InSine);
+    fadeInAfresh(item, kPauseSeconds, kFadeInSeconds).repeat(kBlinks).ease(Ease::InSine);
 }
 
 void present(Node& item, bool isCurrent) {

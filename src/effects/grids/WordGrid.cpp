@@ -14,13 +14,12 @@ void WordGrid::describe(Schema& schema) {
     WordButtons::describe(schema);
     schema.optional("scaleWord", &WordGrid::scaleWord);
     schema.required("headPos", &WordGrid::headPos);
+    schema.optional("isFly", &WordGrid::isFly);
+    schema.optional("sizeBall", &WordGrid::sizeBall);
 }
 
 void WordGrid::Play() {
     makeButtons(scaleWord);
-    for (const Ref<Node>& button : ballSaves) {
-        button->setLocalPosition(ball->localPosition());
-    }
     PlayGameBall();
 }
 

@@ -18,6 +18,10 @@ public:
     float scaleWord = 0.7F; ///< Of a new button.
     headpos::HeadPos headPos;
 
+    // Scenes may set these as they do for a `createBall`; they have no effect.
+    int isFly = 0;
+    float sizeBall = 70;
+
 protected:
     const headpos::Pos& layoutFor(int buttons) const { return headPos.Pos[buttons - 1]; }
 };

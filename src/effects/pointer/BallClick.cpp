@@ -65,9 +65,9 @@ void BallClick::effectActionYes() {
 }
 
 void BallClick::vanish() {
-    BrigeTween::scale(node(), 0, config::Delay);
+    node().setLocalScale(0);
     if (node().childCount() > 0) {
-        BrigeTween::scale(node().child(0), 0, config::Delay);
+        node().child(0).setLocalScale(0);
     }
 }
 

@@ -17,6 +17,17 @@ float leftEndOfRow(int copies) {
 }
 } // namespace
 
+Node& makeCheeringCopy(Node& model, Ref<Node> parent) {
+    constexpr Vec2 kCopySize{100, 100};
+    Node& copy = Node::create(model.name(), parent);
+    copy.setSize(kCopySize);
+    copy.add<Image>().picture = model.get<Image>()->picture;
+    auto& animator = copy.add<Animator>();
+    animator.useStatesOf(*model.get<Animator>());
+    animator.restart("win");
+    return copy;
+}
+
 ENGINE_COMPONENT(ViewByNumber, "ViewByNumber");
 
 void ViewByNumber::describe(Schema& schema) {
@@ -41,7 +52,8 @@ void ViewByNumber::createItem(Ref<Node> game, int stt) {
     DestroyItem();
     XX = leftEndOfRow(NumberMax[stt]);
     for (int i = 0; i < NumberMax[stt]; ++i) {
-        Node& copy = makeCopyOf(*game);
+        Node& copy = makeCheeringCopy(*game, scene);
+        copy.setPosition({});
         tween::moveRect(copy, {XX + kSpacing * i, kRowY}, config::Delay).ease(BrigeTween::ProTween);
         items.push_back(copy);
     }
@@ -53,18 +65,6 @@ void ViewByNumber::DestroyItem() {
         copy->destroy();
     }
     items.clear();
-}
-
-Node& ViewByNumber::makeCopyOf(Node& picture) {
-    Node& copy = Node::create(picture.name(), scene);
-    copy.setPosition({});
-    copy.setSize({kSpacing, kSpacing});
-    copy.add<Image>().picture = picture.get<Image>()->picture;
-
-    auto& animator = copy.add<Animator>();
-    animator.useStatesOf(*picture.get<Animator>());
-    animator.restart("win");
-    return copy;
 }
 
 } // namespace lessons

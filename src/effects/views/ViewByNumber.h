@@ -4,6 +4,9 @@
 
 namespace lessons {
 
+/// A new child of `parent` that has the picture of `model` and plays the state "win" of its animator.
+Node& makeCheeringCopy(Node& model, Ref<Node> parent);
+
 /// Counts a right answer out: a row of cheering copies of its picture, captioned "3 (three)", for a few seconds.
 class ViewByNumber final : public Component {
 public:
@@ -24,7 +27,6 @@ public:
 
 private:
     void onStart() override;
-    Node& makeCopyOf(Node& picture);
 };
 
 } // namespace lessons

@@ -42,7 +42,7 @@ TEST(BallClick, OnlyTheAskedWordBursts) {
     EXPECT_NEAR(stage.scaleOf("cat"), 3.6, 0.01);
     EXPECT_THAT(stage.placeOf("cat"), IsAt(1, 1));
     EXPECT_EQ(stage.stateOf("cat"), "Boom");
-    stage.at(1.35F);
+    stage.at(0.85F);
     EXPECT_EQ(stage.scaleOf("cat"), 0);
     EXPECT_EQ(stage.scaleOf("Word"), 0);
     EXPECT_EQ(stage.scaleOf("dog"), 1);

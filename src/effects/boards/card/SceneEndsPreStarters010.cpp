@@ -1,10 +1,10 @@
 #include "effects/boards/card/SceneEndsPreStarters010.h"
 
 #include "effects/speech/captions.h"
+#include "effects/views/ViewByNumber.h"
 
 namespace lessons {
 namespace {
-constexpr Vec2 kAnimalSize{100, 100};
 constexpr float kAnimalScale = 0.5F;
 constexpr int kAnimalsInFirstRow = 3;
 constexpr float kFirstAnimalX = 10;
@@ -29,15 +29,8 @@ void SceneEndsPreStarters010::scheduleStep(int item, float seconds) {
 }
 
 void SceneEndsPreStarters010::addAnimal(int item, int place) {
-    const Ref<Node> model = aminals[item];
-    Node& animal = Node::create(model->name(), ItemEnds[item]);
-    animal.setSize(kAnimalSize);
+    Node& animal = makeCheeringCopy(*aminals[item], ItemEnds[item]);
     animal.setLocalScale(kAnimalScale);
-    animal.add<Image>().picture = model->get<Image>()->picture;
-
-    auto& animator = animal.add<Animator>();
-    animator.useStatesOf(*model->get<Animator>());
-    animator.restart("win");
 
     const bool inFirstRow = place < kAnimalsInFirstRow;
     const auto column = static_cast<float>(inFirstRow ? place : place - kAnimalsInFirstRow);
