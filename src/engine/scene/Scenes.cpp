@@ -195,6 +195,9 @@ void Scenes::letIn(SceneLoad::State& load) {
             close(*open_.front());
         }
         systemOf<Assets>().forgetTemplates();
+    } else if (load.options.from && load.options.from != systemOf<Assets>().packaged()) {
+        // Naming a bundle chooses its lesson as the running one, before any of its components looks anything up.
+        active_ = &scene;
     }
     trace("scene", scene.name());
     systemOf<Lifecycle>().refresh(scene.root());

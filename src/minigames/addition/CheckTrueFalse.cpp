@@ -32,6 +32,7 @@ void setPlaying(Node& effect, bool playing) {
 } // namespace
 
 ENGINE_COMPONENT(CheckTrueFalse, "CheckTrueFalse");
+ENGINE_COMPONENT(CheckTrueFalse, "com.zqk.mathG3.G3U01.CheckTrueFalse");
 
 void CheckTrueFalse::describe(Schema& schema) {
     schema.required("TrueFalse", &CheckTrueFalse::TrueFalse);

@@ -65,6 +65,7 @@ void placeMascot(Node& parent, const Node& place) {
 } // namespace
 
 ENGINE_COMPONENT(GameControllerDrag, "GameControllerDrag");
+ENGINE_COMPONENT(GameControllerDrag, "com.zqk.mathG3.G3U01.GameControllerDrag");
 
 void GameControllerDrag::describe(Schema& schema) {
     using Self = GameControllerDrag;

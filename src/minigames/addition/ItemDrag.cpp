@@ -17,6 +17,7 @@ constexpr float kFlyHomeSeconds = 0.3F;
 } // namespace
 
 ENGINE_COMPONENT(ItemDrag, "ItemDrag");
+ENGINE_COMPONENT(ItemDrag, "com.zqk.mathG3.G3U01.ItemDrag");
 
 void ItemDrag::describe(Schema& schema) {
     schema.required("num", &ItemDrag::num);

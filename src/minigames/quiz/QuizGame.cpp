@@ -76,6 +76,7 @@ List<ItemInfo> QuizGame::items() const {
 void QuizGame::collectRightItems() {
     listItemTrue = items();
     std::erase_if(listItemTrue, [](const ItemInfo& item) { return !item.Value; });
+    totalItemTrue = listItemTrue.count();
     countItemTrue = 0;
 }
 
@@ -151,6 +152,13 @@ Routine QuizGame::PlaySoundCallback(Sound clip, std::function<void()> then) {
     if (then) {
         then();
     }
+}
+
+Routine QuizGame::PlaySoundPhaoHoaGiay(Sound bang) {
+    constexpr float kSecondBangSeconds = 0.25F;
+    playOnce(bang);
+    co_await waitSeconds(kSecondBangSeconds);
+    playOnce(bang);
 }
 
 void QuizGame::showItem(const ItemInfo& item) {

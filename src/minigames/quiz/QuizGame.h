@@ -80,7 +80,7 @@ protected:
     void collectRightItems();
     const ItemInfo& target() const { return listItemTrue[countItemTrue]; }
     /// Counts the target as found, and tells whether it was the last.
-    bool countTarget() { return ++countItemTrue >= listItemTrue.count(); }
+    bool countTarget() { return ++countItemTrue >= totalItemTrue; }
 
     /// Moves to the next round that can be played, and tells whether there is one.
     bool advanceRound();
@@ -94,6 +94,8 @@ protected:
     static void playOnce(Sound clip) { SoundController::I->PlaySound(std::move(clip)); }
     /// Plays in place of the last such clip, waits for its end and then calls `then`, if there is one.
     static Routine PlaySoundCallback(Sound clip, std::function<void()> then = {});
+    /// The two quick bangs of a confetti cannon.
+    static Routine PlaySoundPhaoHoaGiay(Sound bang);
     /// Each block needs its own unblock.
     static void blockTaps() { CanvasManager::Push(GlobalInfo::BlockUIPoup); }
     static void unblockTaps() { CanvasManager::Pop(GlobalInfo::BlockUIPoup); }
@@ -101,6 +103,7 @@ protected:
     static void showItem(const ItemInfo& item);
 
     List<ItemInfo> listItemTrue;
+    int totalItemTrue = 0;
     int countItemTrue = 0;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "engine/ui/layout/Arranger.h"
 
 #include <algorithm>
 
@@ -27,6 +28,27 @@ struct Utility {
     static void shrinkToFit(Ref<Node> node, Vec2 needed) {
         const Vec2 room = node->rect().size();
         node->setLocalScale(std::min({1.0F, room.x / needed.x, room.y / needed.y}));
+    }
+
+    /// Switches a row's layout and its fitter. While they are off, its children keep their places.
+    static void setArranging(Ref<Node> row, bool arranging) {
+        for (const Ref<Arranger>& arranger : row->getAll<Arranger>()) {
+            arranger->setEnabled(arranging);
+        }
+    }
+
+    /// A picture that did not arrive shows nothing, where an image would draw a plain rectangle.
+    static void showAtOwnSize(Image& image, const Picture& picture) {
+        image.picture = picture;
+        image.sizeToPicture();
+        image.setEnabled(static_cast<bool>(picture));
+    }
+
+    /// The list is empty at once, and its nodes go at the end of the frame.
+    static void destroyAll(List<Ref<Node>>& nodes) {
+        for (const Ref<Node>& node : std::exchange(nodes, {})) {
+            node->destroy();
+        }
     }
 
     /// At once, not at the end of the frame.

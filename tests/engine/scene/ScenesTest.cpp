@@ -54,6 +54,19 @@ TEST_F(SceneLoading, AHeldLoadWaitsToBeReleasedAndCanBeCancelled) {
     EXPECT_TRUE(scenes().findNode("menu"));
 }
 
+TEST_F(SceneLoading, ASceneThatIsAddedFromABundleIsActiveAsSoonAsItIsIn) {
+    open("Menu", R"({"name": "menu"})");
+    scenes().load("Play", {.additive = true, .from = Bundle::openBytes("one", bundleOf("Play", "lesson"))});
+    frames();
+    EXPECT_EQ(scenes().active().name(), "Play");
+
+    Node::create("stray");
+    scenes().unload("Play");
+    frames();
+    EXPECT_FALSE(scenes().findNode("stray"));
+    EXPECT_EQ(scenes().active().name(), "Menu");
+}
+
 TEST_F(SceneLoading, ASceneIsLookedUpInTheRunningBundleFirst) {
     const auto running = Bundle::openBytes("one", bundleOf("Play", "first"));
     Bundle::openBytes("two", bundleOf("Play", "second"));

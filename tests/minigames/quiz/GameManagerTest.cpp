@@ -1,5 +1,5 @@
 #include "minigames/quiz/QuizSupport.h"
-#include "minigames/quiz/games/GameMemory.h"
+#include "minigames/quiz/games/pairs/GameMemory.h"
 
 namespace lessons {
 namespace {

@@ -1,3 +1,4 @@
+#include "engine/ui/Canvas.h"
 #include "engine/widgets/Button.h"
 #include "minigames/quiz/QuizSupport.h"
 
@@ -32,7 +33,12 @@ TEST_F(QuizMenus, APathOpensAsOftenAsItIsPushedAndClosedMenusAreUsedAgain) {
     EXPECT_FALSE(second);
 }
 
-TEST_F(QuizMenus, AMenuClosesThePopupsAndAMissingOneIsLogged) {
+TEST_F(QuizMenus, AMenuClosesThePopupsNewestFirstAndAMissingOneIsLogged) {
+    std::string changes;
+    CanvasManager::EventOnMenuPushed.connect(CanvasManager::I,
+                                             [&](BaseUIMenu& menu) { changes += " +" + menu.node().name(); });
+    CanvasManager::EventOnMenuPopped.connect(CanvasManager::I,
+                                             [&](BaseUIMenu& menu) { changes += " -" + menu.node().name(); });
     CanvasManager::Push(GlobalInfo::RecordingPopup);
     CanvasManager::Push(GlobalInfo::TransitionPopup);
     child.expectError("no menu template \"UI/Menu/Nowhere\"");
@@ -40,6 +46,25 @@ TEST_F(QuizMenus, AMenuClosesThePopupsAndAMissingOneIsLogged) {
     EXPECT_EQ(CanvasManager::GetUIStackCount(eUILayer::Popup), 2);
     CanvasManager::Push(GlobalInfo::LoadingMenu);
     EXPECT_FALSE(CanvasManager::IsPopupShown());
+    EXPECT_EQ(changes, " +RecordingPopup +TransitionPopup -TransitionPopup -RecordingPopup +LoadingMenu");
+}
+
+TEST_F(QuizMenus, GivenACameraTheMenusMoveIntoItsWorldAndStillTakeTaps) {
+    CanvasManager::SetRenderCamera(Node::create("Eye").add<Camera>());
+    CanvasManager::Push(GlobalInfo::GameOverMenu, {3});
+    child.wait(1);
+    EXPECT_LT(length(child.node("Finish").position().xy()), 10) << "units, where it had pixels";
+    child.tap("Finish");
+    EXPECT_FALSE(child.get<Button>("Finish").interactable);
+}
+
+TEST_F(QuizMenus, TheDownArrowLightsTheStarsAgain) {
+    GameManager::I->JsonGameThenParse.IsEnglish = true;
+    CanvasManager::Push(GlobalInfo::GameOverMenu, {2});
+    child.until("sound Good job!");
+    child.key(Key::Down);
+    EXPECT_FALSE(child.sees("Star1"));
+    EXPECT_EQ(starsAtTheEnd(child, "Good job!"), 2);
 }
 
 TEST_F(QuizMenus, AHeldBackKeyRepeatsUnlessTheSystemIsLoading) {

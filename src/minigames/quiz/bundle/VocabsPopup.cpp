@@ -68,11 +68,6 @@ Routine VocabsPopup::openFirstScene(std::shared_ptr<Bundle> bundle) {
     GameManager::I->loadOperation = load;
     GameManager::I->NameSceneCurrent = stemOf(path);
     co_await waitUntil([load] { return load.isDone(); });
-
-    // A lesson replays by loading the active scene again.
-    if (const Ref<Scene> lesson = scenes().findScene(stemOf(path))) {
-        scenes().setActive(*lesson);
-    }
 }
 
 } // namespace lessons

@@ -10,10 +10,6 @@ namespace {
 
 constexpr float kStarsDelaySeconds = 0.3F;
 
-void playForStars(int stars, const Sound& one, const Sound& two, const Sound& otherwise) {
-    SoundController::I->PlaySound(stars == 1 ? one : stars == 2 ? two : otherwise);
-}
-
 } // namespace
 
 ENGINE_COMPONENT(GameOverMenu, "GameOverMenu");
@@ -50,11 +46,9 @@ void GameOverMenu::Init(const MenuParameters& parameters) {
 
 Routine GameOverMenu::celebrate(int stars) {
     _starFxController->node().hide();
-    _starFxController->ea = stars;
     SoundController::I->PlaySound(CheerAudio);
     co_await waitSeconds(kStarsDelaySeconds);
-    _starFxController->node().show();
-    _starFxController->Reset();
+    _starFxController->show(stars);
     playForStars(stars, OneStarAudio, TwoStarAudio, ThreeStarAudio);
 }
 

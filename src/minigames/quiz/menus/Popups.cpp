@@ -2,6 +2,7 @@
 
 #include "minigames/quiz/GameEvent.h"
 #include "minigames/quiz/SoundController.h"
+#include "minigames/quiz/Utility.h"
 
 namespace lessons {
 namespace {
@@ -50,9 +51,7 @@ void ShowItemPopup::Init(const MenuParameters& parameters) {
         Eff->show();
     });
 
-    ImageItem->picture = parameter<Picture>(parameters, 0);
-    ImageItem->sizeToPicture();
-    ImageItem->setEnabled(static_cast<bool>(ImageItem->picture));
+    Utility::showAtOwnSize(*ImageItem, parameter<Picture>(parameters, 0));
     TextItem->setText(parameter<std::string>(parameters, 2));
     run(sayAndClose(parameter<Sound>(parameters, 1)));
 }

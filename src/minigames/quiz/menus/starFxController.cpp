@@ -1,6 +1,7 @@
 #include "minigames/quiz/menus/starFxController.h"
 
 #include "minigames/quiz/GameEvent.h"
+#include "minigames/quiz/SoundController.h"
 
 namespace lessons {
 
@@ -20,6 +21,12 @@ void starFxController::Reset() {
     currentEa = 0;
     isEnd = false;
     currentDelay = delay;
+}
+
+void starFxController::show(int stars) {
+    ea = stars;
+    node().show();
+    Reset();
 }
 
 void starFxController::onFrame() {
@@ -43,6 +50,10 @@ void starFxController::lightNextStar() {
         currentEa = 0;
         GameEvent::PlaySoundGameOver.emit(ea);
     }
+}
+
+void playForStars(int stars, const Sound& one, const Sound& two, const Sound& otherwise) {
+    SoundController::I->PlaySound(stars == 1 ? one : stars == 2 ? two : otherwise);
 }
 
 } // namespace lessons

@@ -11,6 +11,8 @@ public:
 
     /// Puts the stars out and begins again.
     void Reset();
+    /// Appears, and begins again with that many to light.
+    void show(int stars);
 
     List<Ref<Node>> starFX;
     int ea = 0;        ///< The stars to light.
@@ -23,5 +25,8 @@ private:
     void onFrame() override;
     void lightNextStar();
 };
+
+/// Plays the clip that suits the number of stars.
+void playForStars(int stars, const Sound& one, const Sound& two, const Sound& otherwise);
 
 } // namespace lessons

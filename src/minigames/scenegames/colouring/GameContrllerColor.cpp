@@ -5,6 +5,7 @@
 #include "effects/pointer/InteractiveItem.h"
 #include "engine/animation/AuthoredTween.h"
 #include "engine/scene/Scenes.h"
+#include "minigames/quiz/Utility.h"
 
 namespace lessons::com::zqk::GameColor {
 
@@ -80,9 +81,7 @@ void GameContrllerColor::onStart() {
 }
 
 void GameContrllerColor::ShuffleListColor() {
-    for (int k = 0; k < lstColor.count(); ++k) {
-        std::swap(lstColor[k], lstColor[randomInt(k, lstColor.count())]);
-    }
+    Utility::ShuffleList(lstColor);
 }
 
 void GameContrllerColor::onclickStartGame() {

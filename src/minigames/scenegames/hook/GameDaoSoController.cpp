@@ -1,5 +1,7 @@
 #include "minigames/scenegames/hook/GameDaoSoController.h"
 
+#include "core/nodeLists.h"
+
 namespace lessons::com::zqk::GameDaoSo {
 
 using namespace scenegames;
@@ -20,14 +22,6 @@ constexpr int kJumpPlays = 4;
 constexpr float kWaveComesAfter = 0.5F;
 constexpr float kWaveRiseSeconds = 2.8F;
 constexpr float kWaveFallSeconds = 1.85F;
-
-List<Vec3> placesOf(const List<Ref<Node>>& nodes) {
-    List<Vec3> places;
-    for (const Ref<Node>& node : nodes) {
-        places.push_back(node->localPosition());
-    }
-    return places;
-}
 
 } // namespace
 
@@ -50,12 +44,12 @@ void GameDaoSoController::describe(Schema& schema) {
 }
 
 void GameDaoSoController::onStart() {
-    arrStartPosItem = placesOf(Item);
+    arrStartPosItem = localPositionsOf(Item);
     WaveChangeScene->hide();
     showLives();
     startAngleZLuoiCau = LuoiCau->localRotation().z;
     startPosLuoiCau = LuoiCau->localPosition();
-    arrPosPath = placesOf(arrPath);
+    arrPosPath = localPositionsOf(arrPath);
     PlayGame();
 }
 

@@ -49,7 +49,7 @@ TEST(SliceOrder, MendingEachWavesPictureEndsOnThreeStars) {
     EXPECT_FALSE(child.heard("page"));
 }
 
-TEST(SliceOrder, ASliceChangesPlacesWithEachThatItPassesAndAQuickFingerLeavesNoGap) {
+TEST(SliceOrder, ASliceChangesPlacesWithEachThatItPassesHoweverQuickTheFinger) {
     Playtest child = Playtest::quiz(7);
     child.wait(0.1F);
     const std::vector<int> was = slicesFromTheTop(child);
@@ -60,7 +60,9 @@ TEST(SliceOrder, ASliceChangesPlacesWithEachThatItPassesAndAQuickFingerLeavesNoG
     EXPECT_LT(distance(child.node(concat("Slice", was[0])).position(), rowAt(3)), 0.5);
     EXPECT_THAT(slicesFromTheTop(child), testing::ElementsAre(was[1], was[2], was[3], was[0], was[4], was[5]));
 
-    child.drag(rowAt(3), rowAt(0), 0);
+    child.drag(rowAt(3), rowAt(2) - Vec2{0, 15}, 1);
+    EXPECT_EQ(rowOf(child, was[0]), 3) << "it stopped short";
+    child.drag(rowAt(3), rowAt(0) + Vec2{0, 45}, 0);
     EXPECT_EQ(slicesFromTheTop(child), was);
 }
 

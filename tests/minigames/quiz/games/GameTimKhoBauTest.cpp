@@ -88,7 +88,7 @@ TEST(GameTimKhoBau, TheShovelSpringsBackFromTheFirstChestAndAShakenChestEndsUpri
 TEST(GameTimKhoBau, RoundsThatDoNotFitTheChestsAreSkippedAndSpareChestsAreHidden) {
     Playtest child;
     child.expectError("round 1 is skipped: it has no right answer");
-    child.expectError("round 2 is skipped: it has more answers than there are chests");
+    child.expectError("round 2 is skipped: it has more than 4 answers");
     serveDocument(child, R"({"Ctype": 22, "IsEnglish": true, "Waves": [{"Questions": [
         {"Answers": [{}]},
         {"Answers": [{"Value": true}, {}, {}, {}, {}]},

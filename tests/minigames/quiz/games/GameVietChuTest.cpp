@@ -76,6 +76,9 @@ void serveRounds(Playtest& child, const List<std::string>& rounds) {
 
 TEST(GameVietChu, ThreeLettersAndTheirCardsEndOnThreeStars) {
     Playtest child = Playtest::quiz(kTracing);
+    const List<Vec2> firstStroke = strokeOnScreen(awaitWord(child), 0);
+    follow(child, {firstStroke.front()});
+    EXPECT_EQ(pointsLeft(), firstStroke.count()) << "a stroke that is left unfinished is undone";
     for (const char* word : {"apple", "bear", "cat"}) {
         traceWord(child);
         EXPECT_NEAR(child.until("sound firework"), 1, 0.05);

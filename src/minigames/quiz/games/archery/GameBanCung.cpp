@@ -1,6 +1,7 @@
 #include "minigames/quiz/games/archery/GameBanCung.h"
 
 #include "engine/ui/Canvas.h"
+#include "minigames/quiz/Utility.h"
 #include "minigames/quiz/games/archery/Bow.h"
 
 namespace lessons {
@@ -89,10 +90,8 @@ void GameBanCung::showPreview() {
     const Picture& picture = media().ImageQues;
     btnPreviewQues->node().setShown(static_cast<bool>(picture));
     if (picture) {
-        for (const Ref<Image>& image : {btnPreviewQues->get<Image>(), ImageQues}) {
-            image->picture = picture;
-            image->sizeToPicture();
-        }
+        Utility::showAtOwnSize(*btnPreviewQues->get<Image>(), picture);
+        Utility::showAtOwnSize(*ImageQues, picture);
         btnPreviewQues->node().setLocalScale(kPreviewScale);
     }
 }

@@ -38,7 +38,7 @@ void GameOtoLuon::setUp() {
 
 Routine GameOtoLuon::LoadWave() {
     clearRound();
-    setArranging(Word, true);
+    Utility::setArranging(Word, true);
     arrChar = lettersOfWord();
     addBody(media().ImageQues).setPosition({});
     for (const std::string& letter : arrChar) {
@@ -47,7 +47,7 @@ Routine GameOtoLuon::LoadWave() {
     }
 
     co_await endOfFrame();
-    setArranging(Word, false);
+    Utility::setArranging(Word, false);
     for (const Ref<Node>& letter : Word->children()) {
         listPos.push_back(letter->child(0));
         bringIntoWorld(listPos.back(), CanvasSpaceCamera, node());
@@ -60,18 +60,13 @@ void GameOtoLuon::clearRound() {
     countChar = 0;
     // At once, or the row would be laid out with the last word still in it.
     Utility::DeleteAllChilds(Word);
-    for (const Ref<Node>& body : std::exchange(cacheGameObjects, {})) {
-        body->destroy();
-    }
-    for (const Ref<Node>& place : std::exchange(listPos, {})) {
-        place->destroy();
-    }
+    Utility::destroyAll(cacheGameObjects);
+    Utility::destroyAll(listPos);
 }
 
 void GameOtoLuon::addToRow(const CharSprite& letter) const {
     Image& image = Node::create(letter.Char, Word).add<Image>();
-    image.picture = letter.Sprite;
-    image.sizeToPicture();
+    Utility::showAtOwnSize(image, letter.Sprite);
     Node::create("pos", image.node());
 }
 

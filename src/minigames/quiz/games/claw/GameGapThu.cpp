@@ -1,5 +1,6 @@
 #include "minigames/quiz/games/claw/GameGapThu.h"
 
+#include "core/nodeLists.h"
 #include "engine/physics/Body.h"
 
 namespace lessons {
@@ -27,7 +28,6 @@ constexpr float kShakeSeconds = 1;
 constexpr int kShakeSwings = 40;
 constexpr float kSlip = -0.6F;
 constexpr float kSlipSeconds = 0.2F;
-constexpr float kSecondBangSeconds = 0.25F;
 
 /// Flat below and pointed above, so that no picture comes to rest on top of another while there is room beside it.
 List<Vec2> itemOutline() {
@@ -139,19 +139,13 @@ void GameGapThu::setClawSolid(bool solid) {
     Claw2->setEnabled(solid);
 }
 
-void GameGapThu::showConfetti(bool shown) {
-    for (const Ref<Node>& confetti : ArrEffectPhaoHoaGiay) {
-        confetti->setShown(shown);
-    }
-}
-
 void GameGapThu::SetInteractive(bool isInteractive) {
     ColiderBtnDown->setEnabled(isInteractive);
     ColiderController->setEnabled(isInteractive);
 }
 
 void GameGapThu::ShowItemByItem() {
-    showConfetti(false);
+    hideAll(ArrEffectPhaoHoaGiay);
     SetInteractive(true);
     playOnce(target().AudioItem);
     TextDisplay->setText(target().TextItem);
@@ -210,8 +204,8 @@ bool GameGapThu::isTarget(const Node& item) const {
 void GameGapThu::judge(Ref<Node> item) {
     if (isTarget(*item)) {
         logDebug("True");
-        run(PlaySoundPhaoHoaGiay());
-        showConfetti(true);
+        run(PlaySoundPhaoHoaGiay(AudioClipPhaoHoaGiay));
+        showAll(ArrEffectPhaoHoaGiay);
     } else {
         logDebug("False");
         tween::shakeRotation(item, kShakeDegrees, kShakeSeconds, kShakeSwings).then(this, [this, item] {
@@ -227,12 +221,6 @@ void GameGapThu::letFall(Ref<Node> item) {
         SetInteractive(true);
         setHeld(*item, false);
     });
-}
-
-Routine GameGapThu::PlaySoundPhaoHoaGiay() {
-    playOnce(AudioClipPhaoHoaGiay);
-    co_await waitSeconds(kSecondBangSeconds);
-    playOnce(AudioClipPhaoHoaGiay);
 }
 
 void GameGapThu::finishCatch(Ref<Node> item) {

@@ -46,7 +46,6 @@ private:
     Routine LoadWave() override;
     void addItem(Picture picture, float sidewaysSpeed);
     void setClawSolid(bool solid);
-    void showConfetti(bool shown);
     void ShowItemByItem();
 
     void _onClickBtnOK();
@@ -55,7 +54,6 @@ private:
     bool isTarget(const Node& item) const;
     void judge(Ref<Node> item);
     void letFall(Ref<Node> item);
-    Routine PlaySoundPhaoHoaGiay();
     void finishCatch(Ref<Node> item);
 
     void DoneShowItem() { CheckCountItemTrue(); }

@@ -1,7 +1,5 @@
 #include "minigames/quiz/games/letters/LetterGame.h"
 
-#include "engine/ui/layout/Arranger.h"
-
 namespace lessons {
 
 void LetterGame::describe(Schema& schema) {
@@ -20,12 +18,6 @@ std::string LetterGame::ownObstacle() const {
         }
     }
     return {};
-}
-
-void LetterGame::setArranging(Ref<Node> row, bool arranging) {
-    for (const Ref<Arranger>& arranger : row->getAll<Arranger>()) {
-        arranger->setEnabled(arranging);
-    }
 }
 
 void LetterGame::bringIntoWorld(Ref<Node> point, Ref<Node> canvas, Ref<Node> parent) {

@@ -19,8 +19,6 @@ protected:
     /// The round's word in upper case, without the blanks around it.
     List<std::string> lettersOfWord() const;
     const CharSprite& entryFor(std::string_view letter) const { return *CharSprite::find(ListChar, letter); }
-    /// Switches a row's layout and its fitter. While they are off, its children keep their places.
-    static void setArranging(Ref<Node> row, bool arranging);
     /// Takes a node out of a row and into the world, by way of the canvas. It stays where it is seen.
     static void bringIntoWorld(Ref<Node> point, Ref<Node> canvas, Ref<Node> parent);
 

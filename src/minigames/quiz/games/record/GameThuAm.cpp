@@ -68,8 +68,7 @@ Routine GameThuAm::ShowItem() {
         tween::fade(ImageShowItem->node(), 1, kFadeSeconds).after(kBeforePictureSeconds).ease(Ease::OutQuad);
     run(PlayAnimationCallback(Khi, Khi->names()[kPresentingAnimation],
                               [this] { Khi->play(Khi->names()[kRestingAnimation]); }));
-    ImageShowItem->picture = listSpriteShow[countItem];
-    ImageShowItem->sizeToPicture();
+    Utility::showAtOwnSize(*ImageShowItem, listSpriteShow[countItem]);
     co_await waitSeconds(kBeforeWordSeconds);
 
     co_await PlaySoundCallback(wordOf(countItem));

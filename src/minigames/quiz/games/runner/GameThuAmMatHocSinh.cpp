@@ -1,7 +1,6 @@
 #include "minigames/quiz/games/runner/GameThuAmMatHocSinh.h"
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/layout/Arranger.h"
 #include "minigames/quiz/games/runner/speechScore.h"
 
 #include <algorithm>
@@ -15,12 +14,6 @@ constexpr float kLetterFlightSeconds = 1;
 constexpr float kFrameGrowthSeconds = 0.75F;
 constexpr float kRecordingSeconds = 4;
 constexpr float kStarsSeconds = 2;
-
-void destroyAll(List<Ref<Node>>& nodes) {
-    for (const Ref<Node>& each : std::exchange(nodes, {})) {
-        each->destroy();
-    }
-}
 
 } // namespace
 
@@ -109,25 +102,19 @@ Routine GameThuAmMatHocSinh::LoadWave() {
     listCharCurrent = characters(question().TextQues);
     listCharWord.clear();
     Utility::DeleteAllChilds(ParentWord);
-    setRowArranging(true);
+    Utility::setArranging(ParentWord, true);
     for (int i = 0; i < listCharCurrent.count(); ++i) {
         listCharWord.push_back(CharWordPrefab.instantiate(ParentWord));
     }
-    destroyAll(listPosOutCanvas);
-    destroyAll(_listWordFly);
+    Utility::destroyAll(listPosOutCanvas);
+    Utility::destroyAll(_listWordFly);
 
     co_await endOfFrame();
-    setRowArranging(false);
+    Utility::setArranging(ParentWord, false);
     ParentWord->setLocalScale(std::min(1.0F, ParentWord->parent()->rect().size().x / ParentWord->rect().size().x));
     for (const Ref<Node>& slot : listCharWord) {
         listPosOutCanvas.push_back(slot->child(0));
         listPosOutCanvas.back()->setParent(CanvasSpaceCamera);
-    }
-}
-
-void GameThuAmMatHocSinh::setRowArranging(bool arranging) const {
-    for (const Ref<Arranger>& arranger : ParentWord->getAll<Arranger>()) {
-        arranger->setEnabled(arranging);
     }
 }
 
@@ -189,9 +176,7 @@ void GameThuAmMatHocSinh::ShowPanelThuAm() {
     Khung->setLocalScale(0);
     Khung->setLocalRotation({});
     tween::scale(Khung, 1, kFrameGrowthSeconds).ease(Ease::OutQuad).then(this, [this] { Eff->show(); });
-    ImageItem->picture = media().ImageQues;
-    ImageItem->sizeToPicture();
-    ImageItem->setEnabled(static_cast<bool>(ImageItem->picture));
+    Utility::showAtOwnSize(*ImageItem, media().ImageQues);
 }
 
 void GameThuAmMatHocSinh::sayQuestion() {
@@ -228,10 +213,8 @@ int GameThuAmMatHocSinh::TinhSao() const {
 }
 
 void GameThuAmMatHocSinh::PlayStarSound(int stars) const {
-    _starFxController->ea = stars;
-    _starFxController->node().show();
-    _starFxController->Reset();
-    playOnce(stars == 1 ? OneStarAudio : stars == 2 ? TwoStarAudio : ThreeStarAudio);
+    _starFxController->show(stars);
+    playForStars(stars, OneStarAudio, TwoStarAudio, ThreeStarAudio);
 }
 
 } // namespace lessons

@@ -55,7 +55,6 @@ private:
     void prepareRecogniser();
 
     Routine LoadWave() override;
-    void setRowArranging(bool arranging) const;
     bool isRunning() const { return countCharWord < listCharCurrent.count(); }
     void HitChuongNgaiVat(bool stumbling);
     void HitTrung(Ref<Node> egg);

@@ -34,13 +34,11 @@ std::string GameTimHinhQuaBong::ownObstacle() const {
 
 Routine GameTimHinhQuaBong::LoadWave() {
     co_await endOfFrame();
-    countItemTrue = 0;
-    totalTrueInWave = 0;
     Utility::DeleteAllChilds(PoolItem);
-    listItemTrue.clear();
     for (int i = 0; i < media().Answers.count(); ++i) {
         addSilhouette(question().Answers[i], media().Answers[i]);
     }
+    collectRightItems();
     Utility::ShuffleList(listItemTrue);
     run(ShowItemByItem());
 }
@@ -49,15 +47,12 @@ void GameTimHinhQuaBong::addSilhouette(const Answer& answer, const GameManager::
     const Ref<Node> silhouette = Item.instantiate(PoolItem);
     AudioChannel& voice = silhouette->add<AudioChannel>();
     if (answer.Value) {
-        ++totalTrueInWave;
         voice.clip = files.AudioAns;
-        listItemTrue.push_back({.Value = true, .SpriteItem = files.ImageAns, .AudioItem = files.AudioAns});
     }
 
     Image& image = *silhouette->get<Image>();
     image.color = kShadow;
-    image.picture = files.ImageAns;
-    image.sizeToPicture();
+    Utility::showAtOwnSize(image, files.ImageAns);
     // The document gives the top left corner, with y running down.
     const Vec2 middle = answer.LocalPos.xy() + files.ImageAns.size() / 2;
     silhouette->setAnchoredPosition({middle.x, -middle.y});
@@ -106,7 +101,7 @@ Routine GameTimHinhQuaBong::PlaySoundCallback(Sound clip, std::function<void()> 
 }
 
 void GameTimHinhQuaBong::CheckDoneAllItemInWave() {
-    if (++countItemTrue == totalTrueInWave) {
+    if (countTarget()) {
         CheckDoneWave();
     } else {
         run(ShowItemByItem());

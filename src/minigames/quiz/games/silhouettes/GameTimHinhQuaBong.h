@@ -9,7 +9,7 @@ namespace lessons {
 /// and each takes its colours when the child taps it. Any other only shakes.
 class GameTimHinhQuaBong final : public QuizGame {
 public:
-    GameTimHinhQuaBong() : QuizGame({.needsRightAnswer = true}) {}
+    GameTimHinhQuaBong() : QuizGame({.needsRightAnswer = true, .ownVoices = true}) {}
     static void describe(Schema& schema);
 
     Template Item;       ///< An image and a button, anchored to the top left.
@@ -29,8 +29,6 @@ private:
     static Routine PlaySoundCallback(Sound clip, std::function<void()> then);
     void CheckDoneAllItemInWave();
     void CheckDoneWave() { nextRoundAfterTransition(); }
-
-    int totalTrueInWave = 0;
 };
 
 } // namespace lessons

@@ -25,14 +25,18 @@ void DragController::onPointerDown(const Pointer& /*pointer*/) {
 }
 
 void DragController::onDragMove(const Pointer& pointer) {
-    currentTransform->setPosition({currentPossition.x, pointer.position.y, currentPossition.z});
-    for (int i = 0; i < totalChild; ++i) {
+    // A quick finger is past a slice by the next frame, so every one that lay on its way counts.
+    const float finger = pointer.position.y;
+    const int step = finger < currentPossition.y ? 1 : -1;
+    for (int i = currentTransform->siblingIndex() + step; i >= 0 && i < totalChild; i += step) {
         Node& other = mainContent->child(i);
-        const int gap = static_cast<int>(distance(currentTransform->position(), other.position()));
-        if (i != currentTransform->siblingIndex() && gap <= kSwapPixels) {
-            changePlacesWith(other);
+        const int stillToGo = static_cast<int>(finger - other.position().y) * step;
+        if (stillToGo > kSwapPixels) {
+            break;
         }
+        changePlacesWith(other);
     }
+    currentTransform->setPosition({currentPossition.x, finger, currentPossition.z});
 }
 
 void DragController::onPointerUp(const Pointer& /*pointer*/) {
@@ -51,7 +55,6 @@ void DragController::setHeld(bool held) const {
 }
 
 void DragController::changePlacesWith(Node& other) {
-    // The layout moves both, and also closes up any slices that a quick finger has jumped over.
     currentTransform->setSiblingIndex(other.siblingIndex());
     mainContent->get<Layout>()->placeChildren();
     currentPossition = currentTransform->position();

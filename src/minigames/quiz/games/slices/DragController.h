@@ -4,8 +4,8 @@
 
 namespace lessons {
 
-/// A slice of `GameSlider`. It slides up and down with the finger, and takes the place of any slice that it comes
-/// close to. It belongs on an overlay, in a column layout; with a canvas of its own it is drawn on top while held.
+/// A slice of `GameSlider`. It slides up and down with the finger, and takes the place of every slice that it
+/// reaches. It belongs on an overlay, in a column layout; with a canvas of its own it is drawn on top while held.
 class DragController final : public Component {
 public:
     static void describe(Schema& schema);

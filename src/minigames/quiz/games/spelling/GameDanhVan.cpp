@@ -71,8 +71,7 @@ void GameDanhVan::setUp() {
 Routine GameDanhVan::LoadWave() {
     countCharDrop = 0;
     playOnce(media().AudioQues);
-    ImageItem->picture = media().ImageQues;
-    ImageItem->sizeToPicture();
+    Utility::showAtOwnSize(*ImageItem, media().ImageQues);
     arrChar = lettersOfWord();
     _listBongBong.clear();
     Pool->destroyChildren();
@@ -94,7 +93,7 @@ Routine GameDanhVan::LoadWave() {
 }
 
 List<Ref<Node>> GameDanhVan::fillRow(Ref<Node> row) const {
-    setArranging(row, true);
+    Utility::setArranging(row, true);
     List<Ref<Node>> markers;
     while (markers.count() < arrChar.count()) {
         markers.push_back(Marker.instantiate(row));
@@ -103,7 +102,7 @@ List<Ref<Node>> GameDanhVan::fillRow(Ref<Node> row) const {
 }
 
 void GameDanhVan::releaseRow(Ref<Node> row, const List<Ref<Node>>& markers, float depth) const {
-    setArranging(row, false);
+    Utility::setArranging(row, false);
     row->setLocalScale(zoom_);
     for (const Ref<Node>& marker : markers) {
         bringIntoWorld(marker, Canvas, Pool);

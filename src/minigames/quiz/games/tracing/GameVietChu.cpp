@@ -1,5 +1,7 @@
 #include "minigames/quiz/games/tracing/GameVietChu.h"
 
+#include "core/nodeLists.h"
+#include "minigames/quiz/Utility.h"
 #include "minigames/quiz/games/tracing/WordController.h"
 #include "minigames/quiz/plainSegment.h"
 
@@ -8,7 +10,6 @@ namespace {
 
 constexpr int kLetterAnswer = 0;
 constexpr int kCardAnswer = 1;
-constexpr float kSecondBangSeconds = 0.25F;
 constexpr float kQuestionDelaySeconds = 0.3F;
 
 } // namespace
@@ -51,9 +52,7 @@ Template GameVietChu::wordTemplate() const {
 
 Routine GameVietChu::LoadWordFromResources() {
     ShowEffectDoneChar(false);
-    for (const Ref<Node>& made : listCharCache) {
-        made->destroy();
-    }
+    Utility::destroyAll(listCharCache);
     co_await endOfFrame();
 
     listCharCache = {wordTemplate().instantiate(node())};
@@ -67,12 +66,9 @@ Routine GameVietChu::LoadWordFromResources() {
 }
 
 void GameVietChu::ShowEffectDoneChar(bool shown) {
-    for (const Ref<Node>& effect : EffPhaoHoaGiay) {
-        effect->setShown(shown);
-    }
+    setAllShown(EffPhaoHoaGiay, shown);
     if (shown) {
-        playOnce(AudioClipPhaoHoaGiay);
-        after(kSecondBangSeconds, [this] { playOnce(AudioClipPhaoHoaGiay); });
+        run(PlaySoundPhaoHoaGiay(AudioClipPhaoHoaGiay));
     }
 }
 

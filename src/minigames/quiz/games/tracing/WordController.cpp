@@ -1,5 +1,6 @@
 #include "minigames/quiz/games/tracing/WordController.h"
 
+#include "minigames/quiz/Utility.h"
 #include "minigames/quiz/games/tracing/GameVietChu.h"
 #include "minigames/quiz/games/tracing/ItemGuideVietChu.h"
 
@@ -38,11 +39,6 @@ Tween pulse(Node& node, float times, float secondsEachWay) {
     return tween::scale(node, node.localScale() * times, secondsEachWay).ease(Ease::OutQuad).pingPong().repeat(2);
 }
 
-void showAtOwnSize(Image& image, const Picture& picture) {
-    image.picture = picture;
-    image.sizeToPicture();
-}
-
 } // namespace
 
 ENGINE_COMPONENT(WordController, "WordController");
@@ -61,13 +57,13 @@ void WordController::describe(Schema& schema) {
 
 void WordController::FillImgItemGuide(const Picture& picture) {
     for (const Ref<Image>& image : listImgItem) {
-        showAtOwnSize(*image, picture);
+        Utility::showAtOwnSize(*image, picture);
     }
 }
 
 void WordController::SetScratchSurface(const Picture& picture) {
-    showAtOwnSize(*CardMask, picture);
-    showAtOwnSize(*Card, picture);
+    Utility::showAtOwnSize(*CardMask, picture);
+    Utility::showAtOwnSize(*Card, picture);
     const Vec2 size = Card->node().size();
     Cover->shape = picture;
     Cover->node().setSize(size);

@@ -41,10 +41,6 @@ void GameTimKhoBau::setUp() {
     }
 }
 
-std::string GameTimKhoBau::ownObstacle() const {
-    return question().Answers.count() > ArrRuong.count() ? "it has more answers than there are chests" : "";
-}
-
 Routine GameTimKhoBau::LoadWave() {
     treasure_ = nullptr;
     Pimzo->node().setPosition(posStartPimzo);
@@ -118,12 +114,7 @@ void GameTimKhoBau::presentTreasure() {
     for (const Ref<Node>& growing : {treasure_, Eff}) {
         tween::scale(growing, kPresentedScale, kMoveSeconds).ease(Ease::OutQuad);
     }
-    tween::move(treasure_, {}, kMoveSeconds).ease(Ease::OutQuad).then(this, [this] {
-        const GameManager::Answer& files = media().Answers[indexTrue];
-        showItem({.SpriteItem = files.ImageAns,
-                  .TextItem = question().Answers[indexTrue].TextAns,
-                  .AudioItem = files.AudioAns});
-    });
+    tween::move(treasure_, {}, kMoveSeconds).ease(Ease::OutQuad).then(this, [this] { showItem(items()[indexTrue]); });
 }
 
 } // namespace lessons

@@ -9,7 +9,7 @@ namespace lessons {
 /// wrong chest saddens the turtle. The pirate runs to the right one and digs it out, and its word is shown.
 class GameTimKhoBau final : public QuizGame {
 public:
-    GameTimKhoBau() : QuizGame({.needsRightAnswer = true}) {}
+    GameTimKhoBau() : QuizGame({.needsRightAnswer = true, .ownVoices = true}) {}
     static void describe(Schema& schema);
 
     /// The chests, left to right. Each has a sprite and an animator, and its first child's sprite shows the answer.
@@ -20,7 +20,7 @@ public:
 
 private:
     void setUp() override;
-    std::string ownObstacle() const override;
+    int roomForAnswers() const override { return ArrRuong.count(); }
     Routine LoadWave() override;
     void onLateFrame() override;
 

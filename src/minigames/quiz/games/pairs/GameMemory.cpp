@@ -1,4 +1,4 @@
-#include "minigames/quiz/games/GameMemory.h"
+#include "minigames/quiz/games/pairs/GameMemory.h"
 
 #include "engine/animation/Particles.h"
 #include "engine/ui/layout/Layout.h"

@@ -1,4 +1,4 @@
-#include "minigames/quiz/games/GameMemory.h"
+#include "minigames/quiz/games/pairs/GameMemory.h"
 
 #include "minigames/quiz/QuizSupport.h"
 
@@ -32,6 +32,10 @@ TEST(GameMemory, TwoRoundsEndOnThreeStarsAndPraise) {
     EXPECT_TRUE(child.heard("playtime"));
     EXPECT_EQ(child.get<Image>("BG").picture.name(), "farm");
     EXPECT_EQ(cardsFaceDown(), 6);
+    child.tap(cardsOf("cat")[0]->face());
+    child.tap(cardsOf("dog")[0]->face());
+    child.until("sound no");
+    child.until([] { return cardsFaceDown() == 6; });
     for (const char* word : {"cat", "dog", "rabbit"}) {
         findPair(child, word);
     }

@@ -127,6 +127,7 @@ TEST(GameThuAmMatHocSinh, StarsFollowWhatWasHeardInThisRecordingAndItIsNeverShow
     EXPECT_EQ(speak(child), 1) << "silence is not scored with older text";
     collectWord(child);
     EXPECT_EQ(speak(child, [&] { capture.results = {{"a"}, {"a bus"}}; }), 3);
+    EXPECT_EQ(starsAtTheEnd(child), 3) << "whatever was said on the way";
     EXPECT_THAT(log, Not(Contains(HasSubstr("fishy"))));
     EXPECT_THAT(child.trace(), Not(HasSubstr("frog")));
 }
