@@ -24,6 +24,7 @@ foreach(folder IN LISTS test_folders)
     optimize(${folder}_tests 0)
     list(APPEND test_programs ${folder}_tests)
 endforeach()
+target_link_libraries(developer_tests PRIVATE PkgConfig::Sockets)
 
 precompile(tests OPTIONS -O0 -DGTEST_HAS_PTHREAD=1 HEADERS ${STANDARD_HEADERS} gmock/gmock.h
     FOR test_support ${test_programs})

@@ -17,9 +17,13 @@ void BundleManager::describe(Schema& schema) {
 }
 
 void BundleManager::callGame(std::string_view nameGame) {
-    node().surviveSceneChanges();
+    launch(node(), nameGame);
+}
+
+void BundleManager::launch(Node& caller, std::string_view nameGame) {
+    caller.surviveSceneChanges();
     if (const auto loaderScene = config::handingString(nameGame)) {
-        Load(*loaderScene);
+        scenes().load(*loaderScene);
     } else {
         logWarning("the content id \"", nameGame, "\" has an unknown key");
     }

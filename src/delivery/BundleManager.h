@@ -11,6 +11,8 @@ public:
 
     /// Opens the loader scene of a content id such as "gamespre_Animals". An unknown key leaves things as they are.
     void callGame(std::string_view nameGame);
+    /// The same for any caller, whose node then outlives the scene.
+    static void launch(Node& caller, std::string_view nameGame);
     /// Opens any scene by its path.
     void Load(std::string_view scene);
     /// Stops all sound and game time. Downloads go on.

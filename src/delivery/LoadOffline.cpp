@@ -2,9 +2,9 @@
 
 #include "core/BrigeTween.h"
 #include "core/config.h"
-#include "delivery/BundleManager.h"
 #include "delivery/Download.h"
 #include "delivery/LoadingScreen.h"
+#include "delivery/bundleSteps.h"
 #include "engine/net/storage.h"
 
 namespace lessons {
@@ -42,10 +42,7 @@ Routine LoadOffline::call() {
 }
 
 Routine LoadOffline::openBundle() {
-    myLoaded = Bundle::openFile(_link);
-    if (!myLoaded) {
-        storage::remove(_link); // A file that is no bundle would stand in the way of every later download.
-    }
+    myLoaded = openStoredBundle(_link);
     co_await nextFrame();
     bar_ = _load->findBelow<ProgressBar>();
 }
@@ -79,28 +76,16 @@ Routine LoadOffline::enterAtOnce(std::string scene) {
 
 // After a load that succeeds, only a loader whose node survives scene changes gets this far.
 bool LoadOffline::finish(const SceneLoad& load) {
-    if (load.hasFailed()) {
-        fail("has a first scene that cannot be opened");
-    }
-    const bool hasEntered = scenes().active().source() == myLoaded;
-    if (hasEntered) {
+    const bool isIn = hasEntered(load, myLoaded, _load);
+    if (isIn) {
         BrigeTween::Kill(_load);
     }
-    return hasEntered;
+    return isIn;
 }
 
 void LoadOffline::showSceneProgress(float progress) {
-    constexpr float kWholeBar = 100;
     const float share = valueProcess == 0 ? kWholeBar : kWholeBar - Download::kFullPercent;
-    if (bar_) {
-        bar_->setPercent(valueProcess + static_cast<float>(roundToInt(progress * share)));
-    }
-}
-
-void LoadOffline::dismissLauncher() {
-    if (const auto launcher = scenes().find<BundleManager>()) {
-        launcher->removeFromNode();
-    }
+    showPercent(bar_, valueProcess + static_cast<float>(roundToInt(progress * share)));
 }
 
 void LoadOffline::fail(std::string_view reason) const {

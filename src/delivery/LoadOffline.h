@@ -29,7 +29,6 @@ private:
     /// Tells whether the lesson's scene has taken over.
     bool finish(const SceneLoad& load);
     void showSceneProgress(float progress);
-    void dismissLauncher();
     void fail(std::string_view reason) const;
 
     Ref<ProgressBar> bar_;

@@ -1,12 +1,10 @@
 #include "delivery/LoadScene.h"
 
-#include "core/BrigeTween.h"
 #include "core/config.h"
 #include "delivery/LoadOffline.h"
 #include "delivery/LoadingScreen.h"
 #include "engine/Host.h"
 #include "engine/net/storage.h"
-#include "engine/scene/Scenes.h"
 
 namespace lessons {
 
@@ -40,11 +38,7 @@ void LoadScene::describe(Schema& schema) {
 
 void LoadScene::onCreate() {
     _loading = node();
-    loadDel = scenes().find<Loading>();
-    BrigeTween::createPrefab(node(), "Load/LoadScene/Canvas");
-    if (loadDel) {
-        loadDel->node().destroy();
-    }
+    loadDel = LoadingScreen::putUp(node());
 }
 
 void LoadScene::onStart() {

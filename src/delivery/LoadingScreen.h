@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "delivery/Loading.h"
 
 namespace lessons {
 
@@ -9,6 +9,8 @@ class LoadingScreen final : public Component {
 public:
     static void describe(Schema& schema);
 
+    /// Makes the packaged loading screen a child of `loader`. A mascot that was there before is removed, and returned.
+    static Ref<Loading> putUp(Node& loader);
     /// Logs why a load has ended without a lesson. A loading screen on or below `loading` tells the child.
     static void reportFailure(Ref<Node> loading, std::string_view reason);
 

@@ -16,6 +16,7 @@ Services silentServices() {
             .packaged = memoryFiles(),
             .storage = memoryFiles(),
             .http = silentHttp(),
+            .webSockets = silentWebSockets(),
             .codecs = silentCodecs(),
             .microphones = silentMicrophones(),
             .cameras = silentCameras(),
@@ -30,6 +31,7 @@ Services headlessServices(const ServiceSettings& settings) {
     services.packaged = filesAt(settings.packagedFolder);
     services.storage = filesAt(settings.storageFolder);
     services.http = openHttp(settings.http);
+    services.webSockets = openWebSockets();
     services.codecs = openCodecs();
     services.speech = openSpeech();
     services.regularFont = standardFont(FontWeight::Regular);

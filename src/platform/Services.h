@@ -9,6 +9,7 @@
 #include "platform/capture/Microphones.h"
 #include "platform/capture/Speech.h"
 #include "platform/media/Codecs.h"
+#include "platform/sockets/WebSockets.h"
 #include "platform/sound/AudioOutput.h"
 
 #include <memory>
@@ -25,6 +26,7 @@ struct Services {
     std::shared_ptr<Files> packaged; ///< What ships with the application.
     std::shared_ptr<Files> storage;  ///< What the player keeps between runs.
     std::shared_ptr<Http> http;
+    std::shared_ptr<WebSockets> webSockets;
     std::shared_ptr<Codecs> codecs;
     std::shared_ptr<Microphones> microphones;
     std::shared_ptr<Cameras> cameras;

@@ -69,7 +69,7 @@ bundleTemplates: {box: {name: Box}})"},
 
     const platform::Archive bundle = folder.bundle("gamesst2/Toys");
     EXPECT_EQ(bundle.read("bundle.json"),
-              R"({"scenes":["Scenes/Toys.json"],"templates":{"box":"Templates/box.json"}})");
+              R"({"scenes":["Scenes/Toys.json"],"templates":{"box":"Templates/box.json"},"main":"box"})");
     const json toy = json::parse(bundle.read("Scenes/Toys.json"))["nodes"][0]["Toy"];
     EXPECT_EQ(toy["word"], "3");
     EXPECT_THAT(toy["picture"], EndsWith("/cat.svg"));
@@ -82,6 +82,25 @@ bundleTemplates: {box: {name: Box}})"},
     EXPECT_EQ(folder.output("packaged/scenes.json"),
               R"(["Scenes/Boot.json","Scenes/A.json","Scenes/games/st2/LoaderToys.json"])");
     EXPECT_EQ(folder.output("samples.tsv"), "callGame gamesst2_Toys\tToy\tMy toys\n");
+}
+
+TEST(Packer, AStandInGivesWayToASampleWithItsIdAndTheManifestFollowsTheBundles) {
+    ContentFolder folder({{"samples/a.yaml", "{id: gamespre_A, title: A, controller: Toy, nodes: [{name: A}]}"},
+                          {"samples/others.yaml", "standIns: {gamespre_B: gamespre/A}"}});
+    const std::string loader = "packaged/Scenes/games/pre/LoaderB.json";
+    const std::string manifest = "server/version16/Linux/manifest.json";
+    EXPECT_EQ(folder.errors(), "");
+    EXPECT_THAT(folder.output(loader), HasSubstr("gamespre/A"));
+
+    folder.write("samples/b.yaml", "{id: gamespre_B, title: B, controller: Toy, nodes: [{name: B}]}");
+    EXPECT_EQ(folder.errors(), "");
+    const std::string before = folder.output(manifest);
+    EXPECT_THAT(before, HasSubstr("gamespre/B"));
+
+    folder.write("samples/a.yaml", "{id: gamespre_A, title: A, controller: Toy, nodes: [{name: Changed}]}");
+    folder.pack("gamespre_A");
+    EXPECT_THAT(folder.output(loader), HasSubstr("gamespre/B"));
+    EXPECT_NE(folder.output(manifest), before);
 }
 
 TEST(Packer, AQuizNamesItsMediaByUploadPaths) {

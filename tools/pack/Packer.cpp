@@ -42,6 +42,7 @@ public:
 
     Report run() {
         planSources();
+        withdrawStandIns();
         refuseClashes();
         recordSources();
         writeChangedFiles();
@@ -53,6 +54,7 @@ public:
 private:
     void planSources();
     void plan(Source& source) const;
+    void withdrawStandIns();
     void refuseClashes();
     void recordSources();
     void writeChangedFiles();
@@ -98,6 +100,27 @@ void Packer::plan(Source& source) const {
         source.error = error.what();
     } catch (const std::exception& error) {
         source.error = source.path + ": " + error.what();
+    }
+}
+
+/// A stand-in gives way to a sample that has its id, whether or not that sample is packed in this run.
+void Packer::withdrawStandIns() {
+    std::set<std::string> taken;
+    for (const Source& source : sources_) {
+        const auto earlier = before_.entries.find(source.path);
+        const Ledger::Entry entry = source.product                     ? Ledger::Entry::of(*source.product)
+                                    : earlier != before_.entries.end() ? earlier->second
+                                                                       : Ledger::Entry();
+        if (!entry.sampleLine.empty()) {
+            for (const auto& [path, key] : entry.files) {
+                taken.insert(path);
+            }
+        }
+    }
+    for (Source& source : sources_) {
+        if (source.product && source.product->holdsStandIns) {
+            std::erase_if(source.product->files, [&](const auto& file) { return taken.contains(file.first); });
+        }
     }
 }
 
@@ -205,7 +228,7 @@ void Packer::removeStaleFiles() {
 }
 
 void Packer::writeIndexFiles() {
-    for (const auto& [path, media] : after_.indexFiles()) {
+    for (const auto& [path, media] : after_.indexFiles(options_.platformName)) {
         if (out_->read(path) != media.make()) {
             out_->write(path, media.make());
         }

@@ -64,7 +64,7 @@ void runCommand(Driver& driver, std::string_view line, std::ostream& out) {
     const std::string rest = join(words, " ");
     const bool bare = words.empty();
 
-    if (command == "callGame" || (command == "LoadGame" && !bare)) {
+    if (command == "callGame" || ((command == "LoadGame" || command == "Load") && !bare)) {
         driver.call(command, rest);
     } else if ((command == "pause" || command == "play" || command == "ComBackGame") && bare) {
         driver.call(command);

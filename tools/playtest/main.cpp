@@ -9,7 +9,7 @@
 namespace {
 
 constexpr const char* kCommands = R"(Commands, one a line, from the standard input:
-  callGame ID | LoadGame N | pause | play | ComBackGame
+  callGame ID | LoadGame N | Load SCENE | pause | play | ComBackGame
   wait SECONDS           until TEXT [SECONDS]   runs until a trace line holds TEXT
   tap NAME               drag NAME NAME         a node's name or path, or x,y
   look                   prints the visible labels and what can be tapped

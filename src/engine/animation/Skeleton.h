@@ -8,6 +8,15 @@ namespace engine {
 /// hidden node begins when it is shown.
 class Skeleton final : public Animated {
 public:
+    /// What the events of one name carry.
+    struct EventValues {
+        static void describe(Schema& schema);
+
+        std::string text;
+        int integer = 0;
+        float number = 0;
+    };
+
     static void describe(Schema& schema);
 
     /// Always from its beginning.
@@ -16,10 +25,14 @@ public:
     void stop() { halt(); }
     /// The name that was played last.
     const std::string& animation() const { return currentName(); }
+    /// Empty and zero for an event that was given none.
+    EventValues valuesOf(std::string_view event) const;
 
 private:
     void onCreate() override;
     void playAsAuthored(std::string_view name) { play(name); }
+
+    Table<EventValues> eventValues_; ///< "eventValues" in scenes.
 };
 
 } // namespace engine

@@ -31,6 +31,7 @@ std::shared_ptr<Bundle> Bundle::openBytes(std::string name, std::string bytes) {
         for (const auto& path : index.at("scenes")) {
             bundle->scenePaths_.push_back(path.get<std::string>());
         }
+        bundle->mainName_ = index.value("main", "");
         if (const auto templates = index.find("templates"); templates != index.end()) {
             for (const auto& [key, path] : templates->items()) {
                 bundle->templatePaths_.push_back({key, path.get<std::string>()});

@@ -23,6 +23,8 @@ public:
     void close();
     /// One of the templates that it names; empty when there is none.
     Template findTemplate(std::string_view name);
+    /// The template that stands for the whole bundle; empty when it has none.
+    Template mainTemplate() { return findTemplate(mainName_); }
 
     std::optional<std::string> read(const std::string& path) override;
     const List<std::string>& scenePaths() override { return scenePaths_; }
@@ -31,6 +33,7 @@ private:
     Bundle() = default;
 
     std::string name_;
+    std::string mainName_;
     std::unique_ptr<platform::Archive> archive_;
     List<std::string> scenePaths_;
     Table<std::string> templatePaths_;

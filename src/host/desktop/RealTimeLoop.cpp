@@ -1,5 +1,6 @@
 #include "host/desktop/RealTimeLoop.h"
 
+#include "developer/menu/SampleMenu.h"
 #include "platform/Services.h"
 
 #include <algorithm>
@@ -37,6 +38,10 @@ void RealTimeLoop::takeEvents(player::Player& player) {
             stop();
         } else if (event->kind == Kind::Minimized || event->kind == Kind::Restored) {
             setMinimised(player, event->kind == Kind::Minimized);
+        } else if (event->kind == Kind::KeyDown && event->key == platform::Key::Escape) {
+            player.call("Load", lessons::developer::SampleMenu::kScene);
+            player.call("play"); // The lesson may have been left in a pause of its own.
+            continue;
         }
         player.handle(*event);
     }

@@ -6,7 +6,8 @@
 
 namespace desktop {
 
-/// Runs a player in its window, in step with the wall clock, and pauses it while the window is minimised.
+/// Runs a player in its window, in step with the wall clock, and pauses it while the window is minimised. Escape
+/// leaves whatever is running for the menu.
 class RealTimeLoop {
 public:
     /// Returns when the window is closed or `stop` is called.

@@ -1,4 +1,5 @@
 #include "core/config.h"
+#include "developer/menu/SampleMenu.h"
 #include "host/Player.h"
 #include "host/desktop/RealTimeLoop.h"
 #include "host/desktop/SampleStorage.h"
@@ -52,7 +53,7 @@ project::Sample chooseLaunch(const Arguments& arguments) {
         if (samples.empty()) {
             throw std::runtime_error("no samples have been packed; ./run packs them");
         }
-        return samples.front();
+        return {.operation = "Load", .id = lessons::developer::SampleMenu::kScene};
     }
     if (!hasLoader(arguments.id)) {
         throw std::runtime_error("there is no lesson with the id \"" + arguments.id + "\"; --list shows the ids");
@@ -88,7 +89,8 @@ int main(int argc, char** argv) try {
     bool list = false;
 
     CLI::App app("Plays an English lesson in a window, and prints \"IDFinish <text>\" when it ends.");
-    CLI::Option* id = app.add_option("ID", arguments.id, "The lesson's content id; the first sample by default");
+    CLI::Option* id =
+        app.add_option("ID", arguments.id, "The lesson's content id; without one a menu opens, as it does on Escape");
     app.add_option("--quiz", arguments.quiz, "Open this quiz game, not a lesson")->type_name("N")->excludes(id);
     app.add_flag("--list", list, "Print the ids of the samples");
     app.add_option("--server", arguments.server, "A content server in place of the packed samples")->type_name("URL");

@@ -32,6 +32,9 @@ BundleBuilder::BundleBuilder(const Studio& studio, const Value& document, const 
     }
     for (const auto& [name, node] : document["bundleTemplates"].map()) {
         index.edit("templates").edit(name) = add(node, "Templates/" + name + ".json", compiler.compileTemplate(node));
+        if (!index.find("main")) {
+            index.edit("main") = name;
+        }
     }
     files_.emplace("bundle.json", Media::ofBytes(index.toJson()));
 }

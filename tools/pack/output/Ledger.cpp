@@ -56,22 +56,31 @@ Ledger::Keys Ledger::files() const {
     return all;
 }
 
-FileSet Ledger::indexFiles() const {
+FileSet Ledger::indexFiles(const std::string& platformName) const {
     std::set<ListedScene> scenes;
     std::string samples;
+    std::string menu;
     for (const auto& [source, entry] : entries) {
         scenes.insert(entry.scenes.begin(), entry.scenes.end());
         samples += entry.sampleLine.empty() ? "" : entry.sampleLine + "\n";
+        menu += entry.sampleLine.empty() ? "" : entry.sampleLine + "\t" + source + "\n";
     }
     Value::List buildList;
     for (const ListedScene& scene : scenes) {
         buildList.emplace_back(scene.path);
     }
+    const std::string tree = "server/version16/" + platformName + "/";
+    nlohmann::json manifest = nlohmann::json::object();
     std::string served;
     for (const auto& [path, key] : files()) {
         served += path.starts_with("server/") ? path + key : "";
+        if (path.starts_with(tree) && !key.empty()) {
+            manifest[path.substr(tree.size())] = key;
+        }
     }
     return {{"packaged/scenes.json", Media::ofBytes(Value(buildList).toJson())},
+            {"packaged/samples.tsv", Media::ofBytes(menu)},
+            {tree + "manifest.json", Media::ofBytes(manifest.dump())},
             {"samples.tsv", Media::ofBytes(samples)},
             {"stamp", Media::ofBytes(digest(served))}};
 }

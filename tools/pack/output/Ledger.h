@@ -25,8 +25,8 @@ struct Ledger {
     void forget(const std::string& path);
 
     Keys files() const;
-    /// "packaged/scenes.json", "samples.tsv" and "stamp".
-    FileSet indexFiles() const;
+    /// The build list, the lists of samples for the tools and for the menu, the server's manifest and "stamp".
+    FileSet indexFiles(const std::string& platformName) const;
 
     std::map<std::string, Entry> entries;
 };

@@ -26,6 +26,23 @@ std::string confined(const std::string& path, const Value& source) {
     return *tidy;
 }
 
+std::string outputPath(const std::string& written, const Value& source) {
+    const std::string path = confined(written, source);
+    if (!path.starts_with(kPackaged) && !path.starts_with("server/")) {
+        source.fail("the path '" + path + "' must start with packaged/ or server/");
+    }
+    return path;
+}
+
+std::string loaderPathOf(const Value& id) {
+    const Texts halves = split(id.text(), "_");
+    const std::optional<std::string> path = lessons::config::handingString(id.text());
+    if (halves.size() != 2 || halves[1].empty() || !path) {
+        id.failExpecting("a known key, one underscore and a name, such as gamespre_Animals");
+    }
+    return confined(*path, id);
+}
+
 /// A name that needs no escaping in an address.
 std::string addressName(std::string name) {
     std::ranges::replace_if(name, [](unsigned char letter) { return !std::isalnum(letter); }, '-');
@@ -57,6 +74,8 @@ void Planner::planYaml(const std::string& path) {
         document = planQuiz(file);
     } else if (!inTheme && (file.find("id") || (file.find("title") && !file.find("bundle")))) {
         document = planLesson(file);
+    } else if (file.find("standIns")) {
+        planStandIns(file);
     } else if (file["bundle"].isText() || file["files"].isMap()) {
         document = planServed(file);
     }
@@ -83,10 +102,7 @@ Value Planner::planPackaged(const std::string& path, const Value& file) {
 Value Planner::planLesson(Value file) {
     const Value id = file.required("id");
     const Texts halves = split(id.text(), "_");
-    const std::optional<std::string> loaderPath = lessons::config::handingString(id.text());
-    if (halves.size() != 2 || halves[1].empty() || !loaderPath) {
-        id.failExpecting("a known key, one underscore and a name, such as gamespre_Animals");
-    }
+    const std::string loaderPath = loaderPathOf(id);
     if (!file.find("bundle")) {
         file.edit("bundle") = Value(join(halves, "/"), id.origin());
     }
@@ -94,7 +110,7 @@ Value Planner::planLesson(Value file) {
     sample.allowKeys(
         {"id", "title", "controller", "bundle", "node", "nodes", "scenes", "bundleTemplates", "loader", "files"});
     addBundle(sample, halves[1]);
-    addLoader(sample, confined(*loaderPath, id));
+    addLoader(sample, loaderPath);
     listSample("callGame " + id.text(), sample);
     return sample;
 }
@@ -112,11 +128,21 @@ Value Planner::planQuiz(const Value& file) {
 Value Planner::planServed(const Value& file) {
     const Value document = Expander::expandFile(studio_.content(), file);
     if (document.find("bundle")) {
-        document.allowKeys(
-            {"bundle", "platform", "title", "node", "nodes", "scenes", "bundleTemplates", "files", "controller"});
+        document.allowKeys({"bundle", "platform", "title", "node", "nodes", "scenes", "bundleTemplates", "copies",
+                            "files", "controller"});
         addBundle(document, stemOf(document["bundle"].text()));
     }
     return document;
+}
+
+void Planner::planStandIns(const Value& file) {
+    const Value document = Expander::expandFile(studio_.content(), file);
+    document.allowKeys({"standIns"});
+    product_.holdsStandIns = true;
+    for (const auto& [id, bundle] : document["standIns"].map()) {
+        const Value name(id, bundle.origin());
+        addLoader(Value::Map{{"id", name}, {"title", name}, {"bundle", bundle}}, loaderPathOf(name));
+    }
 }
 
 void Planner::addBundle(const Value& document, const std::string& sceneName) {
@@ -124,6 +150,9 @@ void Planner::addBundle(const Value& document, const std::string& sceneName) {
     const std::string platform = document.find("platform") ? document["platform"].text() : platformName_;
     const std::string path = "server/version16/" + platform + "/" + document["bundle"].text();
     product_.files.emplace(confined(path, document["bundle"]), builder.bundle());
+    for (const Value& copy : document["copies"].list()) {
+        product_.files.emplace(outputPath(copy.text(), copy), builder.bundle());
+    }
     for (const auto& file : builder.files()) {
         product_.parts.push_back(file.second);
     }
@@ -156,10 +185,7 @@ void Planner::addPackaged(const FileSet& files) {
 
 void Planner::addDeclaredFiles(const Value& files) {
     for (const auto& [written, recipe] : files.map()) {
-        const std::string path = confined(replaceAll(written, "{platform}", platformName_), recipe);
-        if (!path.starts_with(kPackaged) && !path.starts_with("server/")) {
-            recipe.fail("the path '" + path + "' must start with packaged/ or server/");
-        }
+        const std::string path = outputPath(replaceAll(written, "{platform}", platformName_), recipe);
         product_.files.emplace(path, studio_.file(path, recipe));
     }
 }

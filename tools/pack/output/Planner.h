@@ -18,6 +18,7 @@ private:
     Value planLesson(Value file);
     Value planQuiz(const Value& file);
     Value planServed(const Value& file);
+    void planStandIns(const Value& file);
 
     void addBundle(const Value& document, const std::string& sceneName);
     void addLoader(const Value& sample, const std::string& scenePath);

@@ -18,6 +18,7 @@ struct Product {
     std::vector<Media> parts; ///< What its bundle holds, so that these can be made side by side.
     std::vector<ListedScene> scenes;
     std::string sampleLine;
+    bool holdsStandIns = false; ///< Its files are loader scenes for ids that no sample may have taken.
 };
 
 } // namespace pack

@@ -1,0 +1,44 @@
+#include "delivery/bundleSteps.h"
+
+#include "delivery/BundleManager.h"
+#include "delivery/LoadingScreen.h"
+#include "engine/net/storage.h"
+
+namespace lessons {
+
+void showPercent(Ref<ProgressBar> bar, float percent) {
+    if (bar) {
+        bar->setPercent(percent);
+    }
+}
+
+std::shared_ptr<Bundle> openStoredBundle(const std::string& path) {
+    std::shared_ptr<Bundle> bundle = Bundle::openFile(path);
+    if (!bundle) {
+        storage::remove(path);
+    }
+    return bundle;
+}
+
+SceneLoad loadFirstScene(const std::shared_ptr<Bundle>& bundle, Ref<Node> loading) {
+    if (bundle->scenePaths().empty()) {
+        LoadingScreen::reportFailure(loading, "its bundle lists no scene");
+        return {};
+    }
+    return scenes().load(stemOf(bundle->scenePaths().front()), {.inBackground = true, .from = bundle});
+}
+
+bool hasEntered(const SceneLoad& load, const std::shared_ptr<Bundle>& bundle, Ref<Node> loading) {
+    if (load.hasFailed()) {
+        LoadingScreen::reportFailure(loading, "its bundle has a first scene that cannot be opened");
+    }
+    return scenes().active().source() == bundle;
+}
+
+void dismissLauncher() {
+    if (const auto launcher = scenes().find<BundleManager>()) {
+        launcher->removeFromNode();
+    }
+}
+
+} // namespace lessons
