@@ -65,5 +65,21 @@ TEST(BrigeTween, PrefabSitsOnItsParentOrAtTheOrigin) {
     EXPECT_FALSE(BrigeTween::createPrefab(card, "prefabs/bone/lulo"));
 }
 
+TEST(BrigeTween, AMoveAlongOneAxisGoesByTheWorldOrByTheParent) {
+    struct Case {
+        Tween (*move)(Ref<Node>, float, float);
+        Vec3 local;
+    };
+    for (const Case& each : {Case{BrigeTween::moveX, {-93, 2}},
+                             {BrigeTween::moveY, {1, -193}},
+                             {BrigeTween::moveLocalX, {7, 2}},
+                             {BrigeTween::moveLocalY, {1, 7}}}) {
+        auto child = Playtest::fixture("[{name: Table, at: [100, 200], children: [{name: Card, at: [1, 2]}]}]");
+        each.move(child.node("Card"), 7, 1);
+        child.wait(1);
+        EXPECT_EQ(child.node("Card").localPosition(), each.local);
+    }
+}
+
 } // namespace
 } // namespace lessons

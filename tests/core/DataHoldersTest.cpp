@@ -1,6 +1,8 @@
 #include "core/data/DataEditorMore.h"
 #include "core/data/ModelEditor.h"
+#include "core/data/Placement.h"
 #include "core/data/Results.h"
+#include "core/relays/ItemRelays.h"
 #include "support/Playtest.h"
 
 namespace lessons {
@@ -32,7 +34,7 @@ constexpr const char* kHolders = R"(
     wordLists:
       image: [Cards/*]
       wordClip: [{clipOne: [a, b], clipTwo: [c], clipThree: [d]}]
-      clip: [{clipEffect: ["sfx:effect", "sfx:yes", "sfx:no", "sfx:click"]}]
+      clip: [{clipEffect: ["sfx:effect", "sfx:yes", "sfx:no", "sfx:click"], clipOne: ["sfx:pop"], clipTwo: ["sfx:bell"]}]
 - name: Review
   Model.Editor:
     soundManager: Sounds
@@ -67,6 +69,9 @@ TEST(DataEditor, UnknownListsAndEffectsAreEmpty) {
     const auto& holder = child.find<DataEditorMore>();
     EXPECT_THAT(holder.choinWordClip(2), ElementsAre("d"));
     EXPECT_THAT(holder.choinWordClip(3), ElementsAre("", ""));
+    EXPECT_EQ(holder.choinClipSound(0).front().name(), "pop");
+    EXPECT_EQ(holder.choinClipSound(1).front().name(), "bell");
+    EXPECT_FALSE(holder.choinClipSound(-1).front());
     EXPECT_EQ(holder.effectClip("jump").name(), "click");
     EXPECT_FALSE(holder.effectClip("clock"));
 }
@@ -100,6 +105,18 @@ TEST(DataFinish, ResetKeepsTheQuestionNumbers) {
     results.reset();
     EXPECT_TRUE(results.contents.empty() && results.links.empty());
     EXPECT_THAT(results.stt, ElementsAre(4));
+}
+
+TEST(Markers, CarryWhatTheSceneGaveThem) {
+    auto child = Playtest::fixture(R"(
+- {name: Worm, TouchWorm: {id: 3}, GameClass: {oldPos: [4, 5]}, HalkEvent: {}, EventCheck: {}, ShuffleArray: {}}
+- {name: Plain, TouchWorm: {}, BuildPos: {headPos: {Pos: [{girdPos: [[1, 2]]}]}}}
+)");
+    const Node& copy = child.node("Worm").clone();
+    EXPECT_EQ(copy.get<TouchWorm>()->id, 3);
+    EXPECT_EQ(copy.get<GameClass>()->oldPos, Vec3(4, 5));
+    EXPECT_EQ(child.get<TouchWorm>("Plain").id, 100);
+    EXPECT_EQ(child.find<BuildPos>().headPos.Pos[0].girdscale, Vec3::all(1));
 }
 
 } // namespace

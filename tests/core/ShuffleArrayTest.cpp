@@ -1,6 +1,7 @@
 #include "core/ShuffleArray.h"
 #include "core/BrexRandom.h"
 #include "core/data/DataGame.h"
+#include "core/text/splitext.h"
 #include "support/Playtest.h"
 
 namespace lessons {
@@ -83,6 +84,22 @@ TEST(ShuffleArray, LooksUpWordsAndSplitsLinks) {
     EXPECT_THAT(ShuffleArray::paths("mp3/bg/bg"), testing::FieldsAre("bg", "mp3/bg/"));
     EXPECT_THAT(ShuffleArray::paths("mp3/bg/"), testing::FieldsAre("", "mp3/bg/"));
     EXPECT_THROW(ShuffleArray::paths("meadow.mp3"), std::invalid_argument);
+}
+
+TEST(ShuffleArray, SingleDrawsAreEven) {
+    const Playtest player;
+    // An order of three starts with 1 and 2, or with 2 and 0.
+    EXPECT_NEAR(shareOf([] { return ShuffleArray::choinOne(3) == 2; }), 0.5, 0.05);
+    EXPECT_NEAR(shareOf([] { return ShuffleArray::choinOne(3) == 0; }), 0.25, 0.05);
+    EXPECT_NEAR(shareOf([] { return ShuffleArray::makeBoolChoin(3)[2]; }), 0.5, 0.05);
+    EXPECT_THAT(ShuffleArray::DisBool({true, false}), ElementsAre(false, true));
+}
+
+TEST(Sentences, GetAGapForEachMissingWordAndComeApartByLetter) {
+    EXPECT_EQ(ShuffleArray::makeSpace(2), " ___  ___ ");
+    EXPECT_EQ(ShuffleArray::makeSpace(-1), "");
+    EXPECT_THAT(splitext::proccess("a//cat"), ElementsAre("a", "", "cat"));
+    EXPECT_THAT(splitext::proccessByChar("mèo"), ElementsAre("m", "è", "o"));
 }
 
 } // namespace

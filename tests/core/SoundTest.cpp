@@ -126,6 +126,8 @@ TEST(SoundSources, NeverCutsOffABusyChannel) {
 
     sound.SoundRead(SoundSources::kReading, comfort, 1);
     EXPECT_NEAR(child.until("sound try-again"), 1, 0.02);
+    sound.offAllSound(true);
+    EXPECT_EQ(mutedChannels(child), "Music Effects Voice");
 }
 
 TEST(SoundManagerHalk, TheFirstOnePlaysAndResumesOnlyWhatWasPlaying) {
@@ -215,6 +217,27 @@ TEST(PlayMp3, AMutedOrMissingTrackLeavesTheLessonSilentWithoutAnError) {
     child.wait(1);
     EXPECT_THAT(child.requests(), testing::Contains("/version16/mp3/bg/lost.mp3"));
     EXPECT_FALSE(child.get<VideoPlayer>("Tunes").isPlaying());
+}
+
+TEST(SoundManagerHalk, ItsTwoChannelsPauseTogetherAndStopApart) {
+    auto child = Playtest::fixture(R"(
+- {for: "channel in ['Music', 'Effects']", name: $channel, AudioChannel: {}}
+- {name: Sounds, com.common.SoundManager.SoundManagerHalk: {musicSource: Music, fxSource: Effects, clipFx: ["sfx:win"]}}
+)");
+    auto& sound = child.find<SoundManagerHalk>();
+    const auto playing = [&] { return std::pair(sound.musicSource->isPlaying(), sound.fxSource->isPlaying()); };
+    sound.PlayClip({});
+    EXPECT_EQ(playing(), std::pair(false, false));
+    sound.PlayClip(sound.clipFx[0]);
+    sound.PlayFxSound(0);
+    sound.PauseFxAndMusic();
+    child.wait(10);
+    sound.PlayFxAndMusic();
+    EXPECT_EQ(playing(), std::pair(true, true));
+    sound.StopfxMusic();
+    EXPECT_EQ(playing(), std::pair(true, false));
+    sound.StopMusic();
+    EXPECT_EQ(playing(), std::pair(false, false));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/events/ZQKEvent.h"
 #include "core/feedback/CheckAndPopup.h"
+#include "core/feedback/MoveTweenToPos.h"
 #include "support/Stage.h"
 
 namespace lessons {
@@ -143,6 +144,16 @@ TEST(ShowTweenPopup, ShowsTheAnswerOffAndThenPutsItAway) {
     EXPECT_FALSE(stage["item"].isShown());
     EXPECT_THAT(stage.placeOf("item"), IsAt(200, 100));
     EXPECT_EQ(stage.scaleOf("item"), 2);
+}
+
+TEST(MoveTweenToPos, ALessonCanSwitchAllItemsOrAllPlaces) {
+    Stage stage(
+        R"({name: Mover, MoveTweenToPos: {typeTween: 4, beginPos: [Row/Item], endPos: [Row/Place], Effect: Star}},
+                   {name: Star}, {name: Row, children: [{name: Item}, {name: Place}]})");
+    stage.find<MoveTweenToPos>().whenTypeFour(false);
+    EXPECT_EQ(stage.shownIn("Row"), "");
+    stage.find<MoveTweenToPos>().beginClear(true);
+    EXPECT_EQ(stage.shownIn("Row"), "Place");
 }
 
 } // namespace

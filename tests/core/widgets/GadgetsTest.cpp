@@ -81,7 +81,7 @@ TEST(PictureViews, APictureAppearsWithOnlyTheChosenLineBlinking) {
 
 TEST(Shooting, TheTargetBurnsAMomentAfterTheShooterAims) {
     Stage stage(R"({name: Control, shootArrow: {}, ControlTarget: {statics: [A, B]}}, {name: Archer, @figure},
-                   {name: Targets, children: [{name: A}, {name: B, @figure, Image: {}}]})");
+                   {name: Targets, children: [{name: A}, {name: B, at: [30, 40], @figure, Image: {}}]})");
     const auto& sounds = stage.record(LearnEvent::SOUNDEFFECT);
     auto& shooter = stage.find<shootArrow>();
     EXPECT_EQ(stage.shownIn("Targets"), "");
@@ -90,6 +90,7 @@ TEST(Shooting, TheTargetBurnsAMomentAfterTheShooterAims) {
     EXPECT_EQ(stage.shownIn("Targets"), "B");
 
     shooter.begin(stage["Archer"], {stage.find<Image>()});
+    EXPECT_THAT(shooter.vectorBegin, ElementsAre(IsAt(30, 40)));
     shooter.PlayGame(stage["B"]);
     stage.at(0.7F);
     EXPECT_EQ(stage.stateOf("B"), "none");

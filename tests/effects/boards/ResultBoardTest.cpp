@@ -247,13 +247,23 @@ TEST(StandFinishTVFlyers01_12, KeepsItsLastSentenceWhenNoItemFollows) {
 }
 
 TEST(CardBoard, TheCharactersActOutAStepAndTheCardsLabelIsRead) {
-    Ending ending = endingOn("StandFinishBySound", kCards, "captions: [a cat, a dog, a fish]");
-    kCards.playEnd(ending);
-    ending.at(1.7F);
-    EXPECT_EQ(ending.stateOf("Actor0"), "speak");
-    EXPECT_THAT(ending.textOf("EndCard2/Word"), testing::HasSubstr("<color"));
-    ending.at(6);
-    EXPECT_EQ(ending.scaleOf("EndCard2"), 1);
+    for (const char* board : {"StandFinish", "StandFinishBySound"}) {
+        SCOPED_TRACE(board);
+        Ending ending = endingOn(
+            board, kCards, "captions: [a cat, a dog, a fish], acts: true, settings: {txtContents: [EndCards/*/Word]}");
+        kCards.playEnd(ending);
+        ending.at(1.7F);
+        EXPECT_EQ(ending.stateOf("Actor0"), "speak");
+        EXPECT_THAT(ending.textOf("EndCard2/Word"), testing::HasSubstr("<color"));
+        ending.at(6);
+        EXPECT_EQ(ending.scaleOf("EndCard2"), 1);
+    }
+}
+
+TEST(StandFinishTVWordfinish, WithOneLabelItMovesOnAtOnce) {
+    Ending ending = endingOn("StandFinishTVWordfinish", kNotedCards, "lines: 1, wait: 5");
+    kNotedCards.playEnd(ending);
+    EXPECT_THAT(ending.watch("EndCards", 13), testing::ElementsAre("0 begin1: ask 0* (2)", "5 begin0: ask 1* (0)"));
 }
 
 TEST(SceneEndsPreStarters010, LabelsACardAndFillsItInRowsOfThree) {

@@ -2,6 +2,7 @@
 #include "effects/characters/Moods.h"
 #include "effects/characters/RDMove.h"
 #include "effects/characters/Spawners.h"
+#include "effects/characters/TweenBone.h"
 #include "support/Playtest.h"
 
 #include <set>
@@ -84,7 +85,6 @@ TEST(Characters, SpawnersPlaceTheirFigureAndStartItsMove) {
         InstantiateCharacter::Creat({.Name = comon::_Character::Pimzo, .Parent = loader, .LocalPos = loader});
     EXPECT_EQ(made->name(), "Pimzo");
     EXPECT_EQ(made->position(), Vec3(10, 12));
-    EXPECT_NEAR(FixSizeSkeleton::factorFor({2000, 1000}), 0.889, 0.001);
 }
 
 TEST(Characters, AWalkerAppearsWalksOffAndComesRoundAgain) {
@@ -102,6 +102,8 @@ TEST(Characters, AWalkerAppearsWalksOffAndComesRoundAgain) {
     child.wait(1);
     EXPECT_EQ(child.node("Once").localPosition(), Vec3(613, -215));
     EXPECT_EQ(child.get<Animator>("Once").speed, 0.5F);
+    child.get<TweenBone>("Once").replay();
+    EXPECT_EQ(child.get<Animator>("Once").state(), "none");
     EXPECT_EQ(child.get<Skeleton>("Still").animation(), "none");
 }
 
@@ -123,6 +125,21 @@ TEST(Characters, EachChangeOfMoodSchedulesItsOwnReturnToIdle) {
     EXPECT_EQ(puppet.state(), "sad");
     EXPECT_NEAR(child.until([&] { return puppet.state() == "stand"; }), 1.5, 0.05);
     EXPECT_NEAR(child.until([&] { return child.node("Idle").isShown(); }), 0.5, 0.05);
+}
+
+TEST(Characters, AMascotWithAFigureForEachMoodShowsOnlyThatOne) {
+    auto child = Playtest::fixture(R"(
+- {name: Mascot, spine: {childs: ["Mascot/*"]}, children: [{name: Idle}, {name: Happy}, {name: Sad}]}
+)");
+    child.find<spine>().sad();
+    EXPECT_TRUE(child.node("Sad").isShown());
+    EXPECT_FALSE(child.node("Idle").isShown() || child.node("Happy").isShown());
+}
+
+TEST(Characters, AFittedFigureKeepsItsSizeOnTheStageAndShrinksOnAWiderScreen) {
+    auto child = Playtest::fixture("[{name: Figure, scale: 2, FixSizeSkeleton: {}}]");
+    EXPECT_NEAR(child.node("Figure").localScale().y, 2, 0.001);
+    EXPECT_NEAR(FixSizeSkeleton::factorFor({2000, 1000}), 0.889, 0.001);
 }
 
 } // namespace

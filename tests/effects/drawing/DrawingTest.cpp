@@ -32,6 +32,11 @@ TEST(Write, StepsThroughItsItemsAndOffersOnlyButtonsThatLeadSomewhere) {
     EXPECT_EQ(pad(), "3 A_none Pre Next");
     stage.child.wait(0.5F);
     EXPECT_EQ(stage.alphaOf("Stroke"), 1);
+
+    stage.child.tap("Pre");
+    stage.child.tap("Pre");
+    stage.find<Write>().Pre();
+    EXPECT_EQ(pad(), "1 A Next");
 }
 
 TEST(UILine, FollowsAMovingPointInTheSameFrame) {
@@ -102,6 +107,19 @@ TEST(LocalPathUI, ALoopGoesOnInItsKindAndNeverReports) {
         EXPECT_NEAR(stage.placeOf("Bee").x, x, 10) << kind;
         EXPECT_FALSE(stage.child.heard("bell"));
     }
+}
+
+TEST(LocalPathUI, APathCanBeLaidOutPointByPointAndPlayedByName) {
+    Stage stage("{name: Bee, at: [10, 0], LocalPathUI: {}}");
+    auto& bee = stage.find<LocalPathUI>();
+    bee.GetPositionCurrent();
+    stage["Bee"].setLocalPosition({90, 40});
+    bee.GetPositionCurrent();
+    stage["Bee"].send("ResetPosition");
+    EXPECT_THAT(stage.placeOf("Bee"), IsAt(10, 0));
+    stage["Bee"].send("DoPlay");
+    stage.at(2);
+    EXPECT_THAT(stage.placeOf("Bee"), IsAt(90, 40));
 }
 
 } // namespace

@@ -46,7 +46,7 @@ TEST(WinPanel, StarsAndEggsFlyInAndOnlyABridgeBringsTheReplayButton) {
     for (const bool hasBridge : {true, false}) {
         Stage stage(concat("{name: Win, ", hasBridge ? "Brige: {}, " : "", R"(
             sprite.win: {stars: [A, B, C], eggs: [Egg], replay: Replay}, children: [
-                {name: A, at: [-80, 0]}, {name: B}, {name: C}, {name: Egg}, {name: Replay, hidden: true}]})"));
+                {name: A, at: [-80, 0]}, {name: B, Particles: {playOnShow: false}}, {name: C}, {name: Egg}, {name: Replay, hidden: true}]})"));
         EventLog events;
         stage.at(1.95F);
         EXPECT_EQ(stage.shownIn("Win"), "");
@@ -56,6 +56,7 @@ TEST(WinPanel, StarsAndEggsFlyInAndOnlyABridgeBringsTheReplayButton) {
         stage.at(4.95F);
         EXPECT_THAT(stage.placeOf("A"), IsAt(-80, 0));
         EXPECT_EQ(stage.shownIn("Win"), "A B Egg");
+        EXPECT_TRUE(stage.find<Particles>().isPlaying());
         EXPECT_THAT(stage.child.hostCalls(), IsEmpty());
         stage.at(5);
         EXPECT_EQ(stage.child.hostCalls().size(), hasBridge ? 1U : 0U);

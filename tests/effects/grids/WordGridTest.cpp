@@ -34,11 +34,16 @@ TEST(GirdWord, FliesTheWordsIntoTheLayoutForTheirNumber) {
     stage.at(1.4F);
     EXPECT_EQ(stage.scaleOf("ant"), 2);
     EXPECT_EQ(stage.shownIn("Grid"), "ant bee cat dog");
+    grid.showDropThree();
+    stage.at(2.3F);
+    EXPECT_LT(stage.scaleOf("ant"), 2);
+    stage.at(2.4F);
+    EXPECT_EQ(stage.scaleOf("ant"), 2);
 
     grid.Destroy();
     grid.words.clear();
     grid.Play();
-    stage.at(1.5F);
+    stage.at(2.5F);
     EXPECT_EQ(stage["Grid"].childCount(), 0);
 }
 

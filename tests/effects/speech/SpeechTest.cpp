@@ -1,6 +1,7 @@
 #include "effects/speech/captions.h"
 #include "effects/speech/dialogue.h"
 #include "engine/animation/TextEffect.h"
+#include "engine/ui/Canvas.h"
 #include "support/Stage.h"
 
 namespace lessons {
@@ -60,6 +61,18 @@ TEST(Captions, ATrimmedCaptionEndsBeforeItsFirstFullStop) {
         stage.child.frames();
         EXPECT_EQ(stage.textOf("Text"), shown);
     }
+}
+
+TEST(ShowPopUp, AGroupedBubbleHidesAsAWholeAndALoneSpeakerSaysNothing) {
+    Stage stage(R"({name: Boy, @figure, ShowPopUp: {speaks: [.]}, Speak: {anim: ., popup: Bubble, textContent: Text},
+                    children: [{name: Bubble, CanvasGroup: {}, children: [{name: Text, Label: {}}]}]})");
+    auto& dialogue = stage.find<ShowPopUp>();
+    dialogue.PlayGame(0, "Hello", "Goodbye");
+    EXPECT_EQ(stage.textOf("Text"), "");
+    dialogue.Smile();
+    EXPECT_EQ(stage.find<CanvasGroup>().alpha, 0);
+    dialogue.Normal();
+    EXPECT_EQ(stage.stateOf("Boy"), "none");
 }
 
 } // namespace
