@@ -21,6 +21,8 @@ void Buy::onStart() {
     node().setPosition(outPos);
     _current = animator[rd ? 0 : 1];
     _current->node().show();
+    // A parameter that was never set counts as 0, and the customer would cheer before being served.
+    none();
 }
 
 void Buy::Play() {

@@ -21,6 +21,7 @@ TEST(Buy, TheCustomerStaysAfterAWrongDrinkAndLeavesAfterTheRightOne) {
     EXPECT_NE(child.node("Girl").isShown(), customer.rd);
     EXPECT_THAT(customer.node().position(), IsAt(-3.5F, -1));
     customer.Play();
+    expectAfter(0.5F, "rest");
     customer.no();
     expectAfter(2.4F, "sad");
     expectAfter(0.2F, "rest");
