@@ -38,6 +38,9 @@ TEST(BallClick, OnlyTheAskedWordBursts) {
     stage.child.tap("cat");
     stage.restartClock();
     EXPECT_THAT(events.take(), ElementsAre("no", "yes"));
+    ZQKEvent::Gamelock = true;
+    stage.child.tap("cat");
+    EXPECT_THAT(events.take(), IsEmpty()) << "a ball that is bursting counts once";
     stage.at(0.7F);
     EXPECT_NEAR(stage.scaleOf("cat"), 3.6, 0.01);
     EXPECT_THAT(stage.placeOf("cat"), IsAt(1, 1));

@@ -150,7 +150,7 @@ TEST(Dialogue, ARepeatedWordPopsFromEitherBalloonAndContinueCountsNoWordTwice) {
     child.tap("Ball0");
     EventManager::TriggerEvent(ZQKEvent::YES);
     child.awaitTurn();
-    child.tap("Ball1");
+    EXPECT_FALSE(child.canTap("Ball1"));
     child.wait(2);
     EXPECT_FALSE(child.sees("Ball1"));
     EXPECT_EQ(bubble(child), " bye ");
