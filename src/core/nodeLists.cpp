@@ -39,7 +39,9 @@ List<Ref<Node>> namedAndTwoOthers(const List<Ref<Node>>& nodes, std::string_view
     for (const Ref<Node>& node : nodes) {
         (node->name() == name ? matches : others).push_back(node);
     }
-    return {matches[0], others[0], others[1]};
+    others.resize(std::min(others.count(), 2));
+    others.insert(others.begin(), matches[0]);
+    return others;
 }
 
 } // namespace lessons

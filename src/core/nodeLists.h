@@ -19,7 +19,7 @@ List<Vec3> localPositionsOf(const List<Ref<Node>>& nodes);
 /// Puts them at the local position `config::PosOut`: still shown, but far out of sight.
 void parkAll(const List<Ref<Node>>& nodes);
 
-/// The first node of that name, and then the first two of other names. Throws when there are not so many.
+/// The first node of that name, which must be there, and then the first two of other names, or as many as there are.
 List<Ref<Node>> namedAndTwoOthers(const List<Ref<Node>>& nodes, std::string_view name);
 
 template <class T>

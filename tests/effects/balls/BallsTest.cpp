@@ -143,5 +143,12 @@ TEST(BakeMoveCart, TheChosenItemOvershootsAndSettlesInTheCart) {
     EXPECT_THAT(stage.placeOf("B"), IsAt(100, 0));
 }
 
+TEST(BalloonFly, AFieldOfTwoOffersBoth) {
+    Stage stage("{name: Sky, BalloonFly: {Balloons: [cat, dog]}}, {name: cat, @ball}, {name: dog, at: [90, 0], @ball}");
+    stage.find<BalloonFly>().view("dog");
+    EXPECT_THAT(stage.placeOf("dog"), IsAt(0, 0));
+    EXPECT_THAT(stage.placeOf("cat"), IsAt(90, 0));
+}
+
 } // namespace
 } // namespace lessons
