@@ -26,6 +26,9 @@ foreach(folder IN LISTS test_folders)
 endforeach()
 target_link_libraries(developer_tests PRIVATE PkgConfig::Sockets)
 
+# These tests stop a write to the disk at each of its system calls.
+target_link_options(delivery_tests PRIVATE LINKER:--wrap=mkostemp,--wrap=write,--wrap=fchmod,--wrap=fsync,--wrap=rename)
+
 precompile(tests OPTIONS -O0 -DGTEST_HAS_PTHREAD=1 HEADERS ${STANDARD_HEADERS} gmock/gmock.h
     FOR test_support ${test_programs})
 

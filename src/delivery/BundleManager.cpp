@@ -1,6 +1,7 @@
 #include "delivery/BundleManager.h"
 
 #include "core/config.h"
+#include "core/leaving.h"
 #include "engine/scene/Scenes.h"
 
 namespace lessons {
@@ -23,6 +24,7 @@ void BundleManager::callGame(std::string_view nameGame) {
 void BundleManager::launch(Node& caller, std::string_view nameGame) {
     caller.surviveSceneChanges();
     if (const auto loaderScene = config::handingString(nameGame)) {
+        leaveLesson();
         scenes().load(*loaderScene);
     } else {
         logWarning("the content id \"", nameGame, "\" has an unknown key");
@@ -34,17 +36,16 @@ void BundleManager::Load(std::string_view scene) {
 }
 
 void BundleManager::pause() {
-    sound::setPaused(true);
-    gameClock().setTimeScale(0);
+    beginHostPause();
 }
 
 void BundleManager::play() {
-    sound::setPaused(false);
-    gameClock().setTimeScale(1);
+    endHostPause();
 }
 
 void BundleManager::ComBackGame() {
     node().surviveSceneChanges();
+    leaveLesson();
     Load(config::pathNone);
 }
 

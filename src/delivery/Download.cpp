@@ -5,6 +5,16 @@
 #include "engine/net/storage.h"
 
 namespace lessons {
+namespace {
+
+/// A network that wants a login first answers every address with a page of its own, and calls that a success.
+bool isWebPage(std::string_view body) {
+    constexpr std::size_t kHeadBytes = 256;
+    const std::string head = lowerCase(trimmed(body.substr(0, kHeadBytes)));
+    return head.starts_with("<!doctype html") || head.starts_with("<html");
+}
+
+} // namespace
 
 Routine Download::intoStorage(std::string_view link, Ref<ProgressBar> bar) {
     return fetch({}, concat(*config::url, link), storage::pathOf(link), bar);
@@ -36,10 +46,12 @@ Routine Download::fetch(Ref<Download> watcher, std::string url, std::string file
     co_await nextFrame();
     co_await nextFrame();
 
-    if (request.succeeded()) {
-        storage::write(file, request.body());
-    } else {
+    if (!request.succeeded()) {
         logWarning("cannot download ", url, ": ", request.error());
+    } else if (isWebPage(request.body())) {
+        logWarning("cannot download ", url, ": the server sent a web page in its place");
+    } else {
+        storage::write(file, request.body());
     }
 }
 

@@ -61,4 +61,7 @@ private:
     std::vector<System*> systemsByIndex_;
 };
 
+/// Takes the random source back to the world's seed, so that two runs can be compared from here on.
+void restartRandom();
+
 } // namespace engine

@@ -31,6 +31,23 @@ std::string pathToWrite(std::string_view path) {
     return std::move(*confined);
 }
 
+/// Whole and unfinished ones alike, at any depth.
+std::vector<fs::path> filesBelow(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code failure;
+    for (fs::recursive_directory_iterator entry(folder, failure), end; !failure && entry != end;
+         entry.increment(failure)) {
+        if (std::error_code unreadable; entry->is_regular_file(unreadable)) {
+            files.push_back(entry->path());
+        }
+    }
+    return files;
+}
+
+bool isUnfinished(const fs::path& file) {
+    return file.filename().string().starts_with(kPartialPrefix);
+}
+
 class Descriptor {
 public:
     explicit Descriptor(int number) : number_(number) {}
@@ -97,12 +114,9 @@ public:
         if (!start) {
             return paths;
         }
-        std::error_code failure;
-        for (fs::recursive_directory_iterator entry(root_ / *start, failure), end; !failure && entry != end;
-             entry.increment(failure)) {
-            std::error_code unreadable;
-            if (entry->is_regular_file(unreadable) && !entry->path().filename().string().starts_with(kPartialPrefix)) {
-                paths.push_back(entry->path().lexically_relative(root_).generic_string());
+        for (const fs::path& file : filesBelow(root_ / *start)) {
+            if (!isUnfinished(file)) {
+                paths.push_back(file.lexically_relative(root_).generic_string());
             }
         }
         std::ranges::sort(paths);
@@ -197,6 +211,14 @@ std::optional<std::string> confinedPath(std::string_view path) {
 
 std::unique_ptr<Files> openFolder(std::string root) {
     return std::make_unique<Folder>(root);
+}
+
+void removeUnfinishedFiles(const std::string& root) {
+    for (const fs::path& file : filesBelow(root)) {
+        if (isUnfinished(file)) {
+            ::unlink(file.c_str());
+        }
+    }
 }
 
 std::unique_ptr<Files> memoryFiles() {

@@ -41,6 +41,9 @@ public:
 /// `root` need not exist before the first write.
 std::unique_ptr<Files> openFolder(std::string root);
 
+/// Removes what writes below `root` left behind when their process was killed. A write that is under way there fails.
+void removeUnfinishedFiles(const std::string& root);
+
 /// Starts empty and never touches the disk.
 std::unique_ptr<Files> memoryFiles();
 

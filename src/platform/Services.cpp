@@ -30,6 +30,7 @@ Services headlessServices(const ServiceSettings& settings) {
     services.display = openOffscreenDisplay(settings.display);
     services.packaged = filesAt(settings.packagedFolder);
     services.storage = filesAt(settings.storageFolder);
+    removeUnfinishedFiles(settings.storageFolder);
     services.http = openHttp(settings.http);
     services.webSockets = openWebSockets();
     services.codecs = openCodecs();

@@ -59,5 +59,19 @@ TEST(BundleManager, PauseHoldsSoundAndTimersUntilOnePlay) {
     child.until([&] { return !voice.isPlaying(); }, 2);
 }
 
+TEST(BundleManager, ALessonsOwnPauseOutlastsTheHostsButNotTheLesson) {
+    Playtest child(kLesson);
+    gameClock().setTimeScale(0);
+    child.call("pause");
+    child.call("play");
+    EXPECT_EQ(gameClock().timeScale(), 0);
+
+    child.call("pause");
+    child.launch(kLesson);
+    EXPECT_EQ(gameClock().timeScale(), 0);
+    child.call("play");
+    EXPECT_EQ(gameClock().timeScale(), 1);
+}
+
 } // namespace
 } // namespace lessons

@@ -224,13 +224,13 @@ TEST(OtherRoads, AFailedCutOrInvalidFetchIsToldLoadsNothingAndLeavesNothing) {
         [](Playtest& child) { add<LoadByHttpClient>(child).begin(child.node("Loader"), "", "", kLesson); },
     };
     const server::Reply failures[] = {
-        {.status = 404, .body = "not found"}, {.body = "half", .announcedLength = 28}, {.body = "<html>Log in</html>"}};
+        {.status = 404, .body = "not found"}, {.body = "half", .announcedLength = 28}, {.body = "whole, but no zip"}};
     for (const Start& start : roads) {
         for (const server::Reply& failure : failures) {
             SCOPED_TRACE(concat("road ", &start - roads, ", ", failure.body));
             auto child = Playtest::fixture(loaderScene());
             child.expectError("cannot be loaded");
-            if (failure.body.starts_with("<html>")) {
+            if (failure.status == 200 && !failure.announcedLength) {
                 child.expectError("is not a bundle");
             }
             child.server().setHandler([failure](const std::string& target, server::Reply& reply) {

@@ -134,12 +134,7 @@ void Driver::type(std::string_view text) {
 }
 
 void Driver::mash(float seconds) {
-    const std::int64_t end = framesRun() + framesIn(seconds);
-    Masher masher(*this, mashSeed_++);
-    while (framesRun() < end) {
-        masher.act();
-        frames(static_cast<int>(std::min<std::int64_t>(framesIn(masher.restSeconds()), end - framesRun())));
-    }
+    Masher(*this, mashSeed_++).play(seconds);
 }
 
 bool Driver::sees(std::string_view name) const {

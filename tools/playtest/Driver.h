@@ -35,7 +35,7 @@ public:
     void key(engine::Key key, float seconds = 0);
     void type(std::string_view text);
 
-    /// Random taps and drags, some in quick pairs, mostly on things that respond. The seed decides them.
+    /// Lets a `Masher` play. The seed decides what it does.
     void mash(float seconds);
 
     /// Whether a node of that name, or with that end of its path, is shown, not scaled to nothing, and on the stage.

@@ -269,6 +269,15 @@ const std::vector<std::string>& Session::warnings() const {
     return state_->warnings;
 }
 
+void Session::forgetRecords() {
+    state_->lines = std::vector<TraceLine>();
+    state_->warnings = std::vector<std::string>();
+    beginAction();
+    if (state_->server) {
+        state_->server->clearRequests();
+    }
+}
+
 server::SampleServer& Session::server() {
     if (!state_->server) {
         throw Failure("the session was given a server's address and has none of its own");

@@ -78,6 +78,8 @@ public:
     float until(const std::function<bool()>& condition, float timeout = kPatienceSeconds);
     /// Game seconds, as in the trace. They stand still while the game is paused.
     float now() const;
+    /// Paused or not.
+    std::int64_t framesRun() const;
 
     const std::vector<TraceLine>& lines() const;
     /// The whole trace, or its last lines, as text.
@@ -94,6 +96,8 @@ public:
     std::vector<std::string> errors() const { return detailsOf("error"); }
     /// They are not in the trace.
     const std::vector<std::string>& warnings() const;
+    /// Empties the trace, the warnings and the list of requests, which would otherwise grow without end.
+    void forgetRecords();
 
     /// The session's own server, whose answers a test may change. There is none when an address was given.
     server::SampleServer& server();
@@ -114,7 +118,6 @@ protected:
     void beginAction();
     /// The first line that the last call or gesture can have caused.
     std::size_t actionLine() const;
-    std::int64_t framesRun() const;
     /// False when the time ran out first.
     bool runUntil(const std::function<bool()>& condition, float timeout);
 

@@ -92,6 +92,10 @@ bool hearsCollider(Ref<Node> node) {
     return node && handlerAbove(node, {Hook::ColliderDown, Hook::ColliderDrag, Hook::ColliderUp}) == node;
 }
 
+bool hearsDrops(Node& node) {
+    return handlerAbove(node, {Hook::PointerDrop, Hook::PointerEnter}).get() == &node;
+}
+
 bool isSwitchedOff(Ref<Node> listener) {
     const Ref<Control> control = listener ? listener->get<Control>() : nullptr;
     return control && !control->canAct();
@@ -158,8 +162,7 @@ std::string Sight::absence(const Target& target) {
 
 Aim Sight::aim(const Target& target) const {
     if (const std::optional<Vec2> point = target.point) {
-        return {.point = *point,
-                .responds = listenerAbove(hits_.graphicAt(*point)) || hearsCollider(hits_.colliderAt(*point))};
+        return {.point = *point, .responds = listenerAt(*point) || hearsCollider(hits_.colliderAt(*point))};
     }
     List<Ref<Node>> nodes = candidates(target);
     if (std::ranges::any_of(nodes, listens)) {
@@ -232,6 +235,10 @@ bool Sight::reaches(Node& node, Vec2 point) const {
     return reachAt(node, point) != Reach::Missed;
 }
 
+Ref<Node> Sight::listenerAt(Vec2 point) const {
+    return listenerAbove(hits_.graphicAt(point));
+}
+
 std::vector<Aim> Sight::tappables() const {
     std::vector<Aim> aims;
     for (Scene* scene : scenes().all()) {
@@ -246,6 +253,20 @@ std::vector<Aim> Sight::tappables() const {
 
 Vec2 Sight::middleOf(Node& node) const {
     return areasOf(node, hits_).front().middle();
+}
+
+std::vector<Aim> Sight::dropPlaces() const {
+    std::vector<Aim> places;
+    for (Scene* scene : scenes().all()) {
+        for (const Ref<Node>& node : scene->root().descendants()) {
+            if (hearsDrops(*node) || node->get<Collider>()) {
+                if (const Vec2 middle = middleOf(*node); kStage.contains(middle)) {
+                    places.push_back({.point = middle, .node = node});
+                }
+            }
+        }
+    }
+    return places;
 }
 
 std::vector<Vec2> Sight::landmarks() const {

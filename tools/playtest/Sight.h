@@ -28,10 +28,14 @@ public:
     Aim aim(const Target& target) const;
     /// Whether a press at that point goes to the node.
     bool reaches(engine::Node& node, engine::Vec2 point) const;
+    /// The node that would hear a press on the graphics at that point.
+    engine::Ref<engine::Node> listenerAt(engine::Vec2 point) const;
     /// Every node that hears presses and can be reached, in scene order.
     std::vector<Aim> tappables() const;
     /// The middle of what the node shows, whatever covers it.
     engine::Vec2 middleOf(engine::Node& node) const;
+    /// Every node on the stage that hears drops or has a collider, at its middle.
+    std::vector<Aim> dropPlaces() const;
     /// The middle of every graphic on the stage.
     std::vector<engine::Vec2> landmarks() const;
 

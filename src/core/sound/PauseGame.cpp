@@ -4,12 +4,6 @@ namespace lessons {
 
 ENGINE_COMPONENT(PauseGame, "PauseGame");
 
-void endOwnPause() {
-    if (!sound::isPaused()) {
-        gameClock().setTimeScale(1);
-    }
-}
-
 void PauseGame::describe(Schema& schema) {
     schema.required("PauseOBs", &PauseGame::PauseOBs);
     schema.operation("Pause", &PauseGame::Pause);

@@ -18,6 +18,10 @@ std::uint64_t draw() {
 
 } // namespace
 
+void restartRandom() {
+    systemOf<RandomSource>().generator.seed(World::current().settings().seed);
+}
+
 int randomInt(int from, int before) {
     const std::int64_t span = std::int64_t{before} - from;
     if (span == 0) {

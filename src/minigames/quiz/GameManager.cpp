@@ -1,5 +1,6 @@
 #include "minigames/quiz/GameManager.h"
 
+#include "core/leaving.h"
 #include "engine/net/WebRequest.h"
 #include "minigames/quiz/GlobalInfo.h"
 #include "minigames/quiz/SoundController.h"
@@ -79,6 +80,7 @@ void GameManager::LoadGame(std::string_view id) {
         logWarning("the quiz id \"", id, "\" is not a number");
         return;
     }
+    leaveLesson();
     CloseGame();
     forgetGame();
     CanvasManager::Push(GlobalInfo::LoadingMenu);
@@ -222,6 +224,7 @@ Routine GameManager::download(std::string path, Media* place, std::string_view f
         if (logged == Address::OnNextLine) {
             logWarning(address);
         }
+        logInfo("cannot download ", address, ": ", request.error());
         co_await waitSeconds(kRetrySeconds);
         request = WebRequest(address);
         co_await request.finished();

@@ -11,6 +11,9 @@ constexpr int kFrameParts = 3;
 constexpr float kHalfFull = 0.5F;
 constexpr float kFillSeconds = 0.5F;
 
+/// Holds from one scene game to the next, but not in lessons, which have no button to end it.
+RunVar<bool> isMuted;
+
 } // namespace
 
 void SceneGame::describe(Schema& schema) {
@@ -35,15 +38,16 @@ void SceneGame::ChangeProgress() {
 }
 
 void SceneGame::wireMuteButton() {
-    showMutedMark();
+    applyMuting();
     btnMusic->tapped.connect(this, [this] {
-        sound::setVolume(sound::volume() > 0 ? 0 : 1);
-        showMutedMark();
+        isMuted = !isMuted;
+        applyMuting();
     });
 }
 
-void SceneGame::showMutedMark() const {
-    btnMusic->node().child(0).setShown(sound::volume() == 0);
+void SceneGame::applyMuting() const {
+    sound::setVolume(isMuted ? 0 : 1);
+    btnMusic->node().child(0).setShown(isMuted);
 }
 
 void SceneGame::showWellDone() const {

@@ -25,7 +25,7 @@ protected:
     void showWellDone() const;
 
 private:
-    void showMutedMark() const;
+    void applyMuting() const;
 };
 
 /// A scene game of several levels, in which a wrong answer costs a life. The child may play on without any.

@@ -70,6 +70,7 @@ double MediaFile::seconds() {
     if (isMusic()) {
         length = probeSound(bytesAt(0, end)).seconds();
     } else {
+        findBox("mdat", {0, end}); // A file that was cut short may still have its header.
         // The movie header holds a version word, two dates, the ticks to the second and the length in ticks.
         const std::uint64_t header = findBox("mvhd", findBox("moov", {0, end})).begin;
         const std::size_t width = numberAt(header, 1) == 1 ? 2 * kWord : kWord;

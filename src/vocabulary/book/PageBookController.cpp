@@ -240,7 +240,7 @@ void PageBookController::_activeHotSpot() {
     const bool isLast = pagePosition() == book_->papers.count() - 1;
     book_->leftHotSpot->setShown(!isLast && pagePosition() > 0);
     book_->rightHotSpot->setShown(!isLast);
-    if (isLast) {
+    if (isLast && !std::exchange(hasEnded_, true)) {
         run(DelayGameOver());
     }
 }

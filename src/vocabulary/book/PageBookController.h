@@ -76,6 +76,7 @@ private:
     Vec2 firstPressPos;
     Vec2 secondPressPos;
     Vec3 currentSwipe;
+    bool hasEnded_ = false; ///< The last page may be read again, but the host is told once.
 };
 
 /// The book's optional buttons. Its first child has the channel of the background music.

@@ -33,6 +33,8 @@ TEST(SceneGames, MutingHoldsInTheNextGameUntilItsButtonIsTapped) {
     Playtest child("gamespremn_PaintBox");
     child.tap("Mute");
     EXPECT_TRUE(child.sees("Muted"));
+    child.launch("gamespre_Animals");
+    EXPECT_EQ(sound::volume(), 1) << "a lesson has no button that could end the silence";
     child.launch("gamespremn_DinnerTime");
     EXPECT_EQ(sound::volume(), 0);
     EXPECT_TRUE(child.sees("Muted"));

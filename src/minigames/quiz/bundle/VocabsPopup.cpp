@@ -44,6 +44,7 @@ Routine VocabsPopup::_LoadGame(std::string address) {
     co_await request.finished();
     while (!request.succeeded()) {
         logWarning("Load Game False");
+        logInfo("cannot download ", address, ": ", request.error());
         co_await waitSeconds(kRetrySeconds);
         request = WebRequest(address);
         co_await request.finished();
