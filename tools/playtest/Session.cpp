@@ -153,7 +153,8 @@ void Session::send(platform::InputEvent event) {
 void Session::frames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         engine::World::current().settle();
-        state_->player->runFrame();
+        const auto runFrame = [this] { state_->player->runFrame(); };
+        state_->options.aroundFrame ? state_->options.aroundFrame(runFrame) : runFrame();
         ++state_->framesRun;
     }
 }

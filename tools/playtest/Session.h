@@ -54,6 +54,7 @@ struct Options {
     std::function<void(platform::Services&)> adjustServices;  ///< Replaces parts of the machine before the start.
     std::function<void(const TraceLine&)> onLine;
     std::function<void(std::string_view)> onLog; ///< Every message of the log, of any level.
+    std::function<void(const std::function<void()>& runFrame)> aroundFrame; ///< Runs each frame, to time it.
 };
 
 /// The real player with no screen, on a simulated clock that stands still while a request is under way, and the trace

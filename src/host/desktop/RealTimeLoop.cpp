@@ -19,14 +19,17 @@ constexpr double kMinimisedNapSeconds = 1;
 
 } // namespace
 
-void RealTimeLoop::run(player::Player& player) {
+void RealTimeLoop::run(player::Player& player, const std::function<void(const Turn&)>& afterTurn) {
     nextFrame_ = Clock::now();
     for (takeEvents(player); !stopped_; takeEvents(player)) {
         if (minimised_ && !player.hasWaitingCalls()) {
             player.services().input->wait(kMinimisedNapSeconds);
             nextFrame_ = Clock::now();
         } else {
-            runDueFrames(player);
+            const Turn turn = runDueFrames(player);
+            if (afterTurn) {
+                afterTurn(turn);
+            }
             std::this_thread::sleep_until(nextFrame_);
         }
     }
@@ -54,13 +57,14 @@ void RealTimeLoop::setMinimised(player::Player& player, bool minimised) {
     }
 }
 
-void RealTimeLoop::runDueFrames(player::Player& player) {
+RealTimeLoop::Turn RealTimeLoop::runDueFrames(player::Player& player) {
     const Clock::time_point now = Clock::now();
     nextFrame_ = std::max(nextFrame_, now - kMostFramesToCatchUp * kFrame);
     for (nextFrame_ += kFrame; nextFrame_ <= now; nextFrame_ += kFrame) {
         player.runFrame();
     }
-    player.runAndDrawFrame();
+    const bool drew = player.runAndDrawFrame();
+    return {std::chrono::duration<double>(Clock::now() - now).count(), drew};
 }
 
 } // namespace desktop

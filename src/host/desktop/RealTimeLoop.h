@@ -10,8 +10,14 @@ namespace desktop {
 /// leaves whatever is running for the menu.
 class RealTimeLoop {
 public:
+    /// The work between two sleeps: the frames that were due, of which the last is drawn.
+    struct Turn {
+        double seconds;
+        bool drew;
+    };
+
     /// Returns when the window is closed or `stop` is called.
-    void run(player::Player& player);
+    void run(player::Player& player, const std::function<void(const Turn&)>& afterTurn = {});
     void stop() { stopped_ = true; }
 
 private:
@@ -19,7 +25,7 @@ private:
 
     void takeEvents(player::Player& player);
     void setMinimised(player::Player& player, bool minimised);
-    void runDueFrames(player::Player& player);
+    Turn runDueFrames(player::Player& player);
 
     Clock::time_point nextFrame_;
     bool minimised_ = false;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace bench {
+
+struct Outcome {
+    std::string figure;
+    bool holds;
+};
+
+/// "12.3".
+std::string fixed(double value, int decimals = 0);
+/// "12.3 ms".
+std::string milliseconds(double seconds, int decimals = 0);
+
+// In a window, each in a process of its own. `lesson` is a content id.
+Outcome startUp(const std::string& lesson);
+Outcome peakMemory(const std::string& lesson);
+Outcome spriteFrame();
+Outcome stillScene(const std::string& lesson);
+Outcome quizStart();
+
+// Without a screen.
+Outcome growthWithNodes();
+Outcome longestFrame();
+Outcome simulationSpeed();
+
+Outcome freshCheck();
+
+} // namespace bench
