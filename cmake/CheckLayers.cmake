@@ -4,7 +4,7 @@ cmake_minimum_required(VERSION 3.25)
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH root)
 
 set(lesson_code "(core|delivery|effects|templates|vocabulary|minigames|lessons|phonics|grade|developer)/")
-set(machine "SDL|curl/|libav|libsw|sndfile|zip\\.h|spdlog/|libwebsockets|pocketsphinx|sphinxbase")
+set(machine "SDL|curl/|libav|libsw|sndfile|mpg123|zip\\.h|spdlog/|libwebsockets|pocketsphinx|sphinxbase")
 set(outside_world "(chrono|ctime|random|fstream|filesystem|thread|future|unistd\\.h)>|sys/")
 set(tools "(pack|playtest|server|project)/|yaml-cpp/|httplib|CLI/")
 

@@ -58,7 +58,7 @@ public:
                       [this](platform::Services& services) {
                           services.audio = audio = std::make_shared<CountedAudio>(services.audio);
                       },
-                  .onTrace = [this](std::string_view kind, std::string_view) { scenes += kind == "scene" ? 1 : 0; }}) {}
+                  .onTrace = [this](std::string_view kind, std::string_view) { note(kind); }}) {}
 
     /// Runs in real time. `isOver` is asked after each turn of the loop.
     void runUntil(const std::function<bool(const Turn&)>& isOver) {
@@ -78,17 +78,19 @@ public:
         runUntil([end = wallSeconds() + seconds](const Turn&) { return wallSeconds() >= end; });
     }
 
-    /// Returns the moment at which the lesson or the game was first on the screen.
-    double launch(std::string_view operation, std::string_view id) {
-        player.call(operation, id);
-        double shownAt = 0;
-        bool wasOpen = false;
-        runUntil([&](const Turn& turn) {
-            shownAt = wallSeconds();
+    /// Runs until the lesson or the game that was called for is on the screen.
+    void awaitLaunch() {
+        runUntil([this](const Turn& turn) {
             // A scene comes in after its frame's drawing.
-            return std::exchange(wasOpen, scenes > kScenesOfALaunch) && turn.drew;
+            return turn.drew && scenes_ > kScenesOfALaunch && engine::gameClock().frame() > sceneFrame_;
         });
-        return shownAt;
+    }
+
+    /// As the desktop host does.
+    void openLesson(std::string_view id) {
+        player.call("callGame", id);
+        desktop::RealTimeLoop::giveHeadStart(player);
+        awaitLaunch();
     }
 
     void tap(engine::Vec2 point) {
@@ -100,14 +102,27 @@ public:
         }
     }
 
-    int scenes = 0; ///< With the one that the player opens by itself.
+private:
+    void note(std::string_view traceKind) {
+        if (traceKind == "scene") {
+            ++scenes_;
+            sceneFrame_ = engine::gameClock().frame();
+        }
+    }
+
+    int scenes_ = 0; ///< With the one that the player opens by itself.
+    std::int64_t sceneFrame_ = 0;
+
+public:
     double longestTurnSeconds = 0;
     std::shared_ptr<CountedAudio> audio;
-    player::Player player;
+    player::Player player; ///< Last, since its callbacks use the rest.
 };
 
 void start(const Arguments& arguments) {
-    report("shownAt", Host(arguments).launch("callGame", arguments.id));
+    Host host(arguments);
+    host.openLesson(arguments.id);
+    report("shownAt", wallSeconds());
 }
 
 /// A minute and a half of random taps, hurried by drawing only some of the frames.
@@ -115,7 +130,7 @@ void play(const Arguments& arguments) {
     constexpr int kTaps = 90;
     constexpr int kFramesPerDrawing = 10;
     Host host(arguments);
-    host.launch("callGame", arguments.id);
+    host.openLesson(arguments.id);
     std::minstd_rand dice;
     for (int tap = 0; tap < kTaps; ++tap) {
         for (int frame = 0; frame < engine::kFramesPerSecond; ++frame) {
@@ -133,7 +148,7 @@ void still(const Arguments& arguments) {
     constexpr double kSettlingSeconds = 3;
     constexpr double kMeasuredSeconds = 5;
     Host host(arguments);
-    host.launch("callGame", arguments.id);
+    host.openLesson(arguments.id);
     host.runFor(1);
     host.tap(playtest::Sight().tappables().at(0).point);
     host.runFor(kSettlingSeconds);
@@ -175,7 +190,9 @@ void quiz(const Arguments& arguments) {
     host.runFor(0.5);
     host.longestTurnSeconds = 0;
     const double start = wallSeconds();
-    report("startSeconds", host.launch("LoadGame", arguments.id) - start);
+    host.player.call("LoadGame", arguments.id);
+    host.awaitLaunch();
+    report("startSeconds", wallSeconds() - start);
     report("longestSeconds", host.longestTurnSeconds);
 }
 

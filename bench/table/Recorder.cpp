@@ -37,8 +37,8 @@ int countOf(const auto& values) {
 
 } // namespace
 
-std::unique_ptr<Texture> Recorder::createTexture(Picture picture) {
-    return std::make_unique<KeptTexture>(std::move(picture));
+std::unique_ptr<Texture> Recorder::createTexture(const Picture& picture) {
+    return std::make_unique<KeptTexture>(picture);
 }
 
 std::unique_ptr<Texture> Recorder::createBlankTexture(PixelSize size) {

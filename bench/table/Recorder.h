@@ -14,7 +14,7 @@ public:
 
     platform::PixelSize size() const override { return size_; }
     void resize(platform::PixelSize size) override { size_ = size; }
-    std::unique_ptr<platform::Texture> createTexture(platform::Picture picture) override;
+    std::unique_ptr<platform::Texture> createTexture(const platform::Picture& picture) override;
     std::unique_ptr<platform::Texture> createBlankTexture(platform::PixelSize size) override;
     std::unique_ptr<platform::Texture> createTarget(platform::PixelSize size) override;
     void setTarget(platform::Texture* /*target*/) override {}

@@ -90,7 +90,7 @@ void Player::runFrame() {
 bool Player::runAndDrawFrame() {
     bool drew = false;
     state_->switchboard.advance();
-    state_->world.runFrame([&drew] { drew = engine::renderer().draw(); });
+    state_->world.runFrame([&drew] { drew = engine::renderer().drawIfReady(); });
     return drew;
 }
 

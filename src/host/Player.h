@@ -58,7 +58,8 @@ public:
 
     /// Advances everything by `kFrameSeconds`.
     void runFrame();
-    /// The same, and draws the frame unless it looks like the last one. Tells whether it drew.
+    /// The same, and draws the frame unless it looks like the last one or its pictures are still being decoded. Tells
+    /// whether it drew.
     bool runAndDrawFrame();
 
     platform::Services& services();

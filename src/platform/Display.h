@@ -16,8 +16,8 @@ public:
 
     virtual PixelSize size() const = 0;
 
-    /// Replaces the pixels that `picture` covers with its top left corner at x, y. They are taken as they are, without
-    /// `bleedAlpha`. Throws `Error` if the picture does not lie inside the texture.
+    /// Replaces the pixels that `picture` covers with its top left corner at x, y. Throws `Error` if the picture
+    /// does not lie inside the texture.
     virtual void update(const Picture& picture, int x = 0, int y = 0) = 0;
 };
 
@@ -40,8 +40,8 @@ public:
     virtual PixelSize size() const = 0;
     virtual void resize(PixelSize size) = 0;
 
-    /// Applies `bleedAlpha` itself. Throws `Error`, as do the next two.
-    virtual std::unique_ptr<Texture> createTexture(Picture picture) = 0;
+    /// A picture with clear pixels needs `bleedAlpha` first. Throws `Error`, as do the next two.
+    virtual std::unique_ptr<Texture> createTexture(const Picture& picture) = 0;
     /// Clear white, to be filled by `Texture::update`: a video frame, a sheet of glyphs.
     virtual std::unique_ptr<Texture> createBlankTexture(PixelSize size) = 0;
     /// A clear texture that can be drawn on.

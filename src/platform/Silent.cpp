@@ -28,7 +28,7 @@ public:
     PixelSize size() const override { return size_; }
     void resize(PixelSize size) override { size_ = size; }
 
-    std::unique_ptr<Texture> createTexture(Picture picture) override { return createTarget(picture.size); }
+    std::unique_ptr<Texture> createTexture(const Picture& picture) override { return createTarget(picture.size); }
     std::unique_ptr<Texture> createBlankTexture(PixelSize size) override { return createTarget(size); }
     std::unique_ptr<Texture> createTarget(PixelSize size) override { return std::make_unique<SilentTexture>(size); }
 

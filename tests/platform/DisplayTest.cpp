@@ -48,6 +48,7 @@ TEST_P(Drawing, BlendsTintsAndClips) {
 TEST_P(Drawing, ScaledPictureHasNoDarkFringe) {
     Picture picture({2, 1});
     picture.at(0, 0) = kWhite;
+    bleedAlpha(picture);
     display->clear(kWhite);
     quad(display->createTexture(picture).get(), 0, 80);
     EXPECT_THAT(display->readPixels().pixels, testing::Each(Shows(255, 255, 255)));

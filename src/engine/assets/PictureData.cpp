@@ -36,7 +36,7 @@ platform::Picture halved(const platform::Picture& source) {
 platform::PixelSize PictureData::size() {
     if (!info_) {
         try {
-            info_ = platform::probePicture(bytes_);
+            info_ = platform::probePicture(*bytes_);
         } catch (const platform::Error& failure) {
             giveUp(failure);
         }
@@ -46,26 +46,58 @@ platform::PixelSize PictureData::size() {
 
 bool PictureData::decodes() {
     if (!decodedOnce_) {
-        decode(isScalable() ? platform::PixelSize{1, 1} : size());
+        decode(trialSize());
     }
     return size().width > 0;
 }
 
+platform::PixelSize PictureData::decodedSize(platform::PixelSize wanted) {
+    if (isScalable()) {
+        return wanted;
+    }
+    platform::PixelSize decoded = size();
+    while (decoded.width / 2 >= std::max(wanted.width, 1) && decoded.height / 2 >= std::max(wanted.height, 1)) {
+        decoded = {decoded.width / 2, decoded.height / 2};
+    }
+    return decoded;
+}
+
 std::optional<platform::Picture> PictureData::decode(platform::PixelSize wanted) {
+    return attempt(decoder(wanted));
+}
+
+Decoding PictureData::startDecoding(platform::PixelSize wanted) {
+    return Decoding([decode = decoder(wanted)] {
+        platform::Picture pixels = decode();
+        platform::bleedAlpha(pixels);
+        return pixels;
+    });
+}
+
+std::optional<platform::Picture> PictureData::finish(Decoding& decoding) {
+    return attempt([&decoding] { return decoding.take(); });
+}
+
+std::function<platform::Picture()> PictureData::decoder(platform::PixelSize wanted) {
+    return [file = bytes_, isSvg = isScalable(), size = decodedSize(wanted)] {
+        if (isSvg) {
+            return platform::rasterizeSvg(*file, size);
+        }
+        platform::Picture pixels = platform::decodePicture(*file);
+        while (pixels.size.width > size.width) {
+            pixels = halved(pixels);
+        }
+        return pixels;
+    };
+}
+
+std::optional<platform::Picture> PictureData::attempt(const std::function<platform::Picture()>& decode) {
     if (size().width == 0) {
         return std::nullopt;
     }
     decodedOnce_ = true;
     try {
-        if (isScalable()) {
-            return platform::rasterizeSvg(bytes_, wanted);
-        }
-        platform::Picture pixels = platform::decodePicture(bytes_);
-        while (pixels.size.width / 2 >= std::max(wanted.width, 1) &&
-               pixels.size.height / 2 >= std::max(wanted.height, 1)) {
-            pixels = halved(pixels);
-        }
-        return pixels;
+        return decode();
     } catch (const platform::Error& failure) {
         giveUp(failure);
         return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Decoding.h"
 #include "platform/Picture.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ struct Rasters;
 /// The file behind a `Picture`. A file that turns out to be broken is logged once, and has no size from then on.
 class PictureData {
 public:
-    PictureData(std::string name, std::string bytes) : name_(std::move(name)), bytes_(std::move(bytes)) {}
+    PictureData(std::string name, std::string bytes) : name_(std::move(name)), bytes_(std::make_shared<const std::string>(std::move(bytes))) {}
 
     const std::string& name() const { return name_; }
     /// Reads only the header.
@@ -23,16 +24,26 @@ public:
     /// Decodes it, unless that was tried before.
     bool decodes();
 
+    /// What is cheapest to decode in order to see whether it is sound.
+    platform::PixelSize trialSize() { return isScalable() ? platform::PixelSize{1, 1} : size(); }
+
     /// An SVG comes at exactly `wanted`. Any other picture is halved as long as it stays that large.
+    platform::PixelSize decodedSize(platform::PixelSize wanted);
     std::optional<platform::Picture> decode(platform::PixelSize wanted);
+    /// The same on another thread, and with `bleedAlpha` applied. It must have a size.
+    Decoding startDecoding(platform::PixelSize wanted);
+    std::optional<platform::Picture> finish(Decoding& decoding);
 
     std::shared_ptr<Rasters> rasters; ///< The renderer's textures of this picture, which go with it.
 
 private:
+    /// Needs nothing of this object once it is made.
+    std::function<platform::Picture()> decoder(platform::PixelSize wanted);
+    std::optional<platform::Picture> attempt(const std::function<platform::Picture()>& decode);
     void giveUp(const std::exception& failure);
 
     std::string name_;
-    std::string bytes_;
+    std::shared_ptr<const std::string> bytes_; ///< Shared with the decodings under way.
     std::optional<platform::PictureInfo> info_;
     bool decodedOnce_ = false;
 };

@@ -57,6 +57,8 @@ struct Inherited {
 class Walk {
 public:
     std::vector<PlacedGraphic> run() {
+        static std::size_t lastCount = 0;
+        placed_.reserve(lastCount);
         const Inherited top{.place = {.toScreen = viewThrough(Camera::main()), .clip = {{}, kScreenSize}}};
         for (Scene* scene : scenes().all()) {
             visitChildren(scene->root(), top);
@@ -67,6 +69,7 @@ public:
         if (!std::ranges::is_sorted(placed_, isBeneath)) {
             std::ranges::stable_sort(placed_, isBeneath);
         }
+        lastCount = placed_.size();
         return std::move(placed_);
     }
 

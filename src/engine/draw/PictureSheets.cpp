@@ -5,13 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <list>
+#include <ranges>
 
 namespace engine {
 
 /// The sizes at which one picture is on the display.
 struct Rasters {
     struct Raster {
-        Sheet sheet;
+        std::optional<Decoding> decoding; ///< Until it has become the sheet.
+        std::optional<Sheet> sheet;
         Vec2 size;
         Vec2 madeFor; ///< It always serves this size, however far off the decoder's answer was.
         std::int64_t lastUsed;
@@ -25,6 +27,7 @@ namespace {
 constexpr float kStepsPerDoubling = 2;
 constexpr float kMostEnlargement = 1.06F; ///< A sheet is shown this much too large before a sharper one is made.
 constexpr float kMostReduction = 2;       ///< Beyond it, smooth scaling skips pixels.
+constexpr float kMostStandInStretch = 3;  ///< For the few frames until the right size has been decoded.
 constexpr float kLeastSide = 8;
 constexpr float kMostSide = 4096;
 constexpr std::int64_t kKeptFrames = 120;
@@ -46,6 +49,17 @@ bool serves(const Rasters::Raster& raster, Vec2 wanted) {
                std::min(side / kMostReduction, madeFor) <= wantedSide;
     };
     return along(raster.size.x, raster.madeFor.x, wanted.x) && along(raster.size.y, raster.madeFor.y, wanted.y);
+}
+
+const Sheet* standInAmong(std::list<Rasters::Raster>& sizes, Vec2 wanted, std::int64_t frame) {
+    for (Rasters::Raster& raster : sizes | std::views::reverse) {
+        if (raster.sheet && raster.size.x * kMostStandInStretch >= wanted.x &&
+            raster.size.y * kMostStandInStretch >= wanted.y) {
+            raster.lastUsed = frame;
+            return &*raster.sheet;
+        }
+    }
+    return nullptr;
 }
 
 bool hasInkAtEdge(const platform::Picture& picture) {
@@ -73,6 +87,7 @@ PictureSheets::~PictureSheets() {
 
 void PictureSheets::beginFrame(float stageScale) {
     stageScale_ = stageScale;
+    hasGaps_ = false;
     if (++frame_ % kKeptFrames == 0) {
         dropUnused();
     }
@@ -90,19 +105,46 @@ const Sheet* PictureSheets::find(const Picture& picture, Vec2 shownPixels) {
     const Vec2 wanted = wantedSize(picture, shownPixels);
     auto found = std::ranges::find_if(sizes, [wanted](const auto& raster) { return serves(raster, wanted); });
     if (found == sizes.end()) {
-        std::optional<platform::Picture> pixels = data.decode(sizeToDecode(data, wanted));
-        if (!pixels) {
-            return nullptr;
-        }
-        const Vec2 size{static_cast<float>(pixels->size.width), static_cast<float>(pixels->size.height)};
-        const bool inkAtEdge = hasInkAtEdge(*pixels);
+        const platform::PixelSize asked = sizeToDecode(data, wanted);
+        const auto [width, height] = data.decodedSize(asked);
         if (sizes.empty()) {
             made_.push_back(data.rasters);
         }
-        found = sizes.insert(sizes.end(), {{display_.createTexture(std::move(*pixels)), inkAtEdge}, size, wanted, 0});
+        found = sizes.insert(sizes.end(), {.decoding = data.startDecoding(asked),
+                                           .size = {static_cast<float>(width), static_cast<float>(height)},
+                                           .madeFor = wanted});
+        awaited_.push_back(picture.data());
     }
     found->lastUsed = frame_;
-    return &found->sheet;
+    const Sheet* sheet = found->sheet ? &*found->sheet : standInAmong(sizes, wanted, frame_);
+    hasGaps_ |= sheet == nullptr;
+    return sheet;
+}
+
+bool PictureSheets::collect(std::optional<Decoding::Deadline> deadline) {
+    bool anyCame = false;
+    for (const auto& awaited : std::exchange(awaited_, {})) {
+        const std::shared_ptr<PictureData> picture = awaited.lock();
+        if (!picture) {
+            continue;
+        }
+        bool isLate = false;
+        for (Rasters::Raster& raster : picture->rasters->sizes) {
+            if (raster.decoding && deadline && !raster.decoding->isDone(*deadline)) {
+                isLate = true;
+            } else if (raster.decoding) {
+                Decoding decoding = *std::exchange(raster.decoding, std::nullopt);
+                if (const auto pixels = picture->finish(decoding)) {
+                    raster.sheet.emplace(display_.createTexture(*pixels), hasInkAtEdge(*pixels));
+                }
+                anyCame = true;
+            }
+        }
+        if (isLate) {
+            awaited_.push_back(picture);
+        }
+    }
+    return anyCame;
 }
 
 platform::PixelSize PictureSheets::sizeToDecode(PictureData& picture, Vec2 wanted) const {

@@ -17,6 +17,10 @@ namespace {
 
 constexpr platform::Rgba kBarColor{0x14, 0x21, 0x4d, 0xff};
 constexpr Box kStage{{}, kScreenSize};
+/// Long enough for a small picture to show in the frame that asks for it.
+constexpr auto kMomentForPictures = std::chrono::milliseconds(4);
+/// After these a frame waits for its pictures, or a run of large ones could keep the screen still for good.
+constexpr int kMostFramesHeld = 10;
 
 /// From screen pixels to a target's, with the stage on whole pixels in its middle.
 Matrix stageOn(platform::PixelSize target) {
@@ -54,6 +58,25 @@ struct Renderer::State {
         }
     }
 
+    /// Without a deadline, every picture is in `drawing` at its right size.
+    void paintWithPictures(platform::PixelSize size, std::optional<Decoding::Deadline> deadline) {
+        paint(size);
+        if (pictures.collect(deadline)) {
+            paint(size);
+        }
+    }
+
+    bool showIfChanged() {
+        framesHeld = 0;
+        if (drawing.looksLike(shown)) {
+            return false;
+        }
+        drawing.drawOn(*display);
+        display->present();
+        std::swap(drawing, shown);
+        return true;
+    }
+
     static void paintGraphic(Painter& painter, const PlacedGraphic& placed) {
         Graphic& graphic = *placed.graphic;
         if (placed.alpha > 0 && graphic.color.a > 0 && hasArea(placed.clip)) {
@@ -78,6 +101,7 @@ struct Renderer::State {
     DrawList drawing;
     DrawList shown;
     DrawList unbent; ///< One graphic below a `Bend`, on its way into `drawing`.
+    int framesHeld = 0;
 };
 
 Renderer::Renderer() : state_(std::make_unique<State>()) {}
@@ -85,15 +109,20 @@ Renderer::Renderer() : state_(std::make_unique<State>()) {}
 Renderer::~Renderer() = default;
 
 bool Renderer::draw() {
-    platform::Display& display = *state_->display;
-    state_->paint(display.size());
-    if (state_->drawing.looksLike(state_->shown)) {
+    state_->paintWithPictures(state_->display->size(), std::nullopt);
+    return state_->showIfChanged();
+}
+
+bool Renderer::drawIfReady() {
+    if (state_->framesHeld == kMostFramesHeld) {
+        return draw();
+    }
+    state_->paintWithPictures(state_->display->size(), Decoding::Deadline::clock::now() + kMomentForPictures);
+    if (state_->pictures.hasGaps()) {
+        ++state_->framesHeld;
         return false;
     }
-    state_->drawing.drawOn(display);
-    display.present();
-    std::swap(state_->drawing, state_->shown);
-    return true;
+    return state_->showIfChanged();
 }
 
 void Renderer::invalidate() {
@@ -103,7 +132,7 @@ void Renderer::invalidate() {
 std::string Renderer::screenshot() {
     constexpr platform::PixelSize kSize{static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y)};
     platform::Display& display = *state_->display;
-    state_->paint(kSize);
+    state_->paintWithPictures(kSize, std::nullopt);
     const std::unique_ptr<platform::Texture> target = display.createTarget(kSize);
     display.setTarget(target.get());
     state_->drawing.drawOn(display);

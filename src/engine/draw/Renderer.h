@@ -15,6 +15,9 @@ public:
 
     /// Draws and presents a frame, unless it would look like the last one. Tells whether it did.
     bool draw();
+    /// The same, but waits only a moment for pictures that are being decoded. Rather than show a frame with gaps it
+    /// leaves the last one up, so that the game and its sound go on meanwhile.
+    bool drawIfReady();
     /// Makes the next `draw` draw, as after the window was uncovered. A change of size is noticed without it.
     void invalidate();
 

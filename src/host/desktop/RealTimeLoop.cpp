@@ -15,9 +15,16 @@ constexpr auto kFrame =
     std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(player::Player::kFrameSeconds));
 /// After a longer stall the lesson loses time; it does not race to make it up.
 constexpr int kMostFramesToCatchUp = 6;
+constexpr int kHeadStartFrames = 15;
 constexpr double kMinimisedNapSeconds = 1;
 
 } // namespace
+
+void RealTimeLoop::giveHeadStart(player::Player& player) {
+    for (int frame = 0; frame < kHeadStartFrames; ++frame) {
+        player.runFrame();
+    }
+}
 
 void RealTimeLoop::run(player::Player& player, const std::function<void(const Turn&)>& afterTurn) {
     nextFrame_ = Clock::now();

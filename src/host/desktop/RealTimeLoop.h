@@ -16,6 +16,9 @@ public:
         bool drew;
     };
 
+    /// Runs a quarter of a second at once, since opening the window was wait enough. A stored lesson that has been
+    /// called for is in by then, and its loading screen is never drawn.
+    static void giveHeadStart(player::Player& player);
     /// Returns when the window is closed or `stop` is called.
     void run(player::Player& player, const std::function<void(const Turn&)>& afterTurn = {});
     void stop() { stopped_ = true; }

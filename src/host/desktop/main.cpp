@@ -79,6 +79,7 @@ void play(Arguments arguments) {
                            .onFinish = [](std::string_view text) { std::cout << "IDFinish " << text << std::endl; },
                            .onQuit = [&loop] { loop.stop(); }});
     player.call(launch.operation, launch.id);
+    loop.giveHeadStart(player);
     loop.run(player);
 }
 

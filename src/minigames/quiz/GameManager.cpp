@@ -1,6 +1,7 @@
 #include "minigames/quiz/GameManager.h"
 
 #include "core/leaving.h"
+#include "engine/assets/checkInBackground.h"
 #include "engine/net/WebRequest.h"
 #include "minigames/quiz/GlobalInfo.h"
 #include "minigames/quiz/SoundController.h"
@@ -13,8 +14,8 @@ namespace lessons {
 namespace {
 
 constexpr float kRetrySeconds = 3;
-/// On a fast network many files arrive together, and decoding them all at once would stall the loading menu.
-constexpr std::size_t kDecodedBytesPerFrame = 40'000;
+/// On a fast network many clips arrive together, and reading all their headers at once would stall the loading menu.
+constexpr int kClipsExaminedPerFrame = 10;
 
 constexpr int kSpeakingRunnerType = 9;
 constexpr int kBundlePopupType = 999;
@@ -68,7 +69,7 @@ void GameManager::onStart() {
 }
 
 void GameManager::onFrame() {
-    bytesDecodedThisFrame_ = 0;
+    clipsExaminedThisFrame_ = 0;
     if (IsTest && input::wasKeyPressed(Key::Escape)) {
         BackToTestGame();
     }
@@ -230,14 +231,23 @@ Routine GameManager::download(std::string path, Media* place, std::string_view f
         co_await request.finished();
     }
 
-    do {
-        co_await nextFrame();
-    } while (bytesDecodedThisFrame_ >= kDecodedBytesPerFrame);
-    bytesDecodedThisFrame_ += request.body().size();
-    if (Media media = Media::fromBytes(mediaName(path), request.takeBody()); media.decodes()) {
+    Media media = Media::fromBytes(mediaName(path), request.takeBody());
+    co_await examine(media);
+    if (media.decodes()) {
         *place = std::move(media);
     }
     CountFileAndCheckDone();
+}
+
+Routine GameManager::examine(Picture picture) {
+    return checkInBackground(std::move(picture));
+}
+
+Routine GameManager::examine(Sound /*clip*/) {
+    do {
+        co_await nextFrame();
+    } while (clipsExaminedThisFrame_ >= kClipsExaminedPerFrame);
+    ++clipsExaminedThisFrame_;
 }
 
 void GameManager::CountTotalFiles() {

@@ -70,13 +70,16 @@ private:
     void LoadAudioClip(const std::string& path, Sound& place, Address logged = Address::Omitted);
     template <class Media>
     Routine download(std::string path, Media* place, std::string_view failure, Address logged);
+    /// These end when asking whether the file decodes will not hold up the frame.
+    static Routine examine(Picture picture);
+    Routine examine(Sound clip);
 
     void CountTotalFiles();
     void CountFileAndCheckDone();
     void startGameIfLoaded();
 
     List<RunningRoutine> downloads_; ///< They point into the media above, so they are stopped before it is cleared.
-    std::size_t bytesDecodedThisFrame_ = 0;
+    int clipsExaminedThisFrame_ = 0;
 };
 
 } // namespace lessons

@@ -1,6 +1,7 @@
 #include "platform/media/Codecs.h"
 
 #include "platform/Module.h"
+#include "platform/media/Mp3Decoder.h"
 
 namespace platform {
 namespace {
@@ -12,6 +13,11 @@ Codecs& loadModule() {
 
 class LoadedCodecs final : public Codecs {
     std::unique_ptr<TrackDecoder> open(MediaInput input, Track track, double fromSeconds) override {
+        std::string start(kMp3SignatureBytes, '\0');
+        start.resize(input.read(0, start));
+        if (beginsLikeMp3(start)) {
+            return track == Track::Sound ? openMp3(std::move(input)) : nullptr;
+        }
         static Codecs& module = loadModule();
         return module.open(std::move(input), track, fromSeconds);
     }

@@ -44,7 +44,8 @@ public:
     virtual std::unique_ptr<TrackDecoder> open(MediaInput input, Track track, double fromSeconds) = 0;
 };
 
-/// FFmpeg's libraries are slow to load, so they lie behind a module beside the program that the first `open` loads.
+/// FFmpeg's libraries are large and slow to load, so they lie behind a module beside the program that the first video
+/// loads. Music does without them.
 std::unique_ptr<Codecs> openCodecs();
 
 /// Finds no track in any file.

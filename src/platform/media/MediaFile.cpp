@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "platform/Files.h"
+#include "platform/media/Mp3Decoder.h"
 #include "platform/sound/Sound.h"
 
 namespace platform {
@@ -60,8 +61,7 @@ std::size_t MediaFile::read(std::uint64_t offset, std::span<char> into, const st
 }
 
 bool MediaFile::isMusic() {
-    constexpr std::uint64_t kFrameSync = 0xFFE0;
-    return bytesAt(0, 3) == "ID3" || (numberAt(0, 2) & kFrameSync) == kFrameSync;
+    return beginsLikeMp3(bytesAt(0, kMp3SignatureBytes));
 }
 
 double MediaFile::seconds() {

@@ -11,7 +11,7 @@ constexpr std::size_t kSoundChunksAhead = 48; ///< About a second.
 } // namespace
 
 TrackReader::TrackReader(std::shared_ptr<Codecs> codecs, std::shared_ptr<MediaFile> file, Track track, Place from)
-    : wanted_(from), thread_([=, this](const std::stop_token& stop) {
+    : wanted_(from), lowWater_(track == Track::Picture ? kPicturesAhead - 1 : kSoundChunksAhead / 2), thread_([=, this](const std::stop_token& stop) {
           std::string failure;
           try {
               decode(stop, *codecs, *file, track, from);
@@ -37,7 +37,9 @@ void TrackReader::decode(const std::stop_token& stop, Codecs& codecs, MediaFile&
             std::unique_lock lock(mutex_);
             ready_.push_back({from.play, std::move(*chunk)});
             changed_.notify_all();
-            changed_.wait(lock, stop, [&] { return ready_.size() < room; });
+            if (ready_.size() >= room) {
+                changed_.wait(lock, stop, [this] { return ready_.size() <= lowWater_; });
+            }
             if (stop.stop_requested()) {
                 return;
             }
@@ -59,7 +61,9 @@ TrackReader::Item* TrackReader::front(bool wait) {
 void TrackReader::pop() {
     const std::lock_guard lock(mutex_);
     ready_.pop_front();
-    changed_.notify_all();
+    if (ready_.size() <= lowWater_) {
+        changed_.notify_all();
+    }
 }
 
 void TrackReader::want(Place place) {

@@ -48,6 +48,7 @@ private:
     std::condition_variable_any changed_;
     std::deque<Item> ready_;
     Place wanted_;
+    std::size_t lowWater_; ///< A full queue runs down to this before the decoder wakes: waking costs more than a chunk.
     bool over_ = false;
     std::string failure_;
     std::jthread thread_; ///< Last, so that it ends first.

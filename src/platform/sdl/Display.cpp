@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/sdl/Sdl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -139,17 +140,18 @@ std::vector<Vertex> onWholePixels(std::span<const Vertex> vertices) {
 /// The drawing that windows and offscreen displays share.
 class SdlDisplay : public Display {
 public:
-    std::unique_ptr<Texture> createTexture(Picture picture) override {
-        bleedAlpha(picture);
-        return filledTexture(picture, SDL_TEXTUREACCESS_STATIC);
+    std::unique_ptr<Texture> createTexture(const Picture& picture) override {
+        auto texture = std::make_unique<SdlTexture>(device(), picture.size, SDL_TEXTUREACCESS_STATIC);
+        texture->update(picture, 0, 0);
+        return texture;
     }
 
     std::unique_ptr<Texture> createBlankTexture(PixelSize size) override {
-        return filledTexture(Picture(size, {255, 255, 255, 0}), SDL_TEXTUREACCESS_STATIC);
+        return filledTexture(size, {255, 255, 255, 0}, SDL_TEXTUREACCESS_STATIC);
     }
 
     std::unique_ptr<Texture> createTarget(PixelSize size) override {
-        return filledTexture(Picture(size), SDL_TEXTUREACCESS_TARGET);
+        return filledTexture(size, {}, SDL_TEXTUREACCESS_TARGET);
     }
 
     void setTarget(Texture* target) override {
@@ -214,9 +216,14 @@ private:
     /// The texture that stands for the screen, or null for a window.
     virtual Texture* screen() = 0;
 
-    std::unique_ptr<Texture> filledTexture(const Picture& picture, SDL_TextureAccess access) {
-        auto texture = std::make_unique<SdlTexture>(device(), picture.size, access);
-        texture->update(picture, 0, 0);
+    /// Strip by strip: megabytes of fresh memory for a whole picture take longer than the filling.
+    std::unique_ptr<Texture> filledTexture(PixelSize size, Rgba fill, SDL_TextureAccess access) {
+        constexpr int kStripRows = 32;
+        auto texture = std::make_unique<SdlTexture>(device(), size, access);
+        const Picture strip({size.width, std::min(size.height, kStripRows)}, fill);
+        for (int top = 0; top < size.height; top += kStripRows) {
+            texture->update(strip, 0, std::min(top, size.height - strip.size.height));
+        }
         return texture;
     }
 

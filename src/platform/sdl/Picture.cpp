@@ -163,6 +163,8 @@ Picture decodePicture(std::string_view file) {
     if (info.format == PictureFormat::Svg) {
         return rasterizeSvg(file, info.size);
     }
+    // Left to the loaders, two threads could start them at once.
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const sdl::Owner<SDL_RWops, SDL_RWclose> stream(sdl::openStream(file));
     return decoded(info.format == PictureFormat::Png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
 }

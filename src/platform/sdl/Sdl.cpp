@@ -25,8 +25,10 @@ SDL_RWops* openStream(std::string_view bytes) {
 }
 
 Picture toPicture(SDL_Surface& surface) {
-    const Surface rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) {
+    const bool isRgba = surface.format->format == SDL_PIXELFORMAT_RGBA32;
+    const Surface converted(isRgba ? nullptr : SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    const SDL_Surface* rgba = isRgba ? &surface : converted.get();
+    if (rgba == nullptr) {
         fail("cannot convert the picture");
     }
     Picture picture({rgba->w, rgba->h});

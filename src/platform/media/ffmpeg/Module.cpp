@@ -19,7 +19,7 @@ extern "C" {
 namespace platform {
 namespace {
 
-constexpr const char* kContainers = "mov,mp3";
+constexpr const char* kContainers = "mov";
 constexpr const char* kDecoders = "h264,aac,mp3,mp3float";
 constexpr int kReadBytes = 16 * 1024;
 constexpr int kPictureThreads = 2;

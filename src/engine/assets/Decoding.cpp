@@ -1,0 +1,74 @@
+#include "engine/assets/Decoding.h"
+
+#include "engine/System.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace engine {
+namespace {
+
+using Task = std::packaged_task<platform::Picture()>;
+
+/// The threads that decode. More of them would only wait for the backdrop, and each keeps memory of its own.
+class Decoders final : public System {
+public:
+    static constexpr int kThreads = 3;
+
+    Decoders() {
+        for (int i = 0; i < kThreads; ++i) {
+            threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+        }
+    }
+
+    void add(std::weak_ptr<Task> task) {
+        const std::lock_guard lock(mutex_);
+        waiting_.push_back(std::move(task));
+        ++unfinished_;
+        added_.notify_one();
+    }
+
+    bool settle() override {
+        std::unique_lock lock(mutex_);
+        finished_.wait(lock, [this] { return unfinished_ == 0; });
+        return true;
+    }
+
+private:
+    void work(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        while (added_.wait(lock, stop, [this] { return !waiting_.empty(); }) && !stop.stop_requested()) {
+            const std::shared_ptr<Task> task = waiting_.front().lock();
+            waiting_.pop_front();
+            if (task) {
+                lock.unlock();
+                (*task)();
+                lock.lock();
+            }
+            --unfinished_;
+            finished_.notify_one();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable_any added_;
+    std::condition_variable finished_;
+    std::deque<std::weak_ptr<Task>> waiting_;
+    int unfinished_ = 0;
+    std::vector<std::jthread> threads_; ///< Last, so that they end first.
+};
+
+} // namespace
+
+Decoding::Decoding(std::function<platform::Picture()> decode)
+    : task_(std::make_shared<Task>(std::move(decode))), pixels_(task_->get_future()) {
+    systemOf<Decoders>().add(task_);
+}
+
+bool Decoding::isDone(Deadline deadline) const {
+    return pixels_.wait_until(deadline) == std::future_status::ready;
+}
+
+} // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/assets/checkInBackground.h"
+
+#include "engine/assets/PictureData.h"
+
+namespace engine {
+
+Routine checkInBackground(Picture picture) {
+    PictureData& data = *picture.data();
+    std::optional<Decoding> trial;
+    if (data.size().width > 0) {
+        trial.emplace(data.startDecoding(data.trialSize()));
+    }
+    do {
+        co_await nextFrame();
+    } while (trial && !trial->isDone());
+    if (trial) {
+        data.finish(*trial);
+    }
+}
+
+} // namespace engine
