@@ -24,8 +24,8 @@ public:
     /// Decodes it, unless that was tried before.
     bool decodes();
 
-    /// What is cheapest to decode in order to see whether it is sound.
-    platform::PixelSize trialSize() { return isScalable() ? platform::PixelSize{1, 1} : size(); }
+    /// The same on another thread. After `finish`, `decodes` has its answer. It must have a size.
+    Decoding startTrial() { return Decoding(decoder(trialSize())); }
 
     /// An SVG comes at exactly `wanted`. Any other picture is halved as long as it stays that large.
     platform::PixelSize decodedSize(platform::PixelSize wanted);
@@ -37,6 +37,7 @@ public:
     std::shared_ptr<Rasters> rasters; ///< The renderer's textures of this picture, which go with it.
 
 private:
+    platform::PixelSize trialSize() { return isScalable() ? platform::PixelSize{1, 1} : size(); }
     /// Needs nothing of this object once it is made.
     std::function<platform::Picture()> decoder(platform::PixelSize wanted);
     std::optional<platform::Picture> attempt(const std::function<platform::Picture()>& decode);

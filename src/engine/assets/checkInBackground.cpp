@@ -8,7 +8,7 @@ Routine checkInBackground(Picture picture) {
     PictureData& data = *picture.data();
     std::optional<Decoding> trial;
     if (data.size().width > 0) {
-        trial.emplace(data.startDecoding(data.trialSize()));
+        trial.emplace(data.startTrial());
     }
     do {
         co_await nextFrame();

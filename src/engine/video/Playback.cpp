@@ -121,6 +121,7 @@ bool Playback::load() {
     }
     duration_ = file_->seconds();
     hasPicture_ = !file_->isMusic();
+    hasSound_ = file_->hasSound();
     loaded_ = true;
     return true;
 }
@@ -140,7 +141,7 @@ bool Playback::receive() {
 }
 
 bool Playback::decodersAreReady() {
-    if (!started_ && !voice_ && mixer().isAudible()) {
+    if (!started_ && !voice_ && hasSound_ && mixer().isAudible()) {
         voice_ = std::make_shared<TrackVoice>(player_, services().codecs, file_);
         voice_->waitsForDecoder = isSimulated();
         mixer().add(voice_);

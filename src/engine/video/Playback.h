@@ -53,6 +53,7 @@ private:
     double duration_ = 0; ///< Unknown while music is still arriving.
     bool loaded_ = false;
     bool hasPicture_ = false;
+    bool hasSound_ = true;
 
     Place place_;
     bool started_ = false;

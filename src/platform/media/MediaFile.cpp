@@ -84,6 +84,25 @@ double MediaFile::seconds() {
     return length;
 }
 
+bool MediaFile::hasSound() {
+    if (isMusic()) {
+        return true;
+    }
+    Extent rest = findBox("moov", {0, size().value_or(0)});
+    for (int tracks = 0; tracks < kMostBoxes; ++tracks) {
+        const std::optional<Extent> track = nextBox("trak", rest);
+        if (!track) {
+            break;
+        }
+        // The handler box names the kind of track in its third word.
+        if (bytesAt(findBox("hdlr", findBox("mdia", *track)).begin + 2 * kWord, kWord) == "soun") {
+            return true;
+        }
+        rest.begin = track->end;
+    }
+    return false;
+}
+
 Bytes MediaFile::bytesAt(std::uint64_t offset, std::size_t count) {
     Bytes bytes(count, '\0');
     bytes.resize(read(offset, bytes));
@@ -99,7 +118,7 @@ std::uint64_t MediaFile::numberAt(std::uint64_t offset, std::size_t width) {
 }
 
 /// A box begins with its size and its type. A size of 1 is followed by a longer one, and 0 takes all that is left.
-MediaFile::Extent MediaFile::findBox(std::string_view type, Extent within) {
+std::optional<MediaFile::Extent> MediaFile::nextBox(std::string_view type, Extent within) {
     std::uint64_t at = within.begin;
     for (int boxes = 0; boxes < kMostBoxes && at + 2 * kWord <= within.end; ++boxes) {
         const std::uint64_t stated = numberAt(at, kWord);
@@ -110,11 +129,19 @@ MediaFile::Extent MediaFile::findBox(std::string_view type, Extent within) {
             break;
         }
         if (bytesAt(at + kWord, kWord) == type) {
-            return {at + head, at + size};
+            return Extent{at + head, at + size};
         }
         at += size;
     }
-    throw Error(kNotMedia);
+    return std::nullopt;
+}
+
+MediaFile::Extent MediaFile::findBox(std::string_view type, Extent within) {
+    const std::optional<Extent> box = nextBox(type, within);
+    if (!box) {
+        throw Error(kNotMedia);
+    }
+    return *box;
 }
 
 } // namespace platform

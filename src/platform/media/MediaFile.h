@@ -36,6 +36,8 @@ public:
     bool isMusic();
     /// The length of a complete MP4 or MP3 file, found without a decoder. Throws `Error` for anything else.
     double seconds();
+    /// Whether a file that has `seconds` has a sound track, found without a decoder. Throws `Error`.
+    bool hasSound();
 
 private:
     struct Extent {
@@ -45,6 +47,8 @@ private:
 
     Bytes bytesAt(std::uint64_t offset, std::size_t count);
     std::uint64_t numberAt(std::uint64_t offset, std::size_t width);
+    std::optional<Extent> nextBox(std::string_view type, Extent within);
+    /// Throws `Error` when there is none.
     Extent findBox(std::string_view type, Extent within);
 
     std::mutex mutex_;

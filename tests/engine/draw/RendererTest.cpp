@@ -139,6 +139,18 @@ TEST_F(Rendering, OnlyAChangeThatShowsIsRedrawn) {
     }
 }
 
+TEST_F(Rendering, AFrameThatDoesNotWaitIsShownWholeOrNotAtAll) {
+    place(canvas, "backdrop", {}, {5000, 5000}).add<Image>().picture =
+        Picture::fromBytes("large", platform::encodePng(platform::Picture({2000, 2000}, kRed)));
+
+    int framesHeld = 0;
+    while (!renderer().drawIfReady()) {
+        ASSERT_LE(++framesHeld, 10);
+    }
+
+    EXPECT_THAT(services.display->readPixels().at(400, 300), Shows(kRed));
+}
+
 TEST_F(Rendering, ABrokenPictureIsLoggedOnceAndOnlyWhenItWouldShow) {
     int errors = 0;
     const auto previous = platform::log::setSink(

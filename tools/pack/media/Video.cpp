@@ -29,6 +29,7 @@ struct Film {
     platform::PixelSize size;
     std::vector<Shot> shots;
     SoundRecipe music;
+    bool isSilent = false; ///< It then has no sound track, which spares the player a decoder.
 
     /// Also gives the frame at which each shot ends.
     Audio recordVoices(std::vector<int>& endFrames) const;
@@ -92,6 +93,9 @@ platform::Bytes Film::encode() const {
               "-movflags +faststart -fflags +bitexact",
               " "),
         std::back_inserter(command));
+    if (isSilent) {
+        command.emplace_back("-an");
+    }
     command.push_back(program.pathOf("video.mp4"));
     program.run(command, nextFrame);
     return program.result("video.mp4");
@@ -126,11 +130,14 @@ Media readVideo(const Value& recipe, const Studio& studio) {
         shots.push_back(shotRecipe(recipe, shot));
     }
     std::string key = recipe.toJson() + film.music.key;
+    film.isSilent = recipe["music"].isNull();
     for (const Value& shot : shots.empty() ? Value::List{recipe} : shots) {
         film.shots.push_back({Collage(shot, film.size, film.size.height / kStageHeight, studio),
                               optionalSound(shot["voice"], studio), shot.numberOr("seconds", 0)});
         key += film.shots.back().collage.key() + film.shots.back().voice.key;
+        film.isSilent &= shot["voice"].isNull();
     }
+    key += film.isSilent ? "silent" : "";
     return studio.cache().keep({"video", "mp4", key, [film] { return film.encode(); }});
 }
 
