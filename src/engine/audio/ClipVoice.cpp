@@ -2,6 +2,7 @@
 
 #include "engine/assets/SoundData.h"
 #include "platform/sound/AudioOutput.h"
+#include "platform/sound/interpolation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,19 +14,13 @@ namespace {
 /// A clip that does not end in silence is faded out over this long.
 constexpr double kTailSeconds = 0.003;
 
-/// A Catmull-Rom curve through the neighbouring samples: straight lines would make low-rate speech hiss.
 float sampleAt(const platform::Sound& sound, double frame, int channel) {
     const auto whole = static_cast<std::ptrdiff_t>(frame);
     const auto last = static_cast<std::ptrdiff_t>(sound.info.frames) - 1;
     const auto at = [&](int offset) {
         return sound.samples[std::clamp<std::ptrdiff_t>(whole + offset, 0, last) * sound.info.channels + channel];
     };
-    const float a = at(-1);
-    const float b = at(0);
-    const float c = at(1);
-    const float d = at(2);
-    const auto t = static_cast<float>(frame - static_cast<double>(whole));
-    return b + t / 2 * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a)));
+    return platform::interpolated(at(-1), at(0), at(1), at(2), static_cast<float>(frame - static_cast<double>(whole)));
 }
 
 } // namespace

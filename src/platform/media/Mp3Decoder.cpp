@@ -1,8 +1,8 @@
 #include "platform/media/Mp3Decoder.h"
 
 #include "platform/Error.h"
-#include "platform/sdl/Sdl.h"
 #include "platform/sound/AudioOutput.h"
+#include "platform/sound/interpolation.h"
 
 #include <mpg123.h>
 
@@ -12,7 +12,6 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kReadBytes = 4096;
-constexpr int kBytesPerOutputFrame = kOutputChannels * sizeof(float);
 
 class Mp3Decoder final : public TrackDecoder {
 public:
@@ -27,38 +26,52 @@ public:
     }
 
     std::optional<MediaChunk> next(double /*wantedSeconds*/) override {
-        while (!ended_ && bytesReady() == 0) {
-            decodeFrame();
+        MediaChunk chunk{.seconds = static_cast<double>(samplesGiven_) / (kOutputSampleRate * kOutputChannels)};
+        while (chunk.samples.empty() && decodeFrame()) {
+            chunk.samples = resampled();
         }
-        if (!resampler_) {
+        if (rate_ == 0) {
             throw Error("it does not decode");
         }
-        const int bytes = bytesReady();
-        if (bytes == 0) {
-            return std::nullopt;
-        }
-        MediaChunk chunk{.seconds = static_cast<double>(framesGiven_) / kOutputSampleRate,
-                         .samples = std::vector<float>(bytes / sizeof(float))};
-        framesGiven_ += SDL_AudioStreamGet(resampler_.get(), chunk.samples.data(), bytes) / kBytesPerOutputFrame;
-        return chunk;
+        samplesGiven_ += chunk.samples.size();
+        return chunk.samples.empty() ? std::nullopt : std::optional(std::move(chunk));
     }
 
 private:
-    int bytesReady() const { return resampler_ ? SDL_AudioStreamAvailable(resampler_.get()) : 0; }
-
-    /// Damage that cannot be passed over ends the sound.
-    void decodeFrame() {
-        unsigned char* samples = nullptr;
-        std::size_t bytes = 0;
-        const int result = mpg123_decode_frame(mp3_.get(), nullptr, &samples, &bytes);
+    /// Adds to `decoded_`, or makes progress towards it. False at the end, and at damage that cannot be passed over.
+    bool decodeFrame() {
+        unsigned char* bytes = nullptr;
+        std::size_t count = 0;
+        const int result = mpg123_decode_frame(mp3_.get(), nullptr, &bytes, &count);
         if (result == MPG123_NEW_FORMAT) {
-            startResampler();
-        } else if (result == MPG123_OK) {
-            SDL_AudioStreamPut(resampler_.get(), samples, static_cast<int>(bytes));
-        } else if (result != MPG123_NEED_MORE || !feed()) {
-            SDL_AudioStreamFlush(resampler_.get());
-            ended_ = true;
+            return mpg123_getformat(mp3_.get(), &rate_, nullptr, nullptr) == MPG123_OK;
         }
+        if (result != MPG123_OK) {
+            return result == MPG123_NEED_MORE && feed();
+        }
+        const auto* samples = reinterpret_cast<const float*>(bytes);
+        decoded_.insert(decoded_.end(), samples, samples + count / sizeof(float));
+        return true;
+    }
+
+    /// Uses up `decoded_` but for the neighbours that the next samples need. SDL's own stream clicks at every joint.
+    std::vector<float> resampled() {
+        constexpr std::size_t kNeighbours = 4;
+        const double step = static_cast<double>(rate_) / kOutputSampleRate;
+        std::vector<float> output;
+        auto first = static_cast<std::size_t>(cursor_);
+        while ((first + kNeighbours) * kOutputChannels <= decoded_.size()) {
+            const auto between = static_cast<float>(cursor_ - static_cast<double>(first));
+            for (int channel = 0; channel < kOutputChannels; ++channel) {
+                const auto at = [&](std::size_t i) { return decoded_[(first + i) * kOutputChannels + channel]; };
+                output.push_back(interpolated(at(0), at(1), at(2), at(3), between));
+            }
+            cursor_ += step;
+            first = static_cast<std::size_t>(cursor_);
+        }
+        decoded_.erase(decoded_.begin(), decoded_.begin() + static_cast<std::ptrdiff_t>(first * kOutputChannels));
+        cursor_ -= static_cast<double>(first);
+        return output;
     }
 
     /// False at the end of the file.
@@ -69,22 +82,13 @@ private:
         return count > 0 && mpg123_feed(mp3_.get(), reinterpret_cast<unsigned char*>(piece.data()), count) == MPG123_OK;
     }
 
-    void startResampler() {
-        long rate = 0;
-        mpg123_getformat(mp3_.get(), &rate, nullptr, nullptr);
-        resampler_.reset(SDL_NewAudioStream(AUDIO_F32SYS, kOutputChannels, static_cast<int>(rate), AUDIO_F32SYS,
-                                            kOutputChannels, kOutputSampleRate));
-        if (!resampler_) {
-            sdl::fail("it does not decode");
-        }
-    }
-
     MediaInput input_;
     std::uint64_t offset_ = 0;
     std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)> mp3_{mpg123_new(nullptr, nullptr), mpg123_delete};
-    sdl::Owner<SDL_AudioStream, SDL_FreeAudioStream> resampler_;
-    std::int64_t framesGiven_ = 0;
-    bool ended_ = false;
+    long rate_ = 0;
+    std::vector<float> decoded_; ///< At the file's rate, left and right in turn.
+    double cursor_ = 0;          ///< In its pairs: the first neighbour of the next output.
+    std::size_t samplesGiven_ = 0;
 };
 
 } // namespace
