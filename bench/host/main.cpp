@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "host/Player.h"
 #include "host/desktop/RealTimeLoop.h"
+#include "host/desktop/heap.h"
 #include "platform/Services.h"
 #include "playtest/Sight.h"
 #include "project/Folders.h"
@@ -199,6 +200,7 @@ void quiz(const Arguments& arguments) {
 } // namespace
 
 int main(int argc, char** argv) try {
+    desktop::shareOneHeap();
     const std::map<std::string, void (*)(const Arguments&)> scenarios{
         {"start", start}, {"play", play}, {"still", still}, {"sprites", sprites}, {"quiz", quiz}};
     if (argc != 5 || !scenarios.contains(argv[1])) {

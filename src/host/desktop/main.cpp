@@ -3,6 +3,7 @@
 #include "host/Player.h"
 #include "host/desktop/RealTimeLoop.h"
 #include "host/desktop/SampleStorage.h"
+#include "host/desktop/heap.h"
 #include "platform/Files.h"
 #include "project/Folders.h"
 #include "project/Samples.h"
@@ -86,6 +87,7 @@ void play(Arguments arguments) {
 } // namespace
 
 int main(int argc, char** argv) try {
+    desktop::shareOneHeap();
     Arguments arguments;
     bool list = false;
 
