@@ -13,8 +13,8 @@ using namespace engine;
 void addTweenedSprites(int count) {
     constexpr Vec2 kSize{48, 48};
     constexpr float kFlightSeconds = 2;
-    const Picture ball = Picture::fromBytes(
-        "ball", "<svg width='48' height='48'><circle cx='24' cy='24' r='22' fill='#f80'/></svg>");
+    const Picture ball =
+        Picture::fromBytes("ball", "<svg width='48' height='48'><circle cx='24' cy='24' r='22' fill='#f80'/></svg>");
 
     Node& stage = Node::create("Sprites");
     stage.add<Canvas>().height = kScreenSize.y;

@@ -173,9 +173,9 @@ Outcome quizStart() {
 
 Outcome freshCheck() {
     const platform::TemporaryFolder clone;
-    const std::string command = concat("git clone --quiet ", shellWord(project::sourceFolder()), " ",
-                                       shellWord(clone.path()), " && CCACHE_DISABLE=1 ",
-                                       shellWord(clone.path() + "/check"), " >&2");
+    const std::string command =
+        concat("git clone --quiet ", shellWord(project::sourceFolder()), " ", shellWord(clone.path()),
+               " && CCACHE_DISABLE=1 ", shellWord(clone.path() + "/check"), " >&2");
     const double start = wallSeconds();
     if (std::system(command.c_str()) != 0) {
         throw std::runtime_error("./check failed");

@@ -53,7 +53,7 @@ struct Options {
     std::map<std::string, std::string, std::less<>> settings; ///< Read by `host::setting`.
     std::function<void(platform::Services&)> adjustServices;  ///< Replaces parts of the machine before the start.
     std::function<void(const TraceLine&)> onLine;
-    std::function<void(std::string_view)> onLog; ///< Every message of the log, of any level.
+    std::function<void(std::string_view)> onLog;                            ///< Every message of the log, of any level.
     std::function<void(const std::function<void()>& runFrame)> aroundFrame; ///< Runs each frame, to time it.
 };
 

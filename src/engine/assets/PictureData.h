@@ -14,7 +14,8 @@ struct Rasters;
 /// The file behind a `Picture`. A file that turns out to be broken is logged once, and has no size from then on.
 class PictureData {
 public:
-    PictureData(std::string name, std::string bytes) : name_(std::move(name)), bytes_(std::make_shared<const std::string>(std::move(bytes))) {}
+    PictureData(std::string name, std::string bytes)
+        : name_(std::move(name)), bytes_(std::make_shared<const std::string>(std::move(bytes))) {}
 
     const std::string& name() const { return name_; }
     /// Reads only the header.

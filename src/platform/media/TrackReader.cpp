@@ -11,7 +11,8 @@ constexpr std::size_t kSoundChunksAhead = 48; ///< About a second.
 } // namespace
 
 TrackReader::TrackReader(std::shared_ptr<Codecs> codecs, std::shared_ptr<MediaFile> file, Track track, Place from)
-    : wanted_(from), lowWater_(track == Track::Picture ? kPicturesAhead - 1 : kSoundChunksAhead / 2), thread_([=, this](const std::stop_token& stop) {
+    : wanted_(from), lowWater_(track == Track::Picture ? kPicturesAhead - 1 : kSoundChunksAhead / 2),
+      thread_([=, this](const std::stop_token& stop) {
           std::string failure;
           try {
               decode(stop, *codecs, *file, track, from);
