@@ -100,7 +100,7 @@ TEST(ColourChoice, IsPlayedToTheClosingSceneAndTapsDuringPraiseSkipNoLevel) {
         EXPECT_NEAR(child.now() - answered, 2.35, kSlack);
     }
     child.wait(1);
-    EXPECT_TRUE(child.seesText("What lovely colors!"));
+    EXPECT_TRUE(child.seesText("What lovely colours!"));
     EXPECT_EQ(child.countOf("sound yes"), kLevels);
     EXPECT_THAT(child.hostCalls(), testing::IsEmpty());
 }

@@ -19,7 +19,7 @@ TEST(ReviewKinds, TwoWordsAreAskedInTurnInHalfAsManyQuestions) {
         choose(child, first, "DouleTouch");
         child.wait(1);
         EXPECT_EQ(child.textOf("sub"), "I see a " + first + " and a ... .");
-        EXPECT_EQ(child.node("Arrow").anchoredPosition(), Vec3(140, 16));
+        EXPECT_EQ(child.node("Arrow").anchoredPosition(), Vec3(140, 40));
         choose(child, second, "DouleTouch");
         child.wait(1);
         EXPECT_EQ(child.textOf("sub"), sentence);
