@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 constexpr int kSheetSide = 1024;
-constexpr std::size_t kSheetsKept = 3;
+constexpr int kFirstSheetSide = 512; ///< Enough for a scene's first frame, which a full sheet would hold up.
+constexpr std::size_t kSheetsKept = 4;
 constexpr std::size_t kMostSheets = 16;
 constexpr int kGap = 1; ///< Pixels between two shapes.
 
@@ -64,29 +65,36 @@ GlyphShape GlyphSheets::pack(char32_t character, bool bold, int emPixels, int ou
     }
     sheets_.back().texture().update(glyph.picture, penX_, penY_);
     const auto em = static_cast<float>(emPixels);
+    const int side = sheetSide();
     const GlyphShape shape{
         .sheet = &sheets_.back(),
-        .part = {toVec2(penX_, kSheetSide - penY_ - height) / kSheetSide,
-                 toVec2(penX_ + width, kSheetSide - penY_) / kSheetSide},
+        .part = {toVec2(penX_, side - penY_ - height) / static_cast<float>(side),
+                 toVec2(penX_ + width, side - penY_) / static_cast<float>(side)},
         .place = {toVec2(glyph.left, glyph.top - height) / em, toVec2(glyph.left + width, glyph.top) / em}};
     penX_ += width + kGap;
     rowHeight_ = std::max(rowHeight_, height + kGap);
     return shape;
 }
 
+int GlyphSheets::sheetSide() const {
+    return sheets_.empty() ? 0 : sheets_.back().texture().size().width;
+}
+
 bool GlyphSheets::makeRoom(platform::PixelSize size) {
     if (size.width > kSheetSide || size.height > kSheetSide) {
         return false;
     }
-    if (penX_ + size.width > kSheetSide) {
+    if (penX_ + size.width > sheetSide()) {
         penY_ += rowHeight_;
         penX_ = rowHeight_ = 0;
     }
-    if (sheets_.empty() || penY_ + size.height > kSheetSide) {
+    if (size.width > sheetSide() || penY_ + size.height > sheetSide()) {
         if (sheets_.size() == kMostSheets) {
             return false;
         }
-        sheets_.emplace_back(display_.createBlankTexture({kSheetSide, kSheetSide}), false);
+        const bool startsSmall = sheets_.empty() && std::max(size.width, size.height) <= kFirstSheetSide;
+        const int side = startsSmall ? kFirstSheetSide : kSheetSide;
+        sheets_.emplace_back(display_.createBlankTexture({side, side}), false);
         penX_ = penY_ = rowHeight_ = 0;
     }
     return true;

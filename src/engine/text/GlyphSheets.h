@@ -29,6 +29,8 @@ private:
     GlyphShape pack(char32_t character, bool bold, int emPixels, int outlinePixels);
     /// Moves the pen to a free place of that size, if there is one.
     bool makeRoom(platform::PixelSize size);
+    /// Of the sheet that is being filled; 0 when there is none.
+    int sheetSide() const;
 
     platform::Display& display_;
     std::deque<Sheet> sheets_;

@@ -16,6 +16,9 @@ constexpr auto kFrame =
 /// After a longer stall the lesson loses time; it does not race to make it up.
 constexpr int kMostFramesToCatchUp = 6;
 constexpr int kHeadStartFrames = 15;
+/// After so many turns with nothing drawn and no event, each turn runs two frames: waking is most of what a still scene
+/// costs. A third would let the sound card run dry.
+constexpr int kTurnsBeforeDozing = 30;
 constexpr double kMinimisedNapSeconds = 1;
 
 } // namespace
@@ -37,7 +40,8 @@ void RealTimeLoop::run(player::Player& player, const std::function<void(const Tu
             if (afterTurn) {
                 afterTurn(turn);
             }
-            std::this_thread::sleep_until(nextFrame_);
+            stillTurns_ = turn.drew ? 0 : std::min(stillTurns_ + 1, kTurnsBeforeDozing);
+            std::this_thread::sleep_until(stillTurns_ == kTurnsBeforeDozing ? nextFrame_ + kFrame : nextFrame_);
         }
     }
 }
@@ -54,6 +58,7 @@ void RealTimeLoop::takeEvents(player::Player& player) {
             continue;
         }
         player.handle(*event);
+        stillTurns_ = 0;
     }
 }
 

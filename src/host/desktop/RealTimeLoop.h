@@ -31,6 +31,7 @@ private:
     Turn runDueFrames(player::Player& player);
 
     Clock::time_point nextFrame_;
+    int stillTurns_ = 0;
     bool minimised_ = false;
     bool stopped_ = false;
 };
