@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/storage.h"
+#include "engine/video/movies.h"
 
 namespace lessons {
 namespace {
@@ -50,6 +51,8 @@ Routine Download::fetch(Ref<Download> watcher, std::string url, std::string file
         logWarning("cannot download ", url, ": ", request.error());
     } else if (isWebPage(request.body())) {
         logWarning("cannot download ", url, ": the server sent a web page in its place");
+    } else if (isBrokenMovie(request.body())) {
+        logWarning("cannot download ", url, ": it is not a whole video");
     } else {
         storage::write(file, request.body());
     }

@@ -24,7 +24,7 @@ int mostFinishesInOneRun(const Playtest& child) {
 
 /// Not every ending tells the host. A lost game does not count.
 bool hasReachedAnEnding(const Playtest& child) {
-    return !child.hostCalls().empty() || scenes().findNode("GameOverMenu") ||
+    return !child.hostCalls().empty() || scenes().findNode("GameOverMenu") || scenes().findNode("WellDone") ||
            (scenes().findNode("replay") && !scenes().findNode("GameOver"));
 }
 

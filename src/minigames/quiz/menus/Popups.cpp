@@ -58,6 +58,9 @@ void ShowItemPopup::Init(const MenuParameters& parameters) {
 
 void ShowItemPopup::onHide() {
     tween::cancel(Khung);
+    if (TextItem) {
+        TextItem->setText({}); // The popup is kept for the next game.
+    }
 }
 
 Routine ShowItemPopup::sayAndClose(Sound clip) {
