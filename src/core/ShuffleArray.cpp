@@ -5,6 +5,18 @@
 #include <numeric>
 
 namespace lessons {
+namespace {
+
+/// Counts come from scenes, and one that no lesson could use must not fill the memory.
+int checkedCount(int count) {
+    constexpr int kMostItems = 10'000;
+    if (count > kMostItems) {
+        throw std::length_error(concat(count, " items are too many"));
+    }
+    return std::max(count, 0);
+}
+
+} // namespace
 
 ENGINE_COMPONENT(ShuffleArray, "ShuffleArray");
 
@@ -19,7 +31,7 @@ List<int> ShuffleArray::createList(int count) {
 }
 
 List<int> ShuffleArray::createNone(int count) {
-    List<int> order(std::max(count, 0));
+    List<int> order(checkedCount(count));
     std::iota(order.begin(), order.end(), 0);
     return order;
 }
@@ -80,7 +92,7 @@ bool ShuffleArray::randomBoolean() {
 
 List<bool> ShuffleArray::makeBoolChoin(int count) {
     List<bool> values;
-    while (values.count() < count) {
+    while (values.count() < checkedCount(count)) {
         values.push_back(randomBoolean());
     }
     return values;
@@ -97,7 +109,7 @@ List<int> ShuffleArray::makeNumberChoin(int count) {
     constexpr int kFirstSubstitute = 89;
     constexpr int kLastSubstitute = 97;
     List<int> numbers;
-    while (numbers.count() < count) {
+    while (numbers.count() < checkedCount(count)) {
         const int number = randomInt(1, 100);
         const bool hasEqualDigits = number / 10 == number % 10;
         numbers.push_back(hasEqualDigits ? randomInt(kFirstSubstitute, kLastSubstitute + 1) : number);
@@ -107,7 +119,7 @@ List<int> ShuffleArray::makeNumberChoin(int count) {
 
 std::string ShuffleArray::makeSpace(int missingWords) {
     std::string gap;
-    for (int i = 0; i < missingWords; ++i) {
+    for (int i = 0; i < checkedCount(missingWords); ++i) {
         gap += " ___ ";
     }
     return gap;

@@ -64,7 +64,7 @@ List<Media> allIn(std::string_view folder, const List<std::string>& extensions,
 Assets::Assets() : packaged_(std::make_shared<PackagedSource>()) {}
 
 Template Assets::packagedTemplate(const std::string& path) {
-    Template& cached = templates_[path];
+    Template& cached = templates_[platform::confinedPath(path).value_or("")];
     if (!cached) {
         cached = packaged_->readTemplate(path);
     }

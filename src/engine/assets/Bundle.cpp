@@ -1,6 +1,7 @@
 #include "engine/assets/Bundle.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/jsonLimits.h"
 #include "engine/base/Log.h"
 #include "engine/net/storage.h"
 #include "platform/Archive.h"
@@ -27,7 +28,11 @@ std::shared_ptr<Bundle> Bundle::openBytes(std::string name, std::string bytes) {
     bundle->name_ = std::move(name);
     try {
         bundle->archive_ = std::make_unique<platform::Archive>(std::move(bytes));
-        const auto index = nlohmann::json::parse(bundle->archive_->read("bundle.json"));
+        const std::string json = bundle->archive_->read("bundle.json");
+        if (const auto excess = excessOfJson(json)) {
+            throw std::length_error("bundle.json: " + *excess);
+        }
+        const auto index = nlohmann::json::parse(json);
         for (const auto& path : index.at("scenes")) {
             bundle->scenePaths_.push_back(path.get<std::string>());
         }

@@ -20,7 +20,9 @@ SoundData::SoundData(std::string name, platform::Sound decoded)
 double SoundData::seconds() {
     if (!seconds_) {
         try {
-            seconds_ = platform::probeSound(bytes_).seconds();
+            const platform::SoundInfo info = platform::probeSound(bytes_);
+            seconds_ = info.seconds();
+            decodedBytes_ = info.frames * info.channels * sizeof(float);
         } catch (const std::exception& failure) {
             refuse(failure);
         }
@@ -33,14 +35,15 @@ const platform::Sound* SoundData::samples() {
     if (decoded_) {
         return &*decoded_;
     }
-    if (!decoding_.valid()) {
-        decoding_ = std::async(isLong ? std::launch::async : std::launch::deferred,
-                               [this] { return platform::decodeSound(bytes_); });
-    }
-    if (decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
-        return nullptr;
-    }
     try {
+        if (!decoding_.valid()) {
+            room_ = MediaRoom(decodedBytes_);
+            decoding_ = std::async(isLong ? std::launch::async : std::launch::deferred,
+                                   [this] { return platform::decodeSound(bytes_); });
+        }
+        if (decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
+            return nullptr;
+        }
         decoded_ = decoding_.get();
     } catch (const std::exception& failure) {
         refuse(failure);

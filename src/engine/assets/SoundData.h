@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/MediaRoom.h"
 #include "platform/sound/Sound.h"
 
 #include <future>
@@ -26,6 +27,8 @@ private:
     std::string name_;
     std::string bytes_;
     std::optional<double> seconds_;
+    std::size_t decodedBytes_ = 0;
+    MediaRoom room_;
     std::optional<platform::Sound> decoded_;
     std::future<platform::Sound> decoding_; ///< Reads `bytes_`, so it is declared after them.
 };

@@ -52,6 +52,7 @@ public:
     void reset(platform::PixelSize size);
     Mesh add(const Sheet* sheet, platform::Blend blend, platform::PixelRect clip, int vertexCount, int indexCount);
 
+    std::size_t vertexCount() const { return vertices_.size(); }
     void forEachTriangle(const std::function<void(const Triangle&)>& visit) const;
     /// The sheets must still exist.
     void drawOn(platform::Display& display) const;

@@ -1,5 +1,6 @@
 #include "engine/draw/PictureSheets.h"
 
+#include "engine/assets/MediaRoom.h"
 #include "engine/assets/PictureData.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ struct Rasters {
         Vec2 size;
         Vec2 madeFor; ///< It always serves this size, however far off the decoder's answer was.
         std::int64_t lastUsed;
+        MediaRoom room;
     };
 
     std::list<Raster> sizes;
@@ -107,12 +109,14 @@ const Sheet* PictureSheets::find(const Picture& picture, Vec2 shownPixels) {
     if (found == sizes.end()) {
         const platform::PixelSize asked = sizeToDecode(data, wanted);
         const auto [width, height] = data.decodedSize(asked);
+        MediaRoom room(sizeof(platform::Rgba) * width * height);
         if (sizes.empty()) {
             made_.push_back(data.rasters);
         }
         found = sizes.insert(sizes.end(), {.decoding = data.startDecoding(asked),
                                            .size = {static_cast<float>(width), static_cast<float>(height)},
-                                           .madeFor = wanted});
+                                           .madeFor = wanted,
+.room = std::move(room)});
         awaited_.push_back(picture.data());
     }
     found->lastUsed = frame_;

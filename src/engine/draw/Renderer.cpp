@@ -21,6 +21,7 @@ constexpr Box kStage{{}, kScreenSize};
 constexpr auto kMomentForPictures = std::chrono::milliseconds(4);
 /// After these a frame waits for its pictures, or a run of large ones could keep the screen still for good.
 constexpr int kMostFramesHeld = 10;
+constexpr std::size_t kMostVertices = 1'000'000;
 
 /// From screen pixels to a target's, with the stage on whole pixels in its middle.
 Matrix stageOn(platform::PixelSize target) {
@@ -47,6 +48,10 @@ struct Renderer::State {
         Painter painter(*display, pictures, glyphs, drawing, toTarget);
         paintBackground(painter, toTarget.origin != Vec3(0, static_cast<float>(size.height)));
         for (const PlacedGraphic& placed : graphicsInDrawOrder()) {
+            if (drawing.vertexCount() > kMostVertices) {
+                logError(placed.graphic->location(), ": the frame is full, and from here on nothing is drawn");
+                break;
+            }
             if (placed.bend == nullptr) {
                 paintGraphic(painter, placed);
             } else {

@@ -19,7 +19,7 @@ int pixelsFor(float screenLength) {
 
 /// The whole pixel at that place, kept between 0 and `end`.
 int pixelAt(float place, int end) {
-    return static_cast<int>(std::clamp(place, 0.0F, static_cast<float>(end)));
+    return place > 0 ? static_cast<int>(std::min(place, static_cast<float>(end))) : 0;
 }
 
 float dot(Vec2 a, Vec2 b) {
@@ -75,6 +75,7 @@ void BrushedGraphic::startOver(bool inked) {
     const Matrix toScreen = screenMatrix(node());
     const Vec2 sides = node().rect().size();
     const platform::PixelSize size{pixelsFor(sides.x * length(toScreen.x)), pixelsFor(sides.y * length(toScreen.y))};
+    room_ = MediaRoom((2 * sizeof(platform::Rgba) + 1) * size.width * size.height); // Ink, its sheet and its limits.
     readShape(size);
 
     Ink fresh{platform::Picture(size, {kFull, kFull, kFull, 0}), inked ? capacity_ : 0};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/MediaRoom.h"
 #include "engine/assets/Picture.h"
 #include "engine/draw/Surface.h"
 #include "engine/input/Input.h"
@@ -50,6 +51,7 @@ private:
     void readShape(platform::PixelSize size);
     std::optional<Vec2> toPixels(Vec2 screen) const;
 
+    MediaRoom room_;
     Surface surface_;
     std::vector<std::uint8_t> limits_; ///< The most alpha that each pixel takes.
     std::int64_t capacity_ = 0;        ///< Their sum.

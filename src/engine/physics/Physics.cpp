@@ -6,6 +6,8 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/time/Clock.h"
 
+#include <ranges>
+
 namespace engine {
 namespace {
 
@@ -25,6 +27,19 @@ Ref<Body> bodyOf(const Collider& collider) {
     return collider.node().findAbove<Body>();
 }
 
+int piecesIn(const Collider& collider) {
+    if (const auto* polygon = dynamic_cast<const PolygonCollider*>(&collider)) {
+        return polygon->points.count();
+    }
+    const auto* line = dynamic_cast<const EdgeCollider*>(&collider);
+    return line != nullptr ? line->points.count() : 1;
+}
+
+void switchOff(Component& component) {
+    logError(component.location(), ": there is too much for physics to move, and this is switched off");
+    component.setEnabled(false);
+}
+
 bool areApart(Box a, Box b) {
     return a.max.x < b.min.x || b.max.x < a.min.x || a.max.y < b.min.y || b.max.y < a.min.y;
 }
@@ -40,7 +55,7 @@ List<Touch> overlapsOfTriggers(const List<Participant>& participants) {
     }
     List<Touch> found;
     for (int i = 0; i < participants.count(); ++i) {
-        for (int j = i + 1; j < participants.count(); ++j) {
+        for (int j = i + 1; j < participants.count() && found.count() < physics::kMaxTouches; ++j) {
             const Participant& a = participants[i];
             const Participant& b = participants[j];
             if ((a.collider->isTrigger || b.collider->isTrigger) && !areApart(bounds[i], bounds[j]) &&
@@ -103,9 +118,16 @@ Physics::~Physics() = default;
 
 List<Participant> Physics::participants() {
     List<Participant> found;
+    int pieces = 0;
     for (const Ref<Collider>& collider : colliders.members()) {
         const Ref<Body> body = bodyOf(*collider);
-        if (!body || (body->simulated && body->isLive())) {
+        if (body && !(body->simulated && body->isLive())) {
+            continue;
+        }
+        if (const int more = piecesIn(*collider); pieces + more > physics::kMaxPieces) {
+            switchOff(*collider);
+        } else {
+            pieces += more;
             found.push_back({collider, body});
         }
     }
@@ -124,6 +146,9 @@ void Physics::stepPhysics() {
     // No component hears of a touch before it has started.
     systemOf<Lifecycle>().startPending();
 
+    for (const Ref<Body>& body : bodies.members() | std::views::drop(physics::kMaxBodies)) {
+        switchOff(*body);
+    }
     const List<Participant> present = participants();
     List<Touch> collisions;
     if (hasBodies) {

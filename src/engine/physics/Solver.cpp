@@ -15,6 +15,8 @@ constexpr float kWallFriction = 0.4F;
 constexpr float kLeastMass = 0.0001F;
 /// Of a body with no shape, per unit of mass.
 constexpr float kLeastInertia = 0.01F;
+constexpr float kMostOfAnything = 100'000;
+constexpr float kMostBounce = 2;
 
 b2BodyType typeOf(const Body& body) {
     switch (body.type) {
@@ -27,8 +29,9 @@ b2BodyType typeOf(const Body& body) {
     }
 }
 
-float finiteOrZero(float value) {
-    return std::isfinite(value) ? value : 0;
+/// Box2D aborts when its numbers overflow, so none that it is given is beyond `most` or no number at all.
+float within(float value, float least, float most = kMostOfAnything) {
+    return std::isfinite(value) ? std::clamp(value, least, most) : std::max(least, 0.0F);
 }
 
 /// Whether a growing local angle turns the node anticlockwise as it is seen.
@@ -84,7 +87,7 @@ void Solver::PreSolve(b2Contact* contact, const b2Manifold* /*before*/) {
     const Touch touch{colliderOf(contact->GetFixtureA()), colliderOf(contact->GetFixtureB())};
     if (isOnOverlay(touch.one->node()) != isOnOverlay(touch.other->node())) {
         contact->SetEnabled(false);
-    } else if (!touches_.contains(touch)) {
+    } else if (touches_.count() < kMaxTouches && !touches_.contains(touch)) {
         touches_.push_back(touch);
     }
 }
@@ -107,7 +110,7 @@ Solver::Proxy* Solver::want(Component& owner) {
     proxy->isWanted = true;
     proxy->unit = unit;
     proxy->startPosition = toBox2d(position);
-    proxy->startAngle = finiteOrZero(std::atan2(pose.x.y, pose.x.x));
+    proxy->startAngle = within(std::atan2(pose.x.y, pose.x.x), -kMostOfAnything);
     proxy->fromWorld = flatPose({}, -proxy->startAngle / kRadiansPerDegree, 1 / unit) * Matrix{.origin = -pose.origin};
     proxy->body->SetTransform(proxy->startPosition, proxy->startAngle);
     return &*proxy;
@@ -149,9 +152,9 @@ void Solver::applySettings(Proxy& proxy, const Body& body) {
     solid.SetType(typeOf(body));
     solid.SetFixedRotation(body.fixedRotation);
     solid.SetBullet(body.continuous);
-    solid.SetGravityScale(finiteOrZero(body.gravityScale));
-    solid.SetLinearDamping(std::max(0.0F, body.drag));
-    solid.SetAngularDamping(std::max(0.0F, body.spinDrag));
+    solid.SetGravityScale(within(body.gravityScale, -kMostOfAnything));
+    solid.SetLinearDamping(within(body.drag, 0));
+    solid.SetAngularDamping(within(body.spinDrag, 0));
 
     // It turns as a disc would that reaches as far as its shape does.
     float reach = 0;
@@ -160,17 +163,17 @@ void Solver::applySettings(Proxy& proxy, const Body& body) {
             reach = std::max(reach, length(point) + part.piece.radius);
         }
     }
-    const float mass = std::max(kLeastMass, finiteOrZero(body.mass));
+    const float mass = within(body.mass, kLeastMass);
     const b2MassData weight{mass, {0, 0}, mass * std::max(reach * reach / 2, kLeastInertia)};
     solid.SetMassData(&weight);
     for (b2Fixture* fixture = solid.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
-        fixture->SetFriction(std::max(0.0F, body.friction));
-        fixture->SetRestitution(std::max(0.0F, body.bounce));
+        fixture->SetFriction(within(body.friction, 0));
+        fixture->SetRestitution(within(body.bounce, 0, kMostBounce));
     }
 
     const Vec2 velocity = body.velocity / proxy.unit;
     solid.SetLinearVelocity(toBox2d(isWithinReach(velocity) ? velocity : Vec2{}));
-    solid.SetAngularVelocity(body.fixedRotation ? 0 : finiteOrZero(body.spin) * kRadiansPerDegree);
+    solid.SetAngularVelocity(body.fixedRotation ? 0 : within(body.spin, -kMostOfAnything) * kRadiansPerDegree);
 }
 
 void Solver::report(const Proxy& proxy, Body& body) {

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/NestingLimit.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/loading/TreeBuilder.h"
 
 #include <algorithm>
 #include <span>
@@ -199,6 +200,7 @@ void Lifecycle::retireTree(Node& node) {
         retireTree(*child);
     }
     node.retire();
+    --TreeBuilder::liveNodes;
 }
 
 void Lifecycle::destroyPending() {

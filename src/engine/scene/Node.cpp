@@ -20,11 +20,19 @@ void listDescendants(Node& node, Search search, List<Ref<Node>>& found) {
 
 } // namespace
 
-Node::Node(std::string name) : name_(std::move(name)) {}
+Node::Node(std::string name) : name_(std::move(name)) {
+    ++TreeBuilder::liveNodes;
+}
 
-Node::~Node() = default;
+Node::~Node() {
+    TreeBuilder::liveNodes -= isRetired() ? 0 : 1;
+}
 
 Node& Node::create(std::string name, Ref<Node> parent) {
+    // The player can always add a node of its own at the top, however full a lesson has made the scene.
+    if (parent) {
+        TreeBuilder::requireRoom();
+    }
     return TreeBuilder::plant(std::make_unique<Node>(std::move(name)), parent);
 }
 
@@ -66,6 +74,7 @@ void Node::setParent(Ref<Node> parent, Keep keep) {
         bringToFront();
         return;
     }
+    TreeBuilder::requireDepth(*this, next);
     setSpace(&next, keep == Keep::WorldPose);
     next.adopt(detach(), Keep::LocalPose);
     systemOf<Lifecycle>().forgetOrder();

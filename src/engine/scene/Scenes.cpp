@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/loading/SceneReader.h"
+#include "engine/time/Routines.h"
+#include "engine/tween/Scheduler.h"
 
 #include <algorithm>
 
@@ -195,6 +197,9 @@ void Scenes::letIn(SceneLoad::State& load) {
             close(*open_.front());
         }
         systemOf<Assets>().forgetTemplates();
+        // The scene that is left may have used up all the timers and routines there can be.
+        systemOf<Scheduler>().discardEnded();
+        systemOf<Routines>().discardStopped();
     } else if (load.options.from && load.options.from != systemOf<Assets>().packaged()) {
         // Naming a bundle chooses its lesson as the running one, before any of its components looks anything up.
         active_ = &scene;

@@ -69,6 +69,7 @@ public:
 
     Rank rank() const { return rank_; }
     const std::vector<Field>& fields() const { return fields_; }
+    const std::vector<Operation>& operations() const { return operations_; }
     const Field* findField(std::string_view name) const;
     const Operation* findOperation(std::string_view name) const;
 

@@ -6,6 +6,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kLongestTag = 40;
+constexpr std::size_t kMaxCharacters = 10'000;
 constexpr float kLargestSize = 2000;
 
 std::string_view unquoted(std::string_view value) {
@@ -73,9 +74,9 @@ private:
 std::vector<StyledCharacter> parseRichText(std::string_view text) {
     const std::u32string decoded = decodeUtf8(text);
     std::vector<StyledCharacter> styled;
-    styled.reserve(decoded.size());
+    styled.reserve(std::min(decoded.size(), kMaxCharacters));
     OpenTags tags;
-    for (std::size_t at = 0; at < decoded.size(); ++at) {
+    for (std::size_t at = 0; at < decoded.size() && styled.size() < kMaxCharacters; ++at) {
         if (decoded[at] == U'<') {
             const std::u32string_view ahead = std::u32string_view(decoded).substr(at + 1, kLongestTag);
             const std::size_t length = ahead.find(U'>');

@@ -16,7 +16,7 @@ struct StyledCharacter {
 };
 
 /// Reads <color=name or #code>, <size=n>, <b> and <i>, which changes nothing. A tag holds until it is closed or the
-/// text ends. Anything else, a closing tag with nothing to close included, is text.
+/// text ends. Anything else, a closing tag with nothing to close included, is text. A very long text is cut short.
 std::vector<StyledCharacter> parseRichText(std::string_view text);
 
 std::string withoutTags(std::string_view text);

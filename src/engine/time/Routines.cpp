@@ -6,6 +6,9 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+constexpr std::size_t kMaxJobs = 10'000;
+}
 
 RoutineJob::RoutineJob(Object& runner, Routine routine)
     : runner_(runner), routine_(std::move(routine)), innermost_(routine_.frame_) {
@@ -66,6 +69,9 @@ void RoutineJob::resumeIfDue(const Clock& clock) {
 
 RunningRoutine Routines::start(Object& runner, Routine routine) {
     const NestingLimit limit("routines");
+    if (jobs_.size() >= kMaxJobs) {
+        throw std::length_error(concat("there are ", kMaxJobs, " routines already"));
+    }
     RoutineJob& job = *jobs_.emplace_back(std::make_unique<RoutineJob>(runner, std::move(routine)));
     job.resume();
     return RunningRoutine(Ref<RoutineJob>(job));

@@ -5,8 +5,14 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+constexpr std::size_t kMaxJobs = 50'000;
+}
 
 TweenJob& Scheduler::add(Ref<Object> target, float seconds, std::unique_ptr<Motion> motion) {
+    if (jobs_.size() >= kMaxJobs) {
+        throw std::length_error(concat("there are ", kMaxJobs, " timers and tweens already"));
+    }
     TweenJob& job = *jobs_.emplace_back(std::make_unique<TweenJob>());
     job.target = target;
     job.motion = std::move(motion);
@@ -36,10 +42,14 @@ void Scheduler::step(TweenJob& job, Ticks now) {
     }
 }
 
+void Scheduler::discardEnded() {
+    std::erase_if(jobs_, [](const auto& job) { return job->isRetired() || !job->target; });
+}
+
 void Scheduler::runPass() {
     const Ticks now = gameClock().now();
     const Ticks previous = std::exchange(lastPass_, now);
-    std::erase_if(jobs_, [](const auto& job) { return job->isRetired() || !job->target; });
+    discardEnded();
     if (now == previous) {
         return;
     }

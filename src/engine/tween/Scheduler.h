@@ -17,6 +17,8 @@ public:
     /// Writes every tween's value in the order they were made, then makes the calls that are due, by due time. What
     /// those calls schedule waits for the next pass.
     void runPass();
+    /// Not during a pass.
+    void discardEnded();
 
 private:
     void step(TweenJob& job, Ticks now);

@@ -1,11 +1,16 @@
 #include "minigames/quiz/JsonGame.h"
 
+#include "engine/assets/jsonLimits.h"
+
 #include <nlohmann/json.hpp>
 
 namespace lessons {
 namespace {
 
 using Json = nlohmann::json;
+
+constexpr std::size_t kMaxListLength = 200;
+constexpr std::size_t kMaxTextBytes = 2000;
 
 /// The exact key wins over one in another letter case.
 const Json* findKey(const Json& object, std::string_view key) {
@@ -55,13 +60,21 @@ private:
         return *number;
     }
 
-    void read(std::string& value) const { value = text(); }
+    void read(std::string& value) const {
+        value = text();
+        if (value.size() > kMaxTextBytes) {
+            throw std::length_error(concat("a text is longer than ", kMaxTextBytes, " bytes"));
+        }
+    }
     void read(bool& value) const { value = json_.get<bool>(); }
     void read(int& value) const { value = checked(parseInt(text())); }
     void read(float& value) const { value = checked(parseFloat(text())); }
 
     template <class T>
     void read(List<T>& list) const {
+        if (json_.size() > kMaxListLength) {
+            throw std::length_error(concat("a list has more than ", kMaxListLength, " items"));
+        }
         for (const Json& item : json_.get_ref<const Json::array_t&>()) {
             Reader(item).into(list.emplace_back());
         }
@@ -134,6 +147,9 @@ private:
 } // namespace
 
 JsonGame JsonGame::parse(std::string_view text) {
+    if (const auto excess = engine::excessOfJson(text)) {
+        throw std::length_error(*excess);
+    }
     const Json json = Json::parse(text);
     if (findKey(json, "Ctype") == nullptr && findKey(json, "Waves") == nullptr) {
         throw std::runtime_error("it has neither a game type nor waves");

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -17,6 +18,7 @@ namespace {
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegSignature = "\xff\xd8";
 constexpr std::string_view kSpaces = " \t\r\n";
+constexpr std::size_t kMaxSvgBytes = std::size_t{256} << 10;
 
 PixelSize checkedSize(double width, double height) {
     if (!(width > 0 && height > 0)) {
@@ -138,6 +140,34 @@ private:
     double height_ = 0;
 };
 
+/// SDL's SVG reader trusts its input: a damaged style sheet, or a number that overflows, takes the process down.
+void screenSvg(std::string_view file) {
+    constexpr double kLargestNumber = 1e6;
+    if (file.size() > kMaxSvgBytes) {
+        throw Error("the picture is too large");
+    }
+    if (file.find("<style") != std::string_view::npos) {
+        throw Error("the picture has a style sheet");
+    }
+    const auto isNamePart = [](unsigned char c) { return std::isalnum(c) != 0 || c == '_' || c == '-'; };
+    const char* const end = file.data() + file.size();
+    for (const char* at = file.data(); at < end;) {
+        const std::string_view rest(at, end);
+        if (rest.starts_with('#') || rest.starts_with(" id=\"") || rest.starts_with(" id='")) {
+            at = std::find_if_not(at + (*at == '#' ? 1 : 5), end, isNamePart);
+        } else if ((*at >= '0' && *at <= '9') || *at == '.') {
+            double number = 0;
+            const auto [next, failure] = std::from_chars(at, end, number);
+            if (number > kLargestNumber || failure == std::errc::result_out_of_range) {
+                throw Error("a number in the picture is too large");
+            }
+            at = std::max(next, at + 1);
+        } else {
+            ++at;
+        }
+    }
+}
+
 Picture decoded(SDL_Surface* loaded) {
     const sdl::Surface surface(loaded);
     if (!surface) {
@@ -170,6 +200,7 @@ Picture decodePicture(std::string_view file) {
 }
 
 Picture rasterizeSvg(std::string_view file, PixelSize size) {
+    screenSvg(file);
     const std::string document = SvgRoot(file).stretchedTo(checkedSize(size.width, size.height));
     const sdl::Owner<SDL_RWops, SDL_RWclose> stream(sdl::openStream(document));
     Picture picture = decoded(IMG_LoadSizedSVG_RW(stream.get(), size.width, size.height));

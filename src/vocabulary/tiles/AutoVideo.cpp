@@ -22,8 +22,9 @@ void AutoVideo::describe(Schema& schema) {
 void AutoVideo::onCreate() {
     player = scenes().findNode("MediaPlayer")->get<VideoPlayer>();
     const Ref<Node> canvas = scenes().findNode("Canvas");
-    links.resize(std::max(maxVideo, 0));
-    for (const int clip : ShuffleArray::createList(links.count())) {
+    const List<int> order = ShuffleArray::createList(maxVideo);
+    links.resize(order.size());
+    for (const int clip : order) {
         Node& tile = createPrefab(canvas, isVocabSub ? "videovocabSub" : "videovocab");
         tile.get<videoAutoRun>()->subvideo = concat(subLink, clip + 1, ".mp4");
         tile.get<VideoDisplay>()->player = player;

@@ -1,6 +1,7 @@
 #include "engine/scene/loading/SceneReader.h"
 
 #include "engine/assets/AssetSource.h"
+#include "engine/assets/jsonLimits.h"
 #include "engine/assets/packaged.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Scene.h"
@@ -116,27 +117,9 @@ bool readNodeKey(Node& node, std::string_view key, const Json& value) {
     return true;
 }
 
-int deepestNesting(std::string_view json) {
-    int depth = 0;
-    int deepest = 0;
-    bool inText = false;
-    for (std::size_t i = 0; i < json.size(); ++i) {
-        const char c = json[i];
-        if (inText) {
-            i += c == '\\' ? 1 : 0;
-            inText = c != '"';
-        } else {
-            inText = c == '"';
-            depth += (c == '[' || c == '{' ? 1 : 0) - (c == ']' || c == '}' ? 1 : 0);
-            deepest = std::max(deepest, depth);
-        }
-    }
-    return deepest;
-}
-
 NodeDocument parse(std::string_view json, const std::string& file, std::shared_ptr<AssetSource> source) {
-    if (json.size() > kMaxSceneBytes || deepestNesting(json) > kMaxSceneNesting) {
-        throw SceneError(file + ": too large or nested too deeply");
+    if (const auto excess = excessOfJson(json)) {
+        throw SceneError(file + ": " + *excess);
     }
     try {
         const auto parsed = std::make_shared<const Json>(Json::parse(json));
@@ -150,6 +133,8 @@ NodeDocument parse(std::string_view json, const std::string& file, std::shared_p
 class Reader {
 public:
     explicit Reader(const NodeDocument& document) : document_(document) {}
+    /// For a template that is written inside what `outer` reads.
+    Reader(const NodeDocument& document, const Reader& outer) : document_(document), steps_(outer.steps_) {}
 
     std::unique_ptr<Node> readTree() {
         std::unique_ptr<Node> tree;
@@ -315,12 +300,14 @@ private:
         }
         auto inner = std::make_shared<NodeDocument>(document_);
         inner->node = &json;
-        Reader(*inner).readTree();
+        Reader(*inner, *this).readTree();
         return Template(inner);
     }
 
     std::vector<Node*> resolve(const std::string& reference, bool inList) const {
-        std::vector<Node*> nodes = resolveReference(*node_, reference);
+        expect(std::ranges::count(reference, '/') <= kMaxTreeDepth, "a shorter path");
+        std::vector<Node*> nodes = resolveReference(*node_, reference, steps_);
+        expect(steps_ <= kMaxReferenceSteps, "references that are quicker to follow");
         const bool isPattern = reference.find('*') != reference.npos;
         if (reference.empty() || (isPattern ? !inList : nodes.empty())) {
             throw Refusal{concat("\"", reference, "\" names no node")};
@@ -348,6 +335,7 @@ private:
             return;
         }
         expect(json.is_array(), "a list");
+        expect(json.size() <= kMaxListLength, "a shorter list");
         type.reset(list, static_cast<int>(json.size()));
         for (int i = 0; const Json& item : json) {
             fieldPath_.push_back(concat(i));
@@ -361,7 +349,7 @@ private:
         const auto add = [&](const Json& item) {
             const auto found = item.is_null() ? std::vector<Node*>{nullptr} : resolve(readText(item), true);
             nodes.insert(nodes.end(), found.begin(), found.end());
-            expect(nodes.size() <= kMaxSceneNodes, "a shorter list");
+            expect(nodes.size() <= kMaxListLength, "a shorter list");
         };
         json.is_array() ? void(std::ranges::for_each(json, add)) : add(json);
         type.reset(list, static_cast<int>(nodes.size()));
@@ -384,6 +372,8 @@ private:
     const NodeDocument& document_;
     std::vector<PendingComponent> pending_;
     int nodeCount_ = 0;
+    int ownSteps_ = 0;
+    int& steps_ = ownSteps_;
     Node* node_ = nullptr; ///< With `fieldPath_`, where the reader is.
     List<std::string> fieldPath_;
 };
@@ -404,6 +394,7 @@ Node& Template::instantiate(Ref<Node> parent) const {
     if (!document_) {
         throw SceneError("there is no template to make a copy of");
     }
+    TreeBuilder::requireRoom();
     return TreeBuilder::plant(Reader(*document_).readTree(), parent);
 }
 

@@ -16,9 +16,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-inline constexpr std::size_t kMaxSceneBytes = std::size_t{16} << 20;
-inline constexpr int kMaxSceneNesting = 128; ///< Of brackets; a node and its list of children make two.
-inline constexpr int kMaxSceneNodes = 20000;
+inline constexpr int kMaxSceneNodes = 10'000;
+inline constexpr int kMaxListLength = 10'000;
+/// How many nodes may be looked at, in all, to follow the references of one file.
+inline constexpr int kMaxReferenceSteps = 20'000'000;
 
 /// Builds a scene that is not open yet: none of its components has been called. Throws `SceneError`.
 std::unique_ptr<Scene> readScene(std::string_view json, const std::string& file, std::shared_ptr<AssetSource> source);

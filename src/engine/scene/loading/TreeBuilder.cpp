@@ -6,6 +6,17 @@
 #include <unordered_map>
 
 namespace engine {
+namespace {
+
+int heightOf(const Node& node) {
+    int below = 0;
+    for (const auto& child : node.ownedChildren()) {
+        below = std::max(below, heightOf(*child));
+    }
+    return below + 1;
+}
+
+} // namespace
 
 struct TreeBuilder::Copying {
     std::unique_ptr<Node> copyNode(const Node& original) {
@@ -65,6 +76,7 @@ struct TreeBuilder::Copying {
 };
 
 std::unique_ptr<Node> TreeBuilder::copy(const Node& original) {
+    requireRoom();
     Copying copying;
     std::unique_ptr<Node> tree = copying.copyNode(original);
     copying.remapReferences();
@@ -72,9 +84,27 @@ std::unique_ptr<Node> TreeBuilder::copy(const Node& original) {
 }
 
 Node& TreeBuilder::plant(std::unique_ptr<Node> tree, Ref<Node> parent) {
-    Node& node = addChild(parent ? *parent : scenes().active().root(), std::move(tree));
+    Node& holder = parent ? *parent : scenes().active().root();
+    requireDepth(*tree, holder);
+    Node& node = addChild(holder, std::move(tree));
     systemOf<Lifecycle>().refresh(node);
     return node;
+}
+
+void TreeBuilder::requireRoom() {
+    if (liveNodes >= kMaxLiveNodes) {
+        throw std::length_error(concat("there are ", kMaxLiveNodes, " nodes already"));
+    }
+}
+
+void TreeBuilder::requireDepth(const Node& tree, const Node& parent) {
+    int depth = heightOf(tree);
+    for (const Node* node = &parent; node->parent_ != nullptr; node = node->parent_) {
+        ++depth;
+    }
+    if (depth > kMaxTreeDepth) {
+        throw std::length_error(concat("nodes would lie more than ", kMaxTreeDepth, " deep"));
+    }
 }
 
 } // namespace engine

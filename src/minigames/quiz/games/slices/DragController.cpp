@@ -30,7 +30,7 @@ void DragController::onDragMove(const Pointer& pointer) {
     const int step = finger < currentPossition.y ? 1 : -1;
     for (int i = currentTransform->siblingIndex() + step; i >= 0 && i < totalChild; i += step) {
         Node& other = mainContent->child(i);
-        const int stillToGo = static_cast<int>(finger - other.position().y) * step;
+        const float stillToGo = std::trunc(finger - other.position().y) * static_cast<float>(step);
         if (stillToGo > kSwapPixels) {
             break;
         }
