@@ -5,6 +5,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 
 option(SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(FUZZ "Record coverage for libFuzzer, and build the programs of tests/fuzz" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -26,6 +27,10 @@ if(SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # Paths inside the checkout are made relative, so that all checkouts on a machine share one compiler cache.

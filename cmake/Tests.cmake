@@ -5,6 +5,7 @@ target_include_directories(test_support PUBLIC tests)
 target_link_libraries(test_support PUBLIC player driver packer server GTest::gmock)
 
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/tests" tests/*.cpp)
+list(FILTER test_sources EXCLUDE REGEX "^fuzz/libfuzzer/")
 list(TRANSFORM test_sources REPLACE "/.*" "" OUTPUT_VARIABLE test_folders)
 list(REMOVE_DUPLICATES test_folders)
 list(REMOVE_ITEM test_folders support)
@@ -28,6 +29,14 @@ target_link_libraries(developer_tests PRIVATE PkgConfig::Sockets)
 
 # These tests stop a write to the disk at each of its system calls.
 target_link_options(delivery_tests PRIVATE LINKER:--wrap=mkostemp,--wrap=write,--wrap=fchmod,--wrap=fsync,--wrap=rename)
+
+if(FUZZ)
+    add_program(fuzzer SOURCES tests/fuzz/Targets.cpp tests/fuzz/libfuzzer/*.cpp LINK driver nlohmann_json::nlohmann_json)
+    target_include_directories(fuzzer PRIVATE tests)
+    target_link_options(fuzzer PRIVATE -fsanitize=fuzzer)
+    # Its own coverage would only mislead the search.
+    target_compile_options(fuzzer PRIVATE -O1 -fno-sanitize=all)
+endif()
 
 precompile(tests OPTIONS -O0 -DGTEST_HAS_PTHREAD=1 HEADERS ${STANDARD_HEADERS} gmock/gmock.h
     FOR test_support ${test_programs})

@@ -1,0 +1,150 @@
+#include "fuzz/Targets.h"
+
+#include "engine/assets/Bundle.h"
+#include "engine/draw/Renderer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "platform/Services.h"
+#include "playtest/Driver.h"
+
+namespace fuzz {
+
+using namespace engine;
+using namespace std::string_literals;
+
+namespace {
+
+/// Pictures are drawn at the size they are shown, so a small display keeps a run short.
+constexpr platform::PixelSize kDisplaySize{160, 90};
+
+std::string standInFor(std::string_view path) {
+    if (path.ends_with(".mp3") || path.ends_with(".ogg") || path.ends_with(".wav")) {
+        // A quarter of a second at 1024 Hz.
+        return "RIFF\x24\1\0\0WAVEfmt \x10\0\0\0\1\0\1\0\0\4\0\0\0\4\0\0\1\0\x08\0data\0\1\0\0"s + std::string(256, 'x');
+    }
+    return R"(<svg width="64" height="48"><rect width="60" height="40"/></svg>)";
+}
+
+class OneScene final : public AssetSource {
+public:
+    explicit OneScene(std::string_view json) : json_(json) {}
+
+    std::optional<std::string> read(const std::string& path) override {
+        return path == paths_[0] ? json_ : standInFor(path);
+    }
+    const List<std::string>& scenePaths() override { return paths_; }
+
+private:
+    std::string json_;
+    List<std::string> paths_{"Fuzzed.json"};
+};
+
+/// Answers at once: a request for any game with the document, and every other with a stand-in.
+class QuizService final : public platform::Http {
+public:
+    explicit QuizService(std::string_view document) : document_(document) {}
+
+    std::unique_ptr<platform::HttpRequest> get(std::string_view url) override {
+        auto request = std::make_unique<Request>();
+        request->answer = {.state = platform::HttpResponse::State::Succeeded,
+                           .body = url.ends_with("?id=1") ? document_ : standInFor(url)};
+        return request;
+    }
+    void poll() override {}
+    int requestsUnderWay() const override { return 0; }
+    void waitForActivity(double /*seconds*/) override {}
+
+private:
+    struct Request final : platform::HttpRequest {
+        platform::HttpResponse& response() override { return answer; }
+
+        platform::HttpResponse answer;
+    };
+
+    std::string document_;
+};
+
+/// Claims to be heard, so that clips are decoded and mixed.
+class HungryAudio final : public platform::AudioOutput {
+public:
+    bool audible() const override { return true; }
+    void queue(std::span<const float> /*samples*/) override {}
+    int queuedFrames() const override { return 0; }
+    void discardQueued() override {}
+};
+
+/// A machine with the real packaged files and fonts, which touches nothing else.
+playtest::Options machineWith(std::function<void(platform::Services&)> adjust = [](platform::Services&) {}) {
+    return {.storage = "unused", .server = "http://unused", .adjustServices = [adjust](platform::Services& services) {
+                const platform::Services real = std::exchange(services, platform::silentServices());
+                services.display = platform::silentDisplay(kDisplaySize);
+                services.packaged = real.packaged;
+                services.regularFont = real.regularFont;
+                services.boldFont = real.boldFont;
+                adjust(services);
+            }};
+}
+
+void mashAndDraw(playtest::Driver& child, int times, float secondsEach) {
+    for (int time = 0; time < times; ++time) {
+        renderer().draw();
+        child.mash(secondsEach);
+    }
+    renderer().draw();
+}
+
+void playFirstScene(playtest::Driver& child, const std::shared_ptr<AssetSource>& source, int times, float secondsEach) {
+    if (source && !source->scenePaths().empty()) {
+        const SceneLoad load = scenes().load(source->scenePaths()[0], {.from = source});
+        child.frames();
+        if (!load.hasFailed()) {
+            mashAndDraw(child, times, secondsEach);
+        }
+    }
+}
+
+} // namespace
+
+Errors playBundle(std::string_view zip) {
+    playtest::Driver child(
+        machineWith([](platform::Services& services) { services.audio = std::make_shared<HungryAudio>(); }));
+    playFirstScene(child, Bundle::openBytes("fuzzed", std::string(zip)), 1, 0.05F);
+    return child.errors();
+}
+
+Errors playScene(std::string_view json) {
+    playtest::Driver child(machineWith());
+    playFirstScene(child, std::make_shared<OneScene>(json), 6, 0.3F);
+    return child.errors();
+}
+
+Errors playQuiz(std::string_view json) {
+    playtest::Driver child(
+        machineWith([json](platform::Services& services) { services.http = std::make_shared<QuizService>(json); }));
+    child.call("LoadGame", "1");
+    child.frames(10);
+    if (!child.sees("LoadingMenu")) {
+        mashAndDraw(child, 4, 2);
+    }
+    return child.errors();
+}
+
+Errors showText(std::string_view text) {
+    playtest::Driver child(machineWith());
+    Node& canvas = Node::create("Canvas");
+    canvas.add<Canvas>();
+    for (const Vec2 size : {Vec2{}, Vec2{30, 30}, Vec2{600, 200}}) {
+        Node& node = Node::create("Label", canvas);
+        node.setSize(size);
+        Label& label = node.add<Label>();
+        label.setText(std::string(text));
+        label.bold = size.x == size.y;
+        label.outline = size.x / 200;
+        label.wrappedHeight();
+    }
+    renderer().draw();
+    return child.errors();
+}
+
+} // namespace fuzz
