@@ -21,7 +21,8 @@ constexpr platform::PixelSize kDisplaySize{160, 90};
 std::string standInFor(std::string_view path) {
     if (path.ends_with(".mp3") || path.ends_with(".ogg") || path.ends_with(".wav")) {
         // A quarter of a second at 1024 Hz.
-        return "RIFF\x24\1\0\0WAVEfmt \x10\0\0\0\1\0\1\0\0\4\0\0\0\4\0\0\1\0\x08\0data\0\1\0\0"s + std::string(256, 'x');
+        return "RIFF\x24\1\0\0WAVEfmt \x10\0\0\0\1\0\1\0\0\4\0\0\0\4\0\0\1\0\x08\0data\0\1\0\0"s +
+               std::string(256, 'x');
     }
     return R"(<svg width="64" height="48"><rect width="60" height="40"/></svg>)";
 }

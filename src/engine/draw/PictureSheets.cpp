@@ -116,7 +116,7 @@ const Sheet* PictureSheets::find(const Picture& picture, Vec2 shownPixels) {
         found = sizes.insert(sizes.end(), {.decoding = data.startDecoding(asked),
                                            .size = {static_cast<float>(width), static_cast<float>(height)},
                                            .madeFor = wanted,
-.room = std::move(room)});
+                                           .room = std::move(room)});
         awaited_.push_back(picture.data());
     }
     found->lastUsed = frame_;

@@ -12,7 +12,7 @@ class Solver;
 
 // Every piece of a shape may have to be tried against every other, in every frame.
 inline constexpr int kMaxBodies = 500;
-inline constexpr int kMaxPieces = 500;   ///< Of all colliders together. A box is one, and so is each point of an outline.
+inline constexpr int kMaxPieces = 500; ///< Of all colliders together. A box is one, and so is each point of an outline.
 inline constexpr int kMaxTouches = 1000; ///< Further ones in the same step are not told of.
 
 /// A collider that takes part in physics, and the body that it belongs to, if any.

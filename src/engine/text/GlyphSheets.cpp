@@ -20,6 +20,7 @@ constexpr float kOversampling = 1.2F; ///< Characters stand between pixels, wher
 constexpr float kLeastEmPixels = 11;
 constexpr float kMostEmPixels = 362;
 constexpr float kMostOutlineEms = 0.5F;
+constexpr float kMostOutlinePixels = 32; ///< A wider one is made smaller and enlarged: it would fill a sheet by itself.
 
 int emPixelsFor(float shown) {
     const float wanted = shown * kOversampling;
@@ -41,8 +42,10 @@ void GlyphSheets::beginFrame() {
 }
 
 const GlyphShape& GlyphSheets::find(char32_t character, bool bold, float shownEmPixels, float outlineEms) {
-    const int emPixels = emPixelsFor(shownEmPixels);
-    const float outline = std::min(outlineEms, kMostOutlineEms) * static_cast<float>(emPixels);
+    outlineEms = std::min(outlineEms, kMostOutlineEms);
+    const int emPixels =
+        emPixelsFor(outlineEms > 0 ? std::min(shownEmPixels, kMostOutlinePixels / outlineEms) : shownEmPixels);
+    const float outline = outlineEms * static_cast<float>(emPixels);
     const int outlinePixels = outline > 0 ? std::max(roundToInt(outline), 1) : 0;
     const std::uint64_t key = std::uint64_t{character} << 32U | static_cast<std::uint64_t>(emPixels) << 16U |
                               static_cast<std::uint64_t>(outlinePixels) << 1U | (bold ? 1U : 0U);
@@ -55,7 +58,7 @@ const GlyphShape& GlyphSheets::find(char32_t character, bool bold, float shownEm
 
 GlyphShape GlyphSheets::pack(char32_t character, bool bold, int emPixels, int outlinePixels) {
     platform::Font& font = labelFont(bold);
-    if (!font.has(character)) {
+    if (sheets_.size() == kMostSheets || !font.has(character)) {
         return {};
     }
     const platform::Glyph glyph = font.rasterize(character, emPixels, outlinePixels);
@@ -89,9 +92,6 @@ bool GlyphSheets::makeRoom(platform::PixelSize size) {
         penX_ = rowHeight_ = 0;
     }
     if (size.width > sheetSide() || penY_ + size.height > sheetSide()) {
-        if (sheets_.size() == kMostSheets) {
-            return false;
-        }
         const bool startsSmall = sheets_.empty() && std::max(size.width, size.height) <= kFirstSheetSide;
         const int side = startsSmall ? kFirstSheetSide : kSheetSide;
         sheets_.emplace_back(display_.createBlankTexture({side, side}), false);

@@ -70,16 +70,40 @@ std::string withAwkwardNumber(std::string text, Dice& dice) {
 } // namespace
 
 Json awkwardNumber(Dice& dice) {
-    static const Json kNumbers = {0, 0, 1, -1, 2, 0.5, -0.5, 1e-3, 1e-9, 1e-40, 100, 300, -1000, 1000000000, -1000000000};
+    static const Json kNumbers = {0,    0,     1,   -1,  2,     0.5,        -0.5,       1e-3,
+                                  1e-9, 1e-40, 100, 300, -1000, 1000000000, -1000000000};
     return dice.oneIn(3) ? Json(dice.below(24)) : dice.oneOf(kNumbers);
 }
 
 std::string awkwardText(Dice& dice) {
-    static const std::vector<std::string> kTexts = {
-        "",     " ",         "\n",        "0",          "1",           "-1",         "7",
-        "true", "nan",       "inf",       "1e38",       "2147483647",  "-2147483648", "a",
-        "a b",  "a_b-c/d,e", "Việt Nam",  "\u200c",     "<b>",         "</b>",       "<i>",
-        "</i>", "</size>",   "</color>",  "<size=2000>", "<size=1e-40>", "<color=red>", "<color='#123'>"};
+    static const std::vector<std::string> kTexts = {"",
+                                                    " ",
+                                                    "\n",
+                                                    "0",
+                                                    "1",
+                                                    "-1",
+                                                    "7",
+                                                    "true",
+                                                    "nan",
+                                                    "inf",
+                                                    "1e38",
+                                                    "2147483647",
+                                                    "-2147483648",
+                                                    "a",
+                                                    "a b",
+                                                    "a_b-c/d,e",
+                                                    "Việt Nam",
+                                                    "\u200c",
+                                                    "<b>",
+                                                    "</b>",
+                                                    "<i>",
+                                                    "</i>",
+                                                    "</size>",
+                                                    "</color>",
+                                                    "<size=2000>",
+                                                    "<size=1e-40>",
+                                                    "<color=red>",
+                                                    "<color='#123'>"};
     std::string text = dice.oneOf(kTexts);
     for (std::size_t doublings = dice.oneIn(8) ? dice.below(9) : 0; doublings > 0; --doublings) {
         text += text;

@@ -34,5 +34,13 @@ TEST(JsonGame, RefusesWhatIsNoGameDocument) {
     }
 }
 
+TEST(JsonGame, RefusesADocumentBeyondTheLimits) {
+    for (const std::string& field : {R"("Waves": [)" + join(List<std::string>(201, "{}"), ",") + "]",
+                                     R"("ImageBg": ")" + std::string(2001, 'a') + '"',
+                                     R"("Other": )" + std::string(200, '[') + std::string(200, ']')}) {
+        EXPECT_THROW(JsonGame::parse(R"({"Ctype": 2, )" + field + "}"), std::length_error);
+    }
+}
+
 } // namespace
 } // namespace lessons
