@@ -45,3 +45,5 @@ configure_file(cmake/ListTests.cmake.in ListTests.cmake @ONLY)
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${PROJECT_BINARY_DIR}/ListTests.cmake")
 
 add_test(NAME layers COMMAND "${CMAKE_COMMAND}" -P "${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake")
+add_test(NAME desktop COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1600x900x24 -noreset"
+    "${PROJECT_SOURCE_DIR}/tests/host/desktop-test" "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")

@@ -1,6 +1,7 @@
 #include "engine/net/BundleLibrary.h"
 
 #include "engine/Host.h"
+#include "engine/assets/jsonLimits.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Files.h"
@@ -12,6 +13,9 @@ namespace {
 
 /// Throws when it is malformed, or names a path that would leave its folder as part of an address.
 Table<std::string> readManifest(std::string_view text) {
+    if (const auto excess = excessOfJson(text)) {
+        throw std::length_error(*excess);
+    }
     Table<std::string> versions;
     for (const auto& [path, version] : nlohmann::json::parse(text).get<std::map<std::string, std::string>>()) {
         if (platform::confinedPath(path) != path || path.find_first_of("%?#") != std::string::npos) {

@@ -1,6 +1,7 @@
 #include "engine/net/SocketIo.h"
 
 #include "engine/World.h"
+#include "engine/assets/jsonLimits.h"
 #include "engine/time/Clock.h"
 #include "platform/Error.h"
 #include "platform/Services.h"
@@ -31,9 +32,14 @@ std::string transportAddress(std::string_view address) {
     return base + "?EIO=4&transport=websocket";
 }
 
+/// What is malformed or too large gives a value that is neither a list nor a map.
+nlohmann::json parseWithinLimits(std::string_view text) {
+    return excessOfJson(text) ? nlohmann::json() : nlohmann::json::parse(text, nullptr, false);
+}
+
 float promisedSilence(std::string_view handshake) {
     try {
-        const auto terms = nlohmann::json::parse(handshake);
+        const auto terms = parseWithinLimits(handshake);
         return (terms.at("pingInterval").get<float>() + terms.at("pingTimeout").get<float>()) / kMillisecondsPerSecond;
     } catch (const nlohmann::json::exception&) {
         return kUsualSilenceSeconds;
@@ -43,7 +49,7 @@ float promisedSilence(std::string_view handshake) {
 /// `event` is a list that begins with the name, perhaps after the number of an acknowledgement.
 std::optional<std::string> nameOf(std::string_view event) {
     event.remove_prefix(std::min(event.find_first_not_of("0123456789"), event.size()));
-    const auto list = nlohmann::json::parse(event, nullptr, false);
+    const auto list = parseWithinLimits(event);
     const bool isNamed = list.is_array() && !list.empty() && list[0].is_string();
     return isNamed ? std::optional(list[0].get<std::string>()) : std::nullopt;
 }

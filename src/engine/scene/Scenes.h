@@ -8,10 +8,11 @@ namespace engine {
 struct NodeDocument;
 
 struct LoadOptions {
-    bool additive = false;             ///< Beside the open scenes, not in their place.
-    bool inBackground = false;         ///< Read at the end of this frame and let in at the end of the next.
-    bool held = false;                 ///< Read, but not let in before `SceneLoad::release`.
-    std::shared_ptr<AssetSource> from; ///< Look only in this bundle.
+    bool additive = false;     ///< Beside the open scenes, not in their place.
+    bool inBackground = false; ///< Read at the end of this frame and let in at the end of the next.
+    bool held = false;         ///< Read, but not let in before `SceneLoad::release`.
+    /// Look only in this bundle. Its scene becomes the active one, even beside others.
+    std::shared_ptr<AssetSource> from;
 };
 
 /// A scene load that was asked for. Dropping the handle does not cancel it.
