@@ -6,8 +6,19 @@
 #include <limits>
 
 namespace platform::sdl {
+namespace {
+
+/// SDL keeps an error text for each thread, and frees it by itself only on the threads that it started.
+void tidyUpAtThreadEnd() {
+    thread_local const struct Tidier {
+        ~Tidier() { SDL_TLSCleanup(); }
+    } tidier;
+}
+
+} // namespace
 
 void fail(std::string_view what) {
+    tidyUpAtThreadEnd();
     throw Error(std::string(what) + ": " + SDL_GetError());
 }
 
@@ -18,6 +29,7 @@ Subsystem::~Subsystem() {
 }
 
 SDL_RWops* openStream(std::string_view bytes) {
+    tidyUpAtThreadEnd();
     if (bytes.empty() || bytes.size() > std::numeric_limits<int>::max()) {
         throw Error("the file is empty or too large");
     }
