@@ -16,11 +16,6 @@ Starters01_21::Starters01_21()
                      .clearsFlyingWord = true,
                      .readingAfterRight = kReadingSeconds}) {}
 
-void Starters01_21::describe(Schema& schema) {
-    SentenceBoard::describe(schema);
-    schema.optional("choinArrow", &Starters01_21::choinArrow);
-}
-
 SentenceBoard::TapTable Starters01_21::taps() {
     TapTable table = SentenceBoard::taps();
     table["content0"].vanishes = true;

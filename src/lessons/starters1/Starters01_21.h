@@ -8,9 +8,6 @@ namespace lessons {
 class Starters01_21 final : public SentenceBoard {
 public:
     Starters01_21();
-    static void describe(Schema& schema);
-
-    List<bool> choinArrow; ///< Scenes carry it; this lesson does not read it.
 
 private:
     TapTable taps() override;

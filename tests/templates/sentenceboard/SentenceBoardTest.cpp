@@ -1,5 +1,6 @@
 #include "templates/sentenceboard/SentenceBoard.h"
 
+#include "core/events/ZQKEvent.h"
 #include "core/relays/ItemClick.h"
 #include "effects/boards/ResultBoard.h"
 #include "support/Playtest.h"
@@ -244,6 +245,42 @@ TEST(SentenceBoard, AChoiceThatVanishedIsBackForTheRetry) {
     child.choose("content0", "one");
     child.choose("Two", "horse");
     EXPECT_TRUE(child.heard("yes"));
+}
+
+TEST(SentenceBoard, ACheckEndsItsTryForTapsTimersAndWordsOnTheirWay) {
+    Child child(kVanishing.id);
+    child.lesson().isAutoCheck = true;
+    child.awaitTurn();
+    child.fill(kVanishing.sentences[0]);
+    EXPECT_TRUE(child.heard("yes"));
+    // An automatic check leaves the input open, but a check during its feedback is not heard.
+    child.wait(1);
+    child.tap("btncheck");
+    child.until("sound effect");
+    EXPECT_TRUE(*ZQKEvent::Gamelock);
+
+    // Checked before the input would open: the opening, due 3 s into the question, does not come in the feedback.
+    const float asked = child.now();
+    child.choose("One", "two");
+    child.tap("btncheck");
+    EXPECT_FALSE(*ZQKEvent::Gamelock);
+    child.wait(asked + 3.3F - child.now());
+    EXPECT_FALSE(*ZQKEvent::Gamelock);
+    EXPECT_FALSE(child.boardsAreHome());
+
+    // A word still on its way when the check comes stays out of the gap and leaves the boards alone.
+    child.awaitTurn();
+    child.wait(1);
+    child.tap("Board1/One");
+    child.tap("btncheck");
+    child.wait(kLandingSeconds);
+    EXPECT_EQ(child.textOf("Gap1/Word"), "");
+    EXPECT_TRUE(child.boardsAreHome());
+    // Two misses, and the second question is still asked.
+    EXPECT_FALSE(child.sees("Heart1"));
+    EXPECT_TRUE(child.sees("Heart2"));
+    EXPECT_EQ(child.countOf("sound yes"), 1);
+    EXPECT_EQ(child.textOf("Between"), "pink");
 }
 
 } // namespace
