@@ -280,6 +280,11 @@ void SentenceBoard::combackGame() {
     inviteAnswer();
 }
 
+void SentenceBoard::closePanel() const {
+    hide({kPanel, kClosePanelArrow});
+    show({kOpenPanelArrow});
+}
+
 void SentenceBoard::show(const List<int>& items) const {
     for (const int item : items) {
         itemGame(item).show();

@@ -134,6 +134,8 @@ protected:
     void slideBoards(bool isHome);
     /// A question without a second word has no second gap, and the hint takes its place.
     void placeHint(int asked);
+    /// The panel of choices closed, and the arrow that opens it on show.
+    void closePanel() const;
     void show(const List<int>& items) const;
     void hide(const List<int>& items) const;
     void write(int item, std::string text) const { labelOf(itemGame(item)).setText(std::move(text)); }
