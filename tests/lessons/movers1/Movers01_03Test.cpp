@@ -1,0 +1,145 @@
+#include "core/events/ZQKEvent.h"
+#include "support/Playtest.h"
+
+#include <map>
+
+namespace lessons {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+constexpr float kFrames = 0.06F;
+constexpr const char* kThisAndThat = "gamemv1_Movers0103";
+
+struct Form {
+    std::string answer;
+    bool isSecond; ///< Of many things: the form that is asked two times in three.
+    std::string full;
+};
+
+// The sample's questions, by the first child's sentence.
+const std::map<std::string, Form> kForms{
+    {"What's this?", {"grapes", false, "This is a bunch of grapes."}},
+    {"What are those?", {"grapes", true, "Those are grapes."}},
+    {"What's that?", {"books", false, "That is a pile of books."}},
+    {"What are these?", {"books", true, "These are books."}},
+    {"Look! What's this?", {"socks", false, "This is a pair of socks."}},
+    {"Look! What are those?", {"socks", true, "Those are socks."}},
+    {"And what's that?", {"flowers", false, "That is a bunch of flowers."}},
+    {"And what are these?", {"flowers", true, "These are flowers."}},
+};
+
+struct Turn {
+    std::string asked;
+    Form form;
+    float start = 0;
+};
+
+/// Waits until the first child asks another question than that.
+Turn nextTurn(Playtest& child, const std::string& previousAnswer = {}) {
+    auto asked = kForms.end();
+    child.until([&] {
+        asked = kForms.find(trimmed(child.textOf("Bubble0")));
+        return asked != kForms.end() && asked->second.answer != previousAnswer;
+    });
+    return {asked->first, asked->second, child.now()};
+}
+
+float tapAnswer(Playtest& child, const Turn& turn, bool rightly) {
+    child.awaitTurn();
+    if (rightly) {
+        child.tap("Answers/" + turn.form.answer);
+    } else {
+        child.tapOtherThan("Answers/" + turn.form.answer);
+    }
+    return child.now();
+}
+
+/// The first sentences that the board showed, in turn.
+std::vector<std::string> boardSentences(Playtest& child) {
+    std::vector<std::string> shown;
+    const std::string label = "Canvas/End/Line0/Label ";
+    for (const auto& line : child.lines()) {
+        if (line.kind == "text" && line.detail.starts_with(label) && line.detail.size() > label.size()) {
+            shown.push_back(trimmed(line.detail.substr(label.size())));
+        }
+    }
+    return shown;
+}
+
+TEST(ThisAndThat, EachTurnAsksOneFormOnTimeAndTheBoardReplaysTheFormsAsked) {
+    Playtest child(kThisAndThat);
+    child.tap("start");
+    const float started = child.now();
+    Turn turn = nextTurn(child);
+    EXPECT_NEAR(turn.start - started, 1.5F, kFrames);
+    std::vector<std::string> asked;
+    for (int round = 0; round < 4; ++round) {
+        asked.push_back(turn.asked);
+        EXPECT_NEAR(child.awaitTurn(), 4.5F, kFrames) << "after the question, and before the reply's clip";
+        EXPECT_NEAR(child.timeOf("sound ask-" + turn.form.answer), turn.start + 3, kFrames);
+        EXPECT_FALSE(child.heard(turn.form.answer));
+        EXPECT_NEAR(child.until("sound " + turn.form.answer), 1.5F, kFrames) << "the reply, at twice the step";
+        const float tapped = tapAnswer(child, turn, true);
+        EXPECT_NEAR(child.until("sound effect"), 0.5F + 1, kFrames) << "the flight";
+        child.until([&] { return child.textOf("Bubble1") == turn.form.full; }, 2);
+        child.until("sound star");
+        if (round < 3) {
+            turn = nextTurn(child, turn.form.answer);
+            EXPECT_NEAR(turn.start - tapped, 0.5F + 1 + 2.5F + 2.5F, kFrames);
+        } else {
+            child.until([&] { return child.sees("End"); });
+            EXPECT_NEAR(child.now() - tapped, 0.5F + 1 + 2.5F + 2.5F, kFrames);
+        }
+    }
+    child.until("host IDFinish");
+    EXPECT_THAT(boardSentences(child), ElementsAreArray(asked));
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+
+    child.tap("replay");
+    child.until("scene ");
+    nextTurn(child);
+    EXPECT_FALSE(child.sees("start")) << "a replay skips the intro";
+}
+
+TEST(ThisAndThat, AfterAGivenUpQuestionTheBoardPairsEachRightAnswerWithItsOwnForm) {
+    Playtest child(kThisAndThat, {.seed = 2});
+    child.tap("start");
+    Turn lost = nextTurn(child);
+    tapAnswer(child, lost, false);
+    EXPECT_TRUE(child.heard("no"));
+    EXPECT_NEAR(child.awaitTurn(), 1.25F, kFrames) << "a second try";
+    const float missed = tapAnswer(child, lost, false);
+    EXPECT_NEAR(child.until("sound effect"), 1.25F + 1, kFrames) << "the reveal";
+    child.until([&] { return child.textOf("Bubble1") == lost.form.full; }, 2);
+
+    std::vector<std::string> found;
+    Turn turn = nextTurn(child, lost.form.answer);
+    EXPECT_NEAR(turn.start - missed, 1.25F + 1 + 3 + 2.5F, kFrames);
+    for (int round = 1; round < 4; ++round) {
+        found.push_back(turn.asked);
+        tapAnswer(child, turn, true);
+        if (round < 3) {
+            turn = nextTurn(child, turn.form.answer);
+        }
+    }
+    ASSERT_NE(kForms.at(found[0]).isSecond, lost.form.isSecond) << "a seed where the forms of the first turns differ";
+    child.until("host IDFinish");
+    EXPECT_THAT(boardSentences(child), ElementsAreArray(found));
+}
+
+TEST(ThisAndThat, TheSecondFormIsAskedTwiceAsOftenAsTheFirst) {
+    int second = 0;
+    constexpr int kRuns = 60;
+    for (int seed = 1; seed <= kRuns; ++seed) {
+        Playtest child(kThisAndThat, {.seed = static_cast<std::uint64_t>(seed)});
+        child.tap("start");
+        second += nextTurn(child).form.isSecond ? 1 : 0;
+    }
+    EXPECT_GT(second, kRuns / 2);
+    EXPECT_LT(second, kRuns * 5 / 6);
+}
+
+} // namespace
+} // namespace lessons
