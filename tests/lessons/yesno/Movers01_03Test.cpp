@@ -1,7 +1,5 @@
 #include "core/events/ZQKEvent.h"
-#include "support/Playtest.h"
-
-#include <map>
+#include "lessons/yesno/DialoguePlay.h"
 
 namespace lessons {
 namespace {
@@ -9,7 +7,6 @@ namespace {
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-constexpr float kFrames = 0.06F;
 constexpr const char* kThisAndThat = "gamemv1_Movers0103";
 
 struct Form {
@@ -30,63 +27,39 @@ const std::map<std::string, Form> kForms{
     {"And what are these?", {"flowers", true, "These are flowers."}},
 };
 
-struct Turn {
-    std::string asked;
-    Form form;
-    float start = 0;
-};
-
-/// Waits until the first child asks another question than that.
-Turn nextTurn(Playtest& child, const std::string& previousAnswer = {}) {
-    auto asked = kForms.end();
-    child.until([&] {
-        asked = kForms.find(trimmed(child.textOf("Bubble0")));
-        return asked != kForms.end() && asked->second.answer != previousAnswer;
-    });
-    return {asked->first, asked->second, child.now()};
+Answers answersOf(const std::map<std::string, Form>& forms) {
+    Answers answers;
+    for (const auto& [asked, form] : forms) {
+        answers[asked] = form.answer;
+    }
+    return answers;
 }
 
-float tapAnswer(Playtest& child, const Turn& turn, bool rightly) {
-    child.awaitTurn();
-    if (rightly) {
-        child.tap("Answers/" + turn.form.answer);
-    } else {
-        child.tapOtherThan("Answers/" + turn.form.answer);
-    }
-    return child.now();
-}
+const Answers kAnswers = answersOf(kForms);
 
-/// The first sentences that the board showed, in turn.
-std::vector<std::string> boardSentences(Playtest& child) {
-    std::vector<std::string> shown;
-    const std::string label = "Canvas/End/Line0/Label ";
-    for (const auto& line : child.lines()) {
-        if (line.kind == "text" && line.detail.starts_with(label) && line.detail.size() > label.size()) {
-            shown.push_back(trimmed(line.detail.substr(label.size())));
-        }
-    }
-    return shown;
+const Form& formOf(const Turn& turn) {
+    return kForms.at(turn.asked);
 }
 
 TEST(ThisAndThat, EachTurnAsksOneFormOnTimeAndTheBoardReplaysTheFormsAsked) {
     Playtest child(kThisAndThat);
     child.tap("start");
     const float started = child.now();
-    Turn turn = nextTurn(child);
+    Turn turn = nextTurn(child, kAnswers);
     EXPECT_NEAR(turn.start - started, 1.5F, kFrames);
     std::vector<std::string> asked;
     for (int round = 0; round < 4; ++round) {
         asked.push_back(turn.asked);
         EXPECT_NEAR(child.awaitTurn(), 4.5F, kFrames) << "after the question, and before the reply's clip";
-        EXPECT_NEAR(child.timeOf("sound ask-" + turn.form.answer), turn.start + 3, kFrames);
-        EXPECT_FALSE(child.heard(turn.form.answer));
-        EXPECT_NEAR(child.until("sound " + turn.form.answer), 1.5F, kFrames) << "the reply, at twice the step";
+        EXPECT_NEAR(child.timeOf("sound ask-" + turn.answer), turn.start + 3, kFrames);
+        EXPECT_FALSE(child.heard(turn.answer));
+        EXPECT_NEAR(child.until("sound " + turn.answer), 1.5F, kFrames) << "the reply, at twice the step";
         const float tapped = tapAnswer(child, turn, true);
         EXPECT_NEAR(child.until("sound effect"), 0.5F + 1, kFrames) << "the flight";
-        child.until([&] { return child.textOf("Bubble1") == turn.form.full; }, 2);
+        child.until([&] { return child.textOf("Bubble1") == formOf(turn).full; }, 2);
         child.until("sound star");
         if (round < 3) {
-            turn = nextTurn(child, turn.form.answer);
+            turn = nextTurn(child, kAnswers, turn.answer);
             EXPECT_NEAR(turn.start - tapped, 0.5F + 1 + 2.5F + 2.5F, kFrames);
         } else {
             child.until([&] { return child.sees("End"); });
@@ -94,39 +67,40 @@ TEST(ThisAndThat, EachTurnAsksOneFormOnTimeAndTheBoardReplaysTheFormsAsked) {
         }
     }
     child.until("host IDFinish");
-    EXPECT_THAT(boardSentences(child), ElementsAreArray(asked));
+    EXPECT_THAT(boardLines(child), ElementsAreArray(asked));
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
 
     child.tap("replay");
     child.until("scene ");
-    nextTurn(child);
+    nextTurn(child, kAnswers);
     EXPECT_FALSE(child.sees("start")) << "a replay skips the intro";
 }
 
 TEST(ThisAndThat, AfterAGivenUpQuestionTheBoardPairsEachRightAnswerWithItsOwnForm) {
     Playtest child(kThisAndThat, {.seed = 2});
     child.tap("start");
-    Turn lost = nextTurn(child);
+    Turn lost = nextTurn(child, kAnswers);
     tapAnswer(child, lost, false);
     EXPECT_TRUE(child.heard("no"));
     EXPECT_NEAR(child.awaitTurn(), 1.25F, kFrames) << "a second try";
     const float missed = tapAnswer(child, lost, false);
     EXPECT_NEAR(child.until("sound effect"), 1.25F + 1, kFrames) << "the reveal";
-    child.until([&] { return child.textOf("Bubble1") == lost.form.full; }, 2);
+    child.until([&] { return child.textOf("Bubble1") == formOf(lost).full; }, 2);
 
     std::vector<std::string> found;
-    Turn turn = nextTurn(child, lost.form.answer);
+    Turn turn = nextTurn(child, kAnswers, lost.answer);
     EXPECT_NEAR(turn.start - missed, 1.25F + 1 + 3 + 2.5F, kFrames);
     for (int round = 1; round < 4; ++round) {
         found.push_back(turn.asked);
         tapAnswer(child, turn, true);
         if (round < 3) {
-            turn = nextTurn(child, turn.form.answer);
+            turn = nextTurn(child, kAnswers, turn.answer);
         }
     }
-    ASSERT_NE(kForms.at(found[0]).isSecond, lost.form.isSecond) << "a seed where the forms of the first turns differ";
+    ASSERT_NE(kForms.at(found[0]).isSecond, formOf(lost).isSecond)
+        << "a seed where the forms of the first turns differ";
     child.until("host IDFinish");
-    EXPECT_THAT(boardSentences(child), ElementsAreArray(found));
+    EXPECT_THAT(boardLines(child), ElementsAreArray(found));
 }
 
 TEST(ThisAndThat, TheSecondFormIsAskedTwiceAsOftenAsTheFirst) {
@@ -135,7 +109,7 @@ TEST(ThisAndThat, TheSecondFormIsAskedTwiceAsOftenAsTheFirst) {
     for (int seed = 1; seed <= kRuns; ++seed) {
         Playtest child(kThisAndThat, {.seed = static_cast<std::uint64_t>(seed)});
         child.tap("start");
-        second += nextTurn(child).form.isSecond ? 1 : 0;
+        second += formOf(nextTurn(child, kAnswers)).isSecond ? 1 : 0;
     }
     EXPECT_GT(second, kRuns / 2);
     EXPECT_LT(second, kRuns * 5 / 6);

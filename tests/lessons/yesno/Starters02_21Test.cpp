@@ -1,51 +1,23 @@
 #include "core/events/ZQKEvent.h"
-#include "support/Playtest.h"
-
-#include <map>
+#include "lessons/yesno/DialoguePlay.h"
 
 namespace lessons {
 namespace {
 
 using testing::ElementsAre;
 
-constexpr float kFrames = 0.06F;
 constexpr const char* kTalk = "gamesst2_Starters0221";
 
-const std::map<std::string, std::string> kAnswers{
+const Answers kAnswers{
     {"What's in the sky?", "kite"},   {"What's in the water?", "fish"}, {"What's for lunch?", "hamburger"},
     {"What's in your bed?", "teddy"}, {"What's on the table?", "cake"},
 };
-
-struct Turn {
-    std::string answer;
-    float start;
-};
-
-/// Waits until the first child asks something else than that.
-Turn nextTurn(Playtest& child, const std::string& previous = {}) {
-    auto asked = kAnswers.end();
-    child.until([&] {
-        asked = kAnswers.find(trimmed(child.textOf("Bubble0")));
-        return asked != kAnswers.end() && asked->second != previous;
-    });
-    return {asked->second, child.now()};
-}
-
-float tapAnswer(Playtest& child, const Turn& turn, bool rightly) {
-    child.awaitTurn();
-    if (rightly) {
-        child.tap("Answers/" + turn.answer);
-    } else {
-        child.tapOtherThan("Answers/" + turn.answer);
-    }
-    return child.now();
-}
 
 TEST(TwoKidsTalk, EachTurnIsToldAndAnsweredOnTimeAndTheBoardTellsTheHost) {
     Playtest child(kTalk);
     child.tap("start");
     const float started = child.now();
-    Turn turn = nextTurn(child);
+    Turn turn = nextTurn(child, kAnswers);
     EXPECT_NEAR(turn.start - started, 1.5F, kFrames);
     for (int round = 0; round < 5; ++round) {
         EXPECT_FALSE(child.sees("Bubble1")) << "the reply comes after the question";
@@ -58,7 +30,7 @@ TEST(TwoKidsTalk, EachTurnIsToldAndAnsweredOnTimeAndTheBoardTellsTheHost) {
         child.until("sound star");
         EXPECT_NEAR(child.until("sound " + turn.answer), 1.5F, kFrames) << "the reply again, for the star";
         if (round < 4) {
-            turn = nextTurn(child, turn.answer);
+            turn = nextTurn(child, kAnswers, turn.answer);
             EXPECT_NEAR(turn.start - tapped, 2.5F / 2 + 2.5F / 3 + 2.5F + 1.25F, kFrames);
         } else {
             child.until([&] { return child.sees("End"); });
@@ -72,21 +44,21 @@ TEST(TwoKidsTalk, EachTurnIsToldAndAnsweredOnTimeAndTheBoardTellsTheHost) {
 
     child.tap("replay");
     child.until("scene ");
-    nextTurn(child);
+    nextTurn(child, kAnswers);
     EXPECT_FALSE(child.sees("start")) << "a replay skips the intro";
 }
 
 TEST(TwoKidsTalk, ASecondMissShowsTheAnswerAndKeepsItsTalkOffTheBoard) {
     Playtest child(kTalk, {.seed = 5});
     child.tap("start");
-    const Turn found = nextTurn(child);
+    const Turn found = nextTurn(child, kAnswers);
     tapAnswer(child, found, false);
     EXPECT_TRUE(child.heard("no"));
     EXPECT_NEAR(child.awaitTurn(), 0.5F, kFrames);
     tapAnswer(child, found, true);
     const std::string reply = child.textOf("Bubble1");
 
-    Turn turn = nextTurn(child, found.answer);
+    Turn turn = nextTurn(child, kAnswers, found.answer);
     for (int round = 1; round < 5; ++round) {
         tapAnswer(child, turn, false);
         const float missed = tapAnswer(child, turn, false);
@@ -94,7 +66,7 @@ TEST(TwoKidsTalk, ASecondMissShowsTheAnswerAndKeepsItsTalkOffTheBoard) {
         child.until("sound star");
         EXPECT_FALSE(*ZQKEvent::Gamelock);
         if (round < 4) {
-            turn = nextTurn(child, turn.answer);
+            turn = nextTurn(child, kAnswers, turn.answer);
             EXPECT_NEAR(turn.start - missed, 0.5F + 2.5F + 1.25F, kFrames);
         }
     }
