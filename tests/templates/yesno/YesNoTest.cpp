@@ -1,5 +1,6 @@
 #include "core/events/EventManager.h"
 #include "core/events/ZQKEvent.h"
+#include "pack/Fixture.h"
 #include "support/Playtest.h"
 #include "templates/yesno/YesNoLesson.h"
 
@@ -314,6 +315,19 @@ TEST(YesNo, AnInputClockShorterThanTheQuestionsOpensTheInputBeforeTheQuestionIsS
     EXPECT_NEAR(child.until("sound effect"), 2, kFrames) << "the flight, a third of the step after the verdict's half";
     EXPECT_NEAR(child.until("Bubble0/Label A cat purrs."), 1, kFrames);
     EXPECT_NEAR(child.until("Bubble0/Label A dog barks."), 2.5F + 3.5F, kFrames) << "its gap is its full answer";
+}
+
+TEST(YesNo, AMemberThatMovesOnOnlyThroughItsPopupRefusesASceneWithoutOne) {
+    const auto scene = [](std::string_view controller) {
+        return concat("- {name: Lesson, ", controller, ": {scenesGames: [., ., .], _soundManager: Sounds}}\n",
+                      "- {use: theme/sound/main}\n");
+    };
+    for (const char* controller : {"Movers02_01", "Movers01_03", "Movers02_02"}) {
+        EXPECT_THAT(
+            [&] { pack::packFixture(scene(controller)); },
+            testing::ThrowsMessage<std::exception>(testing::HasSubstr(concat(controller, ": 'control' is missing"))));
+    }
+    EXPECT_NO_THROW(pack::packFixture(scene("Flyers01_09")));
 }
 
 } // namespace
