@@ -39,6 +39,24 @@ inline float tapAnswer(Playtest& child, const Turn& turn, bool rightly) {
     return child.now();
 }
 
+/// Misses the first question, checks how long until the second try and finds it then. Returns that question.
+inline Turn missOnceThenFind(Playtest& child, const Answers& answers, float secondsToRetry) {
+    const Turn turn = nextTurn(child, answers);
+    tapAnswer(child, turn, false);
+    EXPECT_TRUE(child.heard("no"));
+    EXPECT_NEAR(child.awaitTurn(), secondsToRetry, kFrames) << "a second try";
+    tapAnswer(child, turn, true);
+    return turn;
+}
+
+/// Replays from the end page, and expects the first question at once.
+inline void expectAReplayToSkipTheIntro(Playtest& child, const Answers& answers) {
+    child.tap("replay");
+    child.until("scene ");
+    nextTurn(child, answers);
+    EXPECT_FALSE(child.sees("start")) << "a replay skips the intro";
+}
+
 /// What the end page's label of that line showed, in turn; a reading shows each text more than once.
 inline std::vector<std::string> boardLines(Playtest& child, int line = 0) {
     std::vector<std::string> shown;

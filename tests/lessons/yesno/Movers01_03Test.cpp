@@ -70,10 +70,7 @@ TEST(ThisAndThat, EachTurnAsksOneFormOnTimeAndTheBoardReplaysTheFormsAsked) {
     EXPECT_THAT(boardLines(child), ElementsAreArray(asked));
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
 
-    child.tap("replay");
-    child.until("scene ");
-    nextTurn(child, kAnswers);
-    EXPECT_FALSE(child.sees("start")) << "a replay skips the intro";
+    expectAReplayToSkipTheIntro(child, kAnswers);
 }
 
 TEST(ThisAndThat, AfterAGivenUpQuestionTheBoardPairsEachRightAnswerWithItsOwnForm) {

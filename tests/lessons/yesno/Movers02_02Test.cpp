@@ -66,20 +66,13 @@ TEST(WhatsTheMatter, AnAnswerIsTakenAtOnceAndTheReplyFillsBothBubbles) {
     EXPECT_THAT(boardLines(child), ElementsAreArray(replies));
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
 
-    child.tap("replay");
-    child.until("scene ");
-    nextTurn(child, kAnswers);
-    EXPECT_FALSE(child.sees("start")) << "a replay skips the intro";
+    expectAReplayToSkipTheIntro(child, kAnswers);
 }
 
 TEST(WhatsTheMatter, ASecondMissGivesTheReplyAtOnceAndKeepsItOffTheBoard) {
     Playtest child(kMatter, {.seed = 3});
     child.tap("start");
-    const Turn found = nextTurn(child, kAnswers);
-    tapAnswer(child, found, false);
-    EXPECT_TRUE(child.heard("no"));
-    EXPECT_NEAR(child.awaitTurn(), 3, kFrames) << "a second try, a step later";
-    tapAnswer(child, found, true);
+    const Turn found = missOnceThenFind(child, kAnswers, 3);
 
     Turn turn = nextTurn(child, kAnswers, found.answer);
     for (int round = 1; round < 4; ++round) {

@@ -42,20 +42,13 @@ TEST(TwoKidsTalk, EachTurnIsToldAndAnsweredOnTimeAndTheBoardTellsTheHost) {
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
     EXPECT_EQ(child.textOf("replay"), "replay");
 
-    child.tap("replay");
-    child.until("scene ");
-    nextTurn(child, kAnswers);
-    EXPECT_FALSE(child.sees("start")) << "a replay skips the intro";
+    expectAReplayToSkipTheIntro(child, kAnswers);
 }
 
 TEST(TwoKidsTalk, ASecondMissShowsTheAnswerAndKeepsItsTalkOffTheBoard) {
     Playtest child(kTalk, {.seed = 5});
     child.tap("start");
-    const Turn found = nextTurn(child, kAnswers);
-    tapAnswer(child, found, false);
-    EXPECT_TRUE(child.heard("no"));
-    EXPECT_NEAR(child.awaitTurn(), 0.5F, kFrames);
-    tapAnswer(child, found, true);
+    const Turn found = missOnceThenFind(child, kAnswers, 0.5F);
     const std::string reply = child.textOf("Bubble1");
 
     Turn turn = nextTurn(child, kAnswers, found.answer);
