@@ -28,6 +28,8 @@ TEST(TwoKidsTalk, EachTurnIsToldAndAnsweredOnTimeAndTheBoardTellsTheHost) {
         EXPECT_TRUE(child.heard("yes"));
         EXPECT_NEAR(child.until("sound effect"), 2.5F / 2 + 2.5F / 3, kFrames) << "the flight";
         child.until("sound star");
+        EXPECT_TRUE(child.heard(turn.answer));
+        EXPECT_FALSE(*ZQKEvent::Gamelock) << "the reply's clip does not open the input again";
         EXPECT_NEAR(child.until("sound " + turn.answer), 1.5F, kFrames) << "the reply again, for the star";
         if (round < 4) {
             turn = nextTurn(child, kAnswers, turn.answer);
