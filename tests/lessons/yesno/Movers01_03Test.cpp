@@ -57,6 +57,7 @@ TEST(ThisAndThat, EachTurnAsksOneFormOnTimeAndTheBoardReplaysTheFormsAsked) {
         const float tapped = tapAnswer(child, turn, true);
         EXPECT_NEAR(child.until("sound effect"), 0.5F + 1, kFrames) << "the flight";
         child.until([&] { return child.textOf("Bubble1") == formOf(turn).full; }, 2);
+        EXPECT_FALSE(child.sees("Bubble0")) << "the answer's showing leaves the question";
         child.until("sound star");
         if (round < 3) {
             turn = nextTurn(child, kAnswers, turn.answer);
@@ -83,6 +84,8 @@ TEST(ThisAndThat, AfterAGivenUpQuestionTheBoardPairsEachRightAnswerWithItsOwnFor
     const float missed = tapAnswer(child, lost, false);
     EXPECT_NEAR(child.until("sound effect"), 1.25F + 1, kFrames) << "the reveal";
     child.until([&] { return child.textOf("Bubble1") == formOf(lost).full; }, 2);
+    child.wait(1);
+    EXPECT_TRUE(child.sees("Bubble0")) << "a reveal asks again, with the full reply";
 
     std::vector<std::string> found;
     Turn turn = nextTurn(child, kAnswers, lost.answer);
