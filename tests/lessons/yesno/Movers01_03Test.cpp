@@ -115,5 +115,31 @@ TEST(ThisAndThat, TheSecondFormIsAskedTwiceAsOftenAsTheFirst) {
     EXPECT_LT(second, kRuns * 5 / 6);
 }
 
+TEST(ThisAndThat, AGivenUpQuestionRevealsItsOwnAnswerWhereTwoQuestionsOpenAlike) {
+    auto child = Playtest::fixture(R"(
+- use: theme/yesno/this-that
+  title: Pets
+  settings: {checkRandom: true}
+  questions:
+    - answer: cat
+      one: {ask: What's this?, gap: This is a . . ., full: This is a cat., near: true}
+      many: {ask: What are those?, gap: Those are . . ., full: Those are cats., near: false}
+    - answer: dog
+      one: {ask: What's this?, gap: This is a . . ., full: This is a dog., near: true}
+      many: {ask: What are those?, gap: Those are . . ., full: Those are dogs., near: false}
+)");
+    child.tap("start");
+    child.awaitTurn();
+    child.tap("Answers/dog");
+    child.awaitTurn();
+    const Vec3 cat = child.node("Answers/cat").anchoredPosition();
+    const Vec3 dog = child.node("Answers/dog").anchoredPosition();
+    child.tap("Answers/dog");
+    child.until("sound star");
+    EXPECT_NE(child.node("Answers/cat").anchoredPosition(), cat) << "the cat flies to its place";
+    EXPECT_EQ(child.node("Answers/dog").anchoredPosition(), dog);
+    EXPECT_THAT(child.textOf("Bubble1"), testing::HasSubstr("cat"));
+}
+
 } // namespace
 } // namespace lessons
