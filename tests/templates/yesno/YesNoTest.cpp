@@ -36,6 +36,7 @@ const std::map<std::string, std::string> kAnswers{
     {"Who purrs?", "cat"},
     {"Who barks?", "dog"},
     {"It is . . .", "cat"},
+    {"A dog barks.", "dog"}, // with the reply in the bubble, where it has no gap
 };
 
 struct Question {
@@ -328,6 +329,17 @@ TEST(YesNo, AMemberThatMovesOnOnlyThroughItsPopupRefusesASceneWithoutOne) {
             testing::ThrowsMessage<std::exception>(testing::HasSubstr(concat(controller, ": 'control' is missing"))));
     }
     EXPECT_NO_THROW(pack::packFixture(scene("Flyers01_09")));
+}
+
+TEST(YesNo, TheAnimalLessonGivesUpSilentlyOnItsOwnSteps) {
+    auto child = pets("  controller: Movers02_01\n  settings: {checkRandom: true, NextWhenFail: true}");
+    child.tap("start");
+    const Question cat = nextQuestion(child);
+    answer(child, cat, false);
+    EXPECT_NEAR(child.awaitTurn(), 2.5F, kFrames);
+    const float missed = answer(child, cat, false);
+    EXPECT_NEAR(nextQuestion(child, "cat").start, missed + 2.5F + 2.5F + 3.5F, kFrames);
+    EXPECT_FALSE(child.heard("star"));
 }
 
 } // namespace
