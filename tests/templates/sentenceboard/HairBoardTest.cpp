@@ -80,13 +80,15 @@ TEST(HairBoard, AnEmptySentenceOrAnotherHairIsWrongAndEverythingComesBack) {
     EXPECT_FALSE(child.sees("Heart0"));
 
     child.findHair(kPeople[1]);
-    child.wait(1);
+    child.choose("One", "short");
     child.tap("btncheckHair");
     EXPECT_FALSE(child.sees("btncheckHair"));
     EXPECT_NEAR(child.awaitTurn(), 3.5, kFrames);
     EXPECT_FALSE(child.sees("Heart1"));
     EXPECT_TRUE(child.canTap("btncheckHair"));
     EXPECT_TRUE(child.canTap("btncheck"));
+    EXPECT_TRUE(child.canTap(child.tile("One", "short")));
+    EXPECT_EQ(child.textOf("Gap1/Word"), "");
 
     // The sentence is checked against the last hair that was tapped.
     child.findHair(blond);
