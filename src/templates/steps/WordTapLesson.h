@@ -1,0 +1,61 @@
+#pragma once
+
+#include "templates/steps/WordButtonLesson.h"
+
+namespace lessons {
+
+/// How a word-tap lesson's popup grows, in seconds, and what it reads.
+struct WordTapHabits {
+    float popupGrows = 0.5F;       ///< At each question.
+    float reviewPopupGrows = 0.6F; ///< At each question of the review.
+    bool readsRightTap = false;    ///< A right tap says its word at once, as a wrong one does.
+};
+
+/// A popup with a prompt and an empty slot, which the tapped word fills. Figures of the scene pulse while their word is
+/// asked. A wrong tap says the tapped word, and giving up says the right one. Every question is reviewed on the play
+/// page, in the order it was asked, five seconds apart.
+class WordTapLesson : public WordButtonLesson {
+public:
+    static void describe(Schema& schema);
+
+    /// Pauses every pulse.
+    void stopAllLearnTween();
+
+    List<std::string> content; ///< Each question's prompt.
+    Ref<Label> textPopUp;      ///< The prompt.
+    Ref<Label> txtResult;      ///< The slot: dots until the word is in.
+    Ref<Node> mainPopup;       ///< What holds the two.
+    Ref<Node> Pos;             ///< Where the right word lands.
+    List<Ref<Node>> hums;      ///< The figures that pulse. The first two never do.
+
+protected:
+    WordTapLesson(StepHabits steps, ButtonHabits buttons, WordTapHabits tap);
+
+    static constexpr float kReviewInterval = 5;
+
+    int questionCount() const override { return content.count(); }
+    Ref<Node> placeOf(int /*question*/) const override { return Pos; }
+    void callSettings() override;
+    void setStaticBegin() override;
+    void startBegin() override;
+    void askQuestion(int question) override;
+    void rewardAnswer(int question) override;
+    void noteMiss(int question) override;
+    void revealAnswer(int question) override;
+    void leaveQuestion(int question) override;
+    void showAnswer(int question, bool wasFound) override;
+    void showEnd(int question) override;
+    StepEnding ending(bool isAllRight) const override;
+
+    /// Resumes the pulses of the figures that go with the word.
+    void checkTalk(const std::string& word);
+
+private:
+    void fillSlot(int question);
+    void growPopup(float seconds);
+
+    WordTapHabits tap_;
+    List<Tween> _learnTween; ///< A pulse for each figure.
+};
+
+} // namespace lessons
