@@ -11,6 +11,7 @@ using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 constexpr const char* kCatsDay = "gamesst2_Starters0201";
+constexpr const char* kPark = "gamesst2_Starters0215";
 constexpr int kQuestions = 4;
 
 /// The times of one lesson, in seconds.
@@ -57,7 +58,8 @@ Vec3 placeOf(Playtest& child, const std::string& word) {
 class WordTap : public testing::TestWithParam<TapLesson> {};
 
 INSTANTIATE_TEST_SUITE_P(Steps, WordTap,
-                         testing::Values(TapLesson{kCatsDay, 1, false, 1.1F, 1.25F, 2.25F, true, 5, 5, true}));
+                         testing::Values(TapLesson{kCatsDay, 1, false, 1.1F, 1.25F, 2.25F, true, 5, 5, true},
+                                         TapLesson{kPark, 4, true, 1.6F, 2.5F, 4.1F, false, 1, 3, false}));
 
 TEST_P(WordTap, RightTapsFillTheSlotAndTheReviewRepeatsEveryQuestionInTurn) {
     const TapLesson& lesson = GetParam();
