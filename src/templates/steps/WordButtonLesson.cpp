@@ -29,8 +29,12 @@ void WordButtonLesson::callSettings() {
     }
 }
 
-void WordButtonLesson::askQuestion(int /*question*/) {
-    setPosBegin();
+void WordButtonLesson::askQuestion(int question) {
+    if (const List<Ref<Node>> three = threeFor(question); three.empty()) {
+        setPosBegin();
+    } else {
+        dealThree(three);
+    }
     if (buttons_.deal.showsAfter > 0) {
         performAfter("setPosClear", buttons_.deal.showsAfter);
     } else {
@@ -45,6 +49,14 @@ void WordButtonLesson::setPosBegin() {
     const ButtonDeal& deal = buttons_.deal;
     for (int i = 0; i < ITEMMAX; ++i) {
         tween::moveRect(btnFullClick[i], _PosBtn[_randoms[i]], deal.seconds).ease(deal.ease).after(deal.delay);
+    }
+}
+
+void WordButtonLesson::dealThree(const List<Ref<Node>>& three) {
+    parkAll(btnFullClick);
+    const ButtonDeal& deal = buttons_.threeDeal;
+    for (int slot = 0; slot < three.count(); ++slot) {
+        tween::moveLocal(three[slot], _PosBtn[slot], deal.seconds).ease(deal.ease).after(deal.delay);
     }
 }
 

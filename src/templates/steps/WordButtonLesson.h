@@ -25,6 +25,7 @@ struct ButtonFlight {
 
 struct ButtonHabits {
     ButtonDeal deal{};
+    ButtonDeal threeDeal{}; ///< For the three buttons of a lesson that offers only three.
     ButtonFlight found{};
     ButtonFlight revealed{};
     bool hasOneEnding = false; ///< It ends as if all were right, whatever happened.
@@ -75,6 +76,8 @@ protected:
 
     /// Deals the buttons. The order of the questions is also that of the slots, so each always gets the same one.
     virtual void setPosBegin();
+    /// For a lesson that offers only three buttons for the question, the three, in their slots' order. Empty otherwise.
+    virtual List<Ref<Node>> threeFor(int /*question*/) const { return {}; }
     virtual ButtonFlight flightOf(int /*question*/, bool wasFound) const {
         return wasFound ? buttons_.found : buttons_.revealed;
     }
@@ -94,6 +97,8 @@ protected:
     List<int> _process; ///< At the end: the questions that the child answered.
 
 private:
+    /// Parks every button out of sight, and deals the three to the first three slots.
+    void dealThree(const List<Ref<Node>>& three);
     void showEnding() final;
     void finishReplay();
     void finishTryagain();
