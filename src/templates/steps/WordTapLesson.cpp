@@ -27,6 +27,7 @@ void WordTapLesson::describe(Schema& schema) {
     schema.required("Pos", &WordTapLesson::Pos);
     schema.optional("hums", &WordTapLesson::hums);
     schema.operation("stopAllLearnTween", &WordTapLesson::stopAllLearnTween);
+    schema.operation("stopSpeakMove", &WordTapLesson::stopSpeakMove);
 }
 
 void WordTapLesson::callSettings() {
@@ -44,17 +45,52 @@ void WordTapLesson::startBegin() {
     WordButtonLesson::startBegin();
 }
 
-void WordTapLesson::growPopup(float seconds) {
+void WordTapLesson::growPopup(float delay, float seconds) {
     mainPopup->setLocalScale(0);
-    tween::scale(mainPopup, 1, seconds).ease(Ease::OutBack);
+    tween::scale(mainPopup, 1, seconds).ease(Ease::OutBack).after(delay);
 }
 
 void WordTapLesson::askQuestion(int question) {
     textPopUp->setText(content[question]);
     txtResult->setText(kEmptySlot);
-    growPopup(tap_.popupGrows);
+    growPopup(tap_.popupWaits, tap_.popupGrows);
     checkTalk(words[question]);
+    if (const auto talking = cat()) {
+        talking->playGame(question);
+        catAsks(question);
+        performAfter("stopSpeakMove", tap_.catTalks);
+    }
     WordButtonLesson::askQuestion(question);
+}
+
+Ref<TalkingCat> WordTapLesson::cat() const {
+    return tap_.looksForCat ? get<TalkingCat>() : Ref<TalkingCat>{};
+}
+
+Ref<HeldPicture> WordTapLesson::heldPicture() const {
+    return tap_.looksForCat ? get<HeldPicture>() : Ref<HeldPicture>{};
+}
+
+void WordTapLesson::showCatPicture(int question) {
+    if (const auto talking = cat()) {
+        talking->playGame(question);
+    }
+    if (const auto held = heldPicture()) {
+        held->showGame();
+    }
+}
+
+void WordTapLesson::stopSpeakMove() {
+    if (const auto talking = cat()) {
+        talking->StopSpeak();
+    }
+}
+
+void WordTapLesson::speakAfterHolding() {
+    const auto talking = cat();
+    if (talking && heldPicture()) {
+        talking->Speak();
+    }
 }
 
 void WordTapLesson::checkTalk(const std::string& word) {
@@ -82,6 +118,7 @@ void WordTapLesson::rewardAnswer(int question) {
         sayWordOf(*clickGame);
     }
     WordButtonLesson::rewardAnswer(question);
+    speakAfterHolding();
 }
 
 void WordTapLesson::noteMiss(int /*question*/) {
@@ -95,21 +132,26 @@ void WordTapLesson::revealAnswer(int question) {
 
 void WordTapLesson::leaveQuestion(int /*question*/) {
     stopAllLearnTween();
+    if (const auto held = heldPicture()) {
+        held->showGame();
+    }
+    speakAfterHolding();
 }
 
 void WordTapLesson::fillSlot(int question) {
     txtResult->setText(lowerCase(words[question]) + ".");
-    _soundManager->SoundContentEnd(question);
 }
 
 void WordTapLesson::showAnswer(int question, bool /*wasFound*/) {
     fillSlot(question);
+    _soundManager->SoundContentEnd(question);
 }
 
 void WordTapLesson::showEnd(int question) {
-    growPopup(tap_.reviewPopupGrows);
+    growPopup(0, tap_.reviewPopupGrows);
     textPopUp->setText(content[question]);
     fillSlot(question);
+    _soundManager->SoundContentEnd(question);
     performAfter("stopAllLearnTween", kPulsesStopAfter);
     checkTalk(words[question]);
 }

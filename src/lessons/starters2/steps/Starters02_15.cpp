@@ -13,7 +13,7 @@ ENGINE_COMPONENT(Starters02_15, "Starters02_15");
 Starters02_15::Starters02_15()
     : WordTapLesson({.firstStep = 4, .ownButtons = "Starters02_15"},
                     {.found = kFlight, .revealed = kFlight, .hasOneEnding = true, .endsOnPlayPage = true},
-                    {.popupGrows = 0.6F, .readsRightTap = true}) {}
+                    {.popupGrows = 0.6F, .readsRightTap = true, .looksForCat = false}) {}
 
 void Starters02_15::describe(Schema& schema) {
     WordTapLesson::describe(schema);

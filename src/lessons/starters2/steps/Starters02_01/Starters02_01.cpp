@@ -7,7 +7,6 @@ namespace lessons::starters0201 {
 namespace {
 
 constexpr int kCatCue = 4; ///< The effect that calls the cat at each question.
-constexpr float kCatTalks = 2;
 constexpr float kMissSeconds = config::CHANGE / 2;
 
 } // namespace
@@ -23,47 +22,15 @@ Starters02_01::Starters02_01()
            .endsOnPlayPage = true},
           {}) {}
 
-void Starters02_01::describe(Schema& schema) {
-    WordTapLesson::describe(schema);
-    schema.operation("stopSpeakMove", &Starters02_01::stopSpeakMove);
-}
-
 void Starters02_01::askQuestion(int question) {
     WordTapLesson::askQuestion(question);
-    if (const auto cat = get<actionMove>()) {
-        cat->playGame(question);
-        _soundManager->SoundEffect(kCatCue);
-        performAfter("stopSpeakMove", kCatTalks);
-    }
     if (const auto clock = get<controlClock>()) {
         clock->PlayClock(question);
     }
 }
 
-void Starters02_01::stopSpeakMove() {
-    if (const auto cat = get<actionMove>()) {
-        cat->StopSpeak();
-    }
-}
-
-void Starters02_01::speakAfterHolding() {
-    const auto cat = get<actionMove>();
-    if (cat && get<DelayScene>()) {
-        cat->Speak();
-    }
-}
-
-void Starters02_01::rewardAnswer(int question) {
-    WordTapLesson::rewardAnswer(question);
-    speakAfterHolding();
-}
-
-void Starters02_01::leaveQuestion(int question) {
-    WordTapLesson::leaveQuestion(question);
-    if (const auto held = get<DelayScene>()) {
-        held->showGame();
-    }
-    speakAfterHolding();
+void Starters02_01::catAsks(int /*question*/) {
+    _soundManager->SoundEffect(kCatCue);
 }
 
 void Starters02_01::showEnd(int question) {
@@ -71,12 +38,7 @@ void Starters02_01::showEnd(int question) {
     if (const auto clock = get<controlClock>()) {
         clock->PlayClock(question);
     }
-    if (const auto cat = get<actionMove>()) {
-        cat->playGame(question);
-    }
-    if (const auto held = get<DelayScene>()) {
-        held->showGame();
-    }
+    showCatPicture(question);
 }
 
 StepEnding Starters02_01::ending(bool isAllRight) const {
