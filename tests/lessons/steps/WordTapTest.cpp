@@ -12,18 +12,22 @@ using testing::IsEmpty;
 
 constexpr const char* kCatsDay = "gamesst2_Starters0201";
 constexpr const char* kPark = "gamesst2_Starters0215";
+constexpr const char* kDoing = "gamemv2_Movers0211";
 constexpr int kQuestions = 4;
 
 /// The times of one lesson, in seconds.
 struct TapLesson {
     const char* id;
+    int questions;
     float firstStep;   ///< From the start button.
     bool readsTap;     ///< A right tap says its word at once.
     float lands;       ///< From a right tap to the word in the slot.
+    float gone;        ///< From a right tap until its button has gone.
     float judges;      ///< From a wrong tap to the next try, or to giving up.
     float revealLands; ///< From the second wrong tap to the word in the slot.
     bool revealStays;  ///< The revealed button stays on the slot until the next question.
-    float reviewFirst; ///< From the end of the last question to the first of the review.
+    float reviewFirst; ///< From the end of the last question to the first sentence of the review.
+    float interval;    ///< Between two questions of the review.
     float replayExtra; ///< After the review's last interval, until the replay button.
     bool tellsHost;
 };
@@ -33,8 +37,6 @@ void PrintTo(const TapLesson& lesson, std::ostream* out) {
 }
 
 constexpr float kRightToNext = 5;
-constexpr float kButtonGone = 1.6F;
-constexpr float kInterval = 5;
 
 /// The word that fills the popup's slot, found from its prompt.
 std::string wordAsked(Playtest& child) {
@@ -58,8 +60,10 @@ Vec3 placeOf(Playtest& child, const std::string& word) {
 class WordTap : public testing::TestWithParam<TapLesson> {};
 
 INSTANTIATE_TEST_SUITE_P(Steps, WordTap,
-                         testing::Values(TapLesson{kCatsDay, 1, false, 1.1F, 1.25F, 2.25F, true, 5, 5, true},
-                                         TapLesson{kPark, 4, true, 1.6F, 2.5F, 4.1F, false, 1, 3, false}));
+                         testing::Values(TapLesson{kCatsDay, 4, 1, false, 1.1F, 1.6F, 1.25F, 2.25F, true, 5, 5, 5,
+                                                   true},
+                                         TapLesson{kPark, 4, 4, true, 1.6F, 1.6F, 2.5F, 4.1F, false, 1, 5, 3, false},
+                                         TapLesson{kDoing, 5, 4, true, 0.5F, 2.5F, 1.25F, 2.85F, true, 3, 7, 3, true}));
 
 TEST_P(WordTap, RightTapsFillTheSlotAndTheReviewRepeatsEveryQuestionInTurn) {
     const TapLesson& lesson = GetParam();
@@ -69,8 +73,9 @@ TEST_P(WordTap, RightTapsFillTheSlotAndTheReviewRepeatsEveryQuestionInTurn) {
 
     List<std::string> asked;
     std::map<std::string, Vec3> places;
-    for (int i = 0; i < kQuestions; ++i) {
+    for (int i = 0; i < lesson.questions; ++i) {
         const std::string word = nextTap(child);
+        child.wait(0.5F);
         asked.push_back(word);
         EXPECT_EQ(child.textOf("Slot"), ".......");
         for (const std::string& button : child.find<WordTapLesson>().words) {
@@ -86,24 +91,24 @@ TEST_P(WordTap, RightTapsFillTheSlotAndTheReviewRepeatsEveryQuestionInTurn) {
         EXPECT_NEAR(child.until("sound sentence " + word), lesson.lands, kStepSlack);
         EXPECT_EQ(child.textOf("Slot"), word + ".");
         child.until([&] { return !child.sees("Buttons/" + word); });
-        EXPECT_NEAR(child.now() - tapped, kButtonGone, kStepSlack);
-        if (i < kQuestions - 1) {
+        EXPECT_NEAR(child.now() - tapped, lesson.gone, kStepSlack);
+        if (i < lesson.questions - 1) {
             child.awaitTurn();
             EXPECT_NEAR(child.now() - tapped, kRightToNext, kStepSlack);
         }
     }
 
-    const float ended = child.now() - kButtonGone + kRightToNext;
-    for (int k = 0; k < kQuestions; ++k) {
+    const float ended = child.now() - lesson.gone + kRightToNext;
+    for (int k = 0; k < lesson.questions; ++k) {
         child.until("sound sentence " + asked[k]);
-        EXPECT_NEAR(child.now() - ended, lesson.reviewFirst + kInterval * k, kStepSlack);
+        EXPECT_NEAR(child.now() - ended, lesson.reviewFirst + lesson.interval * k, kStepSlack);
         EXPECT_EQ(child.textOf("Slot"), asked[k] + ".");
         EXPECT_TRUE(child.node("Buttons/" + asked[k]).isShown()) << "the buttons are back in the review";
         EXPECT_EQ(placeOf(child, asked[k]), places[asked[k]]);
     }
     EXPECT_FALSE(ZQKEvent::Gamelock);
     untilSeen(child, "replay");
-    EXPECT_NEAR(child.now() - ended, kInterval * kQuestions + lesson.replayExtra, kStepSlack);
+    EXPECT_NEAR(child.now() - ended, lesson.interval * lesson.questions + lesson.replayExtra, kStepSlack);
     EXPECT_TRUE(child.node("Play").isVisible()) << "the review is on the play page";
     EXPECT_FALSE(child.sees("Board")) << "the board has slid away with its buttons";
     if (lesson.tellsHost) {
@@ -147,7 +152,7 @@ TEST_P(WordTap, TheSecondMissGivesTheWordAway) {
     EXPECT_NEAR(child.now() - missed, lesson.judges + kRightToNext, kStepSlack);
     EXPECT_TRUE(child.sees("Buttons/" + lost)) << "the next question deals every button";
 
-    for (int i = 1; i < kQuestions; ++i) {
+    for (int i = 1; i < lesson.questions; ++i) {
         child.tap(i == 1 ? wordAsked(child) : nextTap(child));
     }
     untilSeen(child, "replay");
@@ -163,7 +168,8 @@ TEST_P(WordTap, TheSecondMissGivesTheWordAway) {
 }
 
 TEST_P(WordTap, EventsOutOfTurnChangeNothing) {
-    Playtest child(GetParam().id);
+    const TapLesson& lesson = GetParam();
+    Playtest child(lesson.id);
     const auto pester = [] {
         for (const char* event : {"yes", "no", "no", "startgame"}) {
             EventManager::TriggerEvent(event);
@@ -171,16 +177,17 @@ TEST_P(WordTap, EventsOutOfTurnChangeNothing) {
     };
     child.tap("start");
     pester();
-    for (int i = 0; i < kQuestions; ++i) {
+    for (int i = 0; i < lesson.questions; ++i) {
         child.tap(nextTap(child));
         pester();
     }
     untilSeen(child, "replay");
     pester();
     child.wait(10);
-    EXPECT_EQ(child.countOf("sound yes"), kQuestions);
+    EXPECT_EQ(child.countOf("sound yes"), lesson.questions);
     EXPECT_FALSE(child.heard("no"));
-    const std::string scene = "scene " + std::string(GetParam().id).substr(9);
+    const std::string id = lesson.id;
+    const std::string scene = "scene " + id.substr(id.find('_') + 1);
     child.tap("replay");
     child.wait(2);
     EXPECT_EQ(child.countOf(scene), 2) << "one reload";
@@ -259,6 +266,85 @@ TEST(Starters0201, AFigurePulsesWhileItsWordIsAsked) {
         child.tap(word);
         child.wait(3);
     }
+}
+
+TEST(Movers0211, TwoChosenSentencesHaveASoundAndALabel) {
+    const std::map<std::string, std::pair<std::string, std::string>> chosen{{"reading", {"Look at her!", "she"}},
+                                                                            {"swimming", {"Look at him!", "he"}}};
+    Playtest child(kDoing);
+    child.tap("start");
+    for (int i = 0; i < 5; ++i) {
+        child.awaitTurn();
+        const float asked = child.now();
+        const std::string word = nextTap(child);
+        if (const auto found = chosen.find(word); found != chosen.end()) {
+            EXPECT_EQ(child.sounds().back(), found->second.first);
+            EXPECT_EQ(child.textOf("Side"), found->second.second);
+        }
+        EXPECT_EQ(child.node("Popup").localScale().x, 0) << "the popup waits";
+        child.tap(word);
+        EXPECT_EQ(child.get<Animator>("Mark").state(), "yes") << "a tap before the popup has grown counts";
+        child.until([&] { return child.node("Popup").localScale().x > 0; });
+        EXPECT_NEAR(child.now() - asked, config::CHANGE, kStepSlack);
+    }
+    untilSeen(child, "replay");
+    EXPECT_EQ(child.node("Recap").localScale().x, 1) << "the recap's ribbon has popped up";
+    EXPECT_EQ(child.countOf("sound Look at her!"), 2) << "once asked and once reviewed";
+}
+
+TEST(Movers0211, ThreeButtonModeDealsTheRightWordAndTwoOthersAndATapOnNoWordIsSilent) {
+    auto child = Playtest::fixture(R"(
+- use: theme/steps/word-tap
+  controller: Movers02_11
+  title: What are they doing?
+  lesson: Movers02_11.
+  cat: true
+  holds: true
+  commands: Movers02_11.StartersEventClick
+  answerClick: Movers02_11.StartersClick
+  settings: {isChoin: true, sceneEnd: [Ending/*]}
+  questions:
+    - {prompt: "She is ____ a book.", word: reading, picture: "emoji:open-book"}
+    - {prompt: "He is ____ in the sea.", word: swimming, picture: "emoji:person-swimming"}
+    - {prompt: "We are ____ a cake.", word: making, picture: "emoji:birthday-cake"}
+    - {prompt: "They are ____ football.", word: playing, picture: "emoji:soccer-ball"}
+  nodes:
+    - {name: Ending, children: [{name: a, hidden: true}, {name: b, hidden: true}, {name: c, hidden: true}, {name: d, hidden: true}]}
+  patch:
+    Buttons:
+      children:
+        - {use: theme/ui/button, name: Extra, text: eating, color: blue, width: 188, height: 74, at: [0, 90], Movers02_11.StartersClick: {}}
+)");
+    child.tap("start");
+    const auto& lesson = child.find<WordTapLesson>();
+    const std::string word = nextTap(child);
+    child.wait(0.5F);
+    int dealt = 0;
+    for (const Ref<Node>& button : lesson.btnWords) {
+        const bool isParked = button->localPosition() == config::PosOut;
+        EXPECT_TRUE(button->isShown());
+        dealt += isParked ? 0 : 1;
+        if (button->name() == word) {
+            EXPECT_FALSE(isParked) << "the right word is dealt";
+        }
+    }
+    EXPECT_EQ(dealt, 3);
+
+    child.node("Extra").setLocalPosition({0, 90, 0});
+    const std::size_t heardBefore = child.sounds().size();
+    child.tap("Extra");
+    EXPECT_EQ(child.get<Animator>("Mark").state(), "No");
+    EXPECT_EQ(child.sounds().size(), heardBefore + 1) << "only the wrong sound: the tapped word is in no list";
+    EXPECT_TRUE(child.heard("no"));
+    child.awaitTurn();
+    child.tap(word);
+    for (int i = 1; i < 4; ++i) {
+        child.tap(nextTap(child));
+    }
+    child.until("sound sentence " + lesson.words[lesson.content.indexOf(lesson.content[0])], 60);
+    EXPECT_FALSE(child.node("Play").child(1).isShown()) << "the second child of the play page leaves";
+    EXPECT_EQ(child.find<TalkingCat>().actions.count(), 4);
+    EXPECT_EQ(child.find<TalkingCat>().actions[0]->parent()->name(), "Ending") << "the review shows the end pictures";
 }
 
 } // namespace
