@@ -53,7 +53,11 @@ void WordTapLesson::growPopup(float delay, float seconds) {
 void WordTapLesson::askQuestion(int question) {
     textPopUp->setText(content[question]);
     txtResult->setText(kEmptySlot);
-    growPopup(tap_.popupWaits, tap_.popupGrows);
+    if (tap_.popupInStep) {
+        growPopup(tap_.popupWaits, tap_.popupGrows);
+    } else {
+        mainPopup->setLocalScale(0);
+    }
     checkTalk(words[question]);
     if (const auto talking = cat()) {
         talking->playGame(question);
@@ -122,11 +126,15 @@ void WordTapLesson::rewardAnswer(int question) {
 }
 
 void WordTapLesson::noteMiss(int /*question*/) {
-    sayWordOf(*clickGame);
+    if (tap_.saysWords) {
+        sayWordOf(*clickGame);
+    }
 }
 
 void WordTapLesson::revealAnswer(int question) {
-    sayWordOf(*btnWords[question]);
+    if (tap_.saysWords) {
+        sayWordOf(*btnWords[question]);
+    }
     WordButtonLesson::revealAnswer(question);
 }
 

@@ -7,16 +7,18 @@ namespace lessons {
 
 /// How a word-tap lesson's popup grows, in seconds, what it reads, and whether it has a talking cat.
 struct WordTapHabits {
+    bool popupInStep = true;       ///< The popup grows at each question; otherwise it waits for the review.
     float popupWaits = 0;          ///< From the question to the popup's growth.
     float popupGrows = 0.5F;       ///< At each question.
     float reviewPopupGrows = 0.6F; ///< At each question of the review.
+    bool saysWords = true;         ///< A wrong tap says the tapped word, and giving up the right one.
     bool readsRightTap = false;    ///< A right tap says its word at once, as a wrong one does.
     bool looksForCat = true;       ///< For a `TalkingCat` and a `HeldPicture` on its node.
     float catTalks = 2;            ///< From the question to "stopSpeakMove".
 };
 
 /// A popup with a prompt and an empty slot, which the tapped word fills. Figures of the scene pulse while their word is
-/// asked. A wrong tap says the tapped word, and giving up says the right one. A talking cat on the lesson's node, if
+/// asked. A wrong tap may say the tapped word, and giving up the right one. A talking cat on the lesson's node, if
 /// there is one, shows what each question is about; a `HeldPicture` holds the picture back until the question is done,
 /// and the cat talks again then. Every question is reviewed on the play page, in the order it was asked.
 class WordTapLesson : public WordButtonLesson {
@@ -25,7 +27,7 @@ public:
 
     /// Pauses every pulse.
     void stopAllLearnTween();
-    void stopSpeakMove();
+    virtual void stopSpeakMove();
 
     List<std::string> content; ///< Each question's prompt.
     Ref<Label> textPopUp;      ///< The prompt.
