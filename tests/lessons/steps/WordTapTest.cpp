@@ -13,6 +13,7 @@ using testing::IsEmpty;
 constexpr const char* kCatsDay = "gamesst2_Starters0201";
 constexpr const char* kPark = "gamesst2_Starters0215";
 constexpr const char* kDoing = "gamemv2_Movers0211";
+constexpr const char* kFriends = "gamefl1_Flyers0103";
 constexpr int kQuestions = 4;
 
 /// The times of one lesson, in seconds.
@@ -21,6 +22,7 @@ struct TapLesson {
     int questions;
     float firstStep;   ///< From the start button.
     bool readsTap;     ///< A right tap says its word at once.
+    bool saysWords;    ///< A wrong tap says its word, and giving up the right one.
     float lands;       ///< From a right tap to the word in the slot.
     float gone;        ///< From a right tap until its button has gone.
     float judges;      ///< From a wrong tap to the next try, or to giving up.
@@ -59,11 +61,12 @@ Vec3 placeOf(Playtest& child, const std::string& word) {
 
 class WordTap : public testing::TestWithParam<TapLesson> {};
 
-INSTANTIATE_TEST_SUITE_P(Steps, WordTap,
-                         testing::Values(TapLesson{kCatsDay, 4, 1, false, 1.1F, 1.6F, 1.25F, 2.25F, true, 5, 5, 5,
-                                                   true},
-                                         TapLesson{kPark, 4, 4, true, 1.6F, 1.6F, 2.5F, 4.1F, false, 1, 5, 3, false},
-                                         TapLesson{kDoing, 5, 4, true, 0.5F, 2.5F, 1.25F, 2.85F, true, 3, 7, 3, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Steps, WordTap,
+    testing::Values(TapLesson{kCatsDay, 4, 1, false, true, 1.1F, 1.6F, 1.25F, 2.25F, true, 5, 5, 5, true},
+                    TapLesson{kPark, 4, 4, true, true, 1.6F, 1.6F, 2.5F, 4.1F, false, 1, 5, 3, false},
+                    TapLesson{kDoing, 5, 4, true, true, 0.5F, 2.5F, 1.25F, 2.85F, true, 3, 7, 3, true},
+                    TapLesson{kFriends, 4, 2.5F, false, false, 0.5F, 1.5F, 2.5F, 4.1F, true, 3.5F, 12, 3, true}));
 
 TEST_P(WordTap, RightTapsFillTheSlotAndTheReviewRepeatsEveryQuestionInTurn) {
     const TapLesson& lesson = GetParam();
@@ -129,7 +132,7 @@ TEST_P(WordTap, TheSecondMissGivesTheWordAway) {
 
     const std::string wrong = child.tapOtherThan(lost);
     EXPECT_EQ(child.get<Animator>("Mark").state(), "No");
-    EXPECT_TRUE(child.heard(wrong));
+    EXPECT_EQ(child.heard(wrong), lesson.saysWords);
     EXPECT_TRUE(child.heard("no"));
     EXPECT_NEAR(child.awaitTurn(), lesson.judges, kStepSlack);
     EXPECT_EQ(child.get<Animator>("Mark").state(), "none");
@@ -141,9 +144,9 @@ TEST_P(WordTap, TheSecondMissGivesTheWordAway) {
     child.tapOtherThan(lost);
     child.tap(lost);
     EXPECT_EQ(child.countOf("sound no"), 2) << "nothing is taken while the miss is judged";
-    child.until("sound " + lost);
-    EXPECT_NEAR(child.now() - missed, lesson.judges, kStepSlack);
-    EXPECT_TRUE(child.heard("yes")) << "giving up sounds like a right answer";
+    child.until("sound yes");
+    EXPECT_NEAR(child.now() - missed, lesson.judges, kStepSlack) << "giving up sounds like a right answer";
+    EXPECT_EQ(child.heard(lost), lesson.saysWords);
     EXPECT_NEAR(child.until("sound sentence " + lost) + lesson.judges, lesson.revealLands, kStepSlack);
     EXPECT_EQ(child.textOf("Slot"), lost + ".");
     child.wait(0.5F);
@@ -345,6 +348,46 @@ TEST(Movers0211, ThreeButtonModeDealsTheRightWordAndTwoOthersAndATapOnNoWordIsSi
     EXPECT_FALSE(child.node("Play").child(1).isShown()) << "the second child of the play page leaves";
     EXPECT_EQ(child.find<TalkingCat>().actions.count(), 4);
     EXPECT_EQ(child.find<TalkingCat>().actions[0]->parent()->name(), "Ending") << "the review shows the end pictures";
+}
+
+TEST(Flyers0103, TheFiguresTakeTurnsAndTheLabelChangesWithTheAnswer) {
+    Playtest child(kFriends);
+    child.tap("start");
+    const auto& me = child.get<Animator>("Anna");
+    const auto& be = child.get<Animator>("Ben");
+    for (int i = 0; i < 2; ++i) {
+        child.awaitTurn();
+        const float asked = child.now();
+        const std::string word = nextTap(child);
+        EXPECT_TRUE(child.heard("ask " + word)) << "the sentence is read at once";
+        EXPECT_EQ(me.state(), "speak");
+        EXPECT_EQ(be.state(), "none");
+        EXPECT_EQ(child.textOf("Side"), "Anna:");
+        EXPECT_EQ(child.node("Answer").localScale().x, 0);
+        child.until([&] { return me.state() == "none"; });
+        EXPECT_NEAR(child.now() - asked, config::CHANGE, kStepSlack) << "even unanswered";
+        child.tap(word);
+        child.until("sound sentence " + word);
+        EXPECT_EQ(child.textOf("Side"), "Ben:");
+        EXPECT_EQ(be.state(), "speak");
+        EXPECT_TRUE(child.sees("Window/Pictures/" + word));
+        const float opened = child.now();
+        child.until([&] { return !child.sees("Window"); });
+        EXPECT_NEAR(child.now() - opened, 3, kStepSlack);
+    }
+}
+
+TEST(Flyers0103, TheReplayFlagIsThatOfTheDoingLesson) {
+    Playtest child(kDoing);
+    child.tap("start");
+    for (int i = 0; i < 5; ++i) {
+        child.tap(nextTap(child));
+    }
+    untilSeen(child, "replay");
+    child.tap("replay");
+    child.awaitTurn();
+    child.launch(kFriends);
+    EXPECT_NEAR(child.awaitTurn(), config::CHANGE, 2 * kStepSlack) << "no intro";
 }
 
 } // namespace
