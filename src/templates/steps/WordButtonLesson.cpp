@@ -52,11 +52,21 @@ void WordButtonLesson::setPosBegin() {
     }
 }
 
+List<Vec3> WordButtonLesson::threeSlots() const {
+    constexpr int kThree = 3;
+    List<Vec3> slots;
+    for (int slot = 0; slot < std::min(kThree, _PosBtn.count()); ++slot) {
+        slots.push_back(_PosBtn[slot]);
+    }
+    return slots;
+}
+
 void WordButtonLesson::dealThree(const List<Ref<Node>>& three) {
     parkAll(btnFullClick);
     const ButtonDeal& deal = buttons_.threeDeal;
-    for (int slot = 0; slot < three.count(); ++slot) {
-        tween::moveLocal(three[slot], _PosBtn[slot], deal.seconds).ease(deal.ease).after(deal.delay);
+    const List<Vec3> slots = threeSlots();
+    for (int slot = 0; slot < std::min(three.count(), slots.count()); ++slot) {
+        tween::moveLocal(three[slot], slots[slot], deal.seconds).ease(deal.ease).after(deal.delay);
     }
 }
 
@@ -84,7 +94,7 @@ void WordButtonLesson::fly(Ref<Node> button, int question, bool wasFound) {
 }
 
 void WordButtonLesson::moveMarkOntoTapped(float seconds) {
-    moveOnto(check, clickGame, seconds);
+    tween::move(check, clickGame->position(), seconds);
 }
 
 void WordButtonLesson::showEnding() {

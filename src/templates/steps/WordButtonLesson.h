@@ -78,6 +78,8 @@ protected:
     virtual void setPosBegin();
     /// For a lesson that offers only three buttons for the question, the three, in their slots' order. Empty otherwise.
     virtual List<Ref<Node>> threeFor(int /*question*/) const { return {}; }
+    /// Where those three go: the first three slots. A button that has no place stays out of sight.
+    virtual List<Vec3> threeSlots() const;
     virtual ButtonFlight flightOf(int /*question*/, bool wasFound) const {
         return wasFound ? buttons_.found : buttons_.revealed;
     }
@@ -88,6 +90,7 @@ protected:
 
     /// Sends the button to the question's place, shows the answer there and leads on to the next question.
     void fly(Ref<Node> button, int question, bool wasFound);
+    /// Wherever the two hang in the scene.
     void moveMarkOntoTapped(float seconds);
     void sayWordOf(const Node& button) { _soundManager->playbegin(SoundMain::readSound(button.name(), words)); }
 
