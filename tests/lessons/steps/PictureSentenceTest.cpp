@@ -89,6 +89,8 @@ TEST(Movers0104, WithHeartsNothingIsGivenAwayAndEveryMissBreaksTheNextHeart) {
   questions: [{before: It is a, word: cat}, {before: It is a, word: dog}, {before: It is a, word: fish}]
   companions: {ControlHeart: {hearts: [Hearts/*], gameOver: Over}}
   patch:
+    Buttons:
+      children: [{use: theme/ui/button, name: eating, text: eating, color: blue, width: 180, height: 74, at: [0, 90], onClick: {}}]
     Board:
       after:
         - {name: Hearts, children: [{name: h0, size: [40, 40]}, {name: h1, size: [40, 40]}, {name: h2, size: [40, 40]}]}
@@ -96,7 +98,11 @@ TEST(Movers0104, WithHeartsNothingIsGivenAwayAndEveryMissBreaksTheNextHeart) {
 )");
     child.tap("start");
     const std::string word = nextWord(child);
-    for (int miss = 0; miss < 4; ++miss) {
+    const std::size_t heardBefore = child.sounds().size();
+    child.tap("eating");
+    EXPECT_EQ(child.sounds().size(), heardBefore + 1) << "only the wrong sound: the tapped word is in no list";
+    EXPECT_NEAR(child.awaitTurn(), config::CHANGE / 2, kStepSlack);
+    for (int miss = 1; miss < 4; ++miss) {
         child.tapOtherThan(word);
         EXPECT_NEAR(child.awaitTurn(), config::CHANGE / 2, kStepSlack) << "a retry, never a reveal";
     }
