@@ -210,6 +210,15 @@ private:
             fieldPath_ = {component->componentType().name()};
             readFields(component->componentType().schema(), component, *fields, component);
         }
+        for (const auto& [component, fields] : pending_) {
+            node_ = &component->node();
+            fieldPath_ = {component->componentType().name()};
+            for (const auto& rule : component->componentType().schema().rules()) {
+                if (std::string wrong = rule(*component); !wrong.empty()) {
+                    throw Refusal{std::move(wrong)};
+                }
+            }
+        }
     }
 
     /// `component` is null for a record.
