@@ -44,7 +44,7 @@ void WordButtonLesson::setPosBegin() {
     }
     const ButtonDeal& deal = buttons_.deal;
     for (int i = 0; i < ITEMMAX; ++i) {
-        tween::moveRect(btnFullClick[i], _PosBtn[_randoms[i]], deal.seconds).ease(deal.ease).after(deal.delay);
+        tween::moveLocal(btnFullClick[i], _PosBtn[_randoms[i]], deal.seconds).ease(deal.ease).after(deal.delay);
     }
 }
 
