@@ -4,7 +4,9 @@
 #include "templates/questions/DragChoin.h"
 #include "templates/questions/End.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <utility>
 
 namespace lessons {
@@ -44,6 +46,31 @@ TEST(MultipleChoice, EveryPartMustBeFoundAndAMissKeepsThoseThatWere) {
         EXPECT_NEAR(child.now() - lastTap, 4.5, kFrame);
     }
     EXPECT_NEAR(child.until("host IDFinish game"), 3, kFrame);
+}
+
+int praiseHeard(const Playtest& child) {
+    static const std::set<std::string> kPraise{"excellent", "good-job", "thats-right", "very-good", "well-done"};
+    return static_cast<int>(
+        std::ranges::count_if(child.sounds(), [](const auto& name) { return kPraise.contains(name); }));
+}
+
+// The click of the tap that finds the last part must not take the channel that the praise needs.
+TEST(MultipleChoice, EveryQuestionFoundIsPraisedWhateverTheChannelsDrawn) {
+    const std::map<std::string, int> kParts{{"apple", 3}, {"banana", 2}, {"strawberry", 4}};
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        Playtest child("gamespre_Fruit", {.seed = seed});
+        child.tap("start");
+        for (int round = 0; round < 3; ++round) {
+            const std::string word = child.wordHeard();
+            for (int part = 0; part < kParts.at(word); ++part) {
+                child.awaitTurn();
+                child.tap(word);
+            }
+            child.wait(2);
+            EXPECT_EQ(praiseHeard(child), round + 1) << "seed " << seed << ", question " << round + 1;
+            child.until([&] { return !child.sees("Served/0"); });
+        }
+    }
 }
 
 TEST(FindThemAll, CountersRunDownOnceForEachThingAndTheLessonEndsOnce) {
