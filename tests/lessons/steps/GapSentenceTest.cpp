@@ -2,6 +2,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/ZQKEvent.h"
 #include "core/nodeLists.h"
+#include "templates/steps/StepLesson.h"
 
 namespace lessons {
 namespace {
@@ -115,6 +116,10 @@ TEST(StepLesson, EventsOutOfTurnChangeNothing) {
     }
     untilEnd(child);
     pester();
+    // The steps that a scene may call by name, once the lesson has ended.
+    for (const char* step : {"stepGamescene", "noneBack", "whenFailMax", "changeScene", "finishscene"}) {
+        child.find<StepLesson>().perform(step);
+    }
     child.wait(60);
     EXPECT_EQ(child.countOf("sound yes"), 5);
     EXPECT_FALSE(child.heard("no"));
