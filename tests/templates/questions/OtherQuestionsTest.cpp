@@ -117,6 +117,12 @@ TEST(FindThemAll, ThreeDecoysEndTheGameEvenIfTheLastFindIsUnderWay) {
     EXPECT_TRUE(child.sees("GameOver"));
     EXPECT_FALSE(child.sees("Win"));
     EXPECT_THAT(child.hostCalls(), IsEmpty());
+
+    // A thing that still reports a tap once the lesson has ended is not judged.
+    const int cheers = praiseHeard(child);
+    dispatch(LearnEvent::EVENTITEMS, child.node("Things/crab"));
+    child.wait(2);
+    EXPECT_EQ(praiseHeard(child), cheers);
 }
 
 TEST(DragAndDrop, AMissedAnswerStaysPlaceableAndEachWordIsRepeated) {
@@ -152,6 +158,24 @@ TEST(DragAndDrop, AMissedAnswerStaysPlaceableAndEachWordIsRepeated) {
     EXPECT_EQ(child.find<End>().Win, End::kMiddle);
 }
 
+// The second comes home while the first one's miss is shown, and is not judged.
+TEST(DragAndDrop, TwoThingsLetGoTogetherCostOneHeart) {
+    Playtest child("gamespre_Toys");
+    child.tap("start");
+    const std::string word = child.wordHeard();
+    List<std::string> others;
+    for (const char* thing : {"kite", "robot", "drum", "balloon"}) {
+        if (thing != word) {
+            others.push_back(thing);
+        }
+    }
+    child.drag(others[0], "Asker", 0.1F);
+    child.drag(others[1], "Asker", 0.1F);
+    child.wait(2);
+    EXPECT_EQ(heartsLeft(child), 2);
+    EXPECT_EQ(child.countOf("sound no"), 1);
+}
+
 TEST(DragAndDrop, WrongThingsOnTheAnswersPlaceCostTheHearts) {
     Playtest child("gamespre_Toys");
     child.tap("start");
@@ -162,6 +186,7 @@ TEST(DragAndDrop, WrongThingsOnTheAnswersPlaceCostTheHearts) {
     }
     child.wait(20);
     EXPECT_TRUE(child.sees("GameOver"));
+    EXPECT_FALSE(ZQKEvent::Gamelock) << "the input stays closed on the board";
     EXPECT_THAT(child.hostCalls(), IsEmpty());
 }
 
