@@ -50,6 +50,16 @@ public:
         fill(sentence);
         tap("btncheck");
     }
+    /// A check and a tile report taps that the lesson did not ask for.
+    void pester() const {
+        dispatch(LearnEvent::EVENTITEMS, node("btncheck"));
+        for (const Ref<ItemClick>& item : node("Play").findAllBelow<ItemClick>()) {
+            if (item->node().name() == "One") {
+                dispatch(LearnEvent::EVENTITEMS, item->node());
+                return;
+            }
+        }
+    }
     bool boardsAreHome() const { return node("Board1").position().y > node("Board2").position().y; }
 };
 
@@ -103,9 +113,12 @@ TEST_P(SentenceBoards, RightSentencesAreReadAndLeadToTheBoardAndTheHost) {
         child.wait(1);
         child.answer(sentence);
         const float checked = child.now();
+        const std::string filled = child.textOf("Gap1/Word");
+        child.pester();
         EXPECT_EQ(trimmed(child.textOf("Speech")), sentence.whole);
         EXPECT_FALSE(child.sees("Gap1"));
         EXPECT_NEAR(child.until("sound " + sentence.whole), member.reading, kFrames);
+        EXPECT_EQ(child.textOf("Gap1/Word"), filled);
         child.until(&sentence == &member.sentences.back() ? "sound win" : "sound effect");
         EXPECT_NEAR(child.now() - checked, member.nextQuestion, kFrames);
     }
