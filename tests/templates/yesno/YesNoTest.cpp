@@ -177,12 +177,19 @@ TEST(YesNo, StrayEventsNeitherDecideATurnAgainNorRestartTheLesson) {
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
 }
 
-TEST(YesNo, AVerdictBeforeTheInputOpensKeepsItClosedThroughTheFeedback) {
-    auto child = pets("  settings: {checkRandom: true}");
-    child.tap("start");
-    nextQuestion(child);
-    EventManager::TriggerEvent(ZQKEvent::YES);
-    EXPECT_NEAR(child.awaitTurn(), 7.1F + 3, kFrames);
+// Before the input opens, and once it is open, by an event that no button closed the input for.
+TEST(YesNo, AVerdictKeepsTheInputClosedThroughTheFeedback) {
+    for (const bool isOpen : {false, true}) {
+        auto child = pets("  settings: {checkRandom: true}");
+        child.tap("start");
+        nextQuestion(child);
+        if (isOpen) {
+            child.awaitTurn();
+        }
+        EventManager::TriggerEvent(ZQKEvent::YES);
+        EXPECT_FALSE(ZQKEvent::Gamelock) << isOpen;
+        EXPECT_NEAR(child.awaitTurn(), 7.1F + 3, kFrames) << isOpen;
+    }
 }
 
 TEST(YesNo, ThePromptRepeatsUntilATapAndASilentGiveUpRevealsNothing) {
