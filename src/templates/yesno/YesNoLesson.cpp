@@ -6,9 +6,12 @@
 #include "core/events/EventManager.h"
 #include "core/events/ZQKEvent.h"
 #include "core/sound/PlayMp3.h"
+#include "core/widgets/pictureViews.h"
 #include "core/widgets/placement.h"
 #include "core/widgets/sweeps.h"
+#include "effects/glows/lines.h"
 #include "effects/marks/marks.h"
+#include "effects/views/contentViews.h"
 
 namespace lessons {
 namespace {
@@ -118,12 +121,14 @@ void YesNoLesson::openInputAfter(float seconds) {
     }
 }
 
-void YesNoLesson::ask(const List<std::string>& texts, int clip, float seconds) {
+void YesNoLesson::ask(const List<std::string>& texts, int clip, float seconds, bool saysQuestion) {
     if (!control) {
         return;
     }
     control->PlayGame(texts);
-    after(seconds, [this, clip] { _soundManager->playbegin(clip); });
+    if (saysQuestion) {
+        after(seconds, [this, clip] { _soundManager->playbegin(clip); });
+    }
     if (control->kids.count() > 1) {
         after(2 * seconds, [this, clip] { _soundManager->SoundContentEnd(clip); });
     }
@@ -219,6 +224,17 @@ void YesNoLesson::flyAnswer(int index) {
     if (control) {
         control->plaPlayMove(index);
     }
+}
+
+void YesNoLesson::showPicturesOf(int q) {
+    if (const auto pictures = get<sceneView>()) {
+        pictures->begin();
+        if (pictures->ViewBegin) {
+            pictures->Play(q);
+        }
+    }
+    tell(&ViewContents::clear);
+    tell(&ControlLineEffect::Play, q);
 }
 
 void YesNoLesson::showResult(const List<std::string>& texts) {

@@ -101,11 +101,14 @@ protected:
 
     /// Goes on to the next question or to the finish, after their pause. It acts once for each turn.
     void changeScene();
-    /// Has the popup, if there is one, ask with these texts. The question is spoken `seconds` later, and with a second
-    /// character the reply as long after that.
-    void ask(const List<std::string>& texts, int clip, float seconds);
+    /// Has the popup, if there is one, ask with these texts. The question is spoken `seconds` later, unless
+    /// `saysQuestion` is off, and with a second character the reply as long after that.
+    void ask(const List<std::string>& texts, int clip, float seconds, bool saysQuestion = true);
     /// Sounds the flash and has the popup, if there is one, send that answer to its place.
     void flyAnswer(int index);
+    /// Readies the picture widgets of this node for a question: the `sceneView` shows its picture if it shows it from
+    /// the start, the `ViewContents` hides its text and the `ControlLineEffect` makes its outline glow.
+    void showPicturesOf(int q);
     /// Has the popup, if there is one, show the full answer.
     void showResult(const List<std::string>& texts);
     void moveMark(int slot);
@@ -132,6 +135,8 @@ protected:
     float secondsOf(LessonWait wait) const { return wait.inSeconds(TIMEDELAY, TIMEPlay); }
     /// The present question's index in the content.
     int question() const { return _randoms[_count]; }
+    /// Whether a question is on the board: from its start until `changeScene`.
+    bool isQuestionOn() const { return phase_ == Phase::Asking || phase_ == Phase::Missed || phase_ == Phase::Decided; }
 
     List<int> _randoms;      ///< The order of the questions.
     int _count = 0;          ///< The place in it.
