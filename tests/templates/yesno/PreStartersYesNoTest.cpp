@@ -16,17 +16,46 @@ using testing::IsEmpty;
 
 constexpr float kFrames = 0.06F;
 constexpr const char* kEating = "gamespre_PreStarters011402";
+constexpr const char* kToys = "gamefl1_Flyers0101";
+constexpr const char* kAnimals = "gamefl1_Flyers0108";
+constexpr float kVerdict = 1; ///< From the pop of a balloon to its "yes" or "no".
 
 /// The right answer of each sample's questions, by what the first bubble asks.
 const std::map<std::string, std::string> kAnswers{
-    {"What does the monkey eat?", "banana"}, {"What does the rabbit eat?", "carrot"},
-    {"What does the mouse eat?", "cheese"},  {"What does the dog eat?", "bone"},
+    {"What does the monkey eat?", "banana"},
+    {"What does the rabbit eat?", "carrot"},
+    {"What does the mouse eat?", "cheese"},
+    {"What does the dog eat?", "bone"},
     {"What does the bear eat?", "honey"},
+    {"What is it?", "kite"},
+    {"What is this?", "drum"},
+    {"What can you see?", "robot"},
+    {"What is this toy?", "ball"},
+    {"What have I got?", "teddy"},
+    {"What animal is it?", "cat"},
+    {"What animal can you see?", "duck"},
+    {"Which animal is this?", "frog"},
+    {"Look! What animal is this?", "fish"},
+    {"What is this animal?", "horse"},
+    {"What does it say?", "cat"},
+    {"Who says woof?", "dog"},
 };
 const std::map<std::string, std::string> kFullAnswers{
-    {"banana", "The monkey eats bananas."}, {"carrot", "The rabbit eats carrots."},
-    {"cheese", "The mouse eats cheese."},   {"bone", "The dog eats a bone."},
+    {"banana", "The monkey eats bananas."},
+    {"carrot", "The rabbit eats carrots."},
+    {"cheese", "The mouse eats cheese."},
+    {"bone", "The dog eats a bone."},
     {"honey", "The bear eats honey."},
+    {"kite", "It is a kite."},
+    {"drum", "It is a drum."},
+    {"robot", "It is a robot."},
+    {"ball", "It is a ball."},
+    {"teddy", "It is a teddy."},
+    {"cat", "It is a cat."},
+    {"duck", "It is a duck."},
+    {"frog", "It is a frog."},
+    {"fish", "It is a fish."},
+    {"horse", "It is a horse."},
 };
 
 struct Question {
@@ -144,17 +173,170 @@ TEST(TalkingYesNo, ThePromptLoopKeepsItsOwnClockAndAGiveUpCanBeSilent) {
     EXPECT_FALSE(child.heard("star"));
 }
 
-TEST(TalkingYesNo, ASceneWithoutItsPopupIsRefusedByName) {
-    EXPECT_THAT(
-        [] {
-            Playtest::fixture(R"(
-- name: Lesson
-  EventManager: {}
-  PreStarters01_1402: {scenesGames: [Lesson, Lesson, Lesson], _soundManager: Sounds, contents: [Who purrs?]}
-- {name: Sounds, SoundMain: {}}
-)");
-        },
-        testing::ThrowsMessage<std::exception>(HasSubstr("control")));
+/// Where the balloons are that the child can pop.
+std::vector<std::pair<std::string, Vec3>> balloonsOnShow(Playtest& child) {
+    std::vector<std::pair<std::string, Vec3>> shown;
+    for (const Ref<Node>& balloon : child.node("Answers").children()) {
+        if (child.sees(balloon->path())) {
+            shown.emplace_back(balloon->name(), balloon->position());
+        }
+    }
+    std::ranges::sort(shown, {}, [](const auto& one) { return one.first; });
+    return shown;
+}
+
+/// Two questions in their order, on balloons, with these further keys.
+Playtest pets(std::string_view keys) {
+    return Playtest::fixture(concat(R"(
+- use: theme/yesno/balloons
+  title: Pets
+  questions:
+    - {answer: cat, ask: What does it say?, gap: It says . . ., full: It says miaow.}
+    - {answer: dog, ask: Who says woof?, full: The dog says woof.}
+)",
+                                    keys));
+}
+
+TEST(BalloonYesNo, ThreeStillBalloonsOfferTheAnswerAndARightOneLeadsOnTenSecondsLater) {
+    Playtest child(kToys);
+    inOrder(child);
+    child.tap("start");
+    float due = child.now();
+    std::vector<std::pair<std::string, Vec3>> firstOffer;
+    Question question;
+    for (int turn = 0; turn < 5; ++turn) {
+        question = nextQuestion(child, question.answer);
+        EXPECT_NEAR(question.start, due, kFrames);
+        EXPECT_NEAR(child.awaitTurn(), 6, kFrames);
+        EXPECT_NEAR(child.timeOf("sound ask-" + question.answer), question.start + 3, kFrames);
+        const auto offered = balloonsOnShow(child);
+        EXPECT_EQ(offered.size(), 3U);
+        EXPECT_TRUE(std::ranges::any_of(offered, [&](const auto& one) { return one.first == question.answer; }));
+        if (turn == 0) {
+            firstOffer = offered;
+            answer(child, question, false);
+            EXPECT_NEAR(child.awaitTurn(), kVerdict + 3, kFrames);
+            EXPECT_EQ(balloonsOnShow(child), offered) << "a retry keeps the offer";
+        }
+        due = answer(child, question, true) + kVerdict + 10;
+        EXPECT_NEAR(child.until("Bubble0/Label " + kFullAnswers.at(question.answer)), kVerdict + 4.5F, kFrames);
+    }
+    child.until("host IDFinish", 60);
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+
+    // On a replay the first question waits for the balloons to note their places.
+    child.tap("replay");
+    child.until("scene ");
+    question = nextQuestion(child);
+    child.awaitTurn();
+    EXPECT_FALSE(child.sees("start"));
+    const auto offered = balloonsOnShow(child);
+    ASSERT_EQ(offered.size(), 3U);
+    std::vector<Vec3> places;
+    for (const auto& [name, place] : firstOffer) {
+        places.push_back(place);
+    }
+    for (const auto& [name, place] : offered) {
+        EXPECT_TRUE(std::ranges::any_of(places, [&](Vec3 first) {
+            return std::abs(first.x - place.x) + std::abs(first.y - place.y) < 1;
+        })) << name;
+    }
+}
+
+TEST(BalloonYesNo, HeartsCountTheMissesUntilGameOverWhileTheQuestionStaysOpen) {
+    Playtest child(kToys);
+    inOrder(child);
+    child.tap("start");
+    const Question kite = nextQuestion(child);
+    for (int miss = 0; miss < 3; ++miss) {
+        answer(child, kite, false);
+        child.until("sound no");
+        EXPECT_NEAR(child.awaitTurn(), 3, kFrames);
+        EXPECT_FALSE(child.sees(concat("Heart", miss)));
+        EXPECT_EQ(child.sees(concat("Heart", miss + 1)), miss < 2);
+    }
+    answer(child, kite, false);
+    child.until("sound no");
+    EXPECT_NEAR(child.until("sound gameover"), 2.5F, kFrames);
+    EXPECT_TRUE(child.sees("GameOver"));
+    EXPECT_NEAR(child.awaitTurn(), 0.5F, kFrames) << "the question opens again behind the panel";
+    child.wait(30);
+    EXPECT_EQ(child.textOf("Bubble0"), "What is it?");
+    EXPECT_FALSE(child.heard("star"));
+    EXPECT_THAT(child.hostCalls(), IsEmpty());
+}
+
+TEST(BalloonYesNo, WithoutHeartsTheSecondMissRevealsOrGivesUpAndAllBalloonsFlyAgain) {
+    struct Case {
+        const char* settings;
+        float secondMissToNext;
+        bool reveals;
+    };
+    for (const Case& row :
+         {Case{"{checkRandom: true}", 12.5F, true}, Case{"{checkRandom: true, NextWhenFail: true}", 9.5F, false}}) {
+        auto child = pets(
+            concat("  hearts: 0\n  settings: ", row.settings, "\n  widgets: {BalloonFly: {Balloons: [Answers/*]}}"));
+        child.tap("start");
+        const Question cat = nextQuestion(child);
+        answer(child, cat, false);
+        child.awaitTurn();
+        EXPECT_TRUE(tween::isTweening(child.node("Answers/cat"))) << "flying again";
+        const float missed = answer(child, cat, false) + kVerdict;
+        EXPECT_NEAR(nextQuestion(child, "cat").start, missed + row.secondMissToNext, kFrames) << row.settings;
+        EXPECT_EQ(child.heard("star"), row.reveals);
+        answer(child, {"dog", 0}, true);
+        child.until("host IDFinish");
+        EXPECT_EQ(child.textOf("Line0"), "The dog says woof.") << "only the dog comes back";
+    }
+}
+
+TEST(LinedBalloonYesNo, TheAnsweredItemBlinksWithItsFullAnswerAndTheStillBalloonsLeave) {
+    Playtest child(kAnimals);
+    inOrder(child);
+    child.tap("start");
+    float due = child.now() + 1.5F;
+    Question question;
+    for (int turn = 0; turn < 5; ++turn) {
+        question = nextQuestion(child, question.answer);
+        EXPECT_NEAR(question.start, due, kFrames);
+        EXPECT_FALSE(child.node(concat("Line", turn, "/Ring")).isShown());
+        EXPECT_EQ(balloonsOnShow(child).size(), 5U);
+        EXPECT_NEAR(child.awaitTurn(), 6, kFrames);
+        const float right = answer(child, question, true) + kVerdict;
+        child.until("sound yes");
+        EXPECT_NEAR(child.until("Bubble0/Label " + kFullAnswers.at(question.answer)), 4.5F, kFrames);
+        EXPECT_TRUE(child.node(concat("Line", turn, "/Ring")).isShown());
+        EXPECT_TRUE(balloonsOnShow(child).empty());
+        EXPECT_NEAR(child.timeOf("sound " + question.answer) - child.timeOf("sound star"), 0.5F, kFrames);
+        due = right + (turn < 4 ? 8.25F : 5.75F + 3.75F);
+    }
+    child.until([&] { return child.sees("End"); });
+    EXPECT_NEAR(child.now(), due, kFrames);
+    child.until("host IDFinish");
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+}
+
+TEST(LinedBalloonYesNo, ARevealBlinksTheLineTwoSecondsAfterTheLimit) {
+    auto child = pets("  controller: Flyers01_08\n  hearts: 0\n  lines: true\n  settings: {checkRandom: true}");
+    child.tap("start");
+    const Question cat = nextQuestion(child);
+    answer(child, cat, false);
+    child.awaitTurn();
+    const float limit = answer(child, cat, false) + kVerdict + 3;
+    child.until("Bubble0/Label It says miaow.");
+    EXPECT_NEAR(child.now(), limit + 2, kFrames);
+    EXPECT_TRUE(child.node("Line0/Ring").isShown());
+    EXPECT_NEAR(nextQuestion(child, "cat").start, limit + 5, kFrames);
+    EXPECT_FALSE(child.node("Line0/Ring").isShown());
+}
+
+TEST(YesNoScenes, ALessonThatCannotGoOnWithoutItsPopupRefusesASceneWithoutOne) {
+    for (const char* controller : {"PreStarters01_1402", "Flyers01_08"}) {
+        EXPECT_THAT([&] { pets(concat("  controller: ", controller, "\n  settings: {control: ~}")); },
+                    testing::ThrowsMessage<std::exception>(HasSubstr("control")))
+            << controller;
+    }
+    pets("  settings: {control: ~}");
 }
 
 } // namespace
