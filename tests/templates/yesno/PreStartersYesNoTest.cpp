@@ -17,6 +17,8 @@ using testing::IsEmpty;
 constexpr float kFrames = 0.06F;
 constexpr const char* kEating = "gamespre_PreStarters011402";
 constexpr const char* kToys = "gamefl1_Flyers0101";
+constexpr const char* kFruit = "gamespre_PreStarters0113";
+const std::vector<std::string> kFruitInOrder{"apple", "banana", "orange", "pear", "grapes"};
 constexpr const char* kAnimals = "gamefl1_Flyers0108";
 constexpr float kVerdict = 1; ///< From the pop of a balloon to its "yes" or "no".
 
@@ -37,6 +39,11 @@ const std::map<std::string, std::string> kAnswers{
     {"Which animal is this?", "frog"},
     {"Look! What animal is this?", "fish"},
     {"What is this animal?", "horse"},
+    {"What is red?", "apple"},
+    {"What is yellow?", "banana"},
+    {"What is orange?", "orange"},
+    {"What is green?", "pear"},
+    {"What is purple?", "grapes"},
     {"What does it say?", "cat"},
     {"Who says woof?", "dog"},
 };
@@ -171,6 +178,85 @@ TEST(TalkingYesNo, ThePromptLoopKeepsItsOwnClockAndAGiveUpCanBeSilent) {
     EXPECT_NEAR(nextQuestion(child, "banana").start, missed + 0.5F + 2.5F + 5, kFrames);
     EXPECT_FALSE(child.seesText("The monkey eats bananas."));
     EXPECT_FALSE(child.heard("star"));
+}
+
+bool truckIsAtItsStop(Playtest& child) {
+    return std::abs(child.node("Truck").localPosition().x) < 1;
+}
+
+TEST(TruckYesNo, ATapIsTakenAtOnceTheTruckStopsForItsLoadAndTheReplyStaysWithItsQuestion) {
+    Playtest child(kFruit);
+    inOrder(child);
+    child.tap("start");
+    float due = child.now() + 1.5F;
+    for (int turn = 0; turn < 5; ++turn) {
+        const std::string& fruit = kFruitInOrder[turn];
+        const Question question = nextQuestion(child, turn ? kFruitInOrder[turn - 1] : "");
+        EXPECT_NEAR(question.start, due, kFrames);
+        EXPECT_NEAR(child.awaitTurn(), 0, kFrames);
+        EXPECT_FALSE(child.node(concat("Load", turn)).isShown());
+        const float tapped = answer(child, question, true);
+        EXPECT_FALSE(child.heard("ask-" + fruit)) << "the tap came before the question was read";
+        child.wait(2.4F);
+        EXPECT_FALSE(truckIsAtItsStop(child));
+        child.wait(0.2F);
+        EXPECT_TRUE(truckIsAtItsStop(child));
+        child.until([&] { return child.node(concat("Load", turn)).isShown(); });
+        EXPECT_NEAR(child.now(), tapped + 3.5F, kFrames);
+        EXPECT_NEAR(child.timeOf("sound ask-" + fruit), question.start + 3, kFrames) << "the question, though answered";
+        // The second child's reply comes after the turn has moved on, and is still this question's.
+        child.until([&] { return child.now() >= question.start + 6.5F; });
+        EXPECT_NEAR(child.timeOf("sound " + fruit), question.start + 6, kFrames);
+        if (turn < 4) {
+            EXPECT_FALSE(child.heard(kFruitInOrder[turn + 1]));
+        }
+        due = tapped + 8;
+    }
+    child.until([&] { return child.sees("End"); });
+    EXPECT_NEAR(child.now(), due, kFrames);
+    child.until("host IDFinish");
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+}
+
+TEST(TruckYesNo, TwoMissesLoadTheTruckAndMoveOnSevenSecondsLater) {
+    Playtest child(kFruit);
+    inOrder(child);
+    child.tap("start");
+    Question question;
+    for (int turn = 0; turn < 5; ++turn) {
+        question = nextQuestion(child, question.answer);
+        answer(child, question, false);
+        EXPECT_NEAR(child.awaitTurn(), 0.5F, kFrames);
+        const float missed = answer(child, question, false);
+        child.until([&] { return child.node(concat("Load", turn)).isShown(); });
+        EXPECT_NEAR(child.now(), missed + 0.5F, kFrames);
+        EXPECT_TRUE(truckIsAtItsStop(child));
+        child.wait(1.1F);
+        EXPECT_NEAR(child.timeOf("sound effect"), missed + 0.5F + 1, kFrames) << "the flight";
+        if (turn < 4) {
+            EXPECT_NEAR(nextQuestion(child, question.answer).start, missed + 7, kFrames);
+            question = {kFruitInOrder[turn], 0};
+        }
+    }
+    child.until("host IDFinish");
+    EXPECT_EQ(child.countOf("sound yes"), 0);
+    EXPECT_EQ(child.countOf("sound star"), 5);
+}
+
+TEST(TruckYesNo, ThePromptRepeatsEveryStepUntilATapAndAgainAfterARetry) {
+    Playtest child(kFruit);
+    inOrder(child).loopSound = true;
+    child.tap("start");
+    const Question apple = nextQuestion(child);
+    EXPECT_NEAR(child.until("sound ask-apple"), 3, kFrames);
+    EXPECT_NEAR(child.until("sound ask-apple"), 0, kFrames) << "the loop's first round comes with the prompt";
+    EXPECT_NEAR(child.until("sound ask-apple"), 3, kFrames);
+    const float missed = answer(child, apple, false);
+    EXPECT_NEAR(child.until("sound ask-apple"), 0.5F + 3, kFrames);
+    EXPECT_NEAR(child.timeOf("sound ask-apple"), missed + 3.5F, kFrames);
+    answer(child, apple, true);
+    child.wait(7);
+    EXPECT_EQ(child.countOf("sound ask-apple"), 4);
 }
 
 /// Where the balloons are that the child can pop.
