@@ -1,4 +1,4 @@
-#include "lessons/prestarters/yesno/controlLine.h"
+#include "lessons/prestarters/yesno/PreStarters01_1402/controlLine.h"
 
 namespace lessons::prestarters1402 {
 

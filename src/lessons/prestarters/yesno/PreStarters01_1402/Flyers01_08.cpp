@@ -2,7 +2,7 @@
 #include "effects/boards/card/StandFinish.h"
 #include "effects/boards/card/frameBoards.h"
 #include "effects/boards/card/popBoards.h"
-#include "lessons/prestarters/yesno/controlLine.h"
+#include "lessons/prestarters/yesno/PreStarters01_1402/controlLine.h"
 #include "templates/yesno/ListenAndTapLesson.h"
 
 namespace lessons::prestarters1402 {
