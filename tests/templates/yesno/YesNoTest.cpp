@@ -2,6 +2,7 @@
 #include "core/events/ZQKEvent.h"
 #include "support/Playtest.h"
 #include "templates/yesno/YesNoLesson.h"
+#include "templates/yesno/YesNoPlay.h"
 
 #include <map>
 
@@ -30,35 +31,8 @@ const std::map<std::string, std::string> kAnswers{
     {"Who barks?", "dog"},
 };
 
-struct Question {
-    std::string answer;
-    float start;
-};
-
-/// Waits until the first bubble asks something that it did not ask before.
 Question nextQuestion(Playtest& child, const std::string& previousAnswer = {}) {
-    auto asked = kAnswers.end();
-    child.until([&] {
-        asked = kAnswers.find(trimmed(child.textOf("Bubble0")));
-        return asked != kAnswers.end() && asked->second != previousAnswer;
-    });
-    return {asked->second, child.now()};
-}
-
-/// Taps as soon as the lesson allows, and returns when.
-float answer(Playtest& child, const Question& question, bool rightly) {
-    child.awaitTurn();
-    if (rightly) {
-        child.tap("Answers/" + question.answer);
-    } else {
-        child.tapOtherThan("Answers/" + question.answer);
-    }
-    return child.now();
-}
-
-float giveUp(Playtest& child, const Question& question) {
-    answer(child, question, false);
-    return answer(child, question, false);
+    return nextQuestion(child, kAnswers, previousAnswer);
 }
 
 /// A lesson of two questions in their order, with these further keys.
