@@ -253,7 +253,7 @@ std::vector<std::pair<std::string, Vec3>> balloonsOnShow(Playtest& child) {
 /// Two questions in their order, on balloons, with these further keys.
 Playtest pets(std::string_view keys) {
     return Playtest::fixture(concat(R"(
-- use: theme/yesno/balloons
+- use: theme/yesno/pop-balloons
   title: Pets
   questions:
     - {answer: cat, ask: What does it say?, gap: It says . . ., full: It says miaow.}
