@@ -51,7 +51,7 @@ private:
 
     /// Runs on a clock of its own from the start, question or none, and is never stopped.
     void keepPrompting() {
-        if (loopSound && ZQKEvent::Gamelock) {
+        if (loopSound && ZQKEvent::Gamelock && isQuestionOn()) {
             _soundManager->playbegin(question());
         }
         control->LoopSound();
