@@ -9,7 +9,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using namespace dialogueplay;
 
-constexpr float kFrames = 0.06F;
 constexpr const char* kSample = "gamesst1_Starters0101";
 
 /// A dialogue with these lines and so many seconds on its clock.
