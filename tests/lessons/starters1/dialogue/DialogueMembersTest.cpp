@@ -10,12 +10,13 @@ using namespace dialogueplay;
 struct Member {
     const char* sample;
     std::vector<std::string> firstBalloonLine;
+    const char* fixture; ///< What a small dialogue needs for this controller.
 };
 
 class DialogueMembers : public testing::TestWithParam<Member> {};
 
 TEST_P(DialogueMembers, APauseHoldsThroughFeedbackAndGameOverIsFinal) {
-    const auto& [sample, words] = GetParam();
+    const auto& [sample, words, fixture] = GetParam();
     Playtest child(sample);
     child.tap("start");
     pop(child, words[0]);
@@ -47,9 +48,37 @@ TEST_P(DialogueMembers, APauseHoldsThroughFeedbackAndGameOverIsFinal) {
     EXPECT_THAT(child.hostCalls(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Lessons, DialogueMembers,
-                         testing::Values(Member{"gamesst1_Starters0102", {"I", "like", "the", "water."}},
-                                         Member{"gamesst1_Starters0103", {"Good", "idea,", "let's", "draw!"}}));
+// A pause during the last pop's feedback lets the line end, and continue then runs the clock into a spoken line, whose
+// next steps are already scheduled.
+TEST_P(DialogueMembers, GameOverDuringASpokenLineStopsTheDialogue) {
+    auto child = Playtest::fixture(
+        concat("- {use: theme/dialogue/lesson, title: Hi, seconds: 2, lines: [{bazu: Hi you, ",
+               "balloons: true}, {tolmo: Hello there}, {bazu: Bye now, balloons: true}], ", GetParam().fixture, "}"));
+    child.tap("start");
+    popLine(child, "Hi you");
+    child.tap("pause");
+    child.until("sound line1");
+    child.tap("continue");
+    child.until("sound gameover", 10);
+    const int lines = child.countOf("sound line");
+    child.wait(30);
+    EXPECT_EQ(child.countOf("sound line"), lines);
+    EXPECT_EQ(child.countOf("textContent Bye"), 0);
+    EXPECT_EQ(child.sounds().back(), "gameover");
+    EXPECT_TRUE(child.sees("GameOver"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lessons, DialogueMembers,
+    testing::Values(Member{"gamesst1_Starters0102",
+                           {"I", "like", "the", "water."},
+                           "controller: Starters01_02, settings: {Obgirl: Girl, scenes: Waves}, play: "
+                           "[{name: Girl, Animator: {states: {still: {}}}}, "
+                           "{name: Waves, Animator: {states: {calm: {}}}}]"},
+                    Member{"gamesst1_Starters0103",
+                           {"Good", "idea,", "let's", "draw!"},
+                           "controller: Starters01_03, settings: {checkMoves: [false, false, false], "
+                           "Obscenes: Bell}, play: [{name: Bell, Animator: {states: {one: {}}}}]"}));
 
 constexpr const char* kSwimming = "gamesst1_Starters0102";
 
