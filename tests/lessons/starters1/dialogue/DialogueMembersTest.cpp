@@ -7,6 +7,10 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using namespace dialogueplay;
 
+constexpr const char* kSwimmingFixture =
+    "controller: Starters01_02, settings: {Obgirl: Girl, scenes: Waves}, play: [{name: Girl, Animator: {states: "
+    "{still: {}}}}, {name: Waves, Animator: {states: {calm: {}}}}]";
+
 struct Member {
     const char* sample;
     std::vector<std::string> firstBalloonLine;
@@ -70,11 +74,7 @@ TEST_P(DialogueMembers, GameOverDuringASpokenLineStopsTheDialogue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lessons, DialogueMembers,
-    testing::Values(Member{"gamesst1_Starters0102",
-                           {"I", "like", "the", "water."},
-                           "controller: Starters01_02, settings: {Obgirl: Girl, scenes: Waves}, play: "
-                           "[{name: Girl, Animator: {states: {still: {}}}}, "
-                           "{name: Waves, Animator: {states: {calm: {}}}}]"},
+    testing::Values(Member{"gamesst1_Starters0102", {"I", "like", "the", "water."}, kSwimmingFixture},
                     Member{"gamesst1_Starters0103",
                            {"Good", "idea,", "let's", "draw!"},
                            "controller: Starters01_03, settings: {checkMoves: [false, false, false], "
@@ -142,6 +142,17 @@ TEST(SwimmingDialogue, BazuTalksTheGirlSwimsInAtHerLineAndTheReplayShowsHerStill
     EXPECT_NEAR(child.until("host IDFinish"), 0.5F, kFrames);
     EXPECT_TRUE(child.sees("TheEnd"));
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+}
+
+TEST(SwimmingDialogue, WithoutBalloonsTheClockNeverRuns) {
+    auto child = Playtest::fixture(concat(
+        "- {use: theme/dialogue/lesson, title: Hi, seconds: 1, lines: [{bazu: Hi}, {bazu: Hello}, {bazu: Bye}], ",
+        kSwimmingFixture, "}"));
+    child.tap("start");
+    child.until("host IDFinish", 120);
+    EXPECT_EQ(child.countOf("sound tick"), 0);
+    EXPECT_EQ(child.countOf("sound gameover"), 0);
+    EXPECT_TRUE(child.sees("TheEnd"));
 }
 
 TEST(SwimmingDialogue, TheBalloonsDriftOnlyWhileTheyMayBePopped) {
