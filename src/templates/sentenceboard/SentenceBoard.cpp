@@ -109,10 +109,14 @@ void SentenceBoard::promptQuestion(int asked) {
 }
 
 void SentenceBoard::resetGame() {
-    showAll(nodesOf(content().image));
-    showAll(std::exchange(vanished_, {}));
+    bringBack();
     write(kFirstWord, "");
     write(kSecondWord, "");
+}
+
+void SentenceBoard::bringBack() {
+    showAll(nodesOf(content().image));
+    showAll(std::exchange(vanished_, {}));
 }
 
 void SentenceBoard::moveBroad(bool isMove) {

@@ -95,6 +95,8 @@ protected:
     virtual void inviteAnswer() { openInput(); }
     /// Empties the gaps and brings back the tiles, for a new question and for a retry.
     virtual void resetGame();
+    /// Shows every tile, and whatever else vanished when it was tapped.
+    void bringBack();
     /// With true, the boards slide to their own places; with false, each to the other's.
     virtual void moveBroad(bool isMove);
     virtual void landFirstWord(const std::string& word);
