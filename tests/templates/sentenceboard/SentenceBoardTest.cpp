@@ -1,67 +1,13 @@
-#include "templates/sentenceboard/SentenceBoard.h"
+#include "templates/sentenceboard/SentenceChild.h"
 
-#include "core/relays/ItemClick.h"
+#include "core/events/ZQKEvent.h"
 #include "effects/boards/ResultBoard.h"
-#include "support/Playtest.h"
 
 namespace lessons {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-constexpr float kFrames = 0.06F;
-constexpr float kLandingSeconds = 1.6F;
-
-struct Sentence {
-    std::string first;
-    std::string second;
-    std::string whole;
-};
-
-class Child;
-using Fill = void (*)(Child&, const Sentence&);
-
-/// A child at a sentence board whose questions come in the order of the content.
-class Child : public Playtest {
-public:
-    explicit Child(std::string_view id, Fill fill = nullptr) : Playtest(id), fillBy(fill) {
-        lesson().ISNORANDOM = true;
-        tap("start");
-    }
-
-    SentenceBoard& lesson() const { return find<SentenceBoard>(); }
-
-    void choose(std::string_view kind, std::string_view word) {
-        for (const Ref<ItemClick>& item : node("Play").findAllBelow<ItemClick>()) {
-            if (item->node().name() == kind && item->node().findBelow<Label>()->text() == word) {
-                tap(item->node());
-                wait(kLandingSeconds);
-                return;
-            }
-        }
-        FAIL() << "no " << kind << " says " << word;
-    }
-    void fill(const Sentence& sentence) {
-        if (fillBy) {
-            fillBy(*this, sentence);
-            return;
-        }
-        choose("One", sentence.first);
-        if (!sentence.second.empty()) {
-            choose("Two", sentence.second);
-        }
-    }
-    void answer(const Sentence& sentence) {
-        awaitTurn();
-        fill(sentence);
-        tap("btncheck");
-    }
-    bool boardsAreHome() const { return node("Board1").position().y > node("Board2").position().y; }
-
-    /// How this board's sentences are made, if not from the two rows of tiles.
-    Fill fillBy;
-};
 
 /// The first word from the panel, the second from the first row.
 void fromPanelAndTiles(Child& child, const Sentence& sentence) {
@@ -125,11 +71,21 @@ const Member kNarrowed{"gamemv2_Movers0208",
                        Sentence{"drinking", "bananas", ""},
                        false};
 
+const Member kCompound{"gamesst1_Starters0223",
+                       {{"foot", "ball", "He kicks the football.", "He kicks the ball."},
+                        {"sun", "flower", "She has a sunflower.", "She has a flower."},
+                        {"cup", "cake", "I eat a cupcake.", "I eat a cake."},
+                        {"bed", "room", "This is my bedroom.", "This is my room."}},
+                       0.3F,
+                       3.3F,
+                       3.5F};
+
 class SentenceBoards : public testing::TestWithParam<Member> {};
 
 TEST_P(SentenceBoards, RightSentencesAreReadAndLeadToTheBoardAndTheHost) {
     const Member& member = GetParam();
-    Child child(member.id, member.fill);
+    Child child(member.id);
+    child.fillBy = member.fill;
     EXPECT_NEAR(child.until("sound effect"), 1.5, kFrames);
     for (const Sentence& sentence : member.sentences) {
         EXPECT_NEAR(child.until("sound " + sentence.whole), 1.5, kFrames);
@@ -137,7 +93,7 @@ TEST_P(SentenceBoards, RightSentencesAreReadAndLeadToTheBoardAndTheHost) {
         child.wait(1);
         child.answer(sentence);
         const float checked = child.now();
-        EXPECT_EQ(trimmed(child.textOf("Speech")), sentence.whole);
+        EXPECT_EQ(trimmed(child.textOf("Speech")), sentence.shown);
         EXPECT_FALSE(child.sees("Gap1"));
         EXPECT_NEAR(child.until("sound " + sentence.whole), member.reading, kFrames);
         child.until(&sentence == &member.sentences.back() ? "sound win" : "sound effect");
@@ -154,7 +110,8 @@ TEST_P(SentenceBoards, RightSentencesAreReadAndLeadToTheBoardAndTheHost) {
 
 TEST_P(SentenceBoards, AWrongSentenceCostsAHeartAndIsAskedAgain) {
     const Member& member = GetParam();
-    Child child(member.id, member.fill);
+    Child child(member.id);
+    child.fillBy = member.fill;
     child.answer(member.wrong());
     EXPECT_NEAR(child.awaitTurn(), member.retry, kFrames);
     child.wait(1);
@@ -172,7 +129,8 @@ TEST_P(SentenceBoards, AWrongSentenceCostsAHeartAndIsAskedAgain) {
 
 TEST_P(SentenceBoards, WithoutABoardTheButtonTellsOfAMissAndTheHostHearsNothing) {
     for (const bool misses : {false, true}) {
-        Child child(GetParam().id, GetParam().fill);
+        Child child(GetParam().id);
+        child.fillBy = GetParam().fill;
         child.get<ResultBoard>("End").removeFromNode();
         if (misses) {
             child.answer(GetParam().wrong());
@@ -186,7 +144,7 @@ TEST_P(SentenceBoards, WithoutABoardTheButtonTellsOfAMissAndTheHostHearsNothing)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, SentenceBoards, testing::Values(kPlain, kMarked, kVanishing, kNarrowed),
+INSTANTIATE_TEST_SUITE_P(Every, SentenceBoards, testing::Values(kPlain, kMarked, kVanishing, kCompound, kNarrowed),
                          [](const auto& info) { return info.param.id; });
 
 TEST(SentenceBoard, TheLastHeartBringsAPanelThatTakesTheTaps) {
@@ -281,7 +239,8 @@ TEST(SentenceBoard, AChoiceThatVanishedIsBackForTheRetry) {
 }
 
 TEST(SentenceBoard, APanelChoiceLeavesThreeTilesInViewAndALandingChecksOnce) {
-    Child child(kNarrowed.id, fromPanelAndTiles);
+    Child child(kNarrowed.id);
+    child.fillBy = fromPanelAndTiles;
     child.lesson().isAutoCheck = true;
     child.awaitTurn();
     EXPECT_FALSE(child.boardsAreHome());
@@ -313,6 +272,78 @@ TEST(SentenceBoard, APanelChoiceLeavesThreeTilesInViewAndALandingChecksOnce) {
     EXPECT_EQ(child.countOf("sound yes"), 1);
     EXPECT_EQ(child.countOf("sound effect"), 2);
     EXPECT_EQ(child.textOf("Lead"), "The cat is");
+}
+
+TEST(SentenceBoard, TheBoardsOfTheCompoundsMoveOnlyAtTheArrowsAndTheFirstWordChecksItself) {
+    Child child(kCompound.id);
+    child.lesson().isAutoCheck = true;
+    child.awaitTurn();
+    child.tap(child.tile("One", "foot"));
+    EXPECT_NEAR(child.until("sound no"), 1 + 0.5, kFrames);
+    EXPECT_TRUE(child.boardsAreHome());
+    EXPECT_FALSE(*ZQKEvent::Gamelock);
+
+    EXPECT_NEAR(child.awaitTurn(), 3.5, kFrames);
+    EXPECT_TRUE(child.sees("btncheck"));
+    child.choose("Two", "ball");
+    child.wait(3);
+    EXPECT_EQ(child.countOf("sound no"), 1);
+    EXPECT_FALSE(child.heard("yes"));
+    child.tap("arrow4");
+    child.wait(0.9F);
+    EXPECT_TRUE(child.boardsAreHome());
+    child.wait(0.2F);
+    EXPECT_FALSE(child.boardsAreHome());
+    child.tap("arrow3");
+    child.wait(1.1F);
+    EXPECT_TRUE(child.boardsAreHome());
+
+    // A choice from the panel stays where it is; the check waits for a word of the first row.
+    child.tap("arrow1");
+    child.tap(child.tile("content0", "sun"));
+    child.wait(1);
+    EXPECT_TRUE(child.canTap(child.tile("content0", "sun")));
+    EXPECT_EQ(child.countOf("sound no"), 1);
+    child.tap("arrow0");
+    child.choose("One", "foot");
+    EXPECT_TRUE(child.heard("yes"));
+    EXPECT_EQ(trimmed(child.textOf("Speech")), "He kicks the ball.");
+}
+
+TEST(SentenceBoard, ACheckEndsItsTryForTapsTimersAndWordsOnTheirWay) {
+    Child child(kVanishing.id);
+    child.lesson().isAutoCheck = true;
+    child.awaitTurn();
+    child.fill(kVanishing.sentences[0]);
+    EXPECT_TRUE(child.heard("yes"));
+    // An automatic check leaves the input open, but a check during its feedback is not heard.
+    child.wait(1);
+    child.tap("btncheck");
+    child.until("sound effect");
+    EXPECT_TRUE(*ZQKEvent::Gamelock);
+
+    // Checked before the input would open: the opening, due 3 s into the question, does not come in the feedback.
+    const float asked = child.now();
+    child.choose("One", "two");
+    child.tap("btncheck");
+    EXPECT_FALSE(*ZQKEvent::Gamelock);
+    child.wait(asked + 3.3F - child.now());
+    EXPECT_FALSE(*ZQKEvent::Gamelock);
+    EXPECT_FALSE(child.boardsAreHome());
+
+    // A word still on its way when the check comes stays out of the gap and leaves the boards alone.
+    child.awaitTurn();
+    child.wait(1);
+    child.tap("Board1/One");
+    child.tap("btncheck");
+    child.wait(kLandingSeconds);
+    EXPECT_EQ(child.textOf("Gap1/Word"), "");
+    EXPECT_TRUE(child.boardsAreHome());
+    // Two misses, and the second question is still asked.
+    EXPECT_FALSE(child.sees("Heart1"));
+    EXPECT_TRUE(child.sees("Heart2"));
+    EXPECT_EQ(child.countOf("sound yes"), 1);
+    EXPECT_EQ(child.textOf("Between"), "pink");
 }
 
 } // namespace
