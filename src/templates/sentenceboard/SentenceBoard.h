@@ -94,6 +94,8 @@ protected:
     virtual void showAllContent();
     /// The words of the first row of tiles, followed by those of the second.
     virtual List<std::string> tileWords() const;
+    /// The word of the second row's tile that stands under the first row's tile `tile`.
+    virtual std::string secondRowWord(int tile) const { return texts().clipOne[tile]; }
 
     /// Calls `showQuestion`, `resetGame` and `promptQuestion`.
     void PlayGame() override;
