@@ -24,7 +24,7 @@ using Fill = void (*)(Child&, const Sentence&);
 class Child : public Playtest {
 public:
     /// `ISNORANDOM` is so set, which means the order of the content in most members.
-    explicit Child(std::string_view id, bool inOrder = true) : Playtest(id) {
+    explicit Child(std::string_view id, bool inOrder = true, Options options = {}) : Playtest(id, options) {
         lesson().ISNORANDOM = inOrder;
         tap("start");
     }
