@@ -2,7 +2,7 @@
 
 #include "effects/boards/scene/keyWordBoards.h"
 
-namespace lessons {
+namespace lessons::flyers01_17 {
 
 namespace {
 constexpr LessonWait kBetweenQuestions{1.5F * config::CHANGE};
@@ -85,4 +85,4 @@ void Flyers01_17::showResults(const List<int>& ListEnds) {
     captionReplay(fail > 0);
 }
 
-} // namespace lessons
+} // namespace lessons::flyers01_17

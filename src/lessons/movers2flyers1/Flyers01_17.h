@@ -2,7 +2,7 @@
 
 #include "templates/sentenceboard/SentenceBoard.h"
 
-namespace lessons {
+namespace lessons::flyers01_17 {
 
 /// A sentence with one missing word, which the child picks from a panel of three and has checked. There are no tiles
 /// and no hearts; a question ends after `FAILMAX` wrong checks in a row, and its retry starts the count afresh.
@@ -40,4 +40,4 @@ private:
     int fail = 0; ///< Wrong checks in the whole run.
 };
 
-} // namespace lessons
+} // namespace lessons::flyers01_17

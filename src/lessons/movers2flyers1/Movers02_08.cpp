@@ -3,7 +3,7 @@
 #include "core/nodeLists.h"
 #include "effects/boards/scene/keyWordBoards.h"
 
-namespace lessons {
+namespace lessons::movers02_08 {
 
 namespace {
 constexpr int kChoices = 3;
@@ -101,4 +101,4 @@ void Movers02_08::showResults(const List<int>& ListEnds) {
     handToOrCaption<StandFinishTVMovers02_04>(ListEnds);
 }
 
-} // namespace lessons
+} // namespace lessons::movers02_08

@@ -2,7 +2,7 @@
 
 #include "templates/sentenceboard/SentenceBoard.h"
 
-namespace lessons {
+namespace lessons::movers02_08 {
 
 /// A sentence board whose first gap is filled from the panel and whose second from the tiles. With `ischoin`, a choice
 /// from the panel leaves three tiles of the first row in view: the right one and two others.
@@ -31,4 +31,4 @@ private:
     List<Ref<Node>> gameChoin; ///< The first row of tiles.
 };
 
-} // namespace lessons
+} // namespace lessons::movers02_08

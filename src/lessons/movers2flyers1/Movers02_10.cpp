@@ -2,7 +2,7 @@
 
 #include "effects/boards/scene/keyWordBoards.h"
 
-namespace lessons {
+namespace lessons::movers02_10 {
 
 ENGINE_COMPONENT(Movers02_10, "Movers02_10");
 
@@ -100,4 +100,4 @@ void Movers02_10::showResults(const List<int>& ListEnds) {
     handToOrCaption<StandFinishTVMovers02_10>(ListEnds);
 }
 
-} // namespace lessons
+} // namespace lessons::movers02_10

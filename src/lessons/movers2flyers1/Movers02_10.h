@@ -2,7 +2,7 @@
 
 #include "templates/sentenceboard/SentenceBoard.h"
 
-namespace lessons {
+namespace lessons::movers02_10 {
 
 /// A sentence board whose answer begins with a lead text from a second panel, which also brings the hidden boards of
 /// tiles. The first word that lands gives the first panel the choices that go with it.
@@ -41,4 +41,4 @@ private:
     void takeWord(Node& tile, int gap, void (Movers02_10::*land)(const std::string&));
 };
 
-} // namespace lessons
+} // namespace lessons::movers02_10
