@@ -175,6 +175,9 @@ const BoardCase kCases[] = {
     {"StandFinishTVFlyers01_20", kChoicesOf<StandFinishTVFlyers01_20, true>, "lines: 2, wait: 9", 20, kNever, kReplay,
      {"0 one0: text 0* | second 0 (0)", "6 two0: text 0 | second 0* (0)",
       "9 one1: text 1* | second 1 (1)", "15 two1: text 1 | second 1* (1)"}},
+    {"StandFinishTVFlyers01_20", kChoicesOf<StandFinishTVFlyers01_20, true>, "lines: 2, wait: 5", 12, kNever, kReplay,
+     // Each step shows its own item, and the first reply, which would come in the second step, is left out.
+     {"0 one0: text 0* | second 0 (0)", "5 one1: text 1* | second 1 (1)", "11 two1: text 1 | second 1* (1)"}},
     {"StandFinishTVFlyers01_20", kChoicesOf<StandFinishTVFlyers01_20, true>,
      "lines: 2, settings: {isSoundThree: true}", 18, kNever, kReplay,
      {"0 three0: text 0* | second 0 (0)", "8 three1: text 1* | second 1 (1)"}},
