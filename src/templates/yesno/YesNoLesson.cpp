@@ -34,6 +34,11 @@ void YesNoLesson::describe(Schema& schema) {
     schema.operation(kPromptLoop, &YesNoLesson::readSoundLoop);
 }
 
+void YesNoLesson::describeWithPopup(Schema& schema) {
+    describe(schema);
+    schema.required("control", &YesNoLesson::control);
+}
+
 void YesNoLesson::onCreate() {
     if (!contents.empty()) {
         wordLists = {contents, btnWords, contentAnswer, contentAnswer};

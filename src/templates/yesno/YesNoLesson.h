@@ -34,6 +34,8 @@ public:
     enum Page { kIntroPage, kPlayPage, kEndPage };
 
     static void describe(Schema& schema);
+    /// For a member that moves on only through its popup's steps: a scene without `control` is refused.
+    static void describeWithPopup(Schema& schema);
 
     /// Closes the input and subscribes. A second call leaves one listener for each event.
     virtual void setZQKEvent();
