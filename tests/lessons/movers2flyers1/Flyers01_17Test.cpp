@@ -130,5 +130,23 @@ TEST(Flyers01_17, AChoiceChecksAtOnceAndTheFeedbackTakesNoSecondAnswer) {
     EXPECT_EQ(child.textOf("Lead"), "A pilot flies from an");
 }
 
+TEST(Flyers01_17, ThePanelOfCluesOpensAtOneArrowAndClosesAtTheOtherOrAtAChoice) {
+    Child child;
+    child.awaitTurn();
+    EXPECT_FALSE(child.sees("arrow00"));
+    child.tap("arrow1");
+    EXPECT_TRUE(child.sees("Choices"));
+    EXPECT_EQ(child.textOf("Clue0") + child.textOf("Clue1") + child.textOf("Clue2"), "doctorsbedsmedicine");
+    child.tap("arrow00");
+    EXPECT_FALSE(child.sees("Choices"));
+    EXPECT_TRUE(child.sees("arrow1"));
+    child.tap("arrow1");
+    child.choose("school");
+    EXPECT_FALSE(child.sees("Choices"));
+    EXPECT_FALSE(child.sees("arrow00"));
+    EXPECT_TRUE(child.sees("btncheck"));
+    EXPECT_FALSE(child.heard("no"));
+}
+
 } // namespace
 } // namespace lessons
