@@ -272,6 +272,13 @@ TEST(SentenceBoard, APanelChoiceLeavesThreeTilesInViewAndALandingChecksOnce) {
     EXPECT_EQ(child.countOf("sound yes"), 1);
     EXPECT_EQ(child.countOf("sound effect"), 2);
     EXPECT_EQ(child.textOf("Lead"), "The cat is");
+    // The next question shows every tile again, but leaves them where the last choice put them.
+    int parked = 0;
+    for (const Ref<Node>& tile : child.node("Board1").children()) {
+        EXPECT_TRUE(tile->isShown());
+        parked += tile->localPosition().y == config::PosOut.y ? 1 : 0;
+    }
+    EXPECT_EQ(parked, 1);
 }
 
 TEST(SentenceBoard, TheBoardsOfTheCompoundsMoveOnlyAtTheArrowsAndTheFirstWordChecksItself) {
