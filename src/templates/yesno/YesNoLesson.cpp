@@ -43,7 +43,12 @@ void YesNoLesson::onCreate() {
 }
 
 void YesNoLesson::onStart() {
-    if (Event::EventClick::isReplay) {
+    if (!Event::EventClick::isReplay) {
+        return;
+    }
+    if (const float seconds = secondsOf(settings_.beforeReplayStart); seconds > 0) {
+        after(seconds, [this] { start(); });
+    } else {
         start();
     }
 }
@@ -156,6 +161,7 @@ void YesNoLesson::decideTurn(bool isRight) {
 
 void YesNoLesson::CheckYes() {
     if (!takeVerdict()) {
+        onLateVerdict();
         return;
     }
     decideTurn(true);
@@ -169,6 +175,7 @@ void YesNoLesson::CheckYes() {
 
 void YesNoLesson::CheckNo() {
     if (!takeVerdict()) {
+        onLateVerdict();
         return;
     }
     phase_ = Phase::Missed;
