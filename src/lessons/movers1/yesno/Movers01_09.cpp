@@ -1,0 +1,111 @@
+#include "core/Brige.h"
+#include "core/ShuffleArray.h"
+#include "core/feedback/CheckAndPopup.h"
+#include "core/widgets/pictureViews.h"
+#include "effects/boards/card/frameBoards.h"
+#include "templates/yesno/BalloonYesNoLesson.h"
+#include "templates/yesno/replyBoards.h"
+
+namespace lessons::movers0109 {
+namespace {
+
+constexpr YesNoSettings kSettings{
+    .beforeFirstQuestion = {.timeDelays = 0.5F},
+    .beforeReplayStart = {config::Delay},
+    .beforeInput = {config::CHANGE},
+    .beforeFirstRepeat = {.timeDelays = 3},
+    .betweenRepeats = {.timeDelays = config::CHANGE},
+    .afterWrongAnswer = {.timeDelays = 1},
+    .afterSilentGiveUp = {config::CHANGE},
+    .beforeNextQuestion = {config::Delay},
+    .beforeFinish = {config::Delay},
+};
+
+constexpr const char* kGap = "............";
+constexpr const char* kTrueReply = "Yes, they are.";
+constexpr const char* kFalseReply = "No, they aren't";
+constexpr int kAnswerBubble = 2;
+
+} // namespace
+
+/// Is the statement true of the picture? The child taps "yes" or "no", and after a false statement pops the balloon
+/// whose word makes it true.
+class Movers01_09 final : public BalloonYesNoLesson {
+public:
+    static void describe(Schema& schema) {
+        YesNoLesson::describe(schema);
+        schema.optional("soundBegin", &Movers01_09::soundBegin);
+        schema.optional("soundEnd", &Movers01_09::soundEnd);
+    }
+
+    Movers01_09() : BalloonYesNoLesson(kSettings, {}) {}
+
+    bool soundBegin = false; ///< The statement is spoken as it is shown, and in the prompt's repeats.
+    bool soundEnd = false;   ///< The full answer is spoken in the prompt's repeats.
+
+private:
+    void showQuestion(int q) override {
+        if (control) {
+            askStatement(q);
+        }
+        if (const auto pictures = get<sceneView>()) {
+            pictures->begin();
+            if (pictures->ViewBegin) {
+                pictures->Play(q);
+            }
+        }
+    }
+
+    void askStatement(int q) {
+        const List<std::string>& contents = wordLists.contents;
+        int shown = q;
+        _isCheck = false;
+        if (const auto replies = get<choinRandomYesNo>()) {
+            const int other = ShuffleArray::randomBoolean() ? otherStatement(q, contents) : -1;
+            _isCheck = other >= 0;
+            shown = _isCheck ? other : q;
+            replies->play(q, _isCheck);
+            control->txts[kAnswerBubble]->node().hide();
+            note(&wordFinish::contentsTwo, std::string(_isCheck ? kFalseReply : kTrueReply));
+            if (soundBegin) {
+                _soundManager->playbegin(shown);
+            }
+            note(&wordFinish::sttSoundOne, shown);
+        }
+        control->PlayGame({contents[shown], kGap, wordLists.contentAnswer[q]});
+        note(&wordFinish::contentsOne, contents[shown]);
+        note(&wordFinish::contentsThree, wordLists.fullContentAnswer[q]);
+    }
+
+    void sayPromptAgain(int q) override {
+        if (soundBegin) {
+            _soundManager->playbegin(q);
+        }
+        if (soundEnd) {
+            _soundManager->SoundContentEnd(q);
+        }
+    }
+
+    void sayReply(int /*q*/) override {
+        if (const auto replies = get<choinRandomYesNo>()) {
+            const int reply = _isCheck ? 1 : 0;
+            yesNo = replies->words[reply];
+            replies->PlaySound(reply);
+            note(&wordFinish::clips, replies->soundSave);
+        }
+    }
+
+    bool hasOwnReplies() const override { return static_cast<bool>(get<choinRandomYesNo>()); }
+
+    void showResults(const List<int>& ListEnds) override {
+        if (const auto bridge = get<Brige>()) {
+            after(config::Delay, [bridge] { bridge->Call(); });
+            return;
+        }
+        handTo<StandFinishTVWordfinish>(ListEnds, wordLists.contents, wordLists.fullContentAnswer, rightAnswersNoted());
+    }
+};
+
+ENGINE_COMPONENT(Movers01_09, "Movers01_09");
+
+} // namespace lessons::movers0109

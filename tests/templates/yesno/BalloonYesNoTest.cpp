@@ -1,0 +1,227 @@
+#include "core/events/EventManager.h"
+#include "core/events/ZQKEvent.h"
+#include "support/Playtest.h"
+
+#include <set>
+
+namespace lessons {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr float kFrames = 0.06F;
+constexpr const char* kActivities = "gamemv1_Movers0109";
+const std::vector<std::string> kWords{"swimming", "dancing", "running", "cycling", "climbing"};
+
+struct Turn {
+    int content = -1;
+    bool isFalse = false;
+    float start = 0;
+};
+
+std::string scene(int content) {
+    return concat("Answers/Scene", content);
+}
+
+std::string reply(int content) {
+    return concat(scene(content), "/Reply", content);
+}
+
+std::string statementOf(int content) {
+    return "Are they " + kWords[content] + "?";
+}
+
+/// Waits for a question of another content than the last.
+Turn nextTurn(Playtest& child, int previous = -1) {
+    Turn turn;
+    child.until([&] {
+        for (int content = 0; content < static_cast<int>(kWords.size()); ++content) {
+            if (content != previous && child.sees(scene(content)) && child.textOf("Bubble1") == "............" &&
+                !trimmed(child.textOf("Bubble0")).empty()) {
+                turn.content = content;
+                return true;
+            }
+        }
+        return false;
+    });
+    turn.isFalse = trimmed(child.textOf("Bubble0")) != statementOf(turn.content);
+    turn.start = child.now();
+    return turn;
+}
+
+/// What line `line` of the board showed, once each.
+std::set<std::string> boardShowed(const Playtest& child, int line) {
+    std::set<std::string> shown;
+    const std::string label = concat("/Line", line, "/");
+    for (const auto& each : child.lines()) {
+        if (each.kind == "text" && each.detail.find(label) != std::string::npos) {
+            shown.insert(trimmed(each.detail.substr(each.detail.find(' ') + 1)));
+        }
+    }
+    shown.erase("");
+    return shown;
+}
+
+/// Pops the balloon with that word, and returns when.
+float pop(Playtest& child, const std::string& word) {
+    child.tap("Sky/" + word);
+    return child.now();
+}
+
+std::string wrongWord(int content, int k = 0) {
+    return kWords[(content + 1 + k) % kWords.size()];
+}
+
+TEST(BalloonYesNo, RightRepliesAndRightBalloonsLeadToTheBoardWithTheirPace) {
+    Playtest child(kActivities, {.seed = 3});
+    child.tap("start");
+    Turn turn;
+    int falseStatements = 0;
+    float due = child.now() + 1.5F;
+    for (int n = 0; n < 5; ++n) {
+        turn = nextTurn(child, turn.content);
+        EXPECT_NEAR(turn.start, due, kFrames);
+        EXPECT_NEAR(child.awaitTurn(), 2.5F, kFrames);
+        child.tap(reply(turn.content));
+        const float yes = child.now();
+        child.until("sound yes");
+        child.until([&] { return !trimmed(child.textOf("Bubble1")).starts_with("."); }, 7);
+        EXPECT_NEAR(child.now(), yes + 6.5F, kFrames);
+        if (!turn.isFalse) {
+            EXPECT_EQ(child.textOf("Bubble1"), "Yes, they are.");
+            due = yes + 7.5F;
+            continue;
+        }
+        ++falseStatements;
+        EXPECT_EQ(child.textOf("Bubble1"), "No, they aren't.");
+        child.until([&] { return child.sees("Sky/" + kWords[turn.content]); });
+        EXPECT_NEAR(child.now(), yes + 7, kFrames);
+        EXPECT_FALSE(child.sees(reply(turn.content)));
+        child.until([&] { return child.node("Bubble2/Label").isShown(); });
+        EXPECT_NEAR(child.now(), yes + 8.5F, kFrames);
+        const float popped = pop(child, kWords[turn.content]);
+        child.until([&] { return trimmed(child.textOf("Bubble2")) == "They are " + kWords[turn.content] + "."; });
+        EXPECT_NEAR(child.now(), popped + 2.5F, kFrames);
+        EXPECT_NEAR(child.until("sound Reply" + std::to_string(turn.content)), 0, kFrames);
+        due = popped + 2.5F + 2.5F + 0.5F;
+    }
+    EXPECT_GT(falseStatements, 0);
+    EXPECT_LT(falseStatements, 5);
+    child.until([&] { return child.sees("End"); });
+    EXPECT_NEAR(child.now(), due - 0.5F + 0.5F, kFrames);
+    child.until("host IDFinish", 90);
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+    EXPECT_EQ(boardShowed(child, 0).size(), 5U);
+    EXPECT_EQ(boardShowed(child, 1), (std::set<std::string>{"No, they aren't", "Yes, they are."}));
+}
+
+TEST(BalloonYesNo, ARevealedStatementStaysOffTheBoardAndWrongBalloonsBurstTheRightOne) {
+    Playtest child(kActivities, {.seed = 5});
+    child.tap("start");
+    const Turn missed = nextTurn(child);
+    child.awaitTurn();
+    child.tapOtherThan(reply(missed.content));
+    EXPECT_NEAR(child.awaitTurn(), 3, kFrames);
+    child.tap(concat(scene(missed.content), "/Other", missed.content));
+    const float limit = child.now() + 3;
+    child.until("sound effect");
+    EXPECT_NEAR(child.now(), limit + 1, kFrames);
+
+    Turn turn = missed;
+    bool burstOnce = false;
+    for (int n = 0; n < 5; ++n) {
+        if (n > 0) {
+            turn = nextTurn(child, turn.content);
+            child.awaitTurn();
+            child.tap(reply(turn.content));
+        }
+        if (!turn.isFalse) {
+            continue;
+        }
+        child.until([&] { return child.sees("Sky/" + kWords[turn.content]); });
+        if (!burstOnce) {
+            pop(child, wrongWord(turn.content, 0));
+            pop(child, wrongWord(turn.content, 1));
+            EXPECT_TRUE(ZQKEvent::Gamelock) << "two wrong balloons leave the others to pop";
+            burstOnce = true;
+        }
+        const float burst = pop(child, wrongWord(turn.content, 2));
+        EXPECT_FALSE(ZQKEvent::Gamelock) << "a wrong pop after a burst bursts the right balloon at once";
+        child.until([&] { return trimmed(child.textOf("Bubble2")) == "They are " + kWords[turn.content] + "."; });
+        EXPECT_NEAR(child.now(), burst + 1.5F, kFrames);
+    }
+    EXPECT_TRUE(burstOnce);
+    child.until("host IDFinish", 120);
+    const auto answers = boardShowed(child, 2);
+    EXPECT_EQ(answers.size(), 4U);
+    EXPECT_FALSE(answers.contains("They are " + kWords[missed.content] + ".")) << "the board shows no revealed answer";
+}
+
+TEST(BalloonYesNo, ARepeatedReplyDuringTheBalloonsLeavesThemToPop) {
+    Playtest child(kActivities, {.seed = 3});
+    child.tap("start");
+    Turn turn;
+    do {
+        turn = nextTurn(child, turn.content);
+        child.awaitTurn();
+        child.tap(reply(turn.content));
+    } while (!turn.isFalse);
+    child.until([&] { return child.sees("Sky/" + kWords[turn.content]); });
+    for (const char* verdict : {ZQKEvent::YES, ZQKEvent::NO}) {
+        ZQKEvent::Gamelock = false;
+        EventManager::TriggerEvent(verdict);
+    }
+    EXPECT_TRUE(ZQKEvent::Gamelock);
+    const float popped = pop(child, kWords[turn.content]);
+    child.until([&] { return trimmed(child.textOf("Bubble2")) == "They are " + kWords[turn.content] + "."; });
+    EXPECT_NEAR(child.now(), popped + 2.5F, kFrames);
+}
+
+/// Two questions whose statements are the same, so that no other statement can be shown.
+Playtest twins(std::string_view keys) {
+    return Playtest::fixture(concat(R"(
+- use: theme/yesno/balloons
+  controller: Movers01_09
+  title: Twins
+  questions:
+    - {ask: Are they happy?, word: smiling, answer: They are, full: They are smiling., picture: emoji:grinning-face}
+    - {ask: Are they happy?, word: laughing, answer: They are, full: They are laughing., picture: emoji:face-with-tears-of-joy}
+)",
+                                    keys));
+}
+
+TEST(BalloonYesNo, StatementsThatAreAllAlikeAreAskedAsTheyAre) {
+    for (const int seed : {1, 2, 3, 4}) {
+        auto child = twins("  settings: {checkRandom: true}");
+        (void)seed;
+        child.tap("start");
+        for (int content = 0; content < 2; ++content) {
+            child.until([&] { return child.sees(scene(content)); });
+            child.awaitTurn();
+            EXPECT_EQ(child.textOf(concat(reply(content), "/Label")), "Yes, they are.");
+            child.tap(reply(content));
+        }
+        child.until("host IDFinish", 60);
+        EXPECT_FALSE(child.heard("No, they aren't."));
+    }
+}
+
+TEST(BalloonYesNo, ABridgeOnTheLessonTellsTheHostInPlaceOfTheBoard) {
+    auto child = twins("  settings: {checkRandom: true}\n  widgets: {Brige: {id: mv0109}}");
+    child.tap("start");
+    for (int content = 0; content < 2; ++content) {
+        child.until([&] { return child.sees(scene(content)); });
+        child.awaitTurn();
+        child.tap(reply(content));
+    }
+    child.until([&] { return child.sees("End"); });
+    const float end = child.now();
+    child.until("host IDFinish");
+    EXPECT_NEAR(child.now(), end + 0.5F, kFrames);
+    child.wait(40);
+    EXPECT_THAT(child.hostCalls(), ElementsAre("mv0109"));
+    EXPECT_FALSE(child.sees("replay"));
+}
+
+} // namespace
+} // namespace lessons
