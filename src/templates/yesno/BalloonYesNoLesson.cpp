@@ -5,6 +5,7 @@
 #include "core/events/LearnEvent.h"
 #include "core/events/ZQKEvent.h"
 #include "core/feedback/CheckAndPopup.h"
+#include "core/widgets/pictureViews.h"
 #include "effects/balls/Ball.h"
 #include "templates/yesno/gameBall.h"
 
@@ -12,6 +13,12 @@ namespace lessons {
 namespace {
 constexpr int kAnswerBubble = 2;
 } // namespace
+
+void BalloonYesNoLesson::describe(Schema& schema) {
+    YesNoLesson::describe(schema);
+    schema.optional("soundBegin", &BalloonYesNoLesson::soundBegin);
+    schema.optional("soundEnd", &BalloonYesNoLesson::soundEnd);
+}
 
 void BalloonYesNoLesson::setZQKEvent() {
     ArcadeYesNoLesson::setZQKEvent();
@@ -22,9 +29,44 @@ Ref<CheckAndPopup> BalloonYesNoLesson::popup() const {
     return control ? control->node().get<CheckAndPopup>() : Ref<CheckAndPopup>();
 }
 
-int BalloonYesNoLesson::otherStatement(int q, const List<std::string>& texts) {
-    const List<int> others = ShuffleArray::choinOneFromArry(texts[q], texts);
-    return others.empty() ? -1 : others[ShuffleArray::createList(others.count())[0]];
+int BalloonYesNoLesson::chooseStatement(int q, const List<std::string>& texts) {
+    control->txts[kAnswerBubble]->node().hide();
+    _isCheck = false;
+    if (ShuffleArray::randomBoolean()) {
+        // Drawn within the other entries, which are fewer than the questions where texts repeat.
+        const List<int> others = ShuffleArray::choinOneFromArry(texts[q], texts);
+        if (!others.empty()) {
+            _isCheck = true;
+            return others[ShuffleArray::createList(others.count())[0]];
+        }
+    }
+    return q;
+}
+
+void BalloonYesNoLesson::showQuestion(int q) {
+    _isCheck = false;
+    if (control) {
+        askStatement(q);
+    }
+    showPicture(q);
+}
+
+void BalloonYesNoLesson::showPicture(int q) {
+    if (const auto pictures = get<sceneView>()) {
+        pictures->begin();
+        if (pictures->ViewBegin) {
+            pictures->Play(q);
+        }
+    }
+}
+
+void BalloonYesNoLesson::sayPromptAgain(int q) {
+    if (soundBegin) {
+        _soundManager->playbegin(q);
+    }
+    if (soundEnd) {
+        _soundManager->SoundContentEnd(q);
+    }
 }
 
 void BalloonYesNoLesson::playRightAnswer(int q) {

@@ -31,11 +31,20 @@ struct BalloonPace {
 /// It notes down, for each turn, what its board replays, and hands over only the right answers' entries.
 class BalloonYesNoLesson : public ArcadeYesNoLesson {
 public:
+    static void describe(Schema& schema);
+
     void setZQKEvent() override;
+
+    bool soundBegin = false; ///< The statement is spoken as it is asked, and in the prompt's repeats.
+    bool soundEnd = false;   ///< The full answer is spoken in the prompt's repeats.
 
 protected:
     BalloonYesNoLesson(YesNoSettings settings, BalloonPace pace) : ArcadeYesNoLesson(settings), pace_(pace) {}
 
+    /// Fills the bubbles, with a popup, and chooses whether the statement is false.
+    virtual void askStatement(int q) = 0;
+    /// By default, the picture of a `sceneView` that shows it with the question.
+    virtual void showPicture(int q);
     /// Says the reply, for the answer steps: sets `yesNo` and plays its clip.
     virtual void sayReply(int q) = 0;
     /// Has the bubble give the reply.
@@ -49,13 +58,16 @@ protected:
     /// Whether the star's narration is left out: when the lesson has its own clip for each reply.
     virtual bool hasOwnReplies() const = 0;
 
+    void showQuestion(int q) override;
+    void sayPromptAgain(int q) override;
     void playRightAnswer(int q) override;
     void revealAnswer(int q) override;
     void onEffectStar() override;
     void onLateVerdict() override;
 
-    /// A statement of another content, for a false question: its index in `texts`, or -1 when every text is the same.
-    static int otherStatement(int q, const List<std::string>& texts);
+    /// Tosses whether the statement is false, and hides the answer's bubble. A false one is about another entry of
+    /// `texts`, whose index it returns; a true one, or any when every entry is alike, is about `q`.
+    int chooseStatement(int q, const List<std::string>& texts);
     /// The third bubble, which holds the answer, shown again.
     void showAnswerBubble();
     Ref<CheckAndPopup> popup() const;

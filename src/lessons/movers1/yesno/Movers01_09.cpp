@@ -1,7 +1,5 @@
 #include "core/Brige.h"
-#include "core/ShuffleArray.h"
 #include "core/feedback/CheckAndPopup.h"
-#include "core/widgets/pictureViews.h"
 #include "effects/boards/card/frameBoards.h"
 #include "templates/yesno/BalloonYesNoLesson.h"
 #include "templates/yesno/replyBoards.h"
@@ -24,7 +22,6 @@ constexpr YesNoSettings kSettings{
 constexpr const char* kGap = "............";
 constexpr const char* kTrueReply = "Yes, they are.";
 constexpr const char* kFalseReply = "No, they aren't";
-constexpr int kAnswerBubble = 2;
 
 } // namespace
 
@@ -32,40 +29,15 @@ constexpr int kAnswerBubble = 2;
 /// whose word makes it true.
 class Movers01_09 final : public BalloonYesNoLesson {
 public:
-    static void describe(Schema& schema) {
-        YesNoLesson::describe(schema);
-        schema.optional("soundBegin", &Movers01_09::soundBegin);
-        schema.optional("soundEnd", &Movers01_09::soundEnd);
-    }
-
     Movers01_09() : BalloonYesNoLesson(kSettings, {}) {}
 
-    bool soundBegin = false; ///< The statement is spoken as it is shown, and in the prompt's repeats.
-    bool soundEnd = false;   ///< The full answer is spoken in the prompt's repeats.
-
 private:
-    void showQuestion(int q) override {
-        if (control) {
-            askStatement(q);
-        }
-        if (const auto pictures = get<sceneView>()) {
-            pictures->begin();
-            if (pictures->ViewBegin) {
-                pictures->Play(q);
-            }
-        }
-    }
-
-    void askStatement(int q) {
+    void askStatement(int q) override {
         const List<std::string>& contents = wordLists.contents;
         int shown = q;
-        _isCheck = false;
         if (const auto replies = get<choinRandomYesNo>()) {
-            const int other = ShuffleArray::randomBoolean() ? otherStatement(q, contents) : -1;
-            _isCheck = other >= 0;
-            shown = _isCheck ? other : q;
+            shown = chooseStatement(q, contents);
             replies->play(q, _isCheck);
-            control->txts[kAnswerBubble]->node().hide();
             note(&wordFinish::contentsTwo, std::string(_isCheck ? kFalseReply : kTrueReply));
             if (soundBegin) {
                 _soundManager->playbegin(shown);
@@ -75,15 +47,6 @@ private:
         control->PlayGame({contents[shown], kGap, wordLists.contentAnswer[q]});
         note(&wordFinish::contentsOne, contents[shown]);
         note(&wordFinish::contentsThree, wordLists.fullContentAnswer[q]);
-    }
-
-    void sayPromptAgain(int q) override {
-        if (soundBegin) {
-            _soundManager->playbegin(q);
-        }
-        if (soundEnd) {
-            _soundManager->SoundContentEnd(q);
-        }
     }
 
     void sayReply(int /*q*/) override {
