@@ -1,6 +1,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/ZQKEvent.h"
 #include "support/Playtest.h"
+#include "templates/yesno/YesNoLesson.h"
 
 #include <set>
 
@@ -175,6 +176,141 @@ TEST(BalloonYesNo, ARepeatedReplyDuringTheBalloonsLeavesThemToPop) {
     const float popped = pop(child, kWords[turn.content]);
     child.until([&] { return trimmed(child.textOf("Bubble2")) == "They are " + kWords[turn.content] + "."; });
     EXPECT_NEAR(child.now(), popped + 2.5F, kFrames);
+}
+
+constexpr const char* kKinds = "gamemv2_Movers0209";
+const std::vector<std::pair<std::string, std::string>> kQuestions{
+    {"Are they", "dancing"}, {"Is he", "running"}, {"Is she", "swimming"}, {"Is he", "cooking"}, {"Is she", "singing"}};
+
+/// A question of that lesson: its content, and the word that it asks about.
+struct KindTurn {
+    int content = -1;
+    std::string word;
+    float start = 0;
+};
+
+KindTurn nextKindTurn(Playtest& child, int previous = -1) {
+    KindTurn turn;
+    child.until([&] {
+        for (int content = 0; content < static_cast<int>(kQuestions.size()); ++content) {
+            if (content != previous && child.sees(scene(content)) && child.textOf("Bubble1") == "............" &&
+                !trimmed(child.textOf("Bubble0")).empty()) {
+                turn.content = content;
+                return true;
+            }
+        }
+        return false;
+    });
+    const std::string asked = trimmed(child.textOf("Bubble0"));
+    const std::string& start = kQuestions[turn.content].first;
+    EXPECT_TRUE(asked.starts_with(start + " ") && asked.ends_with(" ?")) << asked;
+    turn.word = asked.substr(start.size() + 1, asked.size() - start.size() - 3);
+    turn.start = child.now();
+    return turn;
+}
+
+std::string shortReply(const std::string& start, bool isTrue) {
+    const std::string who = start == "Are they" ? "they" : start == "Is he" ? "he" : "she";
+    const std::string verb = who == "they" ? "are" : "is";
+    return isTrue ? concat("Yes, ", who, " ", verb, ".") : concat("No, ", who, " ", verb, "n't.");
+}
+
+TEST(BalloonYesNo, TheyHeAndSheQuestionsAskAboutAWordAndTheRepliesChangeSides) {
+    Playtest child(kKinds, {.seed = 3});
+    child.tap("start");
+    KindTurn turn;
+    std::set<bool> sides;
+    int falseQuestions = 0;
+    float due = child.now() + 1.5F;
+    for (int n = 0; n < 5; ++n) {
+        turn = nextKindTurn(child, turn.content);
+        EXPECT_NEAR(turn.start, due, kFrames);
+        const auto& [start, own] = kQuestions[turn.content];
+        const bool isTrue = turn.word == own;
+        EXPECT_TRUE(child.heard(start + " " + turn.word));
+        EXPECT_NEAR(child.awaitTurn(), 1.5F, kFrames);
+        sides.insert(child.node(reply(turn.content)).localPosition().x <
+                     child.node(concat(scene(turn.content), "/Other", turn.content)).localPosition().x);
+        EXPECT_EQ(child.textOf(concat(reply(turn.content), "/Label")), shortReply(start, isTrue));
+        child.tap(reply(turn.content));
+        const float yes = child.now();
+        EXPECT_NEAR(child.until("sound " + shortReply(start, isTrue)), 4.5F, kFrames);
+        child.until([&] { return child.textOf("Bubble1") == shortReply(start, isTrue); });
+        EXPECT_NEAR(child.now(), yes + 6.5F, kFrames);
+        if (isTrue) {
+            due = yes + 7 + 2.5F;
+            continue;
+        }
+        ++falseQuestions;
+        child.until([&] { return child.sees("Sky/" + own); });
+        EXPECT_NEAR(child.now(), yes + 7, kFrames);
+        const float popped = pop(child, own);
+        child.until([&] {
+            return trimmed(child.textOf("Bubble2")) == concat(start == "Are they" ? "They are"
+                                                              : start == "Is he"  ? "He is"
+                                                                                  : "She is",
+                                                              " ", own, ".");
+        });
+        EXPECT_NEAR(child.now(), popped + 2, kFrames);
+        due = popped + 2 + 2.5F + 2.5F;
+    }
+    EXPECT_GT(falseQuestions, 0);
+    EXPECT_EQ(sides.size(), 2U) << "the right reply stands on either side";
+    child.until("host IDFinish", 90);
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+}
+
+TEST(BalloonYesNo, AQuestionGivenUpSilentlyOrRevealedStaysOffTheBoard) {
+    Playtest child(kKinds, {.seed = 5});
+    auto& lesson = child.find<YesNoLesson>();
+    lesson.NextWhenFail = true;
+    child.tap("start");
+    const KindTurn silent = nextKindTurn(child);
+    const std::string other = concat(scene(silent.content), "/Other", silent.content);
+    child.awaitTurn();
+    child.tap(other);
+    EXPECT_NEAR(child.awaitTurn(), 3, kFrames);
+    child.tap(other);
+    const float missed = child.now();
+    KindTurn turn = nextKindTurn(child, silent.content);
+    lesson.NextWhenFail = false;
+    EXPECT_NEAR(turn.start, missed + 3 + 1.5F + 2.5F, kFrames);
+
+    const auto& [start, own] = kQuestions[turn.content];
+    const bool isTrue = turn.word == own;
+    const std::string wrong = concat(scene(turn.content), "/Other", turn.content);
+    child.awaitTurn();
+    child.tap(wrong);
+    child.awaitTurn();
+    child.tap(wrong);
+    const float limit = child.now() + 3;
+    EXPECT_NEAR(child.until("sound effect"), 4, kFrames);
+    EXPECT_NEAR(child.until("sound " + shortReply(start, isTrue)), 1, kFrames);
+    child.until([&] { return child.textOf("Bubble1") == shortReply(start, isTrue); });
+    EXPECT_NEAR(child.now(), limit + 3, kFrames);
+    if (!isTrue) {
+        child.until([&] { return child.sees("Sky/" + own); });
+        EXPECT_NEAR(child.now(), limit + 4.5F, kFrames);
+        pop(child, own);
+    }
+    const int revealed = turn.content;
+    for (int n = 2; n < 5; ++n) {
+        turn = nextKindTurn(child, turn.content);
+        child.awaitTurn();
+        child.tap(reply(turn.content));
+        if (turn.word != kQuestions[turn.content].second) {
+            child.until([&] { return child.sees("Sky/" + kQuestions[turn.content].second); });
+            pop(child, kQuestions[turn.content].second);
+        }
+    }
+    child.until("host IDFinish", 90);
+    const auto shown = boardShowed(child, 0);
+    EXPECT_EQ(shown.size(), 3U);
+    for (const int given : {silent.content, revealed}) {
+        const std::string& word = kQuestions[given].second;
+        EXPECT_TRUE(std::ranges::none_of(shown, [&](const std::string& line) { return line.ends_with(word + "."); }))
+            << word;
+    }
 }
 
 /// Two questions whose statements are the same, so that no other statement can be shown.
