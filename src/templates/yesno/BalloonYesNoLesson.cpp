@@ -12,6 +12,9 @@
 namespace lessons {
 namespace {
 constexpr int kAnswerBubble = 2;
+// As the board shows them.
+constexpr const char* kTrueReply = "Yes, they are.";
+constexpr const char* kFalseReply = "No, they aren't";
 } // namespace
 
 void BalloonYesNoLesson::describe(Schema& schema) {
@@ -99,6 +102,19 @@ void BalloonYesNoLesson::answerSteps(int q, LessonWait toSentence, LessonWait to
         after(secondsOf(toLastBubble), [this] { showAnswerBubble(); });
     }
     after(secondsOf(toSentence), [this, q] { showReply(q); });
+}
+
+void BalloonYesNoLesson::noteStatement(int spoken) {
+    note(&wordFinish::contentsTwo, std::string(_isCheck ? kFalseReply : kTrueReply));
+    if (soundBegin) {
+        _soundManager->playbegin(spoken);
+    }
+    note(&wordFinish::sttSoundOne, spoken);
+}
+
+void BalloonYesNoLesson::noteAsked(const std::string& asked, int q) {
+    note(&wordFinish::contentsOne, asked);
+    note(&wordFinish::contentsThree, wordLists.fullContentAnswer[q]);
 }
 
 void BalloonYesNoLesson::showAnswerBubble() {

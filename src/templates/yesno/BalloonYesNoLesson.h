@@ -68,6 +68,11 @@ protected:
     /// Tosses whether the statement is false, and hides the answer's bubble. A false one is about another entry of
     /// `texts`, whose index it returns; a true one, or any when every entry is alike, is about `q`.
     int chooseStatement(int q, const List<std::string>& texts);
+    /// For the board: the reply that the statement wants and which statement was spoken, which it also speaks with
+    /// `soundBegin`.
+    void noteStatement(int spoken);
+    /// For the board: what was asked, and the full answer.
+    void noteAsked(const std::string& asked, int q);
     /// The third bubble, which holds the answer, shown again.
     void showAnswerBubble();
     Ref<CheckAndPopup> popup() const;

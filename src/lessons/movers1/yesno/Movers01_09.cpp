@@ -20,8 +20,6 @@ constexpr YesNoSettings kSettings{
 };
 
 constexpr const char* kGap = "............";
-constexpr const char* kTrueReply = "Yes, they are.";
-constexpr const char* kFalseReply = "No, they aren't";
 
 } // namespace
 
@@ -38,15 +36,10 @@ private:
         if (const auto replies = get<choinRandomYesNo>()) {
             shown = chooseStatement(q, contents);
             replies->play(q, _isCheck);
-            note(&wordFinish::contentsTwo, std::string(_isCheck ? kFalseReply : kTrueReply));
-            if (soundBegin) {
-                _soundManager->playbegin(shown);
-            }
-            note(&wordFinish::sttSoundOne, shown);
+            noteStatement(shown);
         }
         control->PlayGame({contents[shown], kGap, wordLists.contentAnswer[q]});
-        note(&wordFinish::contentsOne, contents[shown]);
-        note(&wordFinish::contentsThree, wordLists.fullContentAnswer[q]);
+        noteAsked(contents[shown], q);
     }
 
     void sayReply(int /*q*/) override {
