@@ -313,6 +313,78 @@ TEST(BalloonYesNo, AQuestionGivenUpSilentlyOrRevealedStaysOffTheBoard) {
     }
 }
 
+constexpr const char* kJobs = "gamemv1_Movers0113";
+const std::vector<std::pair<std::string, std::string>> kPeople{{"Is he", "a pilot"},
+                                                               {"Is she", "a teacher"},
+                                                               {"Is he", "a farmer"},
+                                                               {"Is she", "a doctor"},
+                                                               {"Is he", "a firefighter"}};
+
+TEST(BalloonYesNo, HeAndSheQuestionsAreRetriedUntilRightAndTheRepliesStayOutOfTheBalloonsWay) {
+    Playtest child(kJobs, {.seed = 3});
+    child.tap("start");
+    int previous = -1;
+    float due = child.now() + 1.5F;
+    bool missedMany = false;
+    bool tappedDuringBalloons = false;
+    std::set<std::string> asked;
+    for (int n = 0; n < 5; ++n) {
+        int content = -1;
+        child.until([&] {
+            for (int each = 0; each < 5; ++each) {
+                if (each != previous && child.sees(scene(each)) && child.textOf("Bubble1") == "............" &&
+                    !trimmed(child.textOf("Bubble0")).empty()) {
+                    content = each;
+                    return true;
+                }
+            }
+            return false;
+        });
+        previous = content;
+        EXPECT_NEAR(child.now(), due, kFrames);
+        const auto& [start, own] = kPeople[content];
+        const std::string question = trimmed(child.textOf("Bubble0"));
+        asked.insert(question);
+        const bool isTrue = question == concat(start, " ", own, "?");
+        EXPECT_NEAR(child.awaitTurn(), 3, kFrames);
+        if (!missedMany) {
+            for (int miss = 0; miss < 5; ++miss) {
+                child.tap(concat(scene(content), "/Other", content));
+                EXPECT_NEAR(child.awaitTurn(), 3, kFrames) << "every wrong reply is tried again";
+            }
+            missedMany = true;
+        }
+        child.tap(reply(content));
+        const float yes = child.now();
+        const std::string subject = start == "Is he" ? "he" : "she";
+        const std::string said = isTrue ? concat("Yes, ", subject, " is.") : concat("No, ", subject, " isn't.");
+        EXPECT_NEAR(child.until("sound " + said), 5, kFrames);
+        child.until([&] { return child.textOf("Bubble1") == said; });
+        EXPECT_NEAR(child.now(), yes + 5.5F, kFrames);
+        if (isTrue) {
+            due = yes + 9.5F;
+            continue;
+        }
+        const std::string word = lowerCase(own);
+        child.until([&] { return child.sees("Sky/" + word); });
+        EXPECT_NEAR(child.now(), yes + 7, kFrames);
+        if (!tappedDuringBalloons) {
+            child.tap(reply(content));
+            tappedDuringBalloons = true;
+        }
+        const float popped = pop(child, word);
+        child.until([&] {
+            return trimmed(child.textOf("Bubble2")) == concat(subject == "he" ? "He" : "She", " is ", own, ".");
+        });
+        EXPECT_NEAR(child.now(), popped + 1, kFrames);
+        due = popped + 1 + 0.5F + 2.5F;
+    }
+    EXPECT_TRUE(tappedDuringBalloons);
+    child.until("host IDFinish", 90);
+    EXPECT_EQ(boardShowed(child, 2).size(), 5U) << "every question was answered in the end";
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+}
+
 /// Two questions whose statements are the same, so that no other statement can be shown.
 Playtest twins(std::string_view keys) {
     return Playtest::fixture(concat(R"(
