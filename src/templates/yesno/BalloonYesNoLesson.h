@@ -42,7 +42,7 @@ protected:
     BalloonYesNoLesson(YesNoSettings settings, BalloonPace pace) : ArcadeYesNoLesson(settings), pace_(pace) {}
 
     /// Fills the bubbles, with a popup, and chooses whether the statement is false.
-    virtual void askStatement(int q) = 0;
+    virtual void askStatement(int /*q*/) {}
     /// By default, the picture of a `sceneView` that shows it with the question.
     virtual void showPicture(int q);
     /// Says the reply, for the answer steps: sets `yesNo` and plays its clip.
@@ -90,6 +90,8 @@ protected:
     }
     /// What the board reads: an entry of each list for each right answer, in the order they were asked.
     wordFinish rightAnswersNoted() const;
+    /// Everything, by turn.
+    const wordFinish& noted() const { return noted_; }
 
     bool _isCheck = false;         ///< The present statement is false.
     std::string yesNo = "......."; ///< The present reply.

@@ -26,7 +26,6 @@ void ReplyBoard::describe(Schema& schema) {
     schema.optional("sound", &ReplyBoard::sound);
     schema.required("txtShow", &ReplyBoard::txtShow);
     schema.required("popup2", &ReplyBoard::popup2);
-    schema.needs("gameBall");
 }
 
 void ReplyBoard::onStart() {
@@ -66,6 +65,11 @@ void ReplyBoard::flyReply(std::function<void()> landed) {
     });
 }
 
+void choinRandomYesNo::describe(Schema& schema) {
+    ReplyBoard::describe(schema);
+    schema.needs("gameBall");
+}
+
 void choinRandomYesNo::play(int stt, bool ischeck) {
     ready(stt);
     const int right = ischeck ? 1 : 0;
@@ -86,6 +90,7 @@ void choinRandomYesNo::PlaySound(int stt) {
 
 void choinYesNoMover0209::describe(Schema& schema) {
     ReplyBoard::describe(schema);
+    schema.needs("gameBall");
 }
 
 void choinYesNoMover0209::onStart() {

@@ -32,6 +32,8 @@ protected:
 /// The replies "yes" and "no" to a statement, row 0 always the right one.
 class choinRandomYesNo final : public ReplyBoard {
 public:
+    static void describe(Schema& schema);
+
     /// The right reply is the second of `words` for a false statement.
     void play(int stt, bool ischeck);
     /// Flies reply `stt` and says it, with exactly two clips.
