@@ -3,6 +3,7 @@
 #include "support/Playtest.h"
 #include "templates/yesno/YesNoLesson.h"
 
+#include <map>
 #include <set>
 
 namespace lessons {
@@ -383,6 +384,86 @@ TEST(BalloonYesNo, HeAndSheQuestionsAreRetriedUntilRightAndTheRepliesStayOutOfTh
     child.until("host IDFinish", 90);
     EXPECT_EQ(boardShowed(child, 2).size(), 5U) << "every question was answered in the end";
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+}
+
+constexpr const char* kActs = "gamemv1_Movers0115";
+const std::vector<std::pair<std::string, std::string>> kActWords{
+    {"running", "cycling"}, {"singing", "dancing"}, {"surfing", "rowing"}, {"painting", "juggling"}};
+
+TEST(BalloonYesNo, TrueOrFalsePicturesActAndEveryReplyLeadsToTwoBalloons) {
+    Playtest child(kActs, {.seed = 3});
+    child.tap("start");
+    int previous = -1;
+    std::map<int, std::string> acted;
+    bool poppedWrong = false;
+    bool gaveUp = false;
+    for (int n = 0; n < 4; ++n) {
+        int content = -1;
+        child.until([&] {
+            for (int each = 0; each < 4; ++each) {
+                if (each != previous && child.sees(scene(each))) {
+                    content = each;
+                    return true;
+                }
+            }
+            return false;
+        });
+        previous = content;
+        const float start = child.now();
+        EXPECT_EQ(child.get<Animator>(scene(content)).state(), "begin");
+        EXPECT_NEAR(child.awaitTurn(), 3, kFrames) << "the input opens before the picture acts";
+        child.until([&] { return child.get<Animator>(scene(content)).state() != "begin"; });
+        EXPECT_NEAR(child.now(), start + 4, kFrames);
+        const std::string state = child.get<Animator>(scene(content)).state();
+        const bool isTrue = state == "true";
+        EXPECT_EQ(child.textOf(concat(reply(content), "/Label")), isTrue ? "True" : "False");
+        const auto& [ifTrue, ifFalse] = kActWords[content];
+        const std::string right = isTrue ? ifTrue : ifFalse;
+        const std::string wrong = isTrue ? ifFalse : ifTrue;
+        float decided = 0;
+        std::string gap = " ..... ";
+        if (n == 1) {
+            const std::string other = concat(scene(content), "/Other", content);
+            child.tap(other);
+            child.awaitTurn();
+            child.tap(other);
+            decided = child.now() + 3 + 2.5F;
+            gap = " ....... ";
+            gaveUp = true;
+        } else {
+            child.tap(reply(content));
+            decided = child.now() + 2.25F;
+            acted[content] = state;
+        }
+        child.until([&] { return trimmed(child.textOf("Bubble0")).find(gap) != std::string::npos; });
+        child.until([&] { return child.sees("Sky/" + right) && child.sees("Sky/" + wrong); });
+        EXPECT_NEAR(child.now(), decided, kFrames);
+        if (n == 2) {
+            const float popped = pop(child, wrong);
+            child.until([&] { return !child.sees("Sky/" + right); });
+            EXPECT_NEAR(child.now(), popped + 2 + 0.5F + 0.5F, 2 * kFrames) << "the right balloon bursts and flies";
+            child.until([&] { return trimmed(child.textOf("Bubble0")).find(right) != std::string::npos; });
+            EXPECT_NEAR(child.now(), popped + 2 + 1.25F, kFrames);
+            poppedWrong = true;
+        } else {
+            if (n == 0) {
+                ASSERT_TRUE(child.canTap(reply(content))) << "the replies are still there as the balloons come";
+                child.tap(reply(content));
+            }
+            const float popped = pop(child, right);
+            child.until([&] {
+                const std::string text = trimmed(child.textOf("Bubble0"));
+                return text.find("..") == std::string::npos && text.find(right) != std::string::npos;
+            });
+            EXPECT_NEAR(child.now(), popped + 1, kFrames);
+        }
+    }
+    EXPECT_TRUE(poppedWrong && gaveUp);
+    child.until("host IDFinish", 90);
+    for (const auto& [content, state] : acted) {
+        EXPECT_EQ(child.get<Animator>(concat("EndCard", content)).state(), state) << content;
+    }
+    EXPECT_EQ(boardShowed(child, 0).size(), acted.size());
 }
 
 /// Two questions whose statements are the same, so that no other statement can be shown.
