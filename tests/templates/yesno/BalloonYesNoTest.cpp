@@ -10,6 +10,7 @@ namespace lessons {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr float kFrames = 0.06F;
 constexpr const char* kActivities = "gamemv1_Movers0109";
@@ -493,6 +494,28 @@ TEST(BalloonYesNo, StatementsThatAreAllAlikeAreAskedAsTheyAre) {
         child.until("host IDFinish", 60);
         EXPECT_FALSE(child.heard("No, they aren't."));
     }
+}
+
+TEST(BalloonYesNo, WithHeartsAQuestionStaysOpenAndTheLessonGoesOnAfterGameOver) {
+    auto child = twins("  hearts: 2\n  settings: {checkRandom: true}");
+    child.tap("start");
+    child.until([&] { return child.sees(scene(0)); });
+    const std::string other = concat(scene(0), "/Other0");
+    child.awaitTurn();
+    child.tap(other);
+    EXPECT_NEAR(child.awaitTurn(), 3, kFrames);
+    EXPECT_FALSE(child.sees("Heart0"));
+    EXPECT_TRUE(child.sees("Heart1"));
+    child.tap(other);
+    child.awaitTurn();
+    child.tap(other);
+    child.until("sound gameover");
+    child.wait(3.5F);
+    EXPECT_TRUE(child.sees("GameOver"));
+    EXPECT_TRUE(ZQKEvent::Gamelock) << "the question is still open behind the game over";
+    EventManager::TriggerEvent(ZQKEvent::YES);
+    child.until([&] { return child.sees(scene(1)); });
+    EXPECT_THAT(child.hostCalls(), IsEmpty());
 }
 
 TEST(BalloonYesNo, ABridgeOnTheLessonTellsTheHostInPlaceOfTheBoard) {
