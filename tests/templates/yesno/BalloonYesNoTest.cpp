@@ -116,6 +116,12 @@ TEST(BalloonYesNo, RightRepliesAndRightBalloonsLeadToTheBoardWithTheirPace) {
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
     EXPECT_EQ(boardShowed(child, 0).size(), 5U);
     EXPECT_EQ(boardShowed(child, 1), (std::set<std::string>{"No, they aren't", "Yes, they are."}));
+
+    child.tap("replay");
+    child.until("scene Movers0109");
+    const float loaded = child.now();
+    nextTurn(child);
+    EXPECT_NEAR(child.now(), loaded + 0.5F + 1.5F, kFrames) << "a replay skips the intro after a pause";
 }
 
 TEST(BalloonYesNo, ARevealedStatementStaysOffTheBoardAndWrongBalloonsBurstTheRightOne) {
@@ -260,6 +266,12 @@ TEST(BalloonYesNo, TheyHeAndSheQuestionsAskAboutAWordAndTheRepliesChangeSides) {
     EXPECT_EQ(sides.size(), 2U) << "the right reply stands on either side";
     child.until("host IDFinish", 90);
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+
+    child.tap("replay");
+    child.until("scene Movers0209");
+    const float loaded = child.now();
+    nextKindTurn(child);
+    EXPECT_NEAR(child.now(), loaded + 1.5F, kFrames) << "a replay skips the intro at once";
 }
 
 TEST(BalloonYesNo, AQuestionGivenUpSilentlyOrRevealedStaysOffTheBoard) {
