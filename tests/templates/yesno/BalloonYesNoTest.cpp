@@ -2,6 +2,7 @@
 #include "core/events/ZQKEvent.h"
 #include "support/Playtest.h"
 #include "templates/yesno/YesNoLesson.h"
+#include "templates/yesno/replyBoards.h"
 
 #include <map>
 #include <set>
@@ -528,6 +529,23 @@ TEST(BalloonYesNo, WithHeartsAQuestionStaysOpenAndTheLessonGoesOnAfterGameOver) 
     EventManager::TriggerEvent(ZQKEvent::YES);
     child.until([&] { return child.sees(scene(1)); });
     EXPECT_THAT(child.hostCalls(), IsEmpty());
+}
+
+TEST(BalloonYesNo, WithoutAReplyBoardEveryStatementIsTrueAndTheBoardSkipsWhatWasNotNoted) {
+    auto child = twins("  settings: {checkRandom: true}");
+    child.find<choinRandomYesNo>().removeFromNode();
+    child.tap("start");
+    for (int content = 0; content < 2; ++content) {
+        child.until([&] { return child.sees(scene(content)); });
+        child.awaitTurn();
+        EXPECT_EQ(trimmed(child.textOf("Bubble0")), "Are they happy?");
+        child.tap(reply(content));
+        child.until([&] { return child.textOf("Bubble1") == "......."; });
+    }
+    child.until("host IDFinish", 60);
+    EXPECT_EQ(boardShowed(child, 0), (std::set<std::string>{"Are they happy?"}));
+    EXPECT_FALSE(boardShowed(child, 1).contains("Yes, they are.")) << "nothing was noted for the second line";
+    EXPECT_FALSE(child.heard("No, they aren't."));
 }
 
 TEST(BalloonYesNo, ABridgeOnTheLessonTellsTheHostInPlaceOfTheBoard) {
