@@ -1,5 +1,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/ZQKEvent.h"
+#include "engine/assets/Bundle.h"
+#include "pack/Fixture.h"
 #include "support/Playtest.h"
 #include "templates/yesno/YesNoLesson.h"
 #include "templates/yesno/replyBoards.h"
@@ -546,6 +548,40 @@ TEST(BalloonYesNo, WithoutAReplyBoardEveryStatementIsTrueAndTheBoardSkipsWhatWas
     EXPECT_EQ(boardShowed(child, 0), (std::set<std::string>{"Are they happy?"}));
     EXPECT_FALSE(boardShowed(child, 1).contains("Yes, they are.")) << "nothing was noted for the second line";
     EXPECT_FALSE(child.heard("No, they aren't."));
+}
+
+TEST(BalloonYesNo, AReplyBoardWithoutBalloonsOrTrueOrFalseWithoutAPopupIsRefused) {
+    constexpr const char* kScenery = R"(
+- use: theme/canvas
+  children:
+    - {name: Intro}
+    - {name: Play, children: [{use: theme/ui/text, name: Flyer}, {name: Answer, Image: {}}]}
+    - {name: End}
+    - {use: theme/sound/main}
+)";
+    try {
+        pack::packFixture(concat(R"(
+- name: Lesson
+  Movers01_15: {scenesGames: [Intro, Play, End], _soundManager: Sounds}
+)",
+                                 kScenery));
+        ADD_FAILURE() << "a true/false lesson without a popup was packed";
+    } catch (const std::exception& refusal) {
+        EXPECT_THAT(refusal.what(), testing::HasSubstr("control"));
+    }
+
+    Playtest child;
+    child.expectError("field choinRandomYesNo.gameBall: it needs a gameBall on its node");
+    const auto bundle = Bundle::openBytes("Lonely", pack::packFixture(concat(R"(
+- name: Lesson
+  EventManager: {}
+  Movers01_09: {scenesGames: [Intro, Play, End], _soundManager: Sounds}
+  choinRandomYesNo: {list: [{melons: [Answer]}], words: [Yes, "No"], txtShow: Flyer, popup2: Answer}
+)",
+                                                                             kScenery)));
+    const SceneLoad load = scenes().load("Fixture", {.from = bundle});
+    child.until([&] { return load.isDone(); });
+    EXPECT_TRUE(load.hasFailed());
 }
 
 TEST(BalloonYesNo, ABridgeOnTheLessonTellsTheHostInPlaceOfTheBoard) {
