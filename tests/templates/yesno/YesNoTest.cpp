@@ -1,7 +1,9 @@
 #include "core/events/EventManager.h"
 #include "core/events/ZQKEvent.h"
+#include "pack/Fixture.h"
 #include "support/Playtest.h"
 #include "templates/yesno/YesNoLesson.h"
+#include "templates/yesno/YesNoPlay.h"
 
 #include <map>
 
@@ -14,6 +16,7 @@ using testing::IsEmpty;
 constexpr float kFrames = 0.06F;
 constexpr const char* kCounting = "gamespre_PreStarters0102";
 constexpr const char* kJobs = "gamefl1_Flyers0109";
+constexpr const char* kAnimals = "gamemv2_Movers0201";
 
 const std::map<std::string, std::string> kAnswers{
     {"How many pigs?", "three"},
@@ -26,39 +29,19 @@ const std::map<std::string, std::string> kAnswers{
     {"Who works in a hospital?", "doctor"},
     {"Who travels in a rocket?", "astronaut"},
     {"Who paints pictures?", "artist"},
+    {"The . . . can swim but it can't fly.", "penguin"},
+    {"The . . . can walk in the desert for days.", "camel"},
+    {"The . . . can talk.", "parrot"},
+    {"The . . . can eat leaves from tall trees.", "giraffe"},
+    {"The . . . can carry its baby in a pocket.", "kangaroo"},
     {"Who purrs?", "cat"},
     {"Who barks?", "dog"},
+    {"It is . . .", "cat"},
+    {"A dog barks.", "dog"}, // with the reply in the bubble, where it has no gap
 };
 
-struct Question {
-    std::string answer;
-    float start;
-};
-
-/// Waits until the first bubble asks something that it did not ask before.
-Question nextQuestion(Playtest& child, const std::string& previousAnswer = {}) {
-    auto asked = kAnswers.end();
-    child.until([&] {
-        asked = kAnswers.find(trimmed(child.textOf("Bubble0")));
-        return asked != kAnswers.end() && asked->second != previousAnswer;
-    });
-    return {asked->second, child.now()};
-}
-
-/// Taps as soon as the lesson allows, and returns when.
-float answer(Playtest& child, const Question& question, bool rightly) {
-    child.awaitTurn();
-    if (rightly) {
-        child.tap("Answers/" + question.answer);
-    } else {
-        child.tapOtherThan("Answers/" + question.answer);
-    }
-    return child.now();
-}
-
-float giveUp(Playtest& child, const Question& question) {
-    answer(child, question, false);
-    return answer(child, question, false);
+AskedQuestion nextQuestion(Playtest& child, const std::string& previousAnswer = {}) {
+    return nextQuestion(child, kAnswers, previousAnswer);
 }
 
 /// A lesson of two questions in their order, with these further keys.
@@ -78,6 +61,7 @@ struct Pace {
     float firstQuestion;
     float input;
     float rightToNext;
+    float rightToEnd; ///< After the last question.
     float retry;
     float secondMissToNext;
     float endToHost; ///< With five right answers.
@@ -85,9 +69,10 @@ struct Pace {
 
 class YesNoSample : public testing::TestWithParam<Pace> {};
 
-INSTANTIATE_TEST_SUITE_P(Both, YesNoSample,
-                         testing::Values(Pace{kCounting, 1.5F, 1.5F, 8.5F, 3, 6, 27.5F},
-                                         Pace{kJobs, 0.5F, 3, 7.1F, 1, 8.5F, 27.5F}),
+INSTANTIATE_TEST_SUITE_P(All, YesNoSample,
+                         testing::Values(Pace{kCounting, 1.5F, 1.5F, 8.5F, 8.5F, 3, 6, 27.5F},
+                                         Pace{kJobs, 0.5F, 3, 7.1F, 7.1F, 1, 8.5F, 27.5F},
+                                         Pace{kAnimals, 1.5F, 3, 9.5F, 8.5F, 2.5F, 10.5F, 27.5F}),
                          [](const auto& row) { return std::string(row.param.id); });
 
 TEST_P(YesNoSample, RightAnswersLeadToTheBoardAndTheHostAndAReplaySkipsTheIntro) {
@@ -95,14 +80,14 @@ TEST_P(YesNoSample, RightAnswersLeadToTheBoardAndTheHostAndAReplaySkipsTheIntro)
     Playtest child(pace.id);
     child.tap("start");
     float due = child.now() + pace.firstQuestion;
-    Question question;
+    AskedQuestion question;
     for (int turn = 0; turn < 5; ++turn) {
         question = nextQuestion(child, question.answer);
         EXPECT_NEAR(question.start, due, kFrames);
         EXPECT_NEAR(child.awaitTurn(), pace.input, kFrames);
         child.wait(2);
         EXPECT_NEAR(child.timeOf("sound ask-" + question.answer), question.start + 3, kFrames);
-        due = answer(child, question, true) + pace.rightToNext;
+        due = answer(child, question, true) + (turn < 4 ? pace.rightToNext : pace.rightToEnd);
         child.until("sound star");
         child.until("sound " + question.answer, 2);
     }
@@ -122,12 +107,12 @@ TEST_P(YesNoSample, TwoMissesRevealTheAnswerAndKeepItOffTheBoard) {
     const Pace pace = GetParam();
     Playtest child(pace.id, {.seed = 2});
     child.tap("start");
-    const Question found = nextQuestion(child);
+    const AskedQuestion found = nextQuestion(child);
     answer(child, found, false);
     EXPECT_NEAR(child.awaitTurn(), pace.retry, kFrames);
     answer(child, found, true);
 
-    Question question = nextQuestion(child, found.answer);
+    AskedQuestion question = nextQuestion(child, found.answer);
     for (int turn = 1; turn < 5; ++turn) {
         const float missed = giveUp(child, question);
         child.until([&] { return child.seesText(" " + question.answer + " "); }, pace.secondMissToNext);
@@ -195,7 +180,7 @@ TEST(YesNo, AVerdictKeepsTheInputClosedThroughTheFeedback) {
 TEST(YesNo, ThePromptRepeatsUntilATapAndASilentGiveUpRevealsNothing) {
     auto child = pets("  settings: {checkRandom: true, loopSound: true, NextWhenFail: true}");
     child.tap("start");
-    const Question cat = nextQuestion(child);
+    const AskedQuestion cat = nextQuestion(child);
     EXPECT_NEAR(child.until("sound cat"), 9, kFrames);
     EXPECT_NEAR(child.until("sound cat"), 7.5F, kFrames);
     answer(child, cat, false);
@@ -210,7 +195,7 @@ TEST(YesNo, ThePromptRepeatsUntilATapAndASilentGiveUpRevealsNothing) {
 TEST(YesNo, WithHeartsTheQuestionStaysOpenAndTheMissAfterTheLastIsGameOver) {
     auto child = pets("  hearts: 2\n  settings: {checkRandom: true}");
     child.tap("start");
-    const Question cat = nextQuestion(child);
+    const AskedQuestion cat = nextQuestion(child);
     answer(child, cat, false);
     child.awaitTurn();
     EXPECT_FALSE(child.sees("Heart0"));
@@ -289,7 +274,7 @@ TEST(YesNo, ASecondCharacterRepliesAndEveryKindOfBoardIsPlayed) {
     for (const char* board : {"StandFinish", "SceneEndsPreStarts011402"}) {
         auto child = pets(concat("  cast: [lulo, pimzo]\n  settings: {checkRandom: true}\n  board: ", board));
         child.tap("start");
-        const Question cat = nextQuestion(child);
+        const AskedQuestion cat = nextQuestion(child);
         EXPECT_NEAR(child.until("sound cat"), 6, kFrames);
         EXPECT_EQ(child.textOf("Bubble1"), "");
         answer(child, cat, true);
@@ -298,6 +283,44 @@ TEST(YesNo, ASecondCharacterRepliesAndEveryKindOfBoardIsPlayed) {
         child.until("host IDFinish");
         EXPECT_EQ(child.textOf("Line0"), "Who barks?") << board;
     }
+}
+
+TEST(YesNo, AnInputClockShorterThanTheQuestionsOpensTheInputBeforeTheQuestionIsSpoken) {
+    auto child = pets("  controller: Movers02_01\n  settings: {checkRandom: true, TIMEPlay: 1}");
+    child.tap("start");
+    const AskedQuestion cat = nextQuestion(child);
+    EXPECT_EQ(child.textOf("Bubble0"), "It is . . .");
+    EXPECT_NEAR(child.awaitTurn(), 1, kFrames);
+    EXPECT_FALSE(child.heard("ask-cat"));
+    EXPECT_NEAR(answer(child, cat, true) - cat.start, 1, kFrames);
+    EXPECT_NEAR(child.until("sound effect"), 0.5F, kFrames) << "the sweep";
+    EXPECT_NEAR(child.until("sound effect"), 2, kFrames) << "the flight, a third of the step after the verdict's half";
+    EXPECT_NEAR(child.until("Bubble0/Label A cat purrs."), 1, kFrames);
+    EXPECT_NEAR(child.until("Bubble0/Label A dog barks."), 2.5F + 3.5F, kFrames) << "its gap is its full answer";
+}
+
+TEST(YesNo, AMemberThatMovesOnOnlyThroughItsPopupRefusesASceneWithoutOne) {
+    const auto scene = [](std::string_view controller) {
+        return concat("- {name: Lesson, ", controller, ": {scenesGames: [., ., .], _soundManager: Sounds}}\n",
+                      "- {use: theme/sound/main}\n");
+    };
+    for (const char* controller : {"Movers02_01", "Movers01_03", "Movers02_02"}) {
+        EXPECT_THAT(
+            [&] { pack::packFixture(scene(controller)); },
+            testing::ThrowsMessage<std::exception>(testing::HasSubstr(concat(controller, ": 'control' is missing"))));
+    }
+    EXPECT_NO_THROW(pack::packFixture(scene("Flyers01_09")));
+}
+
+TEST(YesNo, TheAnimalLessonGivesUpSilentlyOnItsOwnSteps) {
+    auto child = pets("  controller: Movers02_01\n  settings: {checkRandom: true, NextWhenFail: true}");
+    child.tap("start");
+    const AskedQuestion cat = nextQuestion(child);
+    answer(child, cat, false);
+    EXPECT_NEAR(child.awaitTurn(), 2.5F, kFrames);
+    const float missed = answer(child, cat, false);
+    EXPECT_NEAR(nextQuestion(child, "cat").start, missed + 2.5F + 2.5F + 3.5F, kFrames);
+    EXPECT_FALSE(child.heard("star"));
 }
 
 } // namespace
