@@ -5,6 +5,7 @@ namespace lessons {
 namespace {
 
 constexpr const char* kBedroom = "gamesst2_Starters0207";
+constexpr const char* kPark = "gamesst2_Starters0211";
 
 const char* babyMood(Playtest& child) {
     static std::string mood;
@@ -12,10 +13,26 @@ const char* babyMood(Playtest& child) {
     return mood.c_str();
 }
 
-bool markIsOn(Playtest& child, const std::string& thing) {
+bool markIsAt(Playtest& child, const std::string& node) {
     const Vec3 mark = child.node("Mark").position();
-    const Vec3 tapped = child.node("Things/" + thing).position();
-    return std::abs(mark.x - tapped.x) < 0.5F && std::abs(mark.y - tapped.y) < 0.5F;
+    const Vec3 place = child.node(node).position();
+    return std::abs(mark.x - place.x) < 0.5F && std::abs(mark.y - place.y) < 0.5F;
+}
+
+bool markIsOn(Playtest& child, const std::string& thing) {
+    return markIsAt(child, "Things/" + thing);
+}
+
+float sizeOf(Playtest& child, const std::string& thing) {
+    return child.node("Things/" + thing).localScale().x;
+}
+
+/// A cat that has its word in its sentence and a fish that has not, with these settings.
+Playtest catAndFish(std::string_view settings) {
+    return Playtest::fixture(
+        concat("- {use: theme/steps/sentence-steps, controller: Starters02_11, title: Pets, settings: {", settings,
+               "}, items: [{word: cat, sentence: The cat is on the mat., at: [-100, 0]}, ",
+               "{word: fish, sentence: It swims in a bowl., at: [100, 0]}]}"));
 }
 
 TEST(SentenceSteps, EveryThingFliesToItsPlaceAndTheWholeReviewTellsNobody) {
@@ -110,6 +127,104 @@ TEST(SentenceSteps, TheSecondMissPutsTheThingInPlaceAndOnlyFoundOnesAreReviewed)
     EXPECT_FALSE(child.sees(revealed + " card"));
     child.wait(3);
     EXPECT_THAT(child.hostCalls(), testing::IsEmpty());
+}
+
+TEST(QuickSentenceSteps, AGappedSentenceIsWholeOnceTheThingShrinksIntoPlaceAndBothEndsAreReported) {
+    Playtest child(kPark);
+    child.tap("start");
+    List<std::string> sentences;
+    for (int i = 0; i < 4; ++i) {
+        child.awaitTurn();
+        const std::string thing = EventCheck::CurrentName;
+        const std::string sentence = child.textOf("Prompt");
+        EXPECT_EQ(sentence.find(thing), std::string::npos) << sentence;
+        EXPECT_NE(sentence.find(" ...... "), std::string::npos) << sentence;
+        child.wait(0.05F); // the deal
+        const Vec3 slot = child.node("Things/" + thing).position();
+        child.tap(thing);
+        const float tapped = child.now();
+        EXPECT_EQ(child.sounds().back(), thing + " alone");
+        EXPECT_NEAR(untilSeen(child, thing + " place/Done"), 0.45F, kStepSlack);
+        sentences.push_back(child.textOf("Prompt"));
+        EXPECT_NE(sentences.back().find(thing), std::string::npos)
+            << "the sentence is whole once the thing is in place";
+        child.wait(0.1F);
+        EXPECT_NEAR(child.node("Mark").position().x, slot.x, 0.5F) << "a right answer draws the mark from its place";
+        EXPECT_NEAR(child.node("Mark").position().y, slot.y, 0.5F);
+        EXPECT_TRUE(child.node("Things/" + thing).isShown());
+        EXPECT_EQ(sizeOf(child, thing), 0);
+        if (i < 3) {
+            child.awaitTurn();
+            EXPECT_NEAR(child.now() - tapped, 3.75F, kStepSlack);
+            EXPECT_EQ(sizeOf(child, thing), 0);
+            child.until([&] { return sizeOf(child, thing) == 1; });
+            EXPECT_NEAR(child.now() - tapped, 4.25F, kStepSlack);
+        }
+    }
+    untilEnd(child);
+    const float ended = child.now();
+    EXPECT_EQ(child.textOf("replay"), "replay");
+    child.until("Recap/Label " + sentences[3]);
+    EXPECT_NEAR(child.now() - ended, 25, kStepSlack);
+    untilSeen(child, "replay");
+    EXPECT_NEAR(child.now() - ended, 35, kStepSlack);
+    EXPECT_NEAR(child.until("host"), 0.5F, kStepSlack);
+    child.wait(3);
+    EXPECT_THAT(child.hostCalls(), testing::ElementsAre("game"));
+}
+
+TEST(QuickSentenceSteps, AGivenUpThingShrinksItselfAndNotTheNextQuestionsAndTheTryAgainIsReported) {
+    Playtest child(kPark, {.seed = 5});
+    child.tap("start");
+    child.awaitTurn();
+    const std::string revealed = EventCheck::CurrentName;
+    child.tapOtherThan(revealed);
+    child.wait(0.1F);
+    EXPECT_TRUE(markIsAt(child, "MarkSpot")) << "a miss leaves the mark at its place";
+    EXPECT_NEAR(child.awaitTurn(), 1.15F, kStepSlack);
+    child.tapOtherThan(revealed);
+    const float missed = child.now();
+    EXPECT_NEAR(untilSeen(child, revealed + " place/Done"), 2.25F, kStepSlack);
+    EXPECT_EQ(child.textOf("Prompt").find(" ...... "), std::string::npos);
+    EXPECT_EQ(child.sounds().back(), revealed);
+    EXPECT_EQ(sizeOf(child, revealed), 1) << "it stays in sight a moment";
+    child.until([&] { return sizeOf(child, revealed) == 0; });
+    EXPECT_NEAR(child.now() - missed, 3.25F, kStepSlack);
+    child.awaitTurn();
+    EXPECT_NEAR(child.now() - missed, 3.75F, kStepSlack);
+    const std::string next = EventCheck::CurrentName;
+    EXPECT_EQ(sizeOf(child, next), 1) << "the next question's thing was left alone";
+    EXPECT_FALSE(child.heard("yes")) << "giving up is silent";
+
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) {
+            child.awaitTurn();
+        }
+        child.tap(*EventCheck::CurrentName);
+    }
+    untilEnd(child);
+    const float ended = child.now();
+    EXPECT_EQ(child.textOf("replay"), "TryAgain");
+    untilSeen(child, "replay");
+    EXPECT_NEAR(child.now() - ended, 27, kStepSlack);
+    EXPECT_TRUE(child.sees("Crying"));
+    EXPECT_NEAR(child.until("host"), 0.5F, kStepSlack);
+    child.wait(3);
+    EXPECT_THAT(child.hostCalls(), testing::ElementsAre("game"));
+}
+
+TEST(QuickSentenceSteps, KeptInOrderTheThingsKeepTheirSlotsAndASentenceWithoutItsWordStaysWhole) {
+    auto child = catAndFish("TickNoneRandom: true, IsReplace: true");
+    const Vec3 fishSlot = child.node("Things/fish").position();
+    child.tap("start");
+    child.awaitTurn();
+    ASSERT_EQ(*EventCheck::CurrentName, "cat");
+    EXPECT_EQ(child.textOf("Prompt"), "The  ......  is on the mat.");
+    child.tap("cat");
+    child.awaitTurn();
+    ASSERT_EQ(*EventCheck::CurrentName, "fish");
+    EXPECT_EQ(child.textOf("Prompt"), "It swims in a bowl.");
+    EXPECT_NEAR(child.node("Things/fish").position().x, fishSlot.x, 0.01F);
 }
 
 } // namespace
