@@ -105,22 +105,11 @@ TEST(SentenceSteps, TheSecondMissPutsTheThingInPlaceAndOnlyFoundOnesAreReviewed)
     EXPECT_NEAR(child.now() - missed, 5, kStepSlack);
     EXPECT_EQ(child.sounds().back(), revealed);
     EXPECT_FALSE(child.sees("Things/" + revealed));
-    child.tap(revealed + " place/Done/Thing");
     child.awaitTurn();
     EXPECT_NEAR(child.now() - missed, 8, kStepSlack);
 
-    List<std::string> found;
-    for (int i = 0; i < 3; ++i) {
-        child.awaitTurn();
-        found.push_back(EventCheck::CurrentName);
-        child.tap(found.back());
-    }
-    untilEnd(child);
-    const float ended = child.now();
-    EXPECT_EQ(child.textOf("replay"), "TryAgain");
-    EXPECT_NEAR(untilSeen(child, "replay"), 27, kStepSlack);
-    EXPECT_NEAR(child.now() - ended, 27, kStepSlack);
-    EXPECT_TRUE(child.sees("Crying"));
+    const List<std::string> found = answerAtOnce(child, 3);
+    expectTryAgain(child, 27);
     for (const std::string& thing : found) {
         EXPECT_TRUE(child.sees(thing + " card"));
     }
@@ -196,18 +185,8 @@ TEST(QuickSentenceSteps, AGivenUpThingShrinksItselfAndNotTheNextQuestionsAndTheT
     EXPECT_EQ(sizeOf(child, next), 1) << "the next question's thing was left alone";
     EXPECT_FALSE(child.heard("yes")) << "giving up is silent";
 
-    for (int i = 0; i < 3; ++i) {
-        if (i > 0) {
-            child.awaitTurn();
-        }
-        child.tap(*EventCheck::CurrentName);
-    }
-    untilEnd(child);
-    const float ended = child.now();
-    EXPECT_EQ(child.textOf("replay"), "TryAgain");
-    untilSeen(child, "replay");
-    EXPECT_NEAR(child.now() - ended, 27, kStepSlack);
-    EXPECT_TRUE(child.sees("Crying"));
+    answerAtOnce(child, 3);
+    expectTryAgain(child, 27);
     EXPECT_NEAR(child.until("host"), 0.5F, kStepSlack);
     child.wait(3);
     EXPECT_THAT(child.hostCalls(), testing::ElementsAre("game"));
