@@ -16,15 +16,19 @@ bool isAt(Playtest& child, const std::string& node, Vec3 place) {
     return std::abs(here.x - place.x) < 0.05F && std::abs(here.y - place.y) < 0.05F;
 }
 
-/// A cart, a kite and no cart, with this wait before the next step.
-Playtest withoutCart(std::string_view delay) {
+/// A car and a kite, with no cart, and with these settings, companions and further nodes.
+Playtest toys(std::string_view settings, std::string_view companions, std::string_view play = "") {
     return Playtest::fixture(
         concat("- {use: theme/steps/sentence-steps, controller: Starters02_15_New, title: Toys, places: false, ",
                "items: [{word: car, sentence: I like my car.}, {word: kite, sentence: I like my kite.}], ",
-               "settings: {DelayChangeScene: ", delay, ", Pos: [Spot, Spot]}, ",
-               "companions: {Starters02_15.SpeakControl: {baby: Asker, adminalShow: [Owners/*], star: Star}}, ",
-               "play: [{name: Spot, at: [0, 80]}, {name: Owners, children: [{name: car owner}, {name: kite owner}]}, ",
-               "{name: Star, Animator: {}}]}"));
+               "settings: {Pos: [Spot, Spot], ", settings, "}, companions: {", companions, "}, ",
+               "play: [{name: Spot, at: [0, 80]}, {name: Star, Animator: {}}, ", play, "]}"));
+}
+
+Playtest withoutCart(std::string_view delay) {
+    return toys(concat("DelayChangeScene: ", delay),
+                "Starters02_15.SpeakControl: {baby: Asker, adminalShow: [Owners/*], star: Star}",
+                "{name: Owners, children: [{name: car owner}, {name: kite owner}]}");
 }
 
 TEST(CartSentences, EachMealRidesTheCartHomeTheAnimalAppearsAndOnlyTheWholeRunIsReported) {
@@ -139,6 +143,36 @@ TEST(CartSentences, AShortWaitLetsAGivenUpThingLandOnItsOwnQuestionAfterTheNextH
     EXPECT_FALSE(child.sees(next + " owner"));
     EXPECT_TRUE(child.sees("Things/" + next)) << "and the next question's thing is left alone";
     EXPECT_FALSE(child.sees("Things/" + revealed));
+}
+
+TEST(CartSentences, ALoneAnimalStaysAndTheClockRunsOutWhileTheLessonGoesOn) {
+    auto child = toys("",
+                      "Starters02_15.SpeakControl: {baby: Asker, adminalShow: [Owner], star: Star}, "
+                      "TimeControl: {txtClock: Clock/Time, timeline: Clock/Dial, audioMp3: Clock, totalTime: 3, "
+                      "gameOver: TimeUp}",
+                      "{name: Owner}, {use: theme/dialogue/clock, ClockControl: remove}, {name: TimeUp}");
+    child.tap("start");
+    child.awaitTurn();
+    EXPECT_TRUE(child.sees("Owner")) << "one animal is never put away";
+    EXPECT_FALSE(child.sees("TimeUp"));
+    child.wait(3.1F);
+    EXPECT_EQ(child.textOf("Clock/Time"), "00:00");
+    EXPECT_TRUE(child.sees("TimeUp"));
+    child.tap(*EventCheck::CurrentName);
+    EXPECT_TRUE(child.heard("yes")) << "running out of time changes nothing else";
+    child.awaitTurn();
+    EXPECT_TRUE(child.sees("Owner"));
+}
+
+TEST(CartSentences, WithoutTheFigureTheReviewIsSilent) {
+    auto child = toys("", "");
+    child.tap("start");
+    answerAtOnce(child, 2);
+    untilEnd(child);
+    const std::size_t heard = child.sounds().size();
+    child.until("host");
+    EXPECT_EQ(child.sounds().size(), heard) << "no card says anything";
+    EXPECT_EQ(child.textOf("Recap/Label"), "Look and listen!");
 }
 
 } // namespace

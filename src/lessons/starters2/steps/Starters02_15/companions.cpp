@@ -62,11 +62,14 @@ void SpeakControl::hide() {
 
 void SpeakControl::showAdminal(int i) {
     hide();
-    const Ref<Node> animal = adminalShow[i];
-    animal->show();
-    if (isPos) {
-        animal->setLocalPosition(homes_[i] + Vec3{0, kDropHeight, 0});
-        tween::moveRect(animal, homes_[i], config::MOVE).ease(BrigeTween::ProTween);
+    // A scene with fewer animals than questions shows none for the others.
+    if (i < adminalShow.count()) {
+        const Ref<Node> animal = adminalShow[i];
+        animal->show();
+        if (isPos) {
+            animal->setLocalPosition(homes_[i] + Vec3{0, kDropHeight, 0});
+            tween::moveRect(animal, homes_[i], config::MOVE).ease(BrigeTween::ProTween);
+        }
     }
     if (star) {
         const Ref<Node> shine = star->node();
