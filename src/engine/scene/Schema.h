@@ -66,10 +66,13 @@ public:
 
     /// The default is `Rank::Widget`.
     void rank(Rank rank) { rank_ = rank; }
+    /// Refuses a scene that puts this component on a node without a component of that name beside it.
+    void needs(const char* componentName) { needs_.push_back(componentName); }
 
     Rank rank() const { return rank_; }
     const std::vector<Field>& fields() const { return fields_; }
     const std::vector<Operation>& operations() const { return operations_; }
+    const std::vector<const char*>& needs() const { return needs_; }
     const Field* findField(std::string_view name) const;
     const Operation* findOperation(std::string_view name) const;
 
@@ -101,6 +104,7 @@ private:
 
     std::vector<Field> fields_;
     std::vector<Operation> operations_;
+    std::vector<const char*> needs_;
     Rank rank_ = Rank::Widget;
 };
 

@@ -10,16 +10,14 @@ constexpr float kReadingSeconds = 0.3F;
 
 ENGINE_COMPONENT(Starters01_21, "Starters01_21");
 
-Starters01_21::Starters01_21()
-    : SentenceBoard({.lesson = {.questions = &FullData::btnWords},
-                     .answers = &wordByClip::clipThree,
-                     .clearsFlyingWord = true,
-                     .readingAfterRight = kReadingSeconds}) {}
-
-void Starters01_21::describe(Schema& schema) {
-    SentenceBoard::describe(schema);
-    schema.optional("choinArrow", &Starters01_21::choinArrow);
+SentenceBoardSettings arrowChoiceBoard() {
+    return {.lesson = {.questions = &FullData::btnWords},
+            .answers = &wordByClip::clipThree,
+            .clearsFlyingWord = true,
+            .readingAfterRight = kReadingSeconds};
 }
+
+Starters01_21::Starters01_21() : SentenceBoard(arrowChoiceBoard()) {}
 
 SentenceBoard::TapTable Starters01_21::taps() {
     TapTable table = SentenceBoard::taps();
@@ -30,8 +28,7 @@ SentenceBoard::TapTable Starters01_21::taps() {
 void Starters01_21::showQuestion(int asked) {
     SentenceBoard::showQuestion(asked);
     write(kLeadText, "");
-    hide({kClosePanelArrow});
-    show({kOpenPanelArrow});
+    closePanel();
 }
 
 void Starters01_21::inviteAnswer() {

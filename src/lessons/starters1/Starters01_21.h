@@ -4,13 +4,14 @@
 
 namespace lessons {
 
+/// How the arrow-choice boards of the first Starters book move and answer: a question for each first word, the answer
+/// in the third list of texts, and a reading soon after a right check.
+SentenceBoardSettings arrowChoiceBoard();
+
 /// A sentence board on which whatever the child taps vanishes, and the boards trade places once the first word is in.
 class Starters01_21 final : public SentenceBoard {
 public:
     Starters01_21();
-    static void describe(Schema& schema);
-
-    List<bool> choinArrow; ///< Scenes carry it; this lesson does not read it.
 
 private:
     TapTable taps() override;

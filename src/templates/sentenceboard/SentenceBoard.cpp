@@ -3,6 +3,7 @@
 #include "core/feedback/motions.h"
 #include "core/nodeLists.h"
 #include "core/relays/ItemClick.h"
+#include "core/widgets/pictureViews.h"
 
 namespace lessons {
 
@@ -22,6 +23,14 @@ SentenceBoard::SentenceBoard(SentenceBoardSettings settings)
 void SentenceBoard::describe(Schema& schema) {
     BoardLesson::describe(schema);
     schema.optional("isAutoCheck", &SentenceBoard::isAutoCheck);
+    schema.optional("choinArrow", &SentenceBoard::choinArrow);
+}
+
+void SentenceBoard::startBegin() {
+    if (settings_.drawsWay) {
+        _randomChoin = ShuffleArray::randomBoolean();
+    }
+    BoardLesson::startBegin();
 }
 
 SentenceBoard::TapTable SentenceBoard::taps() {
@@ -67,20 +76,33 @@ List<std::string> SentenceBoard::tileWords() const {
     List<std::string> words(2 * questionCount());
     for (int i = 0; i < questionCount(); ++i) {
         words[i] = content().btnWords[i];
-        words[questionCount() + i] = texts().clipOne[i];
+        words[questionCount() + i] = secondRowWord(i);
     }
     return words;
 }
 
 void SentenceBoard::PlayGame() {
     const int asked = question();
+    openTry();
     sweep();
     fadeInFindRect(settings_.findRectSeconds);
     _currentStr = expectedAnswer(asked);
     showQuestion(asked);
     resetGame();
     promptQuestion(asked);
+}
+
+void SentenceBoard::openTry() {
+    ++tries_;
     acceptsTaps_ = true;
+}
+
+void SentenceBoard::laterInTry(float seconds, std::function<void()> step) {
+    after(seconds, [this, tried = tries_, step = std::move(step)] {
+        if (tried == tries_ && acceptsTaps_) {
+            step();
+        }
+    });
 }
 
 void SentenceBoard::showQuestion(int asked) {
@@ -103,16 +125,33 @@ void SentenceBoard::placeHint(int asked) {
 }
 
 void SentenceBoard::promptQuestion(int asked) {
-    showPicture(asked);
+    showQuestionPicture(asked);
     after(TIMEPPLAY / 2, [this, asked] { narrate(reading(asked)); });
-    after(TIMEPPLAY, [this] { inviteAnswer(); });
+    laterInTry(TIMEPPLAY, [this] { inviteAnswer(); });
+}
+
+void SentenceBoard::showQuestionPicture(int asked) {
+    const auto view = get<viewScreen>();
+    if (view && settings_.drawsWay) {
+        view->PlaySetArrow(asked, content().scenes, arrowOf(asked));
+    } else {
+        showPicture(asked);
+    }
+}
+
+int SentenceBoard::inWay(int asked) const {
+    return settings_.wayHalves && !_randomChoin ? questionCount() + asked : asked;
 }
 
 void SentenceBoard::resetGame() {
-    showAll(nodesOf(content().image));
-    showAll(std::exchange(vanished_, {}));
+    bringBack();
     write(kFirstWord, "");
     write(kSecondWord, "");
+}
+
+void SentenceBoard::bringBack() {
+    showAll(nodesOf(content().image));
+    showAll(std::exchange(vanished_, {}));
 }
 
 void SentenceBoard::moveBroad(bool isMove) {
@@ -159,12 +198,16 @@ void SentenceBoard::flyWord(const Node& tile, int gap, Glide glide, std::functio
     Node& flying = itemGame(kFlyingWord);
     flying.setPosition(tile.position());
     write(kFlyingWord, word);
-    moveOnto(flying, itemGame(gap), glide.seconds).ease(glide.ease).then(this, [this, word, land = std::move(land)] {
+    const auto arrive = [this, word, tried = tries_, land = std::move(land)] {
         if (settings_.clearsFlyingWord) {
             write(kFlyingWord, "");
         }
-        land(word);
-    });
+        // A word that was on its way when the try ended is not put in.
+        if (tried == tries_) {
+            land(word);
+        }
+    };
+    moveOnto(flying, itemGame(gap), glide.seconds).ease(glide.ease).then(this, arrive);
 }
 
 void SentenceBoard::landFirstWord(const std::string& word) {
@@ -183,10 +226,15 @@ void SentenceBoard::checkIfAutomatic() {
 }
 
 void SentenceBoard::autoCheck() {
+    settle(givenAnswer(), _currentStr);
+}
+
+void SentenceBoard::settle(const std::string& given, const std::string& expected) {
     if (!std::exchange(acceptsTaps_, false)) {
         return;
     }
-    if (givenAnswer() != _currentStr) {
+    ++tries_;
+    if (given.empty() || given != expected) {
         soundEffect("no");
         reject();
         return;
@@ -204,11 +252,15 @@ std::string SentenceBoard::givenAnswer() const {
 }
 
 std::string SentenceBoard::expectedAnswer(int asked) const {
-    return (texts().*settings_.answers)[asked];
+    return (texts().*settings_.answers)[inWay(asked)];
+}
+
+Sound SentenceBoard::reading(int asked) const {
+    return settings_.wayHalves && !_randomChoin ? clips().clipTwo[asked] : clips().clipOne[asked];
 }
 
 void SentenceBoard::showSentence(int asked) {
-    popup()->PlayByStyle({content().contents[asked]});
+    popup()->PlayByStyle({content().contents[inWay(asked)]});
 }
 
 void SentenceBoard::readSentence(int asked) {
@@ -226,10 +278,15 @@ void SentenceBoard::reject() {
 }
 
 void SentenceBoard::combackGame() {
+    openTry();
     show({kCheckButton});
     resetGame();
-    acceptsTaps_ = true;
     inviteAnswer();
+}
+
+void SentenceBoard::closePanel() const {
+    hide({kPanel, kClosePanelArrow});
+    show({kOpenPanelArrow});
 }
 
 void SentenceBoard::show(const List<int>& items) const {

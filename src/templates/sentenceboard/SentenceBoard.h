@@ -27,12 +27,20 @@ struct SentenceBoardSettings {
     float readingAfterRight = config::MOVE;           ///< Seconds after the check.
     LessonWait changeAfterReading = {config::CHANGE}; ///< From that reading to `changeScene`.
     float retryAfterWrong = config::CHANGE;           ///< Seconds after the check.
+
+    /// Each run draws one of two ways of asking at its start. The way decides the arrow that each question's picture
+    /// shows, and the arrows that the board is given.
+    bool drawsWay = false;
+    /// The content has a half for each way: the second way asks the second half of the answers and the sentences, and
+    /// reads the second list of clips.
+    bool wayHalves = false;
 };
 
 /// The child fills the two gaps of a sentence, from two boards of word tiles or from a panel of choices, and has it
 /// checked. A right sentence is shown and read; a wrong one costs a heart and is tried again, without limit.
 ///
-/// From a check until the retry or the next question, taps and further checks are ignored.
+/// A question is open for one try at a time. A check ends the try: from then until the retry or the next question,
+/// taps, further checks, landing words and the try's own timers neither judge, nor move, nor open the input.
 class SentenceBoard : public BoardLesson {
 public:
     /// The entries of `ItemGame`.
@@ -61,6 +69,7 @@ public:
     static void describe(Schema& schema);
 
     bool isAutoCheck = false; ///< Checks without the button, at a moment that each member chooses.
+    List<bool> choinArrow;    ///< For each question, the arrow of its picture in the second way.
 
 protected:
     /// What a tap does, in this order.
@@ -85,6 +94,8 @@ protected:
     virtual void showAllContent();
     /// The words of the first row of tiles, followed by those of the second.
     virtual List<std::string> tileWords() const;
+    /// The word of the second row's tile that stands under the first row's tile `tile`.
+    virtual std::string secondRowWord(int tile) const { return texts().clipOne[tile]; }
 
     /// Calls `showQuestion`, `resetGame` and `promptQuestion`.
     void PlayGame() override;
@@ -95,6 +106,8 @@ protected:
     virtual void inviteAnswer() { openInput(); }
     /// Empties the gaps and brings back the tiles, for a new question and for a retry.
     virtual void resetGame();
+    /// Shows every tile, and whatever else vanished when it was tapped.
+    void bringBack();
     /// With true, the boards slide to their own places; with false, each to the other's.
     virtual void moveBroad(bool isMove);
     virtual void landFirstWord(const std::string& word);
@@ -103,9 +116,13 @@ protected:
     /// Judges the sentence.
     void autoCheck();
     void checkIfAutomatic();
+    /// Ends the try: `given` is right when it is not empty and equals `expected`. Once a try has ended, it does
+    /// nothing.
+    void settle(const std::string& given, const std::string& expected);
     virtual std::string givenAnswer() const;
+    /// What `_currentStr` becomes when the question is asked.
     virtual std::string expectedAnswer(int asked) const;
-    virtual Sound reading(int asked) const { return clips().clipOne[asked]; }
+    virtual Sound reading(int asked) const;
     /// What is on show while a question is open, and hidden by a right answer.
     virtual List<int> gapItems() const { return {kFirstGap, kSecondGap, kHint, kSentenceFrame}; }
     virtual void showSentence(int asked);
@@ -121,23 +138,44 @@ protected:
     void slideBoards(bool isHome);
     /// A question without a second word has no second gap, and the hint takes its place.
     void placeHint(int asked);
+    /// The panel of choices closed, and the arrow that opens it on show.
+    void closePanel() const;
     void show(const List<int>& items) const;
     void hide(const List<int>& items) const;
     void write(int item, std::string text) const { labelOf(itemGame(item)).setText(std::move(text)); }
     const wordByClip& texts(int set = 0) const { return content().wordClip[set]; }
 
-    std::string _currentStr; ///< The answer that the check expects.
+    /// Runs `step` after that many seconds, unless the present try has ended by then.
+    void laterInTry(float seconds, std::function<void()> step);
+    bool isTryOpen() const { return acceptsTaps_; }
+
+    // The way of the run.
+    /// Where the question stands in content that has a half for each way: in the second half in the second way.
+    int inWay(int asked) const;
+    /// The question's picture, with the arrow of the way when the lesson draws one.
+    void showQuestionPicture(int asked);
+    /// The arrow that the question's picture shows in this run: the opposite of `choinArrow` in the first way.
+    bool arrowOf(int asked) const { return choinArrow[asked] != _randomChoin; }
+    /// The arrows that the board gives the questions, the opposite of those of their pictures.
+    List<bool> boardArrows() const { return _randomChoin ? choinArrow : ShuffleArray::DisBool(choinArrow); }
+
+    std::string _currentStr;  ///< The answer that the check expects.
+    bool _randomChoin = true; ///< The way of this run: true is the first.
+
+    void startBegin() override;
 
 private:
     void prepare() final;
     void CheckOnItemGame(Node& item) final;
 
     Tap tapFor(const Node& item);
+    void openTry();
 
     SentenceBoardSettings settings_;
     TapTable taps_;
     List<Ref<Node>> vanished_;
     bool acceptsTaps_ = false;
+    int tries_ = 0; ///< Counts the openings and the ends of tries, so that a late step knows its own.
     List<Vec3> _PosOld = List<Vec3>(3); ///< The local positions of the two boards and the hint.
 };
 

@@ -1,8 +1,7 @@
-#include "templates/sentenceboard/SentenceBoard.h"
+#include "templates/sentenceboard/SentenceChild.h"
 
-#include "core/relays/ItemClick.h"
+#include "core/events/ZQKEvent.h"
 #include "effects/boards/ResultBoard.h"
-#include "support/Playtest.h"
 
 namespace lessons {
 namespace {
@@ -10,48 +9,12 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr float kFrames = 0.06F;
-constexpr float kLandingSeconds = 1.6F;
-
-struct Sentence {
-    std::string first;
-    std::string second;
-    std::string whole;
-};
-
-/// A child at a sentence board whose questions come in the order of the content.
-class Child : public Playtest {
-public:
-    explicit Child(std::string_view id) : Playtest(id) {
-        lesson().ISNORANDOM = true;
-        tap("start");
-    }
-
-    SentenceBoard& lesson() const { return find<SentenceBoard>(); }
-
-    void choose(std::string_view kind, std::string_view word) {
-        for (const Ref<ItemClick>& item : node("Play").findAllBelow<ItemClick>()) {
-            if (item->node().name() == kind && item->node().findBelow<Label>()->text() == word) {
-                tap(item->node());
-                wait(kLandingSeconds);
-                return;
-            }
-        }
-        FAIL() << "no " << kind << " says " << word;
-    }
-    void fill(const Sentence& sentence) {
-        choose("One", sentence.first);
-        if (!sentence.second.empty()) {
-            choose("Two", sentence.second);
-        }
-    }
-    void answer(const Sentence& sentence) {
-        awaitTurn();
-        fill(sentence);
-        tap("btncheck");
-    }
-    bool boardsAreHome() const { return node("Board1").position().y > node("Board2").position().y; }
-};
+/// The first word from the panel, the second from the first row.
+void fromPanelAndTiles(Child& child, const Sentence& sentence) {
+    child.tap("Open/arrow1");
+    child.choose("content0", sentence.first);
+    child.choose("One", sentence.second);
+}
 
 struct Member {
     std::string id;
@@ -60,6 +23,12 @@ struct Member {
     float reading;
     float nextQuestion;
     float retry;
+    Fill fill = nullptr;
+    /// What the wrong road answers to the first question, if not the second sentence.
+    std::optional<Sentence> miss = std::nullopt;
+    bool boardsHomeAtTurn = true;
+
+    const Sentence& wrong() const { return miss ? *miss : sentences[1]; }
 };
 
 void PrintTo(const Member& member, std::ostream* out) {
@@ -90,12 +59,33 @@ const Member kVanishing{"gamesst1_Starters0121",
                         0.3F,
                         3.3F,
                         2.5F};
+const Member kNarrowed{"gamemv2_Movers0208",
+                       {{"eating", "bananas", "The monkey is eating bananas."},
+                        {"drinking", "milk", "The cat is drinking milk."},
+                        {"catching", "fish", "The bear is catching fish."},
+                        {"carrying", "a bone", "The dog is carrying a bone."}},
+                       1,
+                       5,
+                       3,
+                       fromPanelAndTiles,
+                       Sentence{"drinking", "bananas", ""},
+                       false};
+
+const Member kCompound{"gamesst1_Starters0223",
+                       {{"foot", "ball", "He kicks the football.", "He kicks the ball."},
+                        {"sun", "flower", "She has a sunflower.", "She has a flower."},
+                        {"cup", "cake", "I eat a cupcake.", "I eat a cake."},
+                        {"bed", "room", "This is my bedroom.", "This is my room."}},
+                       0.3F,
+                       3.3F,
+                       3.5F};
 
 class SentenceBoards : public testing::TestWithParam<Member> {};
 
 TEST_P(SentenceBoards, RightSentencesAreReadAndLeadToTheBoardAndTheHost) {
     const Member& member = GetParam();
     Child child(member.id);
+    child.fillBy = member.fill;
     EXPECT_NEAR(child.until("sound effect"), 1.5, kFrames);
     for (const Sentence& sentence : member.sentences) {
         EXPECT_NEAR(child.until("sound " + sentence.whole), 1.5, kFrames);
@@ -103,7 +93,7 @@ TEST_P(SentenceBoards, RightSentencesAreReadAndLeadToTheBoardAndTheHost) {
         child.wait(1);
         child.answer(sentence);
         const float checked = child.now();
-        EXPECT_EQ(trimmed(child.textOf("Speech")), sentence.whole);
+        EXPECT_EQ(trimmed(child.textOf("Speech")), sentence.shown);
         EXPECT_FALSE(child.sees("Gap1"));
         EXPECT_NEAR(child.until("sound " + sentence.whole), member.reading, kFrames);
         child.until(&sentence == &member.sentences.back() ? "sound win" : "sound effect");
@@ -121,14 +111,15 @@ TEST_P(SentenceBoards, RightSentencesAreReadAndLeadToTheBoardAndTheHost) {
 TEST_P(SentenceBoards, AWrongSentenceCostsAHeartAndIsAskedAgain) {
     const Member& member = GetParam();
     Child child(member.id);
-    child.answer(member.sentences[1]);
+    child.fillBy = member.fill;
+    child.answer(member.wrong());
     EXPECT_NEAR(child.awaitTurn(), member.retry, kFrames);
     child.wait(1);
     EXPECT_TRUE(child.heard("no"));
     EXPECT_FALSE(child.sees("Heart0"));
     EXPECT_TRUE(child.sees("Heart1"));
     EXPECT_EQ(child.textOf("Gap1/Word") + child.textOf("Gap2/Word"), "");
-    EXPECT_TRUE(child.boardsAreHome());
+    EXPECT_EQ(child.boardsAreHome(), member.boardsHomeAtTurn);
 
     child.answer(member.sentences[0]);
     child.wait(member.nextQuestion);
@@ -139,9 +130,10 @@ TEST_P(SentenceBoards, AWrongSentenceCostsAHeartAndIsAskedAgain) {
 TEST_P(SentenceBoards, WithoutABoardTheButtonTellsOfAMissAndTheHostHearsNothing) {
     for (const bool misses : {false, true}) {
         Child child(GetParam().id);
+        child.fillBy = GetParam().fill;
         child.get<ResultBoard>("End").removeFromNode();
         if (misses) {
-            child.answer(GetParam().sentences[1]);
+            child.answer(GetParam().wrong());
         }
         for (const Sentence& sentence : GetParam().sentences) {
             child.answer(sentence);
@@ -152,7 +144,7 @@ TEST_P(SentenceBoards, WithoutABoardTheButtonTellsOfAMissAndTheHostHearsNothing)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, SentenceBoards, testing::Values(kPlain, kMarked, kVanishing),
+INSTANTIATE_TEST_SUITE_P(Every, SentenceBoards, testing::Values(kPlain, kMarked, kVanishing, kCompound, kNarrowed),
                          [](const auto& info) { return info.param.id; });
 
 TEST(SentenceBoard, TheLastHeartBringsAPanelThatTakesTheTaps) {
@@ -244,6 +236,121 @@ TEST(SentenceBoard, AChoiceThatVanishedIsBackForTheRetry) {
     child.choose("content0", "one");
     child.choose("Two", "horse");
     EXPECT_TRUE(child.heard("yes"));
+}
+
+TEST(SentenceBoard, APanelChoiceLeavesThreeTilesInViewAndALandingChecksOnce) {
+    Child child(kNarrowed.id);
+    child.fillBy = fromPanelAndTiles;
+    child.lesson().isAutoCheck = true;
+    child.awaitTurn();
+    EXPECT_FALSE(child.boardsAreHome());
+    child.tap("Open/arrow1");
+    child.choose("content0", "eating");
+    child.wait(1);
+    EXPECT_TRUE(child.boardsAreHome());
+    List<std::string> inView;
+    List<Ref<Node>> others;
+    for (const Ref<Node>& tile : child.node("Board1").children()) {
+        if (tile->localPosition().y < config::PosOut.y) {
+            inView.push_back(tile->findBelow<Label>()->text());
+            if (inView.back() != "bananas") {
+                others.push_back(tile);
+            }
+        }
+    }
+    EXPECT_EQ(inView.count(), 3);
+    EXPECT_TRUE(inView.contains("bananas"));
+
+    child.choose("One", "bananas");
+    EXPECT_TRUE(child.heard("yes"));
+    EXPECT_EQ(child.textOf("Gap2/Word"), "bananas");
+    for (const Ref<Node>& tile : others) {
+        child.tryTap(tile);
+    }
+    child.tryTap("btncheck");
+    child.wait(20);
+    EXPECT_EQ(child.countOf("sound yes"), 1);
+    EXPECT_EQ(child.countOf("sound effect"), 2);
+    EXPECT_EQ(child.textOf("Lead"), "The cat is");
+    // The next question shows every tile again, but leaves them where the last choice put them.
+    int parked = 0;
+    for (const Ref<Node>& tile : child.node("Board1").children()) {
+        EXPECT_TRUE(tile->isShown());
+        parked += tile->localPosition().y == config::PosOut.y ? 1 : 0;
+    }
+    EXPECT_EQ(parked, 1);
+}
+
+TEST(SentenceBoard, TheBoardsOfTheCompoundsMoveOnlyAtTheArrowsAndTheFirstWordChecksItself) {
+    Child child(kCompound.id);
+    child.lesson().isAutoCheck = true;
+    child.awaitTurn();
+    child.tap(child.tile("One", "foot"));
+    EXPECT_NEAR(child.until("sound no"), 1 + 0.5, kFrames);
+    EXPECT_TRUE(child.boardsAreHome());
+    EXPECT_FALSE(*ZQKEvent::Gamelock);
+
+    EXPECT_NEAR(child.awaitTurn(), 3.5, kFrames);
+    EXPECT_TRUE(child.sees("btncheck"));
+    child.choose("Two", "ball");
+    child.wait(3);
+    EXPECT_EQ(child.countOf("sound no"), 1);
+    EXPECT_FALSE(child.heard("yes"));
+    child.tap("arrow4");
+    child.wait(0.9F);
+    EXPECT_TRUE(child.boardsAreHome());
+    child.wait(0.2F);
+    EXPECT_FALSE(child.boardsAreHome());
+    child.tap("arrow3");
+    child.wait(1.1F);
+    EXPECT_TRUE(child.boardsAreHome());
+
+    // A choice from the panel stays where it is; the check waits for a word of the first row.
+    child.tap("arrow1");
+    child.tap(child.tile("content0", "sun"));
+    child.wait(1);
+    EXPECT_TRUE(child.canTap(child.tile("content0", "sun")));
+    EXPECT_EQ(child.countOf("sound no"), 1);
+    child.tap("arrow0");
+    child.choose("One", "foot");
+    EXPECT_TRUE(child.heard("yes"));
+    EXPECT_EQ(trimmed(child.textOf("Speech")), "He kicks the ball.");
+}
+
+TEST(SentenceBoard, ACheckEndsItsTryForTapsTimersAndWordsOnTheirWay) {
+    Child child(kVanishing.id);
+    child.lesson().isAutoCheck = true;
+    child.awaitTurn();
+    child.fill(kVanishing.sentences[0]);
+    EXPECT_TRUE(child.heard("yes"));
+    // An automatic check leaves the input open, but a check during its feedback is not heard.
+    child.wait(1);
+    child.tap("btncheck");
+    child.until("sound effect");
+    EXPECT_TRUE(*ZQKEvent::Gamelock);
+
+    // Checked before the input would open: the opening, due 3 s into the question, does not come in the feedback.
+    const float asked = child.now();
+    child.choose("One", "two");
+    child.tap("btncheck");
+    EXPECT_FALSE(*ZQKEvent::Gamelock);
+    child.wait(asked + 3.3F - child.now());
+    EXPECT_FALSE(*ZQKEvent::Gamelock);
+    EXPECT_FALSE(child.boardsAreHome());
+
+    // A word still on its way when the check comes stays out of the gap and leaves the boards alone.
+    child.awaitTurn();
+    child.wait(1);
+    child.tap("Board1/One");
+    child.tap("btncheck");
+    child.wait(kLandingSeconds);
+    EXPECT_EQ(child.textOf("Gap1/Word"), "");
+    EXPECT_TRUE(child.boardsAreHome());
+    // Two misses, and the second question is still asked.
+    EXPECT_FALSE(child.sees("Heart1"));
+    EXPECT_TRUE(child.sees("Heart2"));
+    EXPECT_EQ(child.countOf("sound yes"), 1);
+    EXPECT_EQ(child.textOf("Between"), "pink");
 }
 
 } // namespace
