@@ -19,10 +19,8 @@ public:
     Ref<Animator> baby;
     Ref<Animator> window;
 
-protected:
-    void act(std::string_view mood);
-
 private:
+    void act(std::string_view mood);
     void swing(std::string_view state);
 };
 
