@@ -80,6 +80,11 @@ TEST(SentenceSteps, EveryThingFliesToItsPlaceAndTheWholeReviewTellsNobody) {
     EXPECT_FALSE(child.sees("Crying"));
     child.wait(3);
     EXPECT_THAT(child.hostCalls(), testing::IsEmpty());
+
+    child.tap("replay");
+    child.until("scene Starters0207");
+    EXPECT_NEAR(child.awaitTurn(), 1, kStepSlack) << "a replay goes straight to the first step";
+    EXPECT_FALSE(child.sees("start"));
 }
 
 TEST(SentenceSteps, TheSecondMissPutsTheThingInPlaceAndOnlyFoundOnesAreReviewed) {
