@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kWindowOpenSeconds = 3;
 constexpr float kCatAfter = config::MOVE;
+constexpr float kEndSpeechSeconds = 3;
 
 } // namespace
 
@@ -97,6 +98,23 @@ void TalkingCat::Speak() {
 
 void TalkingCat::StopSpeak() {
     catSpeak->get<Animator>()->setEnabled(false);
+}
+
+void SpeakingWindowFigure::describe(Schema& schema) {
+    WindowFigure::describe(schema);
+    schema.optional("babyEnd", &SpeakingWindowFigure::babyEnd);
+    schema.operation("Normal", &SpeakingWindowFigure::Normal);
+}
+
+void SpeakingWindowFigure::PlayEndSpeak(int /*question*/) {
+    speakAtEnd();
+    performAfter("Normal", kEndSpeechSeconds);
+}
+
+void SpeakingWindowFigure::speakAtEnd() {
+    if (babyEnd) {
+        babyEnd->play("speak");
+    }
 }
 
 void checkView::describe(Schema& schema) {

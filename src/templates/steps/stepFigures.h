@@ -10,7 +10,7 @@ class WindowFigure : public Component {
 public:
     static void describe(Schema& schema);
 
-    void Normal() { act("none"); }
+    virtual void Normal() { act("none"); }
     void PlayGame();
     void PlayYes();
     void PlayNo() { act("sad"); }
@@ -58,6 +58,20 @@ private:
     void onStart() override;
 
     float bubbleAfter_; ///< Seconds from the question to the bubble's growth.
+};
+
+/// A window figure with a twin on the end page, who speaks as each card of the review pops up.
+class SpeakingWindowFigure : public WindowFigure {
+public:
+    static void describe(Schema& schema);
+
+    /// The twin speaks, and a while later the figure at the window calms down.
+    virtual void PlayEndSpeak(int question);
+
+    Ref<Animator> babyEnd;
+
+protected:
+    void speakAtEnd();
 };
 
 /// A picture with a boy and a girl, of whom one is shown. With any other number of figures it does nothing.

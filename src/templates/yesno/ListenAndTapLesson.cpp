@@ -1,6 +1,5 @@
 #include "templates/yesno/ListenAndTapLesson.h"
 
-#include "core/widgets/pictureViews.h"
 #include "effects/balls/BalloonFly.h"
 #include "effects/boards/card/StandFinish.h"
 #include "effects/boards/card/frameBoards.h"
@@ -12,14 +11,7 @@ namespace lessons {
 
 void ListenAndTapLesson::showQuestion(int q) {
     ask(promptTexts(q), q, TIMEDELAY);
-    if (const auto pictures = get<sceneView>()) {
-        pictures->begin();
-        if (pictures->ViewBegin) {
-            pictures->Play(q);
-        }
-    }
-    tell(&ViewContents::clear);
-    tell(&ControlLineEffect::Play, q);
+    showPicturesOf(q);
     releaseBalloons();
     tell(&StaticScene::begin);
 }

@@ -6,9 +6,12 @@
 #include "core/events/EventManager.h"
 #include "core/events/ZQKEvent.h"
 #include "core/sound/PlayMp3.h"
+#include "core/widgets/pictureViews.h"
 #include "core/widgets/placement.h"
 #include "core/widgets/sweeps.h"
+#include "effects/glows/lines.h"
 #include "effects/marks/marks.h"
+#include "effects/views/contentViews.h"
 
 namespace lessons {
 namespace {
@@ -48,7 +51,12 @@ void YesNoLesson::onCreate() {
 }
 
 void YesNoLesson::onStart() {
-    if (Event::EventClick::isReplay) {
+    if (!Event::EventClick::isReplay) {
+        return;
+    }
+    if (const float seconds = secondsOf(settings_.beforeReplayStart); seconds > 0) {
+        after(seconds, [this] { start(); });
+    } else {
         start();
     }
 }
@@ -118,12 +126,14 @@ void YesNoLesson::openInputAfter(float seconds) {
     }
 }
 
-void YesNoLesson::ask(const List<std::string>& texts, int clip, float seconds) {
+void YesNoLesson::ask(const List<std::string>& texts, int clip, float seconds, bool saysQuestion) {
     if (!control) {
         return;
     }
     control->PlayGame(texts);
-    after(seconds, [this, clip] { _soundManager->playbegin(clip); });
+    if (saysQuestion) {
+        after(seconds, [this, clip] { _soundManager->playbegin(clip); });
+    }
     if (control->kids.count() > 1) {
         after(2 * seconds, [this, clip] { _soundManager->SoundContentEnd(clip); });
     }
@@ -161,6 +171,7 @@ void YesNoLesson::decideTurn(bool isRight) {
 
 void YesNoLesson::CheckYes() {
     if (!takeVerdict()) {
+        onLateVerdict();
         return;
     }
     decideTurn(true);
@@ -174,6 +185,7 @@ void YesNoLesson::CheckYes() {
 
 void YesNoLesson::CheckNo() {
     if (!takeVerdict()) {
+        onLateVerdict();
         return;
     }
     phase_ = Phase::Missed;
@@ -219,6 +231,17 @@ void YesNoLesson::flyAnswer(int index) {
     if (control) {
         control->plaPlayMove(index);
     }
+}
+
+void YesNoLesson::showPicturesOf(int q) {
+    if (const auto pictures = get<sceneView>()) {
+        pictures->begin();
+        if (pictures->ViewBegin) {
+            pictures->Play(q);
+        }
+    }
+    tell(&ViewContents::clear);
+    tell(&ControlLineEffect::Play, q);
 }
 
 void YesNoLesson::showResult(const List<std::string>& texts) {

@@ -11,6 +11,7 @@ namespace lessons {
 /// The numbers in which the yes/no lessons differ. A wait's `timePlays` are multiples of `TIMEPlay`.
 struct YesNoSettings {
     LessonWait beforeFirstQuestion = {.timeDelays = 0.5F};
+    LessonWait beforeReplayStart = {}; ///< From the start of a scene that a replay loaded, until it leaves the intro.
     LessonWait beforeInput = {.timeDelays = 1};       ///< From the start of a question. With no wait it opens at once.
     LessonWait beforeFirstRepeat = {.timeDelays = 3}; ///< Of the prompt, with `loopSound`.
     LessonWait betweenRepeats = {.timeDelays = config::CHANGE};
@@ -96,16 +97,21 @@ protected:
     /// Lets the child try again.
     virtual void noneBack();
     virtual void onEffectStar();
+    /// A "yes" or "no" when no question waits for one, which is otherwise ignored. The tap closed the input flag.
+    virtual void onLateVerdict() {}
 
     // What those steps are made of.
 
     /// Goes on to the next question or to the finish, after their pause. It acts once for each turn.
     void changeScene();
-    /// Has the popup, if there is one, ask with these texts. The question is spoken `seconds` later, and with a second
-    /// character the reply as long after that.
-    void ask(const List<std::string>& texts, int clip, float seconds);
+    /// Has the popup, if there is one, ask with these texts. The question is spoken `seconds` later, unless
+    /// `saysQuestion` is off, and with a second character the reply as long after that.
+    void ask(const List<std::string>& texts, int clip, float seconds, bool saysQuestion = true);
     /// Sounds the flash and has the popup, if there is one, send that answer to its place.
     void flyAnswer(int index);
+    /// Readies the picture widgets of this node for a question: the `sceneView` shows its picture if it shows it from
+    /// the start, the `ViewContents` hides its text and the `ControlLineEffect` makes its outline glow.
+    void showPicturesOf(int q);
     /// Has the popup, if there is one, show the full answer.
     void showResult(const List<std::string>& texts);
     void moveMark(int slot);
@@ -132,6 +138,8 @@ protected:
     float secondsOf(LessonWait wait) const { return wait.inSeconds(TIMEDELAY, TIMEPlay); }
     /// The present question's index in the content.
     int question() const { return _randoms[_count]; }
+    /// Whether a question is on the board: from its start until `changeScene`.
+    bool isQuestionOn() const { return phase_ == Phase::Asking || phase_ == Phase::Missed || phase_ == Phase::Decided; }
 
     List<int> _randoms;      ///< The order of the questions.
     int _count = 0;          ///< The place in it.

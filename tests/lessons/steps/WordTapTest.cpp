@@ -11,7 +11,7 @@ using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 constexpr const char* kCatsDay = "gamesst2_Starters0201";
-constexpr const char* kPark = "gamesst2_Starters0215";
+constexpr const char* kPark = "gamesst2_Starters0215Tap";
 constexpr const char* kDoing = "gamemv2_Movers0211";
 constexpr const char* kFriends = "gamefl1_Flyers0103";
 constexpr int kQuestions = 4;

@@ -1,6 +1,6 @@
 #include "lessons/starters2/steps/Starters02_15.h"
 
-namespace lessons::starters0215 {
+namespace lessons::starters0215tap {
 
 namespace {
 
@@ -28,4 +28,4 @@ StepEnding Starters02_15::ending(bool isAllRight) const {
     return end;
 }
 
-} // namespace lessons::starters0215
+} // namespace lessons::starters0215tap

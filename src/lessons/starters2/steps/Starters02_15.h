@@ -2,7 +2,7 @@
 
 #include "templates/steps/WordTapLesson.h"
 
-namespace lessons::starters0215 {
+namespace lessons::starters0215tap {
 
 /// The child taps the word that fills the popup's slot, and hears it at once. Slower than its kin, with no companions,
 /// and its own start and replay. The host is not told.
@@ -21,4 +21,4 @@ private:
     StepEnding ending(bool isAllRight) const override;
 };
 
-} // namespace lessons::starters0215
+} // namespace lessons::starters0215tap

@@ -6,48 +6,30 @@ namespace lessons::movers0104 {
 
 namespace {
 
-constexpr float kObjectAfter = 2;
+constexpr float kShowAfter = 2;
 
 } // namespace
 
-ENGINE_COMPONENT(controlNumber, "Movers01_04.controlNumber");
-ENGINE_COMPONENT(PopUpEnd, "Movers01_04.PopUpEnd");
+ENGINE_COMPONENT(controlNumber, "controlNumber");
+ENGINE_COMPONENT(PopUpEnd, "PopUpEnd");
 
 void controlNumber::describe(Schema& schema) {
     schema.required("Months", &controlNumber::Months);
-    schema.optional("sttMonth", &controlNumber::sttMonth);
-    schema.optional("sttMonthEnds", &controlNumber::sttMonthEnds);
+    schema.required("sttMonth", &controlNumber::sttMonth);
+    schema.required("sttMonthEnds", &controlNumber::sttMonthEnds);
     schema.optional("soundContents", &controlNumber::soundContents);
     schema.optional("soundContentEnds", &controlNumber::soundContentEnds);
-}
-
-void controlNumber::readMonth(int i) {
-    if (sttMonth) {
-        sttMonth->setText(Months[i]);
-    }
-}
-
-void controlNumber::readMonthEnd(int i) {
-    if (sttMonthEnds) {
-        sttMonthEnds->setText(Months[i]);
-    }
-}
-
-void controlNumber::showLater(const List<Ref<Node>>& objects, int i) {
-    if (!objects.hasIndex(i) || !objects[i]) {
-        return;
-    }
-    const Ref<Node> object = objects[i];
-    after(kObjectAfter, [object] { object->show(); });
-}
-
-void controlNumber::readAndViewContent(int i) {
-    showLater(soundContents, i);
 }
 
 void controlNumber::readAndViewContentEnd(int i) {
     readMonthEnd(i);
     showLater(soundContentEnds, i);
+}
+
+void controlNumber::showLater(const List<Ref<Node>>& objects, int i) {
+    if (i < objects.count() && objects[i]) {
+        after(kShowAfter, [object = objects[i]] { object->show(); });
+    }
 }
 
 void PopUpEnd::describe(Schema& schema) {
