@@ -177,6 +177,9 @@ TEST(BalloonYesNo, ARepeatedReplyDuringTheBalloonsLeavesThemToPop) {
         turn = nextTurn(child, turn.content);
         child.awaitTurn();
         child.tap(reply(turn.content));
+        child.wait(1);
+        EventManager::TriggerEvent(ZQKEvent::YES);
+        EXPECT_FALSE(ZQKEvent::Gamelock) << "a reply repeated during the feedback leaves the input closed";
     } while (!turn.isFalse);
     child.until([&] { return child.sees("Sky/" + kWords[turn.content]); });
     for (const char* verdict : {ZQKEvent::YES, ZQKEvent::NO}) {
