@@ -103,6 +103,7 @@ TEST(BalloonYesNo, RightRepliesAndRightBalloonsLeadToTheBoardWithTheirPace) {
         child.until([&] { return child.sees("Sky/" + kWords[turn.content]); });
         EXPECT_NEAR(child.now(), yes + 7, kFrames);
         EXPECT_FALSE(child.sees(reply(turn.content)));
+        EXPECT_FALSE(child.sees(concat(scene(turn.content), "/Other", turn.content))) << "both replies leave";
         child.until([&] { return child.node("Bubble2/Label").isShown(); });
         EXPECT_NEAR(child.now(), yes + 8.5F, kFrames);
         const float popped = pop(child, kWords[turn.content]);
