@@ -1,5 +1,6 @@
 #include "core/events/EventManager.h"
 #include "core/events/ZQKEvent.h"
+#include "effects/boards/card/frameBoards.h"
 #include "engine/assets/Bundle.h"
 #include "pack/Fixture.h"
 #include "support/Playtest.h"
@@ -589,20 +590,25 @@ TEST(BalloonYesNo, AReplyBoardWithoutBalloonsOrTrueOrFalseWithoutAPopupIsRefused
 }
 
 TEST(BalloonYesNo, ABridgeOnTheLessonTellsTheHostInPlaceOfTheBoard) {
-    auto child = twins("  settings: {checkRandom: true}\n  widgets: {Brige: {id: mv0109}}");
-    child.tap("start");
-    for (int content = 0; content < 2; ++content) {
-        child.until([&] { return child.sees(scene(content)); });
-        child.awaitTurn();
-        child.tap(reply(content));
+    for (const bool hasBoard : {true, false}) {
+        auto child = twins("  settings: {checkRandom: true}\n  widgets: {Brige: {id: mv0109}}");
+        if (!hasBoard) {
+            child.find<StandFinishTVWordfinish>().removeFromNode();
+        }
+        child.tap("start");
+        for (int content = 0; content < 2; ++content) {
+            child.until([&] { return child.sees(scene(content)); });
+            child.awaitTurn();
+            child.tap(reply(content));
+        }
+        child.until([&] { return child.sees("End"); });
+        const float end = child.now();
+        child.until("host IDFinish");
+        EXPECT_NEAR(child.now(), end + 0.5F, kFrames) << "with a board: " << hasBoard;
+        child.wait(40);
+        EXPECT_THAT(child.hostCalls(), ElementsAre("mv0109"));
+        EXPECT_FALSE(child.sees("replay"));
     }
-    child.until([&] { return child.sees("End"); });
-    const float end = child.now();
-    child.until("host IDFinish");
-    EXPECT_NEAR(child.now(), end + 0.5F, kFrames);
-    child.wait(40);
-    EXPECT_THAT(child.hostCalls(), ElementsAre("mv0109"));
-    EXPECT_FALSE(child.sees("replay"));
 }
 
 } // namespace
