@@ -457,6 +457,7 @@ TEST(BalloonYesNo, TrueOrFalsePicturesActAndEveryReplyLeadsToTwoBalloons) {
             acted[content] = state;
         }
         child.until([&] { return trimmed(child.textOf("Bubble0")).find(gap) != std::string::npos; });
+        EXPECT_FALSE(ZQKEvent::Gamelock) << "the reply is said, and the input stays closed until the balloons";
         child.until([&] { return child.sees("Sky/" + right) && child.sees("Sky/" + wrong); });
         EXPECT_NEAR(child.now(), decided, kFrames);
         if (n == 2) {
