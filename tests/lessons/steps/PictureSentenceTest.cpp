@@ -1,8 +1,8 @@
 #include "StepPlay.h"
 #include "core/config.h"
 #include "core/events/ZQKEvent.h"
-#include "templates/steps/GapSentenceLesson.h"
 #include "engine/ui/Graphic.h"
+#include "templates/steps/GapSentenceLesson.h"
 
 namespace lessons {
 namespace {
