@@ -79,11 +79,14 @@ TEST_P(TwoWayBoard, ARunAsksOneWayWithItsHalfItsReadingsItsTilesAndItsArrows) {
         EXPECT_NEAR(child.now() - checked, asked + 1 < way.sentences.size() ? 4.75 : 6, kFrames);
     }
 
-    // The board reads the way's sentences, and shows each picture with the other arrow.
+    // The board reads the way's sentences. It is given the opposite of each picture's arrow, and its scenes hold
+    // their arrows the other way round, so each shows the direction that its question did.
     for (std::size_t step = 0; step < way.sentences.size(); ++step) {
         child.until("sound " + way.sentences[step].whole);
         child.wait(1);
-        EXPECT_TRUE(child.sees(concat("Finish", step, "/Appear/", other(way.arrows[step]))));
+        const std::string scene = concat("Finish", step, "/Appear/");
+        EXPECT_TRUE(child.sees(scene + way.arrows[step])) << scene;
+        EXPECT_FALSE(child.sees(scene + other(way.arrows[step]))) << scene;
     }
     child.until("host IDFinish");
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
