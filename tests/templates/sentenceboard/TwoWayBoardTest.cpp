@@ -119,6 +119,17 @@ TEST(TwoWayBoard, AWrongSecondWordCostsAHeartAndGivesTheTilesBackOnce) {
     child.wait(10);
     EXPECT_EQ(child.textOf("Lead"), "The ball goes");
     EXPECT_TRUE(child.sees("Heart1"));
+
+    // The run still ends on the board, which replays every sentence and tells the host once.
+    child.fill(kFirstWay.sentences[1]);
+    child.answer(kFirstWay.sentences[2]);
+    child.until("host IDFinish");
+    EXPECT_EQ(child.countOf("sound yes"), 3);
+    child.wait(30);
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+    for (const Sentence& sentence : kFirstWay.sentences) {
+        EXPECT_EQ(child.countOf("sound " + sentence.whole), 3) << sentence.whole;
+    }
 }
 
 TEST(TwoWayBoard, TheFlagThatKeepsTheOrderOfOtherBoardsShufflesThisOne) {
