@@ -42,8 +42,6 @@ protected:
     void sparkle();
     void blinkGap();
     void fadeSentence();
-    /// Fades out in a blink and, after a pause, slowly in again, twice.
-    static void fadeInTwice(Ref<Node> node);
 
     std::string viewContent; ///< The sentence that is asked.
 

@@ -86,6 +86,8 @@ protected:
     /// Sends the button to the question's place, shows the answer there and leads on to the next question.
     void fly(Ref<Node> button, int question, bool wasFound);
     void moveMarkOntoTapped(float seconds);
+    /// Fades out in a blink and, after a pause, slowly in again, twice.
+    static void fadeInTwice(Ref<Node> node);
     void sayWordOf(const Node& button) { _soundManager->playbegin(SoundMain::readSound(button.name(), words)); }
 
     static constexpr float kBoardAwayX = 900;
