@@ -30,6 +30,14 @@ void FrameWord::standStill(const Ref<Animator>& animator) {
     animator->speed = 0;
 }
 
+FrameWordLesson::FrameWordLesson(ButtonFlight found, ButtonFlight revealed, float rightMarkSeconds,
+                                 float wrongMarkSeconds)
+    : WordButtonLesson({.firstStep = 1, .retry = config::CHANGE * 0.5F, .reveal = config::CHANGE * 0.5F},
+                       {.deal = {.delay = config::MOVE, .seconds = config::MOVE, .showsAfter = 1.5F},
+                        .found = found,
+                        .revealed = revealed}),
+      rightMark_(rightMarkSeconds), wrongMark_(wrongMarkSeconds) {}
+
 void FrameWordLesson::describe(Schema& schema) {
     WordButtonLesson::describe(schema);
     schema.required("framewords", &FrameWordLesson::framewords);

@@ -39,9 +39,9 @@ public:
     List<Ref<Node>> Pos;        ///< Where each question's word lands.
 
 protected:
-    /// `markSeconds` is how long the mark takes to reach a tapped button, right and wrong.
-    FrameWordLesson(StepHabits steps, ButtonHabits buttons, float rightMarkSeconds, float wrongMarkSeconds)
-        : WordButtonLesson(steps, buttons), rightMark_(rightMarkSeconds), wrongMark_(wrongMarkSeconds) {}
+    /// The flights of the right word, found and given; and how long the mark takes to reach a tapped button, right
+    /// and wrong.
+    FrameWordLesson(ButtonFlight found, ButtonFlight revealed, float rightMarkSeconds, float wrongMarkSeconds);
 
     /// Reads the sentence of a question whose word has just been written.
     virtual void readSentence(int question, bool wasFound) = 0;

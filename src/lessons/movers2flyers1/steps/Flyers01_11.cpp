@@ -15,15 +15,10 @@ constexpr float kMarkJump = 0.01F;
 ENGINE_COMPONENT(Flyers01_11, "Flyers01_11");
 
 Flyers01_11::Flyers01_11()
-    : FrameWordLesson({.firstStep = 1, .retry = config::CHANGE * 0.5F, .reveal = config::CHANGE * 0.5F},
-                      {.deal = {.delay = config::MOVE, .seconds = config::MOVE, .showsAfter = 1.5F},
-                       .found = {.delay = 0,
-                                 .seconds = kRightFlight,
-                                 .changeAfter = kRightFlight + kRightReadsAfter + config::CHANGE},
-                       .revealed = {.delay = 0,
-                                    .seconds = kRevealFlight,
-                                    .changeAfter = kRevealFlight + kRevealReadsAfter + config::CHANGE}},
-                      kRightFlight, kMarkJump) {}
+    : FrameWordLesson(
+          {.delay = 0, .seconds = kRightFlight, .changeAfter = kRightFlight + kRightReadsAfter + config::CHANGE},
+          {.delay = 0, .seconds = kRevealFlight, .changeAfter = kRevealFlight + kRevealReadsAfter + config::CHANGE},
+          kRightFlight, kMarkJump) {}
 
 void Flyers01_11::describe(Schema& schema) {
     FrameWordLesson::describe(schema);

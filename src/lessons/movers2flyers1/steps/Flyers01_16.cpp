@@ -11,11 +11,8 @@ constexpr float kRightFlight = 0.5F;
 ENGINE_COMPONENT(Flyers01_16, "Flyers01_16");
 
 Flyers01_16::Flyers01_16()
-    : FrameWordLesson({.firstStep = 1, .retry = config::CHANGE * 0.5F, .reveal = config::CHANGE * 0.5F},
-                      {.deal = {.delay = config::MOVE, .seconds = config::MOVE, .showsAfter = 1.5F},
-                       .found = {.delay = 0, .seconds = kRightFlight},
-                       .revealed = {.delay = 1, .seconds = config::MOVE}},
-                      config::Sleep, config::Sleep) {}
+    : FrameWordLesson({.delay = 0, .seconds = kRightFlight}, {.delay = 1, .seconds = config::MOVE}, config::Sleep,
+                      config::Sleep) {}
 
 void Flyers01_16::describe(Schema& schema) {
     FrameWordLesson::describe(schema);
