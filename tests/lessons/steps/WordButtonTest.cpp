@@ -1,0 +1,157 @@
+#include "StepPlay.h"
+#include "core/events/ZQKEvent.h"
+
+namespace lessons {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kKitchen = "gamespre_PreStarters0111";
+constexpr int kFood = 4;
+
+/// Waits for the sentence of that word, and returns the seconds waited.
+float untilSentence(Playtest& child, const std::string& word) {
+    return child.until([&] { return child.sounds().back() == word; });
+}
+
+TEST(PreStarters0111, EachWordFliesToItsPlaceAndAnAllRightRunTellsTheHost) {
+    Playtest child(kKitchen);
+    child.tap("start");
+    EXPECT_NEAR(child.awaitTurn(), 1, kStepSlack);
+    List<std::string> words;
+    for (int i = 0; i < kFood; ++i) {
+        const float asked = child.now();
+        const std::string word = child.wordHeard();
+        words.push_back(word);
+        EXPECT_NEAR(child.now() - asked, 1.5F, kStepSlack);
+        EXPECT_THAT(child.textOf("Prompt/Label"), testing::StartsWith("I can see a"));
+        EXPECT_THAT(child.textOf("Prompt/Label"), testing::EndsWith(word + "."));
+        EXPECT_EQ(child.get<Animator>("Window").state(), "DoorOpen");
+        child.tap(word);
+        const float tapped = child.now();
+        EXPECT_EQ(child.sounds().back(), word + " alone");
+        EXPECT_TRUE(child.heard("yes"));
+        EXPECT_EQ(child.get<Animator>("Asker").state(), "smile");
+        untilSentence(child, word);
+        EXPECT_NEAR(child.now() - tapped, 2, kStepSlack) << "the sentence again as the word lands";
+        EXPECT_FALSE(child.sees("Cards/" + word));
+        child.until([&] { return child.get<Animator>("Window").state() == "DoorClose"; });
+        EXPECT_NEAR(child.now() - tapped, 3, kStepSlack);
+        child.until([&] { return ZQKEvent::Gamelock || hasEnded(child); });
+        EXPECT_NEAR(child.now() - tapped, i + 1 < kFood ? 3.75F : 5, kStepSlack);
+    }
+
+    untilEnd(child);
+    const float ended = child.now();
+    for (int i = 0; i < kFood; ++i) {
+        child.until([&] { return child.textOf("Recap/Label").ends_with(words[i] + "."); });
+        EXPECT_NEAR(child.now() - ended, 8 * i + 1, kStepSlack);
+        EXPECT_FALSE(child.sees(words[i] + " card")) << "it pops up from nothing";
+        child.wait(2);
+        EXPECT_TRUE(child.sees(words[i] + " card"));
+    }
+    untilSeen(child, "replay");
+    EXPECT_NEAR(child.now() - ended, 8 * kFood + 3, kStepSlack);
+    EXPECT_NEAR(child.until("host"), 0.5F, kStepSlack);
+    EXPECT_EQ(child.textOf("replay"), "replay");
+    EXPECT_FALSE(child.sees("Crying"));
+    child.wait(10);
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+}
+
+TEST(PreStarters0111, TheSecondMissPlacesTheWordAndOnlyFoundOnesAreReviewed) {
+    Playtest child(kKitchen, {.seed = 3});
+    child.tap("start");
+    const std::string revealed = nextWord(child);
+    child.tapOtherThan(revealed);
+    EXPECT_EQ(child.sounds().back(), revealed + " alone") << "a miss says the right word";
+    EXPECT_EQ(child.get<Animator>("Asker").state(), "sad");
+    EXPECT_NEAR(child.awaitTurn(), 2.5F, kStepSlack);
+    child.tapOtherThan(revealed);
+    const float missed = child.now();
+    child.until("sound yes");
+    EXPECT_NEAR(child.now() - missed, 2.5F, kStepSlack) << "giving up sounds right";
+    const int sweeps = child.countOf("sound effect");
+    untilSentence(child, revealed);
+    EXPECT_NEAR(child.now() - missed, 4.5F, kStepSlack);
+    EXPECT_EQ(child.countOf("sound effect"), sweeps);
+    child.awaitTurn();
+    EXPECT_NEAR(child.now() - missed, 6.25F, kStepSlack);
+    EXPECT_NEAR(untilSeen(child, "Cards/" + revealed), 2, kStepSlack) << "every card comes back";
+
+    const List<std::string> found = findWords(child, kFood - 1);
+    untilEnd(child);
+    EXPECT_EQ(child.textOf("replay"), "TryAgain");
+    EXPECT_NEAR(untilSeen(child, "replay"), 8 * (kFood - 1) + 3, kStepSlack);
+    EXPECT_TRUE(child.sees("Crying"));
+    EXPECT_TRUE(child.sees(found[0] + " card"));
+    EXPECT_FALSE(child.sees(revealed + " card"));
+    child.wait(5);
+    EXPECT_THAT(child.hostCalls(), IsEmpty());
+}
+
+/// The apple and then the egg, said by two speakers, and a car that they ride into.
+Playtest talkersAndCar() {
+    return Playtest::fixture(R"(
+- use: theme/steps/placed-words
+  controller: PreStarters01_11
+  title: Shopping
+  words: [apple, egg]
+  sentence: It is {a word}.
+  settings: {lockPosRandom: true}
+  companions:
+    ControlSpeak: {contents: [Asks, Answers], baby: [First, Second], babyEnds: [First, Second], contentEnds: [Asks, Answers]}
+    MoveToCar: {Item: [Cards/*], Pos: [Car/*/In], pos1: [Car/*/Leave], pos2: [Car/*/Arrive], shopCar: Car}
+  play:
+    - {name: First, Animator: {states: {none: {}, speak: {}, smile: {}, sad: {}}}, children: [{name: Asks, size: [200, 40], Label: {text: What is it?}}]}
+    - {name: Second, Animator: {states: {none: {}, speak: {}, smile: {}, sad: {}}}, children: [{name: Answers, size: [300, 40], Label: {}}]}
+    - name: Car
+      at: [420, -200]
+      children:
+        - for: spot in [-30, 30]
+          name: $('Seat' + index)
+          children: [{name: In, at: [$spot, 0]}, {name: Leave, at: [-200, 300]}, {name: Arrive, at: [0, 200]}]
+)");
+}
+
+TEST(PreStarters0111, TwoSpeakersTakeTurnsAndTheAnswerRidesIntoTheCar) {
+    auto child = talkersAndCar();
+    child.tap("start");
+    child.awaitTurn();
+    const float asked = child.now();
+    const std::string first = EventCheck::CurrentName;
+    const std::string sentence = "It is an " + first + ".";
+    EXPECT_EQ(child.get<Animator>("First").state(), "speak");
+    EXPECT_EQ(child.get<Animator>("Second").state(), "none");
+    EXPECT_EQ(child.textOf("Answers"), sentence);
+    untilSentence(child, first);
+    EXPECT_NEAR(child.now() - asked, 1.5F, kStepSlack);
+    child.until([&] { return child.get<Animator>("Second").state() == "speak"; });
+    EXPECT_NEAR(child.now() - asked, 3, kStepSlack);
+    EXPECT_EQ(child.get<Animator>("First").state(), "none");
+    child.until([&] { return child.get<Animator>("Second").state() == "none"; });
+    EXPECT_NEAR(child.now() - asked, 5, kStepSlack);
+
+    Node& card = child.node("Cards/" + first);
+    child.tap(first);
+    const float tapped = child.now();
+    EXPECT_EQ(child.get<Animator>("First").state(), "smile");
+    EXPECT_EQ(child.get<Animator>("Second").state(), "smile");
+    child.until([&] { return card.parent()->name() == "Car"; });
+    EXPECT_NEAR(child.now() - tapped, 3.5F, kStepSlack) << "it lands, and then waits before it rides";
+    EXPECT_TRUE(card.isVisible());
+    child.wait(1.6F);
+    const Vec3 seat = child.node(first == "apple" ? "Seat0/In" : "Seat1/In").position();
+    EXPECT_NEAR(card.position().x, seat.x, 0.5F);
+    EXPECT_NEAR(card.position().y, seat.y, 0.5F);
+
+    missTwice(child, nextWord(child));
+    untilEnd(child);
+    child.until([&] { return child.heard("star") && child.countOf("sound star") == 3; });
+    EXPECT_EQ(child.textOf("Answers"), sentence) << "the review says the found one";
+    EXPECT_NEAR(untilSentence(child, first), 1.5F, kStepSlack);
+}
+
+} // namespace
+} // namespace lessons
