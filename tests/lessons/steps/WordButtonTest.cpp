@@ -153,5 +153,108 @@ TEST(PreStarters0111, TwoSpeakersTakeTurnsAndTheAnswerRidesIntoTheCar) {
     EXPECT_NEAR(untilSentence(child, first), 1.5F, kStepSlack);
 }
 
+constexpr const char* kPets = "gamesst1_Starters0105";
+const List<std::string> kPetWords{"cat", "dog", "fish", "bird"};
+
+/// Which of the item's two speakers is in sight: the boy, the girl or nobody.
+std::string speakerOf(Playtest& child, const std::string& word) {
+    const int item = static_cast<int>(std::ranges::find(kPetWords, word) - kPetWords.begin());
+    if (child.sees(concat("boy", item))) {
+        return "boy";
+    }
+    return child.sees(concat("girl", item + kPetWords.count())) ? "girl" : "";
+}
+
+TEST(Starters0105, AFoundWordStaysOnItsPlaceAndItsSpeakerComesBackInTheReview) {
+    Playtest child(kPets);
+    child.tap("start");
+    EXPECT_NEAR(child.awaitTurn(), 1, kStepSlack);
+    List<std::string> words;
+    List<std::string> speakers;
+    for (int i = 0; i < kFood; ++i) {
+        const std::string word = child.wordHeard();
+        words.push_back(word);
+        EXPECT_EQ(child.textOf("Sentence/Label"), "I have got a " + word + ".");
+        child.wait(2.1F);
+        const int sweeps = child.countOf("sound effect");
+        child.tap(word);
+        const float tapped = child.now();
+        EXPECT_EQ(child.sounds().back(), word + " alone");
+        EXPECT_TRUE(child.heard("yes"));
+        child.until([&] { return !speakerOf(child, word).empty(); });
+        EXPECT_NEAR(child.now() - tapped, 1, kStepSlack) << "a speaker as the word lands";
+        EXPECT_EQ(child.countOf("sound effect"), sweeps + 1);
+        speakers.push_back(speakerOf(child, word));
+        child.until([&] { return speakerOf(child, word).empty(); });
+        EXPECT_NEAR(child.now() - tapped, 3, kStepSlack) << "and gone after its time";
+        EXPECT_TRUE(child.sees("Cards/" + word)) << "the card stays on its place";
+        child.until([&] { return ZQKEvent::Gamelock || hasEnded(child); });
+        EXPECT_NEAR(child.now() - tapped, i + 1 < kFood ? 3.75F : 5, kStepSlack);
+    }
+
+    untilEnd(child);
+    const float ended = child.now();
+    for (int i = 0; i < kFood; ++i) {
+        child.until("Sentence/Label I have got a " + words[i]);
+        EXPECT_NEAR(child.now() - ended, 8 * i + 1, kStepSlack);
+        child.until([&] { return !speakerOf(child, words[i]).empty(); });
+        EXPECT_NEAR(child.now() - ended, 8 * i + 3.5F, kStepSlack);
+        EXPECT_EQ(speakerOf(child, words[i]), speakers[i]) << "the same speaker as in play";
+    }
+    untilSeen(child, "replay");
+    EXPECT_NEAR(child.now() - ended, 8 * kFood + 3, kStepSlack);
+    EXPECT_NEAR(child.until("host"), 0.5F, kStepSlack);
+    EXPECT_EQ(child.textOf("replay"), "replay");
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+}
+
+TEST(Starters0105, TheSecondMissPlacesTheWordQuietlyAndLeavesItOutOfTheReview) {
+    Playtest child(kPets, {.seed = 5});
+    child.tap("start");
+    const std::string revealed = nextWord(child);
+    child.tapOtherThan(revealed);
+    EXPECT_EQ(child.sounds().back(), revealed + " alone");
+    EXPECT_NEAR(child.awaitTurn(), 0.5F, kStepSlack);
+    child.tapOtherThan(revealed);
+    const float missed = child.now();
+    const int sounds = static_cast<int>(child.sounds().size());
+    child.until([&] { return !speakerOf(child, revealed).empty(); });
+    EXPECT_NEAR(child.now() - missed, 4.5F, kStepSlack);
+    EXPECT_EQ(static_cast<int>(child.sounds().size()), sounds) << "giving up is silent";
+    EXPECT_TRUE(child.sees("Cards/" + revealed));
+    child.awaitTurn();
+    EXPECT_NEAR(child.now() - missed, 6.25F, kStepSlack);
+
+    findWords(child, kFood - 1);
+    untilEnd(child);
+    EXPECT_EQ(child.textOf("replay"), "TryAgain");
+    EXPECT_NEAR(untilSeen(child, "replay"), 8 * (kFood - 1) + 3, kStepSlack);
+    EXPECT_TRUE(child.sees("Crying"));
+    EXPECT_FALSE(child.sees(revealed + " card"));
+    child.wait(5);
+    EXPECT_THAT(child.hostCalls(), IsEmpty());
+}
+
+TEST(Starters0105, AShowOfTheThingsPutsTheFirstStepOffAndASilentSceneSaysNothing) {
+    auto child = Playtest::fixture(R"(
+- use: theme/steps/placed-words
+  controller: Starters01_05
+  title: Pets
+  words: [cat, dog]
+  settings: {noneBeginSound: true}
+  companions: {ShowItem: {items: [Show/*], ShowGameObject: Show}}
+  over: [{name: Show, children: [{name: One}, {name: Two}]}]
+)");
+    child.tap("start");
+    EXPECT_TRUE(child.sees("Show"));
+    EXPECT_NEAR(child.awaitTurn(), 2.5F, kStepSlack);
+    child.wait(3);
+    EXPECT_FALSE(child.heard("cat"));
+    EXPECT_FALSE(child.heard("dog"));
+    const std::string word = EventCheck::CurrentName;
+    child.tap(word);
+    EXPECT_TRUE(child.heard(word + " alone"));
+}
+
 } // namespace
 } // namespace lessons
