@@ -256,5 +256,76 @@ TEST(Starters0105, AShowOfTheThingsPutsTheFirstStepOffAndASilentSceneSaysNothing
     EXPECT_TRUE(child.heard(word + " alone"));
 }
 
+constexpr const char* kToyShop = "gamesst1_Starters0109";
+
+/// The speaker whose bubble has the text, or nobody.
+std::string speakerSaying(Playtest& child, const std::string& text) {
+    for (const char* speaker : {"Boy", "Girl"}) {
+        if (child.textOf(concat(speaker, "/Says/Bubble/Label")) == text) {
+            return speaker;
+        }
+    }
+    return "";
+}
+
+TEST(Starters0109, SpeakersTakeTurnsByTheItemAndAnAllRightRunTellsTheHostAtOnce) {
+    Playtest child(kToyShop);
+    child.tap("start");
+    EXPECT_NEAR(child.awaitTurn(), 1, kStepSlack);
+    const List<std::string> toys{"robot", "kite", "ball", "teddy"};
+    for (int i = 0; i < kFood; ++i) {
+        const std::string word = EventCheck::CurrentName;
+        const int item = static_cast<int>(std::ranges::find(toys, word) - toys.begin());
+        const std::string speaker = item % 2 == 0 ? "Boy" : "Girl";
+        EXPECT_EQ(child.sounds().back(), word + " sentence");
+        EXPECT_EQ(speakerSaying(child, "I want a ____."), speaker);
+        child.wait(2.6F);
+        child.tap(word);
+        const float tapped = child.now();
+        EXPECT_EQ(child.sounds().back(), word);
+        EXPECT_EQ(child.get<Animator>(speaker + "/Figure").state(), "smile");
+        child.until([&] { return speakerSaying(child, "I want a " + word + ".") == speaker; });
+        EXPECT_NEAR(child.now() - tapped, 2, kStepSlack);
+        EXPECT_EQ(child.sounds().back(), word + " sentence");
+        EXPECT_FALSE(child.sees("Cards/" + word));
+        child.until([&] { return ZQKEvent::Gamelock || hasEnded(child); });
+        EXPECT_NEAR(child.now() - tapped, 7, kStepSlack);
+    }
+    untilEnd(child);
+    EXPECT_NEAR(untilSeen(child, "replay"), 0, kStepSlack) << "nothing is reviewed";
+    EXPECT_EQ(child.textOf("replay"), "replay");
+    EXPECT_NEAR(child.until("host"), 0.5F, kStepSlack);
+    child.wait(10);
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+}
+
+TEST(Starters0109, ARevealedWordEndsOnPlayAgainWithoutTellingTheHost) {
+    Playtest child(kToyShop, {.seed = 6});
+    child.tap("start");
+    const std::string revealed = nextWord(child);
+    child.tapOtherThan(revealed);
+    EXPECT_EQ(child.sounds().back(), revealed) << "a miss says the right word";
+    EXPECT_NEAR(child.awaitTurn(), 2.5F, kStepSlack);
+    child.tapOtherThan(revealed);
+    const float missed = child.now();
+    child.until("sound yes");
+    EXPECT_NEAR(child.now() - missed, 2.5F, kStepSlack) << "giving up sounds right";
+    const int sweeps = child.countOf("sound effect");
+    child.until([&] { return !child.sees("Cards/" + revealed); });
+    EXPECT_NEAR(child.now() - missed, 4.5F, kStepSlack);
+    EXPECT_FALSE(child.sees("Star")) << "no marker for a word that was given";
+    EXPECT_EQ(child.countOf("sound effect"), sweeps);
+    child.awaitTurn();
+    EXPECT_NEAR(child.now() - missed, 9.5F, kStepSlack);
+
+    findWords(child, kFood - 1);
+    untilEnd(child);
+    EXPECT_NEAR(untilSeen(child, "replay"), 0, kStepSlack);
+    EXPECT_EQ(child.textOf("replay"), "Play Again");
+    EXPECT_FALSE(child.sees("Crying"));
+    child.wait(10);
+    EXPECT_THAT(child.hostCalls(), IsEmpty());
+}
+
 } // namespace
 } // namespace lessons
