@@ -327,5 +327,100 @@ TEST(Starters0109, ARevealedWordEndsOnPlayAgainWithoutTellingTheHost) {
     EXPECT_THAT(child.hostCalls(), IsEmpty());
 }
 
+constexpr const char* kLikes = "gamesst1_Starters0108";
+const List<std::string> kLiked{"carrots", "bananas", "bones", "fish"};
+const List<std::string> kPairs{"Rabbit and monkey", "Dog and cat"};
+
+TEST(Starters0108, PairsEndOnTheirWinSceneAndTheReviewGoesByPairs) {
+    Playtest child(kLikes);
+    child.tap("start");
+    EXPECT_NEAR(child.awaitTurn(), 1, kStepSlack);
+    for (int item = 0; item < kFood; ++item) {
+        const std::string& word = kLiked[item];
+        ASSERT_EQ(*EventCheck::CurrentName, word) << "the items keep their order";
+        EXPECT_TRUE(child.sees(word + " picture"));
+        EXPECT_THAT(child.textOf("Before"), testing::EndsWith("likes ____."));
+        child.tap(word);
+        const float tapped = child.now();
+        EXPECT_EQ(child.sounds().back(), word) << "the tapped word is said";
+        child.until("sound " + word + " sentence");
+        EXPECT_NEAR(child.now() - tapped, 1.6F, kStepSlack);
+        EXPECT_THAT(child.textOf("Before"), testing::EndsWith("likes " + word + "."));
+        EXPECT_TRUE(child.node("Sparkles").isVisible());
+        if (item % 2 == 1) {
+            const std::string& pair = kPairs[item / 2];
+            untilSeen(child, pair);
+            EXPECT_NEAR(child.now() - tapped, 5.6F, kStepSlack);
+            EXPECT_EQ(child.sounds().back(), kLiked[item - 1]) << "both of the pair are read again";
+            child.until([&] { return child.sounds().back() == word; });
+            EXPECT_NEAR(child.now() - tapped, 7.6F, kStepSlack);
+        }
+        child.until([&] { return ZQKEvent::Gamelock || hasEnded(child); });
+        const bool isLast = item + 1 == kFood;
+        EXPECT_NEAR(child.now() - tapped, (item % 2 == 1 ? 9.6F : 4.6F) + (isLast ? 2 : 0), kStepSlack);
+        EXPECT_FALSE(child.sees(kPairs[item / 2]));
+        EXPECT_FALSE(child.node("Sparkles").isVisible());
+    }
+
+    const float ended = child.now();
+    for (int pair = 0; pair < 2; ++pair) {
+        child.until([&] { return child.sounds().back() == kLiked[2 * pair]; });
+        EXPECT_NEAR(child.now() - ended, 12 * pair + 1, kStepSlack);
+        EXPECT_TRUE(child.node(kPairs[pair] + " card").isShown());
+        child.until([&] { return child.sounds().back() == kLiked[2 * pair + 1]; });
+        EXPECT_NEAR(child.now() - ended, 12 * pair + 4, kStepSlack);
+    }
+    EXPECT_GT(child.node("Board").position().x, 800) << "the board has slid away";
+    untilSeen(child, "replay");
+    EXPECT_NEAR(child.now() - ended, 12 * kFood + 1.5F, kStepSlack) << "a card's time for every item, not every pair";
+    EXPECT_NEAR(child.until("host"), 0.5F, kStepSlack);
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+}
+
+TEST(Starters0108, ARevealAfterThreeSecondsStillEndsThePairAndTheHostIsTold) {
+    Playtest child(kLikes);
+    child.tap("start");
+    child.awaitTurn();
+    child.tap("bones");
+    EXPECT_EQ(child.sounds().back(), "bones");
+    EXPECT_NEAR(child.awaitTurn(), 3, kStepSlack);
+    child.tap("fish");
+    const float missed = child.now();
+    child.until("sound yes");
+    EXPECT_NEAR(child.now() - missed, 3, kStepSlack) << "giving up sounds right";
+    EXPECT_EQ(child.sounds().back(), "carrots");
+    const int sweeps = child.countOf("sound effect");
+    child.until("sound carrots sentence");
+    EXPECT_NEAR(child.now() - missed, 4.6F, kStepSlack);
+    EXPECT_FALSE(child.node("Sparkles").isVisible());
+    EXPECT_EQ(child.countOf("sound effect"), sweeps);
+    child.awaitTurn();
+    EXPECT_NEAR(child.now() - missed, 7.6F, kStepSlack);
+
+    missTwice(child, "bananas");
+    untilSeen(child, "Rabbit and monkey");
+    findWords(child, 2);
+    untilEnd(child);
+    untilSeen(child, "replay");
+    EXPECT_EQ(child.textOf("replay"), "replay");
+    EXPECT_FALSE(child.sees("Crying"));
+    child.wait(1);
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game")) << "the one ending tells the host whatever happened";
+}
+
+TEST(Starters0108, ASceneSlidesAsideAndBackWhenItFirstAppears) {
+    auto child = Playtest::fixture("- {name: Picture, at: [100, 20], Starters01_08.SceneMove: {type: 1}}");
+    float farthest = 100;
+    child.until(
+        [&] {
+            farthest = std::min(farthest, child.node("Picture").localPosition().x);
+            return child.now() > 2.1F;
+        },
+        3);
+    EXPECT_NEAR(farthest, -380, 1);
+    EXPECT_NEAR(child.node("Picture").localPosition().x, 100, 1);
+    EXPECT_NEAR(child.node("Picture").localPosition().y, 20, 1);
+}
+
 } // namespace
 } // namespace lessons
