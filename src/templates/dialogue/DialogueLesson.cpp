@@ -45,6 +45,7 @@ void DialogueLesson::describe(Schema& schema) {
     schema.required("gamePause", &Self::gamePause);
     schema.required("gameCountinue", &Self::gameCountinue);
     schema.required("changScene", &Self::changScene);
+    schema.operation("runBall", &Self::runBall);
 }
 
 void DialogueLesson::onCreate() {
@@ -62,7 +63,9 @@ void DialogueLesson::onStart() {
     _bazuAnim = ObBazu->get<Animator>();
     _TolmoAnim = ObTolmo->get<Animator>();
     _checkAnim->play("Normal");
-    _popupAnim->play("none");
+    if (settings_.hidesBubbles) {
+        _popupAnim->play("none");
+    }
 
     showIntroView->setLocalScale(0);
     _word = txtFirst->text();
@@ -183,6 +186,9 @@ void DialogueLesson::CreateBall(const std::string& ballContent) {
 }
 
 void DialogueLesson::runBall() {
+    if (phase_ == Phase::Ended) {
+        return;
+    }
     drift();
     later(settings_.betweenDrifts, [this] { runBall(); });
 }

@@ -14,6 +14,7 @@ struct DialogueSettings {
     float afterTitle = 4; ///< From its last word to the play page.
 
     bool bazuSpeaksOnLeft = true;
+    bool hidesBubbles = true; ///< At the start, rather than leave them in the scene's first state.
     float betweenDrifts = 2 * config::CHANGE;
     float afterWrongPop = 0.5F;
     float curtainOpening = 1.5F;
@@ -105,7 +106,8 @@ protected:
     void staticAminal(bool checkSpeak);
     /// Starts both characters afresh in those states.
     void pose(std::string_view bazu, std::string_view tolmo);
-    /// Begins a cycle of drifts. Cycles add up, and each moves whichever balloons are out.
+    /// Begins a cycle of drifts. Cycles add up, and each moves whichever balloons are out. Scenes and `performAfter`
+    /// may call it by name too; after the end it does nothing.
     void runBall();
     void changeGo();
     /// Does nothing during a pause, or once the dialogue has ended.

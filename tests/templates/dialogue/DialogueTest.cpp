@@ -1,39 +1,15 @@
 #include "core/events/EventManager.h"
 #include "core/events/ZQKEvent.h"
-#include "support/Playtest.h"
+#include "templates/dialogue/DialoguePlay.h"
 
 namespace lessons {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using namespace dialogueplay;
 
-constexpr float kFrames = 0.06F;
 constexpr const char* kSample = "gamesst1_Starters0101";
-
-/// Taps the first whole balloon that carries the word, once it can be reached.
-void pop(Playtest& child, const std::string& word) {
-    child.awaitTurn();
-    child.until([&] {
-        for (const Ref<Node>& balloon : child.node("Sky").children()) {
-            const bool isWhole = balloon->get<Animator>()->state() != "Boom";
-            if (isWhole && balloon->child(0).get<Label>()->text() == word && child.canTap(*balloon)) {
-                return child.tryTap(*balloon);
-            }
-        }
-        return false;
-    });
-}
-
-void popLine(Playtest& child, std::string_view line) {
-    for (const std::string& word : split(line, ' ')) {
-        pop(child, word);
-    }
-}
-
-std::string bubble(Playtest& child) {
-    return child.textOf(child.sees("Bubbles/Left") ? "Bubbles/Left" : "Bubbles/Right");
-}
 
 /// A dialogue with these lines and so many seconds on its clock.
 Playtest dialogueOf(std::string_view lines, int seconds = 180) {
@@ -72,13 +48,16 @@ TEST(Dialogue, ThePoppedLinesLeadThroughTheReplayToTheHostAndBackToTheTitle) {
     EXPECT_EQ(child.get<Animator>("Tolmo").state(), "tolmoAction");
     EXPECT_FALSE(child.sees("Clock"));
     const int ticks = child.countOf("sound tick");
+    EventManager::TriggerEvent(ZQKEvent::CLOCKCOMPLETE); // Too late to end anything.
     EXPECT_NEAR(child.until("sound line0"), 2.4F, kFrames);
     for (const char* next : {"sound line1", "sound line2", "sound line3", "sound line4", "sound win"}) {
         EXPECT_NEAR(child.until(next), 4.5F, kFrames) << next;
     }
     EXPECT_NEAR(child.until("host IDFinish"), 0.5F, kFrames);
+    EventManager::TriggerEvent(ZQKEvent::CLOCKCOMPLETE);
     child.wait(200);
     EXPECT_TRUE(child.sees("TheEnd"));
+    EXPECT_FALSE(child.sees("GameOver"));
     EXPECT_EQ(child.countOf("sound tick"), ticks);
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
 
