@@ -114,9 +114,7 @@ StepEnding WordButtonLesson::ending(bool isAllRight) const {
 
 void WordButtonLesson::finish(const StepEnding& end, const std::function<void(int question)>& show) {
     openEndPage();
-    if (txtReplay) {
-        txtReplay->setText(end.caption);
-    }
+    showCaption(end.caption);
     review(end.review, show).then([this, end] {
         if (end.showsCrying && babycry) {
             babycry->show();
@@ -125,6 +123,12 @@ void WordButtonLesson::finish(const StepEnding& end, const std::function<void(in
             tellHost(*this, config::Delay);
         }
     });
+}
+
+void WordButtonLesson::showCaption(const std::string& caption) {
+    if (txtReplay) {
+        txtReplay->setText(caption);
+    }
 }
 
 void WordButtonLesson::openEndPage() {
