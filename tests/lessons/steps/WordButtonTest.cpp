@@ -422,5 +422,96 @@ TEST(Starters0108, ASceneSlidesAsideAndBackWhenItFirstAppears) {
     EXPECT_NEAR(child.node("Picture").localPosition().y, 20, 1);
 }
 
+constexpr const char* kAbilities = "gamemv1_Movers0110";
+
+float scaleOf(Playtest& child, std::string_view name) {
+    return child.node(name).localScale().x;
+}
+
+TEST(Movers0110, TheAnswerWaitsForTheThingAndTheEndTellsTheHostNothing) {
+    Playtest child(kAbilities);
+    child.tap("start");
+    EXPECT_NEAR(child.awaitTurn(), 1, kStepSlack);
+    for (int i = 0; i < kFood; ++i) {
+        const std::string animal = EventCheck::CurrentName;
+        EXPECT_EQ(child.sounds().back(), animal + " question");
+        EXPECT_THAT(child.textOf("Asker/Bubble/Label"), testing::StartsWith("What can"));
+        child.wait(2.6F);
+        EXPECT_EQ(scaleOf(child, "Answerer"), 0) << "the answer waits";
+        child.tap(animal);
+        const float tapped = child.now();
+        EXPECT_EQ(child.sounds().back(), animal + " answer");
+        child.until([&] { return scaleOf(child, "Answerer") > 0; });
+        EXPECT_NEAR(child.now() - tapped, 2, kStepSlack);
+        EXPECT_EQ(child.sounds().back(), animal + " answer");
+        EXPECT_TRUE(child.sees(animal + " place/Badge/Star"));
+        EXPECT_THAT(child.textOf("Answerer/Bubble/Label"), testing::HasSubstr(animal));
+        child.until([&] { return !child.sees("Cards/" + animal); });
+        EXPECT_NEAR(child.now() - tapped, 4, kStepSlack);
+        child.until([&] { return ZQKEvent::Gamelock || hasEnded(child); });
+        EXPECT_NEAR(child.now() - tapped, i + 1 < kFood ? 5 : 5.5F, kStepSlack);
+    }
+    EXPECT_NEAR(untilSeen(child, "replay"), 0, kStepSlack);
+    EXPECT_EQ(child.textOf("replay/Label"), "replay");
+    EXPECT_FALSE(child.sees("Crying"));
+    child.wait(10);
+    EXPECT_THAT(child.hostCalls(), IsEmpty());
+}
+
+TEST(Movers0110, EveryTapReadsTheAnswerAndTheSecondMissGivesItAway) {
+    Playtest child(kAbilities, {.seed = 7});
+    child.tap("start");
+    const std::string animal = nextWord(child);
+    child.tapOtherThan(animal);
+    EXPECT_EQ(child.sounds().back(), animal + " answer");
+    EXPECT_NEAR(child.awaitTurn(), 3, kStepSlack);
+    child.tapOtherThan(animal);
+    const float missed = child.now();
+    child.until("sound yes");
+    EXPECT_NEAR(child.now() - missed, 3, kStepSlack);
+    const int sweeps = child.countOf("sound effect");
+    child.until([&] { return scaleOf(child, "Answerer") > 0; });
+    EXPECT_NEAR(child.now() - missed, 5, kStepSlack);
+    EXPECT_EQ(child.countOf("sound effect"), sweeps);
+    child.awaitTurn();
+    EXPECT_NEAR(child.now() - missed, 8, kStepSlack);
+
+    findWords(child, kFood - 1);
+    untilEnd(child);
+    EXPECT_NEAR(untilSeen(child, "replay"), 0, kStepSlack);
+    EXPECT_EQ(child.textOf("replay/Label"), "TryAgain");
+    EXPECT_FALSE(child.sees("Crying"));
+    child.wait(5);
+    EXPECT_THAT(child.hostCalls(), IsEmpty());
+}
+
+TEST(Movers0110, AnAnswerThatDoesNotWaitComesByItselfAndOneMissCanBeEnough) {
+    auto child = Playtest::fixture(R"(
+- use: theme/steps/placed-words
+  controller: Movers01_10
+  title: Abilities
+  words: [bird, fish]
+  settings: {words: [What can fly?, What can swim?], Contents: [bird, fish], FAILMAX: 1}
+  companions:
+    controlQuestion: {_Question: Q, _Answer: A, PopupQuestion: Q/Text, PopupAnswer: A/Text}
+  play:
+    - {name: Q, Animator: {states: {none: {}, Speak: {}}}, children: [{name: Text, size: [300, 40], Label: {}}]}
+    - {name: A, Animator: {states: {none: {}, Speak: {}}}, children: [{name: Text, size: [300, 40], Label: {}}]}
+  patch: {replay: {Replay: {txtContent: Label}}}
+)");
+    child.tap("start");
+    child.awaitTurn();
+    EXPECT_EQ(child.get<Animator>("Q").state(), "Speak");
+    EXPECT_EQ(scaleOf(child, "A"), 0);
+    child.until([&] { return scaleOf(child, "A") > 0; });
+    EXPECT_NEAR(child.now(), 1 + 2.5F, 2 * kStepSlack) << "the answer follows the question";
+    EXPECT_EQ(child.get<Animator>("A").state(), "Speak");
+    const std::string first = EventCheck::CurrentName;
+    child.tapOtherThan(first);
+    const float missed = child.now();
+    child.until("sound yes");
+    EXPECT_NEAR(child.now() - missed, 3, kStepSlack) << "the first miss gives it away";
+}
+
 } // namespace
 } // namespace lessons
