@@ -3,9 +3,6 @@
 #include "core/config.h"
 #include "core/feedback/motions.h"
 
-#include <cmath>
-#include <numbers>
-
 namespace lessons::prestarters0111 {
 
 namespace {
@@ -20,11 +17,6 @@ constexpr float kCarSeconds = 1.5F;
 
 Tween fadeInTwice(Ref<Node> node, float delay, float seconds) {
     return fadeInAfresh(node, delay, seconds).ease(Ease::InSine).repeat(2);
-}
-
-Vec3 bezier(Vec3 start, Vec3 pullStart, Vec3 pullEnd, Vec3 end, float t) {
-    const float u = 1 - t;
-    return start * (u * u * u) + pullStart * (3 * u * u * t) + pullEnd * (3 * u * t * t) + end * (t * t * t);
 }
 
 } // namespace
@@ -130,21 +122,9 @@ void MoveToCar::describe(Schema& schema) {
 void MoveToCar::PlayMove(int item) {
     after(kCarWait, [this, item] {
         const Ref<Node> thing = Item[item];
-        const Vec3 start = thing->position();
-        const Vec3 pullStart = pos1[item]->position();
-        const Vec3 pullEnd = pos2[item]->position();
-        const Vec3 end = Pos[item]->position();
         thing->setParent(shopCar);
-        tween::value(this, 0, 1, kCarSeconds, [thing, start, pullStart, pullEnd, end](float t) {
-            const Vec3 here = bezier(start, pullStart, pullEnd, end, t);
-            const Vec3 ahead = bezier(start, pullStart, pullEnd, end, std::min(t + 0.01F, 1.0F));
-            const Vec3 heading = t < 1 ? ahead - here : here - bezier(start, pullStart, pullEnd, end, 0.99F);
-            thing->setPosition(here);
-            if (heading.x != 0 || heading.y != 0) {
-                const float degrees = std::atan2(heading.y, heading.x) * 180 / std::numbers::pi_v<float>;
-                thing->setRotation({0, 0, degrees});
-            }
-        }).ease(Ease::OutQuad);
+        rideCurve(thing, pos1[item]->position(), pos2[item]->position(), Pos[item]->position(), kCarSeconds)
+            .ease(Ease::OutQuad);
     });
 }
 
