@@ -15,6 +15,36 @@ float untilSentence(Playtest& child, const std::string& word) {
     return child.until([&] { return child.sounds().back() == word; });
 }
 
+/// How a lesson gives a word away, in seconds from the second miss.
+struct GivingUp {
+    std::string missSays; ///< What follows the wanted word in the clip that a miss plays.
+    float retry;          ///< From the first miss to the next try.
+    float cheers;         ///< To the right-answer sound.
+    float lands;          ///< To the word in its place, as `hasLanded` sees it.
+    float goesOn;         ///< To the next question.
+};
+
+/// Misses twice, and watches the word given away without the sound of a found one. `afterMiss` looks at the lesson
+/// after the first miss.
+void expectGivenAway(
+    Playtest& child, const std::string& word, const GivingUp& times, const std::function<bool()>& hasLanded,
+    const std::function<void()>& afterMiss = [] {}) {
+    child.tapOtherThan(word);
+    EXPECT_EQ(child.sounds().back(), word + times.missSays) << "a miss says the wanted word";
+    afterMiss();
+    EXPECT_NEAR(child.awaitTurn(), times.retry, kStepSlack);
+    child.tapOtherThan(word);
+    const float missed = child.now();
+    child.until("sound yes");
+    EXPECT_NEAR(child.now() - missed, times.cheers, kStepSlack) << "giving up sounds right";
+    const int sweeps = child.countOf("sound effect");
+    child.until(hasLanded);
+    EXPECT_NEAR(child.now() - missed, times.lands, kStepSlack);
+    EXPECT_EQ(child.countOf("sound effect"), sweeps) << "no landing sound for a word that was given";
+    child.awaitTurn();
+    EXPECT_NEAR(child.now() - missed, times.goesOn, kStepSlack);
+}
+
 TEST(PreStarters0111, EachWordFliesToItsPlaceAndAnAllRightRunTellsTheHost) {
     Playtest child(kKitchen);
     child.tap("start");
@@ -64,20 +94,9 @@ TEST(PreStarters0111, TheSecondMissPlacesTheWordAndOnlyFoundOnesAreReviewed) {
     Playtest child(kKitchen, {.seed = 3});
     child.tap("start");
     const std::string revealed = nextWord(child);
-    child.tapOtherThan(revealed);
-    EXPECT_EQ(child.sounds().back(), revealed + " alone") << "a miss says the right word";
-    EXPECT_EQ(child.get<Animator>("Asker").state(), "sad");
-    EXPECT_NEAR(child.awaitTurn(), 2.5F, kStepSlack);
-    child.tapOtherThan(revealed);
-    const float missed = child.now();
-    child.until("sound yes");
-    EXPECT_NEAR(child.now() - missed, 2.5F, kStepSlack) << "giving up sounds right";
-    const int sweeps = child.countOf("sound effect");
-    untilSentence(child, revealed);
-    EXPECT_NEAR(child.now() - missed, 4.5F, kStepSlack);
-    EXPECT_EQ(child.countOf("sound effect"), sweeps);
-    child.awaitTurn();
-    EXPECT_NEAR(child.now() - missed, 6.25F, kStepSlack);
+    expectGivenAway(
+        child, revealed, {" alone", 2.5F, 2.5F, 4.5F, 6.25F}, [&] { return child.sounds().back() == revealed; },
+        [&] { EXPECT_EQ(child.get<Animator>("Asker").state(), "sad"); });
     EXPECT_NEAR(untilSeen(child, "Cards/" + revealed), 2, kStepSlack) << "every card comes back";
 
     const List<std::string> found = findWords(child, kFood - 1);
@@ -303,20 +322,9 @@ TEST(Starters0109, ARevealedWordEndsOnPlayAgainWithoutTellingTheHost) {
     Playtest child(kToyShop, {.seed = 6});
     child.tap("start");
     const std::string revealed = nextWord(child);
-    child.tapOtherThan(revealed);
-    EXPECT_EQ(child.sounds().back(), revealed) << "a miss says the right word";
-    EXPECT_NEAR(child.awaitTurn(), 2.5F, kStepSlack);
-    child.tapOtherThan(revealed);
-    const float missed = child.now();
-    child.until("sound yes");
-    EXPECT_NEAR(child.now() - missed, 2.5F, kStepSlack) << "giving up sounds right";
-    const int sweeps = child.countOf("sound effect");
-    child.until([&] { return !child.sees("Cards/" + revealed); });
-    EXPECT_NEAR(child.now() - missed, 4.5F, kStepSlack);
-    EXPECT_FALSE(child.sees("Star")) << "no marker for a word that was given";
-    EXPECT_EQ(child.countOf("sound effect"), sweeps);
-    child.awaitTurn();
-    EXPECT_NEAR(child.now() - missed, 9.5F, kStepSlack);
+    const Vec3 star = child.node("Star").position();
+    expectGivenAway(child, revealed, {"", 2.5F, 2.5F, 4.5F, 9.5F}, [&] { return !child.sees("Cards/" + revealed); });
+    EXPECT_EQ(child.node("Star").position(), star) << "no marker for a word that was given";
 
     findWords(child, kFood - 1);
     untilEnd(child);
@@ -462,19 +470,7 @@ TEST(Movers0110, EveryTapReadsTheAnswerAndTheSecondMissGivesItAway) {
     Playtest child(kAbilities, {.seed = 7});
     child.tap("start");
     const std::string animal = nextWord(child);
-    child.tapOtherThan(animal);
-    EXPECT_EQ(child.sounds().back(), animal + " answer");
-    EXPECT_NEAR(child.awaitTurn(), 3, kStepSlack);
-    child.tapOtherThan(animal);
-    const float missed = child.now();
-    child.until("sound yes");
-    EXPECT_NEAR(child.now() - missed, 3, kStepSlack);
-    const int sweeps = child.countOf("sound effect");
-    child.until([&] { return scaleOf(child, "Answerer") > 0; });
-    EXPECT_NEAR(child.now() - missed, 5, kStepSlack);
-    EXPECT_EQ(child.countOf("sound effect"), sweeps);
-    child.awaitTurn();
-    EXPECT_NEAR(child.now() - missed, 8, kStepSlack);
+    expectGivenAway(child, animal, {" answer", 3, 3, 5, 8}, [&] { return scaleOf(child, "Answerer") > 0; });
 
     findWords(child, kFood - 1);
     untilEnd(child);
