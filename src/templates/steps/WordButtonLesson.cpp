@@ -114,7 +114,9 @@ StepEnding WordButtonLesson::ending(bool isAllRight) const {
 
 void WordButtonLesson::finish(const StepEnding& end, const std::function<void(int question)>& show) {
     openEndPage();
-    showCaption(end.caption);
+    if (txtReplay) {
+        txtReplay->setText(end.caption);
+    }
     review(end.review, show).then([this, end] {
         if (end.showsCrying && babycry) {
             babycry->show();
@@ -123,12 +125,6 @@ void WordButtonLesson::finish(const StepEnding& end, const std::function<void(in
             tellHost(*this, config::Delay);
         }
     });
-}
-
-void WordButtonLesson::showCaption(const std::string& caption) {
-    if (txtReplay) {
-        txtReplay->setText(caption);
-    }
 }
 
 void WordButtonLesson::openEndPage() {

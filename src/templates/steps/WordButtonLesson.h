@@ -81,8 +81,6 @@ protected:
     }
     virtual StepEnding ending(bool isAllRight) const;
     virtual void openEndPage();
-    /// Writes the end's caption, by default in `txtReplay`.
-    virtual void showCaption(const std::string& caption);
     virtual void slideBoardAway();
     virtual void hideReviewPictures();
 
