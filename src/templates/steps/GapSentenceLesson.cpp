@@ -8,7 +8,6 @@ namespace lessons {
 namespace {
 
 constexpr const char* kGap = ".......";
-constexpr float kFadeSeconds = 1.5F;
 constexpr int kBlinks = 4;
 
 } // namespace
@@ -73,10 +72,6 @@ void GapSentenceLesson::blinkGap() {
 void GapSentenceLesson::fadeSentence() {
     fadeInTwice(textPopUp->node());
     fadeInTwice(txtResult->node());
-}
-
-void GapSentenceLesson::fadeInTwice(Ref<Node> node) {
-    fadeInAfresh(node, config::MOVE, kFadeSeconds).ease(Ease::InSine).repeat(2);
 }
 
 void GapSentenceLesson::showEnd(int question) {

@@ -14,8 +14,6 @@ public:
 
     /// Shows that question's picture and no other.
     void playGame(int stt);
-    /// Fades out in a blink and, after a pause, slowly in again, twice.
-    static void fadeInTwice(Ref<Node> node);
 
     List<std::string> content;    ///< Each sentence, without its word.
     List<std::string> contentTwo; ///< A second text for each, which every lesson uses in its own way.

@@ -105,6 +105,11 @@ void WordButtonLesson::moveMarkOntoTapped(float seconds) {
     tween::move(check, clickGame->position(), seconds);
 }
 
+void WordButtonLesson::fadeInTwice(Ref<Node> node) {
+    constexpr float kFadeSeconds = 1.5F;
+    fadeInAfresh(node, config::MOVE, kFadeSeconds).ease(Ease::InSine).repeat(2);
+}
+
 void WordButtonLesson::showEnding() {
     _process = foundQuestions();
     if (buttons_.hasOneEnding || _process.count() == ITEMMAX) {

@@ -46,6 +46,8 @@ struct StepEnding {
 /// cries.
 class WordButtonLesson : public StepLesson {
 public:
+    /// Fades out in a blink and, after a pause, slowly in again, twice.
+    static void fadeInTwice(Ref<Node> node);
     static void describe(Schema& schema);
 
     /// Shows the buttons again.
