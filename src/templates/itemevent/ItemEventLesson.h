@@ -83,6 +83,9 @@ protected:
     void playAnyOf(const List<Sound>& voices, int channel);
     /// On a channel drawn from `firstChannel` to `lastChannel`.
     void playOnAnyChannel(Sound clip, int firstChannel, int lastChannel);
+    /// A still copy of `original` under `parent`, at that local place and scale: its tap is off, and so is its own
+    /// animator where it has one.
+    static Node& createItem(const Node& original, Node& parent, Vec3 position, float scale = 1);
 
     List<int> _randoms; ///< The order of the questions.
     int _count = 0;     ///< The place in it.
