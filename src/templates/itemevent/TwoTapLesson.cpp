@@ -17,6 +17,7 @@ constexpr int kSteps = 2;
 TwoTapLesson::TwoTapLesson(TwoTapTimings timings, BoardLessonSettings settings)
     : BoardLesson([&] {
           settings.startShowsSweep = false;
+          settings.logsUnknownNames = timings.logsTaps;
           return settings;
       }()),
       timings_(timings) {}
@@ -130,7 +131,7 @@ void TwoTapLesson::answered(Node& picture, int step) {
 void TwoTapLesson::flyRight(Node& picture, int step) {
     const float delay = step == 0 ? timings_.firstFlightDelay : 0;
     pointAt(picture, delay, [this, step] {
-        if (step == 0) {
+        if (step == 0 && timings_.cueFollowsFirstPointer) {
             showCue(1);
         }
     });
@@ -221,7 +222,9 @@ void TwoTapLesson::checkFail() {
 
 void TwoTapLesson::closeTurn() {
     _countFail = 0;
-    showCue(-1);
+    if (timings_.closeHidesCues) {
+        showCue(-1);
+    }
     after(timings_.closeToChange, [this] { changeScene(); });
 }
 

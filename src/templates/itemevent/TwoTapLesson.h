@@ -23,6 +23,8 @@ struct TwoTapTimings {
     float failLeaveAfter = 3;             ///< The same three at the fail limit.
     float failLeaveSeconds = config::MOVE;
     float failToChange = config::CHANGE;
+    bool cueFollowsFirstPointer = true; ///< The step-two cue shows once the first picture's pointer has arrived.
+    bool closeHidesCues = true;
 };
 
 /// A lesson whose turn asks for pictures in a fixed order: the first word, then the second. Each right picture flies
@@ -82,8 +84,8 @@ protected:
     void showCue(int step) const;
     /// Sends the pointer and the collector to the exit, and then clears the collector and calls `then`.
     void leave(float after, float seconds, std::function<void()> then);
-    /// Follows a collector that left with the turn's copies.
-    virtual void closeTurn();
+    /// Follows a collector that left with the turn's copies: `changeScene`, after its wait.
+    void closeTurn();
 
     const TwoTapTimings& timings() const { return timings_; }
 
