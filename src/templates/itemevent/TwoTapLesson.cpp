@@ -11,7 +11,6 @@ constexpr Vec3 kPointerOffset{20, 35, 0};
 constexpr float kCopyScale = 0.7F;
 constexpr int kLinkChannel = 3;
 constexpr int kLinkClip = 0; ///< Of `clipTwo`.
-constexpr int kSteps = 2;
 } // namespace
 
 TwoTapLesson::TwoTapLesson(TwoTapTimings timings, BoardLessonSettings settings)
@@ -58,11 +57,6 @@ void TwoTapLesson::PlayGame() {
     sweep();
     itemGame(kShown).show();
     labelOf(itemGame(kStepText)).setText("");
-    labelOf(itemGame(kProgress)).setText(concat(_count + 1, "/", MAXSCENE));
-    if (popup()) {
-        popup()->playReadByPopup({word(0), ""}, 0);
-        popup()->playReadByPopup({"", word(1)}, 1);
-    }
     for (const Ref<Image>& picture : content().image) {
         picture->node().setLocalPosition(picture->get<ItemClick>()->oldPos);
         picture->node().show();
@@ -72,6 +66,15 @@ void TwoTapLesson::PlayGame() {
     held_[0] = held_[1] = filed_[0] = filed_[1] = {};
     collectorClear_ = false;
     tween::moveRect(collector(), collector().get<GameClass>()->oldPos, timings_.collectorHomeSeconds);
+    prompt();
+}
+
+void TwoTapLesson::prompt() {
+    labelOf(itemGame(kProgress)).setText(concat(_count + 1, "/", MAXSCENE));
+    if (popup()) {
+        popup()->playReadByPopup({word(0), ""}, 0);
+        popup()->playReadByPopup({"", word(1)}, 1);
+    }
     after(timings_.promptAfter, [this] { readPrompt(); });
     after(secondsOf(timings_.inputAfter), [this] {
         openInput();
@@ -112,8 +115,7 @@ void TwoTapLesson::judge(Node& picture) {
         }
         return;
     }
-    const bool isLast = step == kSteps - 1;
-    if (isLast) {
+    if (isLastStep(step)) {
         decideTurn(true);
     }
     answered(picture, step);
@@ -123,7 +125,7 @@ void TwoTapLesson::answered(Node& picture, int step) {
     soundEffect("yes");
     popup()->YesPlayEvent();
     flyRight(picture, step);
-    if (step == kSteps - 1) {
+    if (isLastStep(step)) {
         leave(timings_.leaveAfter, timings_.leaveSeconds, [this] { closeTurn(); });
     }
 }
@@ -139,7 +141,7 @@ void TwoTapLesson::flyRight(Node& picture, int step) {
         .after(delay)
         .then(this, [this, &picture, step, turn = _count] {
             fileCopies(picture, step, turn);
-            if (step == 0 && word(1) == word(0)) {
+            if (!isLastStep(step) && word(1) == word(0)) {
                 picture.setLocalPosition(picture.get<ItemClick>()->oldPos); // It is wanted again.
             } else {
                 picture.hide();
@@ -168,7 +170,7 @@ void TwoTapLesson::fileCopies(const Node& original, int step, int turn) {
             copy.setSiblingIndex(later->siblingIndex());
         }
     };
-    Node& filed = createItem(original, scene, scene.child(step).localPosition(), kCopyScale);
+    Node& filed = createItem(original, scene, scene.child(sceneSlot(step)).localPosition(), kCopyScale);
     if (!isPresent) {
         return;
     }
@@ -220,12 +222,12 @@ void TwoTapLesson::checkFail() {
           [this] { after(timings_.failToChange, [this] { changeScene(); }); });
 }
 
-void TwoTapLesson::closeTurn() {
+void TwoTapLesson::closeTurn(float toChange) {
     _countFail = 0;
     if (timings_.closeHidesCues) {
         showCue(-1);
     }
-    after(timings_.closeToChange, [this] { changeScene(); });
+    after(toChange, [this] { changeScene(); });
 }
 
 } // namespace lessons

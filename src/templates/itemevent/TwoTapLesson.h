@@ -7,6 +7,7 @@ namespace lessons {
 
 /// The pace of a turn of a `TwoTapLesson`. Times count from the turn's start or from the tap that they follow.
 struct TwoTapTimings {
+    int steps = 2;        ///< Pictures asked in a turn: one or two.
     bool logsTaps = true; ///< Notes in the log whether a tap was on a picture ("eat") or not ("none").
     float collectorHomeSeconds = config::MOVE;
     float promptAfter = 1.5F;     ///< The first word is read then, and the others after the delays below.
@@ -63,6 +64,8 @@ protected:
     void PlayGame() override;
     int questionCount() const override { return static_cast<int>(MAXSCENE); }
 
+    /// Writes the progress, shows the words, reads them and, after its wait, opens the input with the first cue.
+    virtual void prompt();
     /// The word of that step of the present turn.
     const std::string& word(int step) const;
     Sound clipOf(std::string_view word) const;
@@ -78,14 +81,19 @@ protected:
     /// Copies `original` onto the collector, while it holds that turn, and into the turn's finish scene, each in the
     /// place of its step. The copies stay in step order, whichever lands first.
     void fileCopies(const Node& original, int step, int turn);
+    /// Where that step's copy goes: the entry of `ItemGame` whose place it takes on the collector, and the child of the
+    /// finish scene whose place it takes there.
+    virtual int collectorPlace(int step) const { return step == 0 ? kFirstPlace : kSecondPlace; }
+    virtual int sceneSlot(int step) const { return step; }
     /// Puts the pointer on that node and sends it to the collector, from where it jumps to the exit.
     void pointAt(const Node& node, float delay, std::function<void()> arrived);
     /// Shows the cue of step one or of step two, or neither.
     void showCue(int step) const;
     /// Sends the pointer and the collector to the exit, and then clears the collector and calls `then`.
     void leave(float after, float seconds, std::function<void()> then);
-    /// Follows a collector that left with the turn's copies: `changeScene`, after its wait.
-    void closeTurn();
+    /// Follows a collector that left with the turn's copies: `changeScene`, after that wait.
+    void closeTurn(float toChange);
+    void closeTurn() { closeTurn(timings_.closeToChange); }
 
     const TwoTapTimings& timings() const { return timings_; }
 
@@ -96,6 +104,7 @@ private:
     void checkFail();
     void clearCollector();
     void readPrompt();
+    bool isLastStep(int step) const { return step == timings_.steps - 1; }
 
     TwoTapTimings timings_;
     Ref<Node> held_[2];  ///< The copies on the collector, by step.
