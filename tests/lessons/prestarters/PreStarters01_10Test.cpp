@@ -71,6 +71,7 @@ TEST(PreStarters01_10, FilesEachPairOnThePlateAndInItsSceneAndTheBoardReadsThem)
 
         child.tap(pictureOf(child, pair.first));
         EXPECT_NEAR(child.until([&] { return copiesOnPlate(child) == 1; }), 2.5, kFrames);
+        EXPECT_NEAR(child.until("sound " + pair.first), 0.5, kFrames) << "its word, read as it lands";
         EXPECT_FALSE(pictureOf(child, pair.first).isShown() && pair.first != pair.second);
         EXPECT_TRUE(child.sees("StepTwo/Cue"));
         EXPECT_FALSE(child.sees("StepOne/Cue"));
@@ -79,7 +80,9 @@ TEST(PreStarters01_10, FilesEachPairOnThePlateAndInItsSceneAndTheBoardReadsThem)
         const float tapped = child.now();
         EXPECT_NEAR(child.until([&] { return copiesOnPlate(child) == 2; }), 1, kFrames);
         EXPECT_EQ(filed(child, turn), List<std::string>({pair.first, pair.second}));
-        EXPECT_NEAR(child.until([&] { return copiesOnPlate(child) == 0; }), 2.5, kFrames) << "it leaves with them";
+        EXPECT_NEAR(child.until("sound " + pair.second), 0.5, kFrames);
+        EXPECT_NEAR(child.until([&] { return copiesOnPlate(child) == 0; }), 2, kFrames)
+            << "it leaves with them, 3.5 s after the tap";
         EXPECT_FALSE(child.sees("StepTwo/Cue"));
         child.until(turn < kTurns - 1 ? "sound effect" : "sound win");
         EXPECT_NEAR(child.now() - tapped, 6.5, kFrames);
