@@ -2,6 +2,7 @@
 
 #include "core/events/ZQKEvent.h"
 #include "core/relays/ItemClick.h"
+#include "core/sound/SoundSources.h"
 #include "support/Playtest.h"
 
 namespace lessons::starters01_17 {
@@ -47,6 +48,11 @@ TEST(Starters01_17, EachThingIsFoundOnceAndItsCopyIsKeptInItsPlace) {
         EXPECT_NEAR(child.until([&] { return child.sees("Asker0") != child.sees("Asker1"); }), 0, kFrames);
         EXPECT_NEAR(child.until("sound Where's the " + word), 2.9, kFrames) << "asked 0.5 s in, after 2.4 s";
         EXPECT_TRUE(ZQKEvent::Gamelock) << "the input opened before the question";
+        const DataEditorMore& data = *child.find<Starters01_17>().dataEditor;
+        const ClipContent& bank = data.wordLists.clip[0];
+        EXPECT_EQ(data._soundManager->soundSources[SoundSources::kReading]->clip,
+                  (child.sees("Asker0") ? bank.clipTwo : bank.clipThree)[thing])
+            << "the speaker shown asks in their own voice";
 
         const int yeses = child.countOf("sound yes");
         child.tap(pictureOf(child, word));
