@@ -1,6 +1,7 @@
 #include "lessons/prestarters/Starters01_04.h"
 
 #include "core/relays/ItemClick.h"
+#include "effects/boards/scene/collectionBoards.h"
 #include "support/Playtest.h"
 
 namespace lessons::starters01_04 {
@@ -96,6 +97,27 @@ TEST(Starters01_04, WrongColoursAreCountedOverTheWholeLesson) {
         shown += child.sees(concat("Finish", scene)) ? 1 : 0;
     }
     EXPECT_EQ(shown, 1) << "the board replays the one right turn";
+}
+
+TEST(Starters01_04, WithALimitOfOneAndNoBoardTheButtonTellsOfTheMiss) {
+    Playtest child(kId);
+    child.find<Starters01_04>().FAILMAX = 1;
+    child.find<StandFinishTVMovers02_16>().removeFromNode();
+    child.tap("start");
+    child.awaitTurn();
+    const Thing first = thingAsked(child);
+    tapPaint(child, otherPaint(child, first.colour));
+    const float missed = child.now();
+    child.until("sound effect");
+    EXPECT_NEAR(child.now() - missed, 1.75, kFrames) << "the first miss already ends the turn";
+    for (int turn = 1; turn < kTurns; ++turn) {
+        child.awaitTurn();
+        tapPaint(child, thingAsked(child).colour);
+        child.until(turn < kTurns - 1 ? "sound effect" : "sound win");
+    }
+    child.wait(config::MOVE);
+    EXPECT_EQ(child.textOf("replay"), "Play Again");
+    EXPECT_TRUE(child.hostCalls().empty()) << "without a board nobody tells the host";
 }
 
 } // namespace
