@@ -67,11 +67,12 @@ Routine LoadOffline::enterShowingProgress(std::string scene) {
     }
 }
 
-// The scene is let in at the end of this frame. The screen goes with the loader scene, or stays to tell of a failure.
+// The screen goes before the scene is let in, at the end of this frame; a scene that then fails is only logged.
 Routine LoadOffline::enterAtOnce(std::string scene) {
+    BrigeTween::Kill(_load);
     const SceneLoad load = scenes().load(scene, {.from = myLoaded});
     co_await nextFrame();
-    finish(load);
+    hasEntered(load, myLoaded, _load);
 }
 
 // After a load that succeeds, only a loader whose node survives scene changes gets this far.

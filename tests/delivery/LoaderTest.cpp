@@ -66,6 +66,31 @@ TEST(Loader, TheBarFollowsTheDownloadEvenInAPauseAndThenTheScene) {
     child.until("scene Farm");
 }
 
+// A scene that has been read stands at nine tenths of its load. The bar shows it for the frame in which the scene is
+// let in, which only a loader that outlives its scene lets the test see.
+TEST(Loader, TheSceneTakesTheRestOfTheBarOrItsLastTwentieth) {
+    for (const bool isStored : {true, false}) {
+        SlowNetwork network;
+        auto child = Playtest::fixture(kLoader, network.options());
+        child.node("Loader").surviveSceneChanges();
+        if (isStored) {
+            storage::write(kStoredBundle, farmBundle());
+        } else {
+            network.response.progress = 0.8F;
+            child.wait(1);
+            network.deliver(farmBundle());
+        }
+        float highest = 0;
+        for (int frame = 0; frame < 100 && scenes().findNode("Loader"); ++frame) {
+            if (const auto bar = scenes().find<ProgressBar>()) {
+                highest = std::max(highest, bar->percent());
+            }
+            child.frames(1);
+        }
+        EXPECT_EQ(highest, isStored ? 90 : 76 + 4) << isStored;
+    }
+}
+
 TEST(Loader, AStoredFileThatIsNoBundleIsFetchedAgain) {
     auto child = Playtest::fixture(kLoader);
     child.expectError("is not a bundle");
@@ -92,15 +117,18 @@ TEST(Loader, AFailedDownloadIsToldAndLeavesNothingInTheWayOfTheNextStart) {
     }
 }
 
+// Without waiting for the scene, the synchronous road has taken the screen away before a listed scene fails.
 TEST(Loader, ABundleWithoutAUsableSceneIsTold) {
-    for (const char* index : {R"({"scenes": []})", R"({"scenes": ["Scenes/Lost.json"]})"}) {
+    for (const bool listsOne : {false, true}) {
         for (const bool inBackground : {true, false}) {
             auto child = Playtest::fixture(kLoader);
             config::IsSyn = inBackground;
             child.expectError("cannot");
+            const char* index = listsOne ? R"({"scenes": ["Scenes/Lost.json"]})" : R"({"scenes": []})";
             storage::write(kStoredBundle, platform::writeArchive({{"bundle.json", index}}));
             child.wait(1);
-            EXPECT_TRUE(child.seesText(kApology)) << index << inBackground;
+            EXPECT_EQ(child.seesText(kApology), inBackground || !listsOne) << index << inBackground;
+            EXPECT_EQ(scenes().findNode("Loader").get() != nullptr, inBackground || !listsOne) << index << inBackground;
         }
     }
 }

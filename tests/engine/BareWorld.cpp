@@ -15,9 +15,19 @@ public:
     }
 };
 
+/// One that cannot do without a diarist beside it.
+class NeedyDiarist final : public Diarist {
+public:
+    static void describe(Schema& schema) {
+        Diarist::describe(schema);
+        schema.needs("test.Diarist");
+    }
+};
+
 } // namespace
 
 ENGINE_COMPONENT(Diarist, "test.Diarist");
+ENGINE_COMPONENT(NeedyDiarist, "test.Needy");
 ENGINE_COMPONENT(RankedDiarist<Rank::Service>, "test.Service");
 ENGINE_COMPONENT(RankedDiarist<Rank::Controller>, "test.Controller");
 

@@ -6,6 +6,8 @@
 #include "vocabulary/cards/VocabMove.h"
 #include "vocabulary/tiles/AutoVideo.h"
 
+#include <limits>
+
 namespace lessons {
 namespace {
 
@@ -234,20 +236,39 @@ TEST(VocabularyCard, AVideoCardPlaysItsPanelAndRepeatsIt) {
     EXPECT_NEAR(stage.find<VideoPlayer>().secondsPlayed(), 0.25, 0.1);
 }
 
-TEST(CardSwipes, EachWaySendsItsCommandsAndTheCardComesBack) {
-    const std::pair<Vec2, List<std::string>> kSwipes[] = {
-        {{200, 50}, {"LEFT"}},
-        {{-200, -50}, {"RIGHT"}},
-        {{20, -200}, {"NONEHAND", "REPEAT"}},
-        {{128, 128}, {"NONEHAND", "REPEAT"}},
-        {{128, -128}, {}},
+TEST(CardSwipes, EachWaySendsItsCommandsOnTimeAndTheCardComesBack) {
+    struct Case {
+        Vec2 way;
+        List<std::string> commands;
+        float lastCommand; ///< Seconds after the release.
+        float passes;      ///< Where a vertical throw puts the card before it comes back: (0, this), in world units.
     };
-    for (const auto& [way, expected] : kSwipes) {
+    const Case kSwipes[] = {
+        {{200, 50}, {"LEFT"}, 0.4F, 0},
+        {{-200, -50}, {"RIGHT"}, 0.4F, 0},
+        {{20, -200}, {"NONEHAND", "REPEAT"}, 1, 750},
+        {{128, 128}, {"NONEHAND", "REPEAT"}, 1, -750},
+        {{128, -128}, {}, 0, 0},
+    };
+    for (const auto& [way, expected, lastCommand, passes] : kSwipes) {
+        SCOPED_TRACE(concat(way.x, ", ", way.y));
         Stage stage(kCard);
         const auto& commands = stage.record(LearnEvent::VOCABS);
         stage.child.swipe(kMiddle, way);
-        stage.child.wait(1.1F);
-        EXPECT_EQ(commands, expected) << way.x << ", " << way.y;
+        const float released = stage.child.now();
+        float heard = 0;
+        float nearest = std::numeric_limits<float>::max();
+        while (stage.child.now() - released < 1.1F) {
+            const std::size_t before = commands.size();
+            stage.child.frames();
+            heard = commands.size() > before ? stage.child.now() - released : heard;
+            nearest = std::min(nearest, distance(stage["Card"].position(), Vec3(0, passes, 0)));
+        }
+        EXPECT_EQ(commands, expected);
+        EXPECT_NEAR(heard, lastCommand, kFrame);
+        if (passes != 0) {
+            EXPECT_LT(nearest, 1);
+        }
         EXPECT_THAT(stage.placeOf("Card"), IsAt(0, 0));
     }
 }

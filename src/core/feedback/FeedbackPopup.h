@@ -40,13 +40,15 @@ public:
     /// Sets the characters' mood: "speak", "smile" or "sad". Any other text calms them.
     void checkStatus(const std::string& istatus);
 
-    Ref<Animator> check;      ///< The mark, with the states "none", "yes" and "No".
-    Ref<Animator> Speaker;    ///< A further figure, which speaks when the question is repeated.
-    List<Ref<Animator>> kids; ///< One or two, with the states "none", "speak", "smile" and "sad".
-    float TimeWait = 2;       ///< Seconds; every step is timed from it.
-    List<Ref<Label>> txts;    ///< Label i belongs to bubble i and to character i.
-    List<Ref<Node>> popups;   ///< The bubbles.
-    bool changePos = false;   ///< The mark jumps onto the item that the child tapped.
+    Ref<Animator> check;   ///< The mark, with the states "none", "yes" and "No".
+    Ref<Animator> Speaker; ///< A further figure, which speaks when the question is repeated.
+    /// One to three, with the states "none", "speak", "smile" and "sad". The moods move the first two; a third speaks
+    /// only when its own bubble is read (`playReadByPopup`).
+    List<Ref<Animator>> kids;
+    float TimeWait = 2;     ///< Seconds; every step is timed from it.
+    List<Ref<Label>> txts;  ///< Label i belongs to bubble i and to character i.
+    List<Ref<Node>> popups; ///< The bubbles.
+    bool changePos = false; ///< The mark jumps onto the item that the child tapped.
 
 protected:
     /// Clears the mark and has the characters speak: how every prompt opens.

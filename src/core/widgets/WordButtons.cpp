@@ -23,13 +23,19 @@ void WordButtons::DeActiveBallons() {
 }
 
 void WordButtons::makeButtons(float scale) {
+    makeBlankButtons(words.count(), scale);
+    for (int i = 0; i < words.count(); ++i) {
+        ballSaves[i]->setName(lowerCase(words[i]));
+        ballSaves[i]->child(0).get<Label>()->setText(words[i]);
+    }
+}
+
+void WordButtons::makeBlankButtons(int count, float scale) {
     ballSaves.clear();
-    for (const std::string& word : words) {
+    for (int i = 0; i < count; ++i) {
         Node& button = ball->clone(gameplay);
         button.hide();
-        button.setName(lowerCase(word));
         button.setLocalScale(scale);
-        button.child(0).get<Label>()->setText(word);
         ballSaves.push_back(button);
     }
 }

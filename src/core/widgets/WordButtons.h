@@ -21,6 +21,8 @@ public:
 protected:
     /// They start hidden where `ball` is, each named after its word in lower case. Earlier ones stay in the scene.
     void makeButtons(float scale);
+    /// As many as that, with the names and words that the template has.
+    void makeBlankButtons(int count, float scale);
 };
 
 } // namespace lessons

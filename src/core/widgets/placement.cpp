@@ -27,7 +27,7 @@ void AutoChangePos::LoopOne() {
     }
     const List<int> places = ShuffleArray::createList(btnWords.count());
     for (int i = 0; i < btnWords.count(); ++i) {
-        tween::moveRect(btnWords[i]->node(), _PosBtn[places[i]], config::MOVE).ease(Ease::OutQuad);
+        tween::moveLocal(btnWords[i]->node(), _PosBtn[places[i]], config::MOVE).ease(Ease::OutQuad);
     }
 }
 

@@ -64,12 +64,24 @@ public:
              }});
     }
 
+    /// A condition that the scene must meet once all of it is read. It returns what is wrong, which refuses the scene,
+    /// or nothing.
+    template <class Owner>
+    void rule(std::string (*check)(const Owner& component)) {
+        rules_.emplace_back(
+            [check](const Component& component) { return check(static_cast<const Owner&>(component)); });
+    }
+
     /// The default is `Rank::Widget`.
     void rank(Rank rank) { rank_ = rank; }
+    /// Refuses a scene that puts this component on a node without a component of that name beside it.
+    void needs(const char* componentName) { needs_.push_back(componentName); }
 
     Rank rank() const { return rank_; }
     const std::vector<Field>& fields() const { return fields_; }
     const std::vector<Operation>& operations() const { return operations_; }
+    const std::vector<const char*>& needs() const { return needs_; }
+    const std::vector<std::function<std::string(const Component&)>>& rules() const { return rules_; }
     const Field* findField(std::string_view name) const;
     const Operation* findOperation(std::string_view name) const;
 
@@ -101,6 +113,8 @@ private:
 
     std::vector<Field> fields_;
     std::vector<Operation> operations_;
+    std::vector<const char*> needs_;
+    std::vector<std::function<std::string(const Component&)>> rules_;
     Rank rank_ = Rank::Widget;
 };
 

@@ -108,9 +108,22 @@ void ItemEventLesson::playAnyOf(const List<Sound>& voices, int channel) {
 }
 
 void ItemEventLesson::playOnAnyChannel(Sound clip, int firstChannel, int lastChannel) {
-    if (clip) {
-        sounds()->playbegin(randomInt(firstChannel, lastChannel + 1), clip);
+    if (!clip) {
+        return;
     }
+    List<int> free;
+    List<int> idle;
+    for (int channel = firstChannel; channel <= lastChannel; ++channel) {
+        if (!answerChannels_.contains(channel)) {
+            free.push_back(channel);
+            if (const auto& sources = sounds()->soundSources;
+                sources.hasIndex(channel) && sources[channel] && !sources[channel]->isPlaying()) {
+                idle.push_back(channel);
+            }
+        }
+    }
+    const List<int>& drawn = !idle.empty() ? idle : free;
+    sounds()->playbegin(drawn.empty() ? firstChannel : drawn[randomInt(0, drawn.count())], clip);
 }
 
 bool ItemEventLesson::claimEnding() {

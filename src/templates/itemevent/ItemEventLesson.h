@@ -81,8 +81,11 @@ protected:
     static void soundEffect(const char* name) { dispatch(LearnEvent::SOUNDEFFECT, name); }
     void narrate(Sound clip) { sounds()->playbegin(SoundSources::kReading, clip); }
     void playAnyOf(const List<Sound>& voices, int channel);
-    /// On a channel drawn from `firstChannel` to `lastChannel`.
+    /// On a channel drawn from `firstChannel` to `lastChannel`: an idle one, if there is one, and never one that is
+    /// kept for answers while there are others.
     void playOnAnyChannel(Sound clip, int firstChannel, int lastChannel);
+    /// The channels that the praise and the comfort need, so that a click of the same frame does not take them.
+    void keepForAnswers(List<int> channels) { answerChannels_ = std::move(channels); }
     /// A still copy of `original` under `parent`, at that local place and scale: its tap is off, and so is its own
     /// animator where it has one.
     static Node& createItem(const Node& original, Node& parent, Vec3 position, float scale = 1);
@@ -98,6 +101,7 @@ private:
     void replay();
 
     CommandHabits habits_;
+    List<int> answerChannels_;
     bool hasStarted_ = false;
     bool hasEnded_ = false;
     bool awaitsAnswer_ = false;

@@ -19,6 +19,13 @@ void Drag::onDragMove(const Pointer& pointer) {
     if (ZQKEvent::Gamelock) {
         isCarried_ = true;
         tween::cancel(node());
+        // A miss caught again on its way home is still judged.
+        if (const auto missed = std::exchange(onArrival_, {})) {
+            missed();
+            if (!ZQKEvent::Gamelock) {
+                return;
+            }
+        }
         node().setPosition(pointer.position);
         node().bringToFront();
     }
@@ -43,7 +50,12 @@ void Drag::onDragEnd(const Pointer& /*pointer*/) {
 }
 
 void Drag::flyHome(std::function<void()> onArrival) {
-    BrigeTween::moveRectComplete(this, node(), oldPos, config::Delay, std::move(onArrival));
+    onArrival_ = std::move(onArrival);
+    BrigeTween::moveRectComplete(this, node(), oldPos, config::Delay, [this] {
+        if (const auto arrived = std::exchange(onArrival_, {})) {
+            arrived();
+        }
+    });
 }
 
 } // namespace typegame::Drag
@@ -51,6 +63,20 @@ void Drag::flyHome(std::function<void()> onArrival) {
 using Draggable = typegame::Drag::Drag;
 
 ENGINE_COMPONENT(DragChoin, "DragChoin");
+
+void DragChoin::describe(Schema& schema) {
+    HeartsLesson::describe(schema);
+    schema.rule<DragChoin>([](const DragChoin& lesson) -> std::string {
+        if (const auto data = lesson.get<DataEditorMore>()) {
+            for (const Ref<Image>& thing : data->wordLists.image) {
+                if (thing && !thing->get<Draggable>()) {
+                    return concat(thing->node().path(), " is to be dragged, and has no typegame.Drag.Drag");
+                }
+            }
+        }
+        return {};
+    });
+}
 
 void DragChoin::setZQKEvent() {
     HeartsLesson::setZQKEvent();
@@ -108,7 +134,11 @@ void DragChoin::CheckOnItemGame(Node& item) {
 }
 
 void DragChoin::showPopup() {
-    showOnly(content().scenes, question());
+    if (content().scenes.hasIndex(question())) {
+        showOnly(content().scenes, question());
+    } else {
+        hideAll(content().scenes);
+    }
     _popUP->bringToFront();
     score += _countScene == 0 ? 1 : 0;
     BrigeTween::scale(_popUP, 1, config::Delay);

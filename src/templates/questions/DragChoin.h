@@ -27,12 +27,16 @@ private:
     void flyHome(std::function<void()> onArrival);
 
     bool isCarried_ = false;
+    std::function<void()> onArrival_; ///< What the flight home ends with; a new grab ends it at once.
 };
 
 } // namespace typegame::Drag
 
 /// Drag and drop: the child hears a word, again and again, and drags that thing to its place. A popup then shows it.
 class DragChoin final : public HeartsLesson {
+public:
+    static void describe(Schema& schema);
+
 private:
     static constexpr int kPopup = 4; ///< Its `ItemGame` entry.
 

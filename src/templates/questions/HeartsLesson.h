@@ -31,7 +31,9 @@ protected:
     enum Channel { kPraiseChannel = 3, kComfortChannel, kLastTapChannel, kLastChannel = 9 };
     static constexpr int kHelpClip = 9;
 
-    HeartsLesson() : ItemEventLesson({.setsReplayFlag = true, .introShowsEndPage = true}) {}
+    HeartsLesson() : ItemEventLesson({.setsReplayFlag = true, .introShowsEndPage = true}) {
+        keepForAnswers({kPraiseChannel, kComfortChannel});
+    }
 
     void setZQKEvent() override;
     void onStart() override;

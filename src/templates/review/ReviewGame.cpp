@@ -16,7 +16,9 @@ constexpr int kLastEffectChannel = 5;
 } // namespace
 
 ReviewGame::ReviewGame(ReviewStyle ownStyle)
-    : ItemEventLesson({.skipsIntroOnReplay = false, .setsReplayFlag = true}), style(ownStyle) {}
+    : ItemEventLesson({.skipsIntroOnReplay = false, .setsReplayFlag = true}), style(ownStyle) {
+    keepForAnswers({kPraiseChannel, kComfortChannel});
+}
 
 void ReviewGame::describe(Schema& schema) {
     schema.rank(Rank::Controller);

@@ -76,7 +76,7 @@ List<std::string> SentenceBoard::tileWords() const {
     List<std::string> words(2 * questionCount());
     for (int i = 0; i < questionCount(); ++i) {
         words[i] = content().btnWords[i];
-        words[questionCount() + i] = texts().clipOne[i];
+        words[questionCount() + i] = secondRowWord(i);
     }
     return words;
 }
@@ -144,10 +144,14 @@ int SentenceBoard::inWay(int asked) const {
 }
 
 void SentenceBoard::resetGame() {
-    showAll(nodesOf(content().image));
-    showAll(std::exchange(vanished_, {}));
+    bringBack();
     write(kFirstWord, "");
     write(kSecondWord, "");
+}
+
+void SentenceBoard::bringBack() {
+    showAll(nodesOf(content().image));
+    showAll(std::exchange(vanished_, {}));
 }
 
 void SentenceBoard::moveBroad(bool isMove) {

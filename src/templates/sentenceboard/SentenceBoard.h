@@ -94,6 +94,8 @@ protected:
     virtual void showAllContent();
     /// The words of the first row of tiles, followed by those of the second.
     virtual List<std::string> tileWords() const;
+    /// The word of the second row's tile that stands under the first row's tile `tile`.
+    virtual std::string secondRowWord(int tile) const { return texts().clipOne[tile]; }
 
     /// Calls `showQuestion`, `resetGame` and `promptQuestion`.
     void PlayGame() override;
@@ -104,6 +106,8 @@ protected:
     virtual void inviteAnswer() { openInput(); }
     /// Empties the gaps and brings back the tiles, for a new question and for a retry.
     virtual void resetGame();
+    /// Shows every tile, and whatever else vanished when it was tapped.
+    void bringBack();
     /// With true, the boards slide to their own places; with false, each to the other's.
     virtual void moveBroad(bool isMove);
     virtual void landFirstWord(const std::string& word);

@@ -44,7 +44,7 @@ void WordButtonLesson::setPosBegin() {
     }
     const ButtonDeal& deal = buttons_.deal;
     for (int i = 0; i < ITEMMAX; ++i) {
-        tween::moveRect(btnFullClick[i], _PosBtn[_randoms[i]], deal.seconds).ease(deal.ease).after(deal.delay);
+        tween::moveLocal(btnFullClick[i], _PosBtn[_randoms[i]], deal.seconds).ease(deal.ease).after(deal.delay);
     }
 }
 
@@ -56,11 +56,19 @@ void WordButtonLesson::setPosClear() {
 
 void WordButtonLesson::fly(Ref<Node> button, int question, bool wasFound) {
     const ButtonFlight flight = flightOf(question, wasFound);
-    const auto land = [this, button, question, wasFound, lingers = flight.lingers] {
-        if (lingers == 0) {
-            button->hide();
-        } else if (lingers > 0) {
-            after(lingers, [button] { button->hide(); });
+    // Everything that the landing needs is taken now: by then the lesson may have gone on to the next question.
+    const auto land = [this, button, question, wasFound, flight] {
+        const auto putAway = [button, shrinks = flight.shrinks] {
+            if (shrinks) {
+                button->setLocalScale(0);
+            } else {
+                button->hide();
+            }
+        };
+        if (flight.lingers == 0) {
+            putAway();
+        } else if (flight.lingers > 0) {
+            after(flight.lingers, putAway);
         }
         showAnswer(question, wasFound);
     };

@@ -19,7 +19,8 @@ struct ButtonFlight {
     float delay = 1;
     float seconds = config::MOVE;
     Ease ease = Ease::OutQuad;
-    float lingers = 0; ///< How long it stays in sight after landing, or `kStays`.
+    float lingers = 0;    ///< How long it stays in sight after landing, or `kStays`.
+    bool shrinks = false; ///< Then it is left where it landed at no size, rather than hidden.
     float changeAfter = config::CHANGE;
 };
 

@@ -5,6 +5,7 @@ namespace lessons {
 namespace {
 
 constexpr float kWindowOpenSeconds = 3;
+constexpr float kEndSpeechSeconds = 3;
 
 } // namespace
 
@@ -38,6 +39,23 @@ void WindowFigure::act(std::string_view mood) {
 void WindowFigure::swing(std::string_view state) {
     if (window) {
         window->restart(state);
+    }
+}
+
+void SpeakingWindowFigure::describe(Schema& schema) {
+    WindowFigure::describe(schema);
+    schema.optional("babyEnd", &SpeakingWindowFigure::babyEnd);
+    schema.operation("Normal", &SpeakingWindowFigure::Normal);
+}
+
+void SpeakingWindowFigure::PlayEndSpeak(int /*question*/) {
+    speakAtEnd();
+    performAfter("Normal", kEndSpeechSeconds);
+}
+
+void SpeakingWindowFigure::speakAtEnd() {
+    if (babyEnd) {
+        babyEnd->play("speak");
     }
 }
 

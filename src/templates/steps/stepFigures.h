@@ -10,7 +10,7 @@ class WindowFigure : public Component {
 public:
     static void describe(Schema& schema);
 
-    void Normal() { act("none"); }
+    virtual void Normal() { act("none"); }
     void PlayGame();
     void PlayYes();
     void PlayNo() { act("sad"); }
@@ -22,6 +22,20 @@ public:
 private:
     void act(std::string_view mood);
     void swing(std::string_view state);
+};
+
+/// A window figure with a twin on the end page, who speaks as each card of the review pops up.
+class SpeakingWindowFigure : public WindowFigure {
+public:
+    static void describe(Schema& schema);
+
+    /// The twin speaks, and a while later the figure at the window calms down.
+    virtual void PlayEndSpeak(int question);
+
+    Ref<Animator> babyEnd;
+
+protected:
+    void speakAtEnd();
 };
 
 /// A picture with a boy and a girl, of whom one is shown. With any other number of figures it does nothing.

@@ -51,7 +51,12 @@ void YesNoLesson::onCreate() {
 }
 
 void YesNoLesson::onStart() {
-    if (Event::EventClick::isReplay) {
+    if (!Event::EventClick::isReplay) {
+        return;
+    }
+    if (const float seconds = secondsOf(settings_.beforeReplayStart); seconds > 0) {
+        after(seconds, [this] { start(); });
+    } else {
         start();
     }
 }
@@ -166,6 +171,7 @@ void YesNoLesson::decideTurn(bool isRight) {
 
 void YesNoLesson::CheckYes() {
     if (!takeVerdict()) {
+        onLateVerdict();
         return;
     }
     decideTurn(true);
@@ -179,6 +185,7 @@ void YesNoLesson::CheckYes() {
 
 void YesNoLesson::CheckNo() {
     if (!takeVerdict()) {
+        onLateVerdict();
         return;
     }
     phase_ = Phase::Missed;

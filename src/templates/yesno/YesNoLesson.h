@@ -11,6 +11,7 @@ namespace lessons {
 /// The numbers in which the yes/no lessons differ. A wait's `timePlays` are multiples of `TIMEPlay`.
 struct YesNoSettings {
     LessonWait beforeFirstQuestion = {.timeDelays = 0.5F};
+    LessonWait beforeReplayStart = {}; ///< From the start of a scene that a replay loaded, until it leaves the intro.
     LessonWait beforeInput = {.timeDelays = 1};       ///< From the start of a question. With no wait it opens at once.
     LessonWait beforeFirstRepeat = {.timeDelays = 3}; ///< Of the prompt, with `loopSound`.
     LessonWait betweenRepeats = {.timeDelays = config::CHANGE};
@@ -96,6 +97,8 @@ protected:
     /// Lets the child try again.
     virtual void noneBack();
     virtual void onEffectStar();
+    /// A "yes" or "no" when no question waits for one, which is otherwise ignored. The tap closed the input flag.
+    virtual void onLateVerdict() {}
 
     // What those steps are made of.
 

@@ -62,7 +62,7 @@ Tween mouseTouch::throwSideways(float by) {
 void mouseTouch::throwAndReturn(Vec3 outTo, Vec3 backFrom) {
     dispatch(LearnEvent::VOCABS, "NONEHAND");
     tween::moveRect(node(), outTo, speed).ease(ProTween).then(this, [this, backFrom] {
-        node().setAnchoredPosition(backFrom);
+        node().setPosition(backFrom);
         tween::moveLocal(node(), _beginLocalPos, speed).ease(ProTween).then(this, beginRepeat);
     });
 }

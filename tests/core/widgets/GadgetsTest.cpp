@@ -16,17 +16,26 @@ TEST(HeartRow, EachKindEndsTheGameOnItsOwnMissAndInItsOwnWay) {
         int fatalIndex;
         float seconds;
         bool tellsTheLesson;
+        float shrinks; ///< A heart's way to nothing.
     };
-    for (const Kind& kind :
-         {Kind{"heartDie", 2, 2, false}, Kind{"heartDeal", 3, 2.5F, true}, Kind{"ControlHeart", 3, 2.5F, true}}) {
+    for (const Kind& kind : {Kind{"heartDie", 2, 2, false, 0.6F}, Kind{"heartDeal", 3, 2.5F, true, 0.6F},
+                             Kind{"ControlHeart", 3, 2.5F, true, 0.5F}}) {
         SCOPED_TRACE(kind.type);
         Stage stage(concat("{name: Control, ", kind.type, ": {hearts: [H0, H1, H2], gameOver: GameOver}},",
                            "{name: H0}, {name: H1}, {name: H2}, {name: GameOver}"));
         const int& triggered = stage.countTriggers("gameover");
         const auto& sounds = stage.record(LearnEvent::SOUNDEFFECT);
         for (int miss = -1; miss < kind.fatalIndex; ++miss) {
+            stage.restartClock();
             stage.find<HeartRow>().brokenHeart(miss);
+            if (miss == 0) {
+                stage.at(kind.shrinks - 0.05F);
+                EXPECT_NE(stage.scaleOf("H0"), 0);
+                stage.at(kind.shrinks + 0.01F);
+                EXPECT_EQ(stage.scaleOf("H0"), 0);
+            }
         }
+        stage.restartClock();
         stage.at(5);
         stage.find<HeartRow>().brokenHeart(kind.fatalIndex);
 

@@ -34,14 +34,16 @@ TEST(Sweep, JumpsBackSoundsAndCrossesAtItsOwnPace) {
     }
 }
 
+// Anchored to a corner, so that the places are those of the buttons and not their offsets from their anchors.
 TEST(AutoChangePos, DealsFromTheAuthoredPlacesEveryTimeUnlessLocked) {
     for (const std::string locked : {"false", "true"}) {
         Stage stage("{name: Control, AutoChangePos: {btnWords: [A, B], isLock: " + locked + "}}," +
-                    "{name: A, at: [-50, 0], Image: {}}, {name: B, at: [50, 0], Image: {}}");
+                    "{name: A, at: [-50, 0], anchors: [0, 0], Image: {}}, {name: B, at: [50, 0], Image: {}}");
+        const Vec3 a = stage["A"].localPosition();
         for (const float question : {1, 2}) {
             stage.find<AutoChangePos>().LoopOne();
             stage.at(question);
-            EXPECT_THAT(stage.placeOf("A"), IsAt(locked == "true" ? -50 : 50, 0));
+            EXPECT_THAT(stage.placeOf("A"), locked == "true" ? IsAt(a.x, a.y) : IsAt(50, 0));
         }
     }
 }

@@ -138,6 +138,8 @@ const BoardCase kCases[] = {
      {"0 one2: ask 0* | tell 0 (2)", "3 noted0: ask 0 | tell 0* (2)",
       "8 one0: ask 1* | tell 1 (0)", "11 noted1: ask 1 | tell 1* (0)"}},
 
+    {"StandFinishTVFlyers01_17", kScenes, "", 18, 18.5, kReplay, {"0 one2: button 2* (2)", "8 one0: button 0* (0)"}},
+
     // By step.
     {"StandFinishTVFlyers01_07", kScenes, "lines: 2", 18, 18.5, kReplay,
      {"0 one0: answer 0* | own 1 (0)", "3 noted0: answer 0 | own 1* (0)",
@@ -147,7 +149,6 @@ const BoardCase kCases[] = {
     {"StandFinishTVMovers02_04", kScenes, "lines: 2", 18, 18.5, kReplay,
      {"0 one0: text 0* | word 0 (0)", "3 two0: text 0 | word 0* (0)",
       "8 one1: text 1* | word 1 (1)", "11 two1: text 1 | word 1* (1)"}},
-    {"StandFinishTVFlyers01_17", kScenes, "", 18, 18.5, kReplay, {"0 one0: button 0* (0)", "8 one1: button 1* (1)"}},
     {"StandFinishTVMovers02_10", kScenes, "lines: 2", 18, kNever, kReplay,
      {"0 other0: other 0* | word 0 (0)", "3 two0: other 0 | word 0* (0)",
       "8 other1: other 1* | word 1 (1)", "11 two1: other 1 | word 1* (1)"}},
@@ -174,6 +175,9 @@ const BoardCase kCases[] = {
     {"StandFinishTVFlyers01_20", kChoicesOf<StandFinishTVFlyers01_20, true>, "lines: 2, wait: 9", 20, kNever, kReplay,
      {"0 one0: text 0* | second 0 (0)", "6 two0: text 0 | second 0* (0)",
       "9 one1: text 1* | second 1 (1)", "15 two1: text 1 | second 1* (1)"}},
+    {"StandFinishTVFlyers01_20", kChoicesOf<StandFinishTVFlyers01_20, true>, "lines: 2, wait: 5", 12, kNever, kReplay,
+     // Each step shows its own item, and the first reply, which would come in the second step, is left out.
+     {"0 one0: text 0* | second 0 (0)", "5 one1: text 1* | second 1 (1)", "11 two1: text 1 | second 1* (1)"}},
     {"StandFinishTVFlyers01_20", kChoicesOf<StandFinishTVFlyers01_20, true>,
      "lines: 2, settings: {isSoundThree: true}", 18, kNever, kReplay,
      {"0 three0: text 0* | second 0 (0)", "8 three1: text 1* | second 1 (1)"}},

@@ -64,6 +64,8 @@ TEST(VideoTV, ReplaysEachAnswersVideoThenLightsTheStarsAndTellsTheHost) {
     child.until("host IDFinish game");
     EXPECT_NEAR(child.now() - began, 22.5F, kFrames);
     EXPECT_EQ(starsOf(child, "Gamewin"), "****");
+    child.wait(10);
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
 }
 
 TEST(VideoTV, AGameOverShowsTheStarsEarnedAndTheHostHearsNothing) {

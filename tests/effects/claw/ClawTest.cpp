@@ -10,16 +10,19 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// A claw that points straight down, and things that lie below it.
+/// A claw that points straight down, and things that lie below it. The claw starts after the log, so that the log
+/// hears each event before the claw answers it.
 class Claw : public testing::Test {
 protected:
     Claw()
-        : child(Playtest::fixture(R"yaml([{name: Pivot, at: [0, 3], children: [
+        : child(Playtest::fixture(R"yaml([{name: Pivot, at: [0, 3], hidden: true, children: [
             {name: LineTip, LineTip: {speed: 0}, children: [
                 {name: Tip, at: [0, -1], size: [0.5, 0.5], Body: {type: kinematic}, BoxCollider: {isTrigger: true},
                  Tip: {speedBegin: 5, maxY: -1.1}}]}]},
             {for: "thing in ['Dig', 'Rock', 'Stone']", name: $thing, hidden: true, at: [0, -2], size: [1, 1],
              BoxCollider: {isTrigger: true}, GoldTip: {speed: 3}}])yaml")) {
+        child.node("Pivot").show();
+        child.frames();
         ZQKEvent::Gamelock = true;
     }
 
@@ -55,10 +58,24 @@ TEST_F(Claw, ComesBackEmptyFromTheEdgeOfTheScreen) {
     EXPECT_THAT(events.take(), IsEmpty());
 }
 
+TEST_F(Claw, TapsWhileItIsOutChangeNothing) {
+    child.tap(Vec2{100, 100});
+    const float shot = child.now();
+    child.wait(0.5F);
+    child.tap(Vec2{300, 100});
+    EXPECT_EQ(arm.typeAction, TypeDig::Go);
+    child.until([this] { return arm.typeAction == TypeDig::Back; });
+    child.wait(0.2F);
+    child.tap(Vec2{300, 100});
+    EXPECT_EQ(arm.typeAction, TypeDig::Back);
+    child.until([this] { return arm.typeAction == TypeDig::Stop; });
+    EXPECT_NEAR(child.now() - shot, 2.4, 0.1);
+}
+
 TEST_F(Claw, HaulsADigUpSlowlyAndHandsItToTheLesson) {
     child.node("Dig").show();
     EXPECT_NEAR(shoot(), 0.65 + 1.6, 0.1);
-    EXPECT_THAT(events.take(), testing::UnorderedElementsAre("2 STOPLOOPSOUND", "1 Dig", "4 Dig"));
+    EXPECT_THAT(events.take(), ElementsAre("2 STOPLOOPSOUND", "1 Dig", "4 Dig"));
     EXPECT_TRUE(child.node("Dig").isShown());
     EXPECT_NEAR(child.node("Dig").position().y, 1.4, 0.1);
 

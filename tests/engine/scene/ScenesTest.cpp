@@ -81,6 +81,7 @@ TEST_F(SceneLoading, AMalformedSceneIsRefusedByFileNodeAndFieldAndTheOpenOneStay
     const std::pair<std::string, std::string> kCases[] = {
         {R"("Nonsense": {})", "field Nonsense: there is no such component"},
         {R"("test.Service": {})", "field test.Service.number: this field is required"},
+        {R"("test.Needy": {})", "field test.Needy.test.Diarist: it needs a test.Diarist on its node"},
         {R"("test.Diarist": {"number": "two"})", "field test.Diarist.number: expected a number"},
         {R"("test.Diarist": {"colour": 1})", "field test.Diarist.colour: there is no such field"},
         {R"("test.Diarist": {"friendNode": "nobody"})", R"(field test.Diarist.friendNode: "nobody" names no node)"},

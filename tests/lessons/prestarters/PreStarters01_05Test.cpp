@@ -90,5 +90,51 @@ TEST(PreStarters01_05, SkipsItsIntroOnceAnotherLessonHasBeenReplayed) {
     EXPECT_NEAR(child.awaitTurn(), 5.5, kFrames);
 }
 
+/// A careless member of the board lessons: it decides each turn again, moves on twice and asks for the end twice.
+class CarelessPainter final : public ColourLesson {
+public:
+    static void describe(Schema& schema) { ColourLesson::describe(schema); }
+
+    int asked = 0;
+    List<List<int>> boards; ///< The right answers handed to each board.
+
+private:
+    void PlayGame() override {
+        ++asked;
+        prompt(question(), {});
+    }
+    void paint(int /*asked*/) override {
+        decideTurn(false);
+        changeScene();
+        changeScene();
+    }
+    void checkFail() override { openInput(); }
+    void showResults(const List<int>& ListEnds) override {
+        boards.push_back(ListEnds);
+        after(config::Delay, [this] { BoardLesson::finishGame(); });
+    }
+};
+ENGINE_COMPONENT(CarelessPainter, "CarelessPainter");
+
+TEST(BoardLesson, ATurnTakesOneResultAndOneStepOnAndTheLessonEndsOnce) {
+    auto child = Playtest::fixture(R"(
+use: theme/colour-lesson
+controller: CarelessPainter
+title: Colours
+things: {apple: red, fish: blue, star: yellow}
+)");
+    child.tap("start");
+    for (int turn = 0; turn < 3; ++turn) {
+        child.awaitTurn();
+        tapPaint(child, thingAsked(child).colour);
+        child.wait(1);
+    }
+    child.wait(30);
+    const auto& lesson = child.find<CarelessPainter>();
+    EXPECT_EQ(lesson.asked, 3);
+    ASSERT_EQ(lesson.boards.count(), 1);
+    EXPECT_EQ(lesson.boards[0].count(), 3);
+}
+
 } // namespace
 } // namespace lessons

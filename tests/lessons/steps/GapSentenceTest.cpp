@@ -1,6 +1,8 @@
 #include "StepPlay.h"
 #include "core/events/EventManager.h"
 #include "core/events/ZQKEvent.h"
+#include "core/nodeLists.h"
+#include "templates/steps/StepLesson.h"
 
 namespace lessons {
 namespace {
@@ -114,6 +116,10 @@ TEST(StepLesson, EventsOutOfTurnChangeNothing) {
     }
     untilEnd(child);
     pester();
+    // The steps that a scene may call by name, once the lesson has ended.
+    for (const char* step : {"stepGamescene", "noneBack", "whenFailMax", "changeScene", "finishscene"}) {
+        child.find<StepLesson>().perform(step);
+    }
     child.wait(60);
     EXPECT_EQ(child.countOf("sound yes"), 5);
     EXPECT_FALSE(child.heard("no"));
@@ -134,6 +140,23 @@ TEST(Movers0220, TheSceneSetsThePauseAndTheGapIsInLowerCase) {
     missTwice(child, "Dog");
     child.until("Gap dog.");
     EXPECT_NEAR(child.awaitTurn(), 3, kStepSlack);
+}
+
+TEST(Movers0220, ButtonsAnchoredToACornerAreDealtAmongTheirOwnPlaces) {
+    auto child = Playtest::fixture(R"(
+- use: theme/steps/gap-sentence
+  controller: Movers02_20
+  title: What is their job?
+  questions: [{before: It is a, word: cat}, {before: It is a, word: dog}, {before: It is a, word: duck}]
+  captionField: txtResetgame
+  patch: {Buttons: {size: [700, 100]}, Buttons/*: {anchors: [0, 0]}}
+)");
+    const List<Vec3> places = localPositionsOf(child.node("Buttons").children());
+    child.tap("start");
+    nextWord(child);
+    for (const Ref<Node>& button : child.node("Buttons").children()) {
+        EXPECT_TRUE(places.contains(button->localPosition())) << button->name();
+    }
 }
 
 TEST(CheckView, ShowsOneFigureOfExactlyTwo) {

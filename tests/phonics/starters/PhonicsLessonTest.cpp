@@ -83,6 +83,13 @@ TEST(PhonicsLesson, ARightPickKeepsItsTimesAndCountsOnce) {
     pick(child, word, true);
     const float tapped = child.now();
     pick(child, word, true);
+    // A wrong picture reports a tap during the feedback, as no relay would.
+    for (const Ref<ItemClick>& other : picturesOnStage(child)) {
+        if (other->id != word) {
+            dispatch(LearnEvent::EVENTITEMS, other->node());
+            break;
+        }
+    }
     EXPECT_TRUE(card.child(0).isShown() && card.child(2).isShown());
     child.until([&] { return card.childCount() == 4; });
     EXPECT_NEAR(child.now() - tapped, 1, kFrame);

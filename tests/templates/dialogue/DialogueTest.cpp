@@ -48,13 +48,16 @@ TEST(Dialogue, ThePoppedLinesLeadThroughTheReplayToTheHostAndBackToTheTitle) {
     EXPECT_EQ(child.get<Animator>("Tolmo").state(), "tolmoAction");
     EXPECT_FALSE(child.sees("Clock"));
     const int ticks = child.countOf("sound tick");
+    EventManager::TriggerEvent(ZQKEvent::CLOCKCOMPLETE); // Too late to end anything.
     EXPECT_NEAR(child.until("sound line0"), 2.4F, kFrames);
     for (const char* next : {"sound line1", "sound line2", "sound line3", "sound line4", "sound win"}) {
         EXPECT_NEAR(child.until(next), 4.5F, kFrames) << next;
     }
     EXPECT_NEAR(child.until("host IDFinish"), 0.5F, kFrames);
+    EventManager::TriggerEvent(ZQKEvent::CLOCKCOMPLETE);
     child.wait(200);
     EXPECT_TRUE(child.sees("TheEnd"));
+    EXPECT_FALSE(child.sees("GameOver"));
     EXPECT_EQ(child.countOf("sound tick"), ticks);
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
 

@@ -3,6 +3,11 @@
 #include "effects/characters/Moods.h"
 #include "support/EventLog.h"
 
+#include <algorithm>
+#include <map>
+#include <ranges>
+#include <set>
+
 namespace lessons::reviewtest {
 namespace {
 
@@ -28,6 +33,30 @@ TEST(ReviewGame, TouchIsPlayedToTheWinAndAMissCostsOnlyAHeart) {
     }
     expectWin(child, "4");
     EXPECT_EQ(child.find<EndGame>().percent, 1);
+}
+
+// The clicks and drops of a frame take idle channels, and leave the praise its own.
+TEST(ReviewGame, EveryPictureDropsAudiblyAndEveryAnswerIsPraisedWhateverTheChannelsDrawn) {
+    const std::set<std::string> kPraise{"excellent", "good-job", "thats-right", "very-good", "well-done"};
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        Playtest child("gamespre_ReviewToys", {.seed = seed});
+        child.tap("start");
+        int answered = 0;
+        for (const char* toy : {"kite", "robot", "drum", "balloon"}) {
+            choose(child, toy);
+            child.wait(2);
+            EXPECT_EQ(std::ranges::count_if(child.sounds(), [&](const auto& name) { return kPraise.contains(name); }),
+                      ++answered)
+                << "seed " << seed << ", " << toy;
+        }
+        std::map<float, int> drops; // by the moment
+        for (const auto& line : child.lines()) {
+            drops[line.seconds] += line.event() == "sound drop" ? 1 : 0;
+        }
+        // Each question opens with a drop for each of its three pictures.
+        EXPECT_EQ(std::ranges::count(drops | std::views::values, 3), 4) << "seed " << seed;
+        EXPECT_EQ(std::ranges::count(drops | std::views::values, 2), 0) << "seed " << seed;
+    }
 }
 
 TEST(ReviewGame, TheFifthMissEndsItUnheardAndReplayWaitsForStart) {

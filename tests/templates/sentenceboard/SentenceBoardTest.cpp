@@ -9,6 +9,13 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// The first word from the panel, the second from the first row.
+void fromPanelAndTiles(Child& child, const Sentence& sentence) {
+    child.tap("Open/arrow1");
+    child.choose("content0", sentence.first);
+    child.choose("One", sentence.second);
+}
+
 struct Member {
     std::string id;
     std::vector<Sentence> sentences;
@@ -16,6 +23,12 @@ struct Member {
     float reading;
     float nextQuestion;
     float retry;
+    Fill fill = nullptr;
+    /// What the wrong road answers to the first question, if not the second sentence.
+    std::optional<Sentence> miss = std::nullopt;
+    bool boardsHomeAtTurn = true;
+
+    const Sentence& wrong() const { return miss ? *miss : sentences[1]; }
 };
 
 void PrintTo(const Member& member, std::ostream* out) {
@@ -46,6 +59,17 @@ const Member kVanishing{"gamesst1_Starters0121",
                         0.3F,
                         3.3F,
                         2.5F};
+const Member kNarrowed{"gamemv2_Movers0208",
+                       {{"eating", "bananas", "The monkey is eating bananas."},
+                        {"drinking", "milk", "The cat is drinking milk."},
+                        {"catching", "fish", "The bear is catching fish."},
+                        {"carrying", "a bone", "The dog is carrying a bone."}},
+                       1,
+                       5,
+                       3,
+                       fromPanelAndTiles,
+                       Sentence{"drinking", "bananas", ""},
+                       false};
 
 const Member kCompound{"gamesst1_Starters0223",
                        {{"foot", "ball", "He kicks the football.", "He kicks the ball."},
@@ -61,6 +85,7 @@ class SentenceBoards : public testing::TestWithParam<Member> {};
 TEST_P(SentenceBoards, RightSentencesAreReadAndLeadToTheBoardAndTheHost) {
     const Member& member = GetParam();
     Child child(member.id);
+    child.fillBy = member.fill;
     EXPECT_NEAR(child.until("sound effect"), 1.5, kFrames);
     for (const Sentence& sentence : member.sentences) {
         EXPECT_NEAR(child.until("sound " + sentence.whole), 1.5, kFrames);
@@ -68,9 +93,12 @@ TEST_P(SentenceBoards, RightSentencesAreReadAndLeadToTheBoardAndTheHost) {
         child.wait(1);
         child.answer(sentence);
         const float checked = child.now();
+        const std::string filled = child.textOf("Gap1/Word");
+        child.pester();
         EXPECT_EQ(trimmed(child.textOf("Speech")), sentence.shown);
         EXPECT_FALSE(child.sees("Gap1"));
         EXPECT_NEAR(child.until("sound " + sentence.whole), member.reading, kFrames);
+        EXPECT_EQ(child.textOf("Gap1/Word"), filled);
         child.until(&sentence == &member.sentences.back() ? "sound win" : "sound effect");
         EXPECT_NEAR(child.now() - checked, member.nextQuestion, kFrames);
     }
@@ -86,14 +114,15 @@ TEST_P(SentenceBoards, RightSentencesAreReadAndLeadToTheBoardAndTheHost) {
 TEST_P(SentenceBoards, AWrongSentenceCostsAHeartAndIsAskedAgain) {
     const Member& member = GetParam();
     Child child(member.id);
-    child.answer(member.sentences[1]);
+    child.fillBy = member.fill;
+    child.answer(member.wrong());
     EXPECT_NEAR(child.awaitTurn(), member.retry, kFrames);
     child.wait(1);
     EXPECT_TRUE(child.heard("no"));
     EXPECT_FALSE(child.sees("Heart0"));
     EXPECT_TRUE(child.sees("Heart1"));
     EXPECT_EQ(child.textOf("Gap1/Word") + child.textOf("Gap2/Word"), "");
-    EXPECT_TRUE(child.boardsAreHome());
+    EXPECT_EQ(child.boardsAreHome(), member.boardsHomeAtTurn);
 
     child.answer(member.sentences[0]);
     child.wait(member.nextQuestion);
@@ -104,9 +133,10 @@ TEST_P(SentenceBoards, AWrongSentenceCostsAHeartAndIsAskedAgain) {
 TEST_P(SentenceBoards, WithoutABoardTheButtonTellsOfAMissAndTheHostHearsNothing) {
     for (const bool misses : {false, true}) {
         Child child(GetParam().id);
+        child.fillBy = GetParam().fill;
         child.get<ResultBoard>("End").removeFromNode();
         if (misses) {
-            child.answer(GetParam().sentences[1]);
+            child.answer(GetParam().wrong());
         }
         for (const Sentence& sentence : GetParam().sentences) {
             child.answer(sentence);
@@ -117,7 +147,7 @@ TEST_P(SentenceBoards, WithoutABoardTheButtonTellsOfAMissAndTheHostHearsNothing)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, SentenceBoards, testing::Values(kPlain, kMarked, kVanishing, kCompound),
+INSTANTIATE_TEST_SUITE_P(Every, SentenceBoards, testing::Values(kPlain, kMarked, kVanishing, kCompound, kNarrowed),
                          [](const auto& info) { return info.param.id; });
 
 TEST(SentenceBoard, TheLastHeartBringsAPanelThatTakesTheTaps) {
@@ -209,6 +239,49 @@ TEST(SentenceBoard, AChoiceThatVanishedIsBackForTheRetry) {
     child.choose("content0", "one");
     child.choose("Two", "horse");
     EXPECT_TRUE(child.heard("yes"));
+}
+
+TEST(SentenceBoard, APanelChoiceLeavesThreeTilesInViewAndALandingChecksOnce) {
+    Child child(kNarrowed.id);
+    child.fillBy = fromPanelAndTiles;
+    child.lesson().isAutoCheck = true;
+    child.awaitTurn();
+    EXPECT_FALSE(child.boardsAreHome());
+    child.tap("Open/arrow1");
+    child.choose("content0", "eating");
+    child.wait(1);
+    EXPECT_TRUE(child.boardsAreHome());
+    List<std::string> inView;
+    List<Ref<Node>> others;
+    for (const Ref<Node>& tile : child.node("Board1").children()) {
+        if (tile->localPosition().y < config::PosOut.y) {
+            inView.push_back(tile->findBelow<Label>()->text());
+            if (inView.back() != "bananas") {
+                others.push_back(tile);
+            }
+        }
+    }
+    EXPECT_EQ(inView.count(), 3);
+    EXPECT_TRUE(inView.contains("bananas"));
+
+    child.choose("One", "bananas");
+    EXPECT_TRUE(child.heard("yes"));
+    EXPECT_EQ(child.textOf("Gap2/Word"), "bananas");
+    for (const Ref<Node>& tile : others) {
+        child.tryTap(tile);
+    }
+    child.tryTap("btncheck");
+    child.wait(20);
+    EXPECT_EQ(child.countOf("sound yes"), 1);
+    EXPECT_EQ(child.countOf("sound effect"), 2);
+    EXPECT_EQ(child.textOf("Lead"), "The cat is");
+    // The next question shows every tile again, but leaves them where the last choice put them.
+    int parked = 0;
+    for (const Ref<Node>& tile : child.node("Board1").children()) {
+        EXPECT_TRUE(tile->isShown());
+        parked += tile->localPosition().y == config::PosOut.y ? 1 : 0;
+    }
+    EXPECT_EQ(parked, 1);
 }
 
 TEST(SentenceBoard, TheBoardsOfTheCompoundsMoveOnlyAtTheArrowsAndTheFirstWordChecksItself) {

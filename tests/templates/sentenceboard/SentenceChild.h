@@ -17,6 +17,9 @@ struct Sentence {
     std::string shown = whole; ///< In the bubble after a right check.
 };
 
+class Child;
+using Fill = void (*)(Child&, const Sentence&);
+
 /// A child at a sentence board whose questions come in the order of the content.
 class Child : public Playtest {
 public:
@@ -43,6 +46,10 @@ public:
         wait(kLandingSeconds);
     }
     void fill(const Sentence& sentence) {
+        if (fillBy) {
+            fillBy(*this, sentence);
+            return;
+        }
         choose("One", sentence.first);
         if (!sentence.second.empty()) {
             choose("Two", sentence.second);
@@ -53,7 +60,20 @@ public:
         fill(sentence);
         tap("btncheck");
     }
+    /// A check and a tile report taps that the lesson did not ask for.
+    void pester() const {
+        dispatch(LearnEvent::EVENTITEMS, node("btncheck"));
+        for (const Ref<ItemClick>& item : node("Play").findAllBelow<ItemClick>()) {
+            if (item->node().name() == "One") {
+                dispatch(LearnEvent::EVENTITEMS, item->node());
+                return;
+            }
+        }
+    }
     bool boardsAreHome() const { return node("Board1").position().y > node("Board2").position().y; }
+
+    /// How the board's sentences are made, if not from the two rows of tiles.
+    Fill fillBy = nullptr;
 };
 
 } // namespace lessons

@@ -66,7 +66,7 @@ const std::map<std::string, std::string> kFullAnswers{
     {"horse", "It is a horse."},
 };
 
-Question nextQuestion(Playtest& child, const std::string& previousAnswer = {}) {
+AskedQuestion nextQuestion(Playtest& child, const std::string& previousAnswer = {}) {
     return nextQuestion(child, kAnswers, previousAnswer);
 }
 
@@ -82,7 +82,7 @@ TEST(TalkingYesNo, RightAnswersAreSpokenTwiceAndLeadToTheBoardAndTheHost) {
     inOrder(child);
     child.tap("start");
     float due = child.now() + 1.5F;
-    Question question;
+    AskedQuestion question;
     for (int turn = 0; turn < 5; ++turn) {
         question = nextQuestion(child, question.answer);
         EXPECT_NEAR(question.start, due, kFrames);
@@ -104,7 +104,7 @@ TEST(TalkingYesNo, TwoMissesRevealTheAnswerOfTheirOwnQuestionEvenAfterTheLastOne
     Playtest child(kEating);
     inOrder(child);
     child.tap("start");
-    Question question = nextQuestion(child);
+    AskedQuestion question = nextQuestion(child);
     answer(child, question, false);
     EXPECT_NEAR(child.awaitTurn(), 0.5F, kFrames);
     answer(child, question, true);
@@ -148,7 +148,7 @@ TEST(TalkingYesNo, ThePromptLoopKeepsItsOwnClockAndAGiveUpCanBeSilent) {
     inOrder(child).NextWhenFail = true;
     child.tap("start");
     const float started = child.now();
-    const Question monkey = nextQuestion(child);
+    const AskedQuestion monkey = nextQuestion(child);
     // Ticks at 2.5, 5 and 7.5 s from the start; the input opens at 4.5 s.
     EXPECT_NEAR(child.until("sound ask-banana"), 5 - 1.5F, kFrames);
     EXPECT_NEAR(child.timeOf("sound ask-banana"), started + 5, kFrames);
@@ -170,7 +170,7 @@ TEST(TruckYesNo, ATapIsTakenAtOnceTheTruckStopsForItsLoadAndTheReplyStaysWithIts
     float due = child.now() + 1.5F;
     for (int turn = 0; turn < 5; ++turn) {
         const std::string& fruit = kFruitInOrder[turn];
-        const Question question = nextQuestion(child, turn ? kFruitInOrder[turn - 1] : "");
+        const AskedQuestion question = nextQuestion(child, turn ? kFruitInOrder[turn - 1] : "");
         EXPECT_NEAR(question.start, due, kFrames);
         EXPECT_NEAR(child.awaitTurn(), 0, kFrames);
         EXPECT_FALSE(child.node(concat("Load", turn)).isShown());
@@ -201,7 +201,7 @@ TEST(TruckYesNo, TwoMissesLoadTheTruckAndMoveOnSevenSecondsLater) {
     Playtest child(kFruit);
     inOrder(child);
     child.tap("start");
-    Question question;
+    AskedQuestion question;
     for (int turn = 0; turn < 5; ++turn) {
         question = nextQuestion(child, question.answer);
         answer(child, question, false);
@@ -226,7 +226,7 @@ TEST(TruckYesNo, ThePromptRepeatsEveryStepUntilATapAndAgainAfterARetry) {
     Playtest child(kFruit);
     inOrder(child).loopSound = true;
     child.tap("start");
-    const Question apple = nextQuestion(child);
+    const AskedQuestion apple = nextQuestion(child);
     EXPECT_NEAR(child.until("sound ask-apple"), 3, kFrames);
     EXPECT_NEAR(child.until("sound ask-apple"), 0, kFrames) << "the loop's first round comes with the prompt";
     EXPECT_NEAR(child.until("sound ask-apple"), 3, kFrames);
@@ -268,7 +268,7 @@ TEST(BalloonYesNo, ThreeStillBalloonsOfferTheAnswerAndARightOneLeadsOnTenSeconds
     child.tap("start");
     float due = child.now();
     std::vector<std::pair<std::string, Vec3>> firstOffer;
-    Question question;
+    AskedQuestion question;
     for (int turn = 0; turn < 5; ++turn) {
         question = nextQuestion(child, question.answer);
         EXPECT_NEAR(question.start, due, kFrames);
@@ -312,7 +312,7 @@ TEST(BalloonYesNo, HeartsCountTheMissesUntilGameOverWhileTheQuestionStaysOpen) {
     Playtest child(kToys);
     inOrder(child);
     child.tap("start");
-    const Question kite = nextQuestion(child);
+    const AskedQuestion kite = nextQuestion(child);
     for (int miss = 0; miss < 3; ++miss) {
         answer(child, kite, false);
         child.until("sound no");
@@ -342,7 +342,7 @@ TEST(BalloonYesNo, WithoutHeartsTheSecondMissRevealsOrGivesUpAndAllBalloonsFlyAg
         auto child = pets(
             concat("  hearts: 0\n  settings: ", row.settings, "\n  widgets: {BalloonFly: {Balloons: [Answers/*]}}"));
         child.tap("start");
-        const Question cat = nextQuestion(child);
+        const AskedQuestion cat = nextQuestion(child);
         answer(child, cat, false);
         child.awaitTurn();
         EXPECT_TRUE(tween::isTweening(child.node("Answers/cat"))) << "flying again";
@@ -360,7 +360,7 @@ TEST(LinedBalloonYesNo, TheAnsweredItemBlinksWithItsFullAnswerAndTheStillBalloon
     inOrder(child);
     child.tap("start");
     float due = child.now() + 1.5F;
-    Question question;
+    AskedQuestion question;
     for (int turn = 0; turn < 5; ++turn) {
         question = nextQuestion(child, question.answer);
         EXPECT_NEAR(question.start, due, kFrames);
@@ -384,7 +384,7 @@ TEST(LinedBalloonYesNo, TheAnsweredItemBlinksWithItsFullAnswerAndTheStillBalloon
 TEST(LinedBalloonYesNo, ARevealBlinksTheLineTwoSecondsAfterTheLimit) {
     auto child = pets("  controller: Flyers01_08\n  hearts: 0\n  lines: true\n  settings: {checkRandom: true}");
     child.tap("start");
-    const Question cat = nextQuestion(child);
+    const AskedQuestion cat = nextQuestion(child);
     answer(child, cat, false);
     child.awaitTurn();
     const float limit = answer(child, cat, false) + kVerdict + 3;

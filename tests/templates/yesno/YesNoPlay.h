@@ -7,15 +7,15 @@
 // How a child plays a yes/no lesson.
 namespace lessons {
 
-struct Question {
+struct AskedQuestion {
     std::string answer;
     float start;
 };
 
 /// Waits until the first bubble asks one of these questions, by their answers, other than the one that was asked
 /// before.
-inline Question nextQuestion(Playtest& child, const std::map<std::string, std::string>& answers,
-                             const std::string& previousAnswer = {}) {
+inline AskedQuestion nextQuestion(Playtest& child, const std::map<std::string, std::string>& answers,
+                                  const std::string& previousAnswer = {}) {
     auto asked = answers.end();
     child.until([&] {
         asked = answers.find(trimmed(child.textOf("Bubble0")));
@@ -25,7 +25,7 @@ inline Question nextQuestion(Playtest& child, const std::map<std::string, std::s
 }
 
 /// Taps as soon as the lesson allows, and returns when.
-inline float answer(Playtest& child, const Question& question, bool rightly) {
+inline float answer(Playtest& child, const AskedQuestion& question, bool rightly) {
     child.awaitTurn();
     if (rightly) {
         child.tap("Answers/" + question.answer);
@@ -35,7 +35,7 @@ inline float answer(Playtest& child, const Question& question, bool rightly) {
     return child.now();
 }
 
-inline float giveUp(Playtest& child, const Question& question) {
+inline float giveUp(Playtest& child, const AskedQuestion& question) {
     answer(child, question, false);
     return answer(child, question, false);
 }

@@ -40,7 +40,7 @@ const std::map<std::string, std::string> kAnswers{
     {"A dog barks.", "dog"}, // with the reply in the bubble, where it has no gap
 };
 
-Question nextQuestion(Playtest& child, const std::string& previousAnswer = {}) {
+AskedQuestion nextQuestion(Playtest& child, const std::string& previousAnswer = {}) {
     return nextQuestion(child, kAnswers, previousAnswer);
 }
 
@@ -80,7 +80,7 @@ TEST_P(YesNoSample, RightAnswersLeadToTheBoardAndTheHostAndAReplaySkipsTheIntro)
     Playtest child(pace.id);
     child.tap("start");
     float due = child.now() + pace.firstQuestion;
-    Question question;
+    AskedQuestion question;
     for (int turn = 0; turn < 5; ++turn) {
         question = nextQuestion(child, question.answer);
         EXPECT_NEAR(question.start, due, kFrames);
@@ -107,12 +107,12 @@ TEST_P(YesNoSample, TwoMissesRevealTheAnswerAndKeepItOffTheBoard) {
     const Pace pace = GetParam();
     Playtest child(pace.id, {.seed = 2});
     child.tap("start");
-    const Question found = nextQuestion(child);
+    const AskedQuestion found = nextQuestion(child);
     answer(child, found, false);
     EXPECT_NEAR(child.awaitTurn(), pace.retry, kFrames);
     answer(child, found, true);
 
-    Question question = nextQuestion(child, found.answer);
+    AskedQuestion question = nextQuestion(child, found.answer);
     for (int turn = 1; turn < 5; ++turn) {
         const float missed = giveUp(child, question);
         child.until([&] { return child.seesText(" " + question.answer + " "); }, pace.secondMissToNext);
@@ -162,18 +162,25 @@ TEST(YesNo, StrayEventsNeitherDecideATurnAgainNorRestartTheLesson) {
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
 }
 
-TEST(YesNo, AVerdictBeforeTheInputOpensKeepsItClosedThroughTheFeedback) {
-    auto child = pets("  settings: {checkRandom: true}");
-    child.tap("start");
-    nextQuestion(child);
-    EventManager::TriggerEvent(ZQKEvent::YES);
-    EXPECT_NEAR(child.awaitTurn(), 7.1F + 3, kFrames);
+// Before the input opens, and once it is open, by an event that no button closed the input for.
+TEST(YesNo, AVerdictKeepsTheInputClosedThroughTheFeedback) {
+    for (const bool isOpen : {false, true}) {
+        auto child = pets("  settings: {checkRandom: true}");
+        child.tap("start");
+        nextQuestion(child);
+        if (isOpen) {
+            child.awaitTurn();
+        }
+        EventManager::TriggerEvent(ZQKEvent::YES);
+        EXPECT_FALSE(ZQKEvent::Gamelock) << isOpen;
+        EXPECT_NEAR(child.awaitTurn(), 7.1F + 3, kFrames) << isOpen;
+    }
 }
 
 TEST(YesNo, ThePromptRepeatsUntilATapAndASilentGiveUpRevealsNothing) {
     auto child = pets("  settings: {checkRandom: true, loopSound: true, NextWhenFail: true}");
     child.tap("start");
-    const Question cat = nextQuestion(child);
+    const AskedQuestion cat = nextQuestion(child);
     EXPECT_NEAR(child.until("sound cat"), 9, kFrames);
     EXPECT_NEAR(child.until("sound cat"), 7.5F, kFrames);
     answer(child, cat, false);
@@ -188,7 +195,7 @@ TEST(YesNo, ThePromptRepeatsUntilATapAndASilentGiveUpRevealsNothing) {
 TEST(YesNo, WithHeartsTheQuestionStaysOpenAndTheMissAfterTheLastIsGameOver) {
     auto child = pets("  hearts: 2\n  settings: {checkRandom: true}");
     child.tap("start");
-    const Question cat = nextQuestion(child);
+    const AskedQuestion cat = nextQuestion(child);
     answer(child, cat, false);
     child.awaitTurn();
     EXPECT_FALSE(child.sees("Heart0"));
@@ -267,7 +274,7 @@ TEST(YesNo, ASecondCharacterRepliesAndEveryKindOfBoardIsPlayed) {
     for (const char* board : {"StandFinish", "SceneEndsPreStarts011402"}) {
         auto child = pets(concat("  cast: [lulo, pimzo]\n  settings: {checkRandom: true}\n  board: ", board));
         child.tap("start");
-        const Question cat = nextQuestion(child);
+        const AskedQuestion cat = nextQuestion(child);
         EXPECT_NEAR(child.until("sound cat"), 6, kFrames);
         EXPECT_EQ(child.textOf("Bubble1"), "");
         answer(child, cat, true);
@@ -281,7 +288,7 @@ TEST(YesNo, ASecondCharacterRepliesAndEveryKindOfBoardIsPlayed) {
 TEST(YesNo, AnInputClockShorterThanTheQuestionsOpensTheInputBeforeTheQuestionIsSpoken) {
     auto child = pets("  controller: Movers02_01\n  settings: {checkRandom: true, TIMEPlay: 1}");
     child.tap("start");
-    const Question cat = nextQuestion(child);
+    const AskedQuestion cat = nextQuestion(child);
     EXPECT_EQ(child.textOf("Bubble0"), "It is . . .");
     EXPECT_NEAR(child.awaitTurn(), 1, kFrames);
     EXPECT_FALSE(child.heard("ask-cat"));
@@ -308,7 +315,7 @@ TEST(YesNo, AMemberThatMovesOnOnlyThroughItsPopupRefusesASceneWithoutOne) {
 TEST(YesNo, TheAnimalLessonGivesUpSilentlyOnItsOwnSteps) {
     auto child = pets("  controller: Movers02_01\n  settings: {checkRandom: true, NextWhenFail: true}");
     child.tap("start");
-    const Question cat = nextQuestion(child);
+    const AskedQuestion cat = nextQuestion(child);
     answer(child, cat, false);
     EXPECT_NEAR(child.awaitTurn(), 2.5F, kFrames);
     const float missed = answer(child, cat, false);

@@ -20,10 +20,10 @@ void StandFinishTVMovers02_04::showStep(int step, int /*item*/) {
     replyWithWord(step);
 }
 
-void StandFinishTVFlyers01_17::showStep(int step, int /*item*/) {
-    showScene(step);
-    say(content().btnWords[step], clips().clipOne[step]);
-    replyWithWord(step);
+void StandFinishTVFlyers01_17::showStep(int /*step*/, int item) {
+    showScene(item);
+    say(content().btnWords[item], clips().clipOne[item]);
+    replyWithWord(item);
 }
 
 void StandFinishTVMovers02_10::showStep(int step, int /*item*/) {

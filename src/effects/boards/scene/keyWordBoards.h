@@ -13,7 +13,8 @@ private:
     void showStep(int step, int item) override;
 };
 
-/// The sentence is the name of the item's answer.
+/// The sentence is the name of the item's answer. Unlike the others, it shows the items that were answered rightly,
+/// whatever their place in the content.
 class StandFinishTVFlyers01_17 final : public SceneBoard {
 private:
     void showStep(int step, int item) override;

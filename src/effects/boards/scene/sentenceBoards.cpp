@@ -55,10 +55,17 @@ void StandFinishTVFlyers01_20::describe(Schema& schema) {
 void StandFinishTVFlyers01_20::showStep(int step, int /*item*/) {
     showScene(step);
     say(content().contents[step], isSoundThree ? clips().clipThree[step] : clips().clipOne[step]);
-    if (hasTwoLabels()) {
-        txts[1]->setText(clipTexts().clipTwo[step]);
+    // The counter moves on now, so that the next step shows the next item however long this one's reply waits.
+    advance();
+    if (!hasTwoLabels()) {
+        return;
     }
-    replyAfter(kSlowReplySeconds, [this, step] {
+    txts[1]->setText(clipTexts().clipTwo[step]);
+    after(kSlowReplySeconds, [this, step] {
+        // Once the next step has begun, the reply would read over it.
+        if (_countEnd != step + 1) {
+            return;
+        }
         readLabel(txts[1]);
         if (!isSoundThree) {
             narrate(clips().clipTwo[step]);

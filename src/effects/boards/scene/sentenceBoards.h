@@ -28,8 +28,8 @@ private:
     void showStep(int step, int item) override;
 };
 
-/// A second label has the second sentence, read after 6 s; with a shorter `TIMEWAIT`, steps then repeat. The host is
-/// not told.
+/// A second label has the second sentence, read after 6 s unless the next step has begun by then. The host is not
+/// told.
 class StandFinishTVFlyers01_20 final : public SceneBoard {
 public:
     StandFinishTVFlyers01_20() : SceneBoard({.tellsHost = false}) {}

@@ -210,6 +210,33 @@ private:
             fieldPath_ = {component->componentType().name()};
             readFields(component->componentType().schema(), component, *fields, component);
         }
+        for (const auto& [component, fields] : pending_) {
+            checkNeighbours(*component);
+            checkRules(*component);
+        }
+    }
+
+    void checkNeighbours(const Component& component) {
+        node_ = &component.node();
+        const auto isNamed = [](std::string_view name) {
+            return [name](const auto& one) { return one->componentType().name() == name; };
+        };
+        for (const char* needed : component.componentType().schema().needs()) {
+            if (std::ranges::none_of(node_->components(), isNamed(needed))) {
+                fieldPath_ = {component.componentType().name(), needed};
+                throw Refusal{concat("it needs a ", needed, " on its node")};
+            }
+        }
+    }
+
+    void checkRules(const Component& component) {
+        node_ = &component.node();
+        fieldPath_ = {component.componentType().name()};
+        for (const auto& rule : component.componentType().schema().rules()) {
+            if (std::string wrong = rule(component); !wrong.empty()) {
+                throw Refusal{std::move(wrong)};
+            }
+        }
     }
 
     /// `component` is null for a record.
