@@ -126,16 +126,6 @@ Node& PhonicsLesson::collectPicture(float scaleInCard) {
     return inCard;
 }
 
-Node& PhonicsLesson::createItem(const Node& a, Node& targetTransform, Vec3 PosTarget, float scale) {
-    Node& copy = a.clone(targetTransform);
-    copy.setLocalScale(scale);
-    copy.setLocalPosition(PosTarget);
-    if (const auto click = copy.get<ItemClick>()) {
-        click->setEnabled(false);
-    }
-    return copy;
-}
-
 void PhonicsLesson::writeWord() {
     const int word = question();
     cardLabel(word).setText(content().contents[word]);

@@ -77,8 +77,6 @@ protected:
     void lightStar(int star) { itemGame(kStarRow).child(star).get<Animator>()->play("starWin"); }
     /// Copies the present word's picture into its card and onto the end board. Returns the copy in the card.
     Node& collectPicture(float scaleInCard = kSmallCopyScale);
-    /// A copy that takes no taps.
-    virtual Node& createItem(const Node& a, Node& targetTransform, Vec3 PosTarget, float scale);
     /// Brings the present word onto its card, letter by letter, and takes the mark and the cue away.
     void writeWord();
 
