@@ -31,7 +31,7 @@ void GapSentenceLesson::setStaticBegin() {
 }
 
 void GapSentenceLesson::askQuestion(int question) {
-    showOpen(content[question]);
+    showOpen(askedSentence(question));
     playGame(question);
     WordButtonLesson::askQuestion(question);
 }
@@ -81,6 +81,10 @@ void GapSentenceLesson::fadeInTwice(Ref<Node> node) {
 
 void GapSentenceLesson::showEnd(int question) {
     hideReviewPictures();
+    bringBackSentence(question);
+}
+
+void GapSentenceLesson::bringBackSentence(int question) {
     actionFinishs[question]->show();
     fadeInTwice(actionFinishs[question]);
     fadeSentence();

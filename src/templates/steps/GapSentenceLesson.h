@@ -34,6 +34,8 @@ protected:
     void leaveQuestion(int /*question*/) override { hideSparkle(); }
     void showEnd(int question) override;
 
+    /// The sentence that a question asks: by default its `content`.
+    virtual std::string askedSentence(int question) { return content[question]; }
     /// What follows the word in the gap.
     virtual std::string_view gapEnding(bool /*isRevealed*/) const { return "."; }
 
@@ -42,6 +44,8 @@ protected:
     void sparkle();
     void blinkGap();
     void fadeSentence();
+    /// The review's card of a sentence, without hiding the cards before it.
+    void bringBackSentence(int question);
     /// Fades out in a blink and, after a pause, slowly in again, twice.
     static void fadeInTwice(Ref<Node> node);
 
