@@ -91,6 +91,23 @@ TEST(HeShe, TheSecondMissGivesTheAnswerAwayAndTheEndIsTheSame) {
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
 }
 
+TEST(HeShe, OneQuestionInThreeIsAboutHim) {
+    constexpr int kRuns = 8;
+    int aboutHim = 0;
+    for (int seed = 1; seed <= kRuns; ++seed) {
+        Playtest child(kDoing, {.seed = static_cast<unsigned>(seed)});
+        child.tap("start");
+        for (int i = 0; i < kQuestions; ++i) {
+            child.awaitTurn();
+            const std::string word = EventCheck::CurrentName;
+            aboutHim += whoIsAsked(child, word) == "he" ? 1 : 0;
+            child.tap(word);
+        }
+    }
+    EXPECT_GE(aboutHim, 5);
+    EXPECT_LE(aboutHim, 15) << "one in three of " << kRuns * kQuestions << ", not one in two";
+}
+
 TEST(HeShe, ThroughAWindowTheReviewShowsOneCardAtATime) {
     auto child = Playtest::fixture(R"(
 - use: theme/steps/he-she
