@@ -198,10 +198,11 @@ TEST(Flyers0113, TheQuestionIsAskedAgainUntilATapAndAfterARetry) {
     child.wait(2);
     child.tap(word);
     const float tapped = child.now();
-    child.wait(7);
-    EXPECT_EQ(child.countOf(asked), 4) << "the answer stops the question";
+    EXPECT_EQ(child.countOf(asked), 4);
+    const int questions = child.countOf(" question");
     child.awaitTurn();
     EXPECT_NEAR(child.now() - tapped, 8, kStepSlack);
+    EXPECT_EQ(child.countOf(" question"), questions + 1) << "the answer stops the question until the next one";
 }
 
 TEST(Flyers0113, TheReviewGathersThePicturesAndWritesTheCaptionBelowTheReplay) {

@@ -92,7 +92,7 @@ TEST(HeShe, TheSecondMissGivesTheAnswerAwayAndTheEndIsTheSame) {
 }
 
 TEST(HeShe, OneQuestionInThreeIsAboutHim) {
-    constexpr int kRuns = 8;
+    constexpr int kRuns = 16;
     int aboutHim = 0;
     for (int seed = 1; seed <= kRuns; ++seed) {
         Playtest child(kDoing, {.seed = static_cast<unsigned>(seed)});
@@ -104,8 +104,8 @@ TEST(HeShe, OneQuestionInThreeIsAboutHim) {
             child.tap(word);
         }
     }
-    EXPECT_GE(aboutHim, 5);
-    EXPECT_LE(aboutHim, 15) << "one in three of " << kRuns * kQuestions << ", not one in two";
+    EXPECT_GE(aboutHim, 8);
+    EXPECT_LE(aboutHim, 27) << "one in three of " << kRuns * kQuestions << ", not one in two";
 }
 
 TEST(HeShe, ThroughAWindowTheReviewShowsOneCardAtATime) {
