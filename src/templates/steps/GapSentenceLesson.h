@@ -41,11 +41,11 @@ protected:
 
     /// Writes the word in lower case.
     void fillGap(int question, bool isRevealed = false);
+    /// The review's card of a sentence, without hiding the cards before it.
+    void bringBackSentence(int question);
     void sparkle();
     void blinkGap();
     void fadeSentence();
-    /// The review's card of a sentence, without hiding the cards before it.
-    void bringBackSentence(int question);
     /// Fades out in a blink and, after a pause, slowly in again, twice.
     static void fadeInTwice(Ref<Node> node);
 
