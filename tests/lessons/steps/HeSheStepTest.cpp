@@ -89,6 +89,8 @@ TEST(HeShe, TheSecondMissGivesTheAnswerAwayAndTheEndIsTheSame) {
     EXPECT_FALSE(child.sees("Crying"));
     EXPECT_NEAR(child.until("host"), 0.5F, kStepSlack);
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+    child.tap("replay");
+    EXPECT_NEAR(child.awaitTurn(), 1.5F, 2 * kStepSlack) << "a replay skips the intro";
 }
 
 TEST(HeShe, OneQuestionInThreeIsAboutHim) {

@@ -75,6 +75,8 @@ TEST(QuestionAnswer, TheSecondMissSendsTheThingThereAndTheEndSaysTryAgain) {
     child.wait(20);
     EXPECT_FALSE(child.sees("Crying"));
     EXPECT_THAT(child.hostCalls(), IsEmpty());
+    child.tap("replay");
+    EXPECT_NEAR(child.awaitTurn(), 1.5F, 2 * kStepSlack) << "a replay skips the intro";
 }
 
 TEST(QuestionAnswer, AWaitingAnswerComesWithTheThingAndOneMissCanBeTheLimit) {
