@@ -1,4 +1,5 @@
 #include "fuzz/Targets.h"
+#include "platform/Picture.h"
 
 #include "engine/assets/Bundle.h"
 #include "engine/draw/Renderer.h"
@@ -24,7 +25,13 @@ std::string standInFor(std::string_view path) {
         return "RIFF\x24\1\0\0WAVEfmt \x10\0\0\0\1\0\1\0\0\4\0\0\0\4\0\0\1\0\x08\0data\0\1\0\0"s +
                std::string(256, 'x');
     }
-    return R"(<svg width="64" height="48"><rect width="60" height="40"/></svg>)";
+    platform::Picture picture({64, 48});
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            picture.at(x, y) = {0, 0, 0, 255};
+        }
+    }
+    return platform::encodePng(picture);
 }
 
 class OneScene final : public AssetSource {

@@ -4,6 +4,7 @@
 #include "engine/draw/Renderer.h"
 #include "engine/ui/Label.h"
 #include "platform/Archive.h"
+#include "platform/Picture.h"
 
 namespace engine {
 namespace {
@@ -126,7 +127,7 @@ TEST_F(Limits, ABundleWhoseIndexIsABombIsRefused) {
 
 TEST_F(Limits, MediaShareOneRoomWhichTheirSceneGivesBack) {
     const MediaRoom others(MediaRoom::kTotalBytes - 10'000'000);
-    services.packaged->write("a.svg", R"(<svg width="8" height="8"/>)");
+    services.packaged->write("a.png", platform::encodePng(platform::Picture({2000, 2000})));
     const std::string canvas = R"({"name": "Canvas", "Canvas": {}, "children": [{"name": "a", "size": [2000, 2000], )";
     for (int time = 0; time < 3; ++time) {
         open("Scene", canvas + R"("ScratchCard": {}}]})");
@@ -136,7 +137,7 @@ TEST_F(Limits, MediaShareOneRoomWhichTheirSceneGivesBack) {
     }
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
 
-    open("Scene", canvas + R"("ScratchCard": {}, "Image": {"picture": "a.svg"}}]})");
+    open("Scene", canvas + R"("ScratchCard": {}, "Image": {"picture": "a.png"}}]})");
     renderer().draw();
     EXPECT_THAT(takeErrors(), Contains(HasSubstr("filled the memory")));
 }

@@ -1,5 +1,6 @@
 #include "minigames/quiz/QuizSupport.h"
 #include "minigames/quiz/games/pairs/GameMemory.h"
+#include "platform/Picture.h"
 
 namespace lessons {
 namespace {
@@ -9,7 +10,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 
-constexpr const char* kDot = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><circle r="4"/></svg>)";
+const std::string kDot = platform::encodePng(platform::Picture({8, 8}, {0, 0, 0, 255}));
 
 /// Serves the document, a picture for every path that holds "good", and rubbish for any other.
 void serveWithMedia(Playtest& child, std::string json) {
@@ -81,6 +82,21 @@ TEST(GameManager, WaitsForExactlyTheDownloadsThatItStarted) {
     EXPECT_TRUE(GameManager::I->SpriteBg && media.Selections[3].Image);
     EXPECT_FALSE(GameManager::I->AudioBg || media.Answers[2].ImageAns);
     EXPECT_NE(media.Answers[0].ImageAns, media.Answers[1].ImageAns);
+}
+
+TEST(GameManager, ADrawingAmongTheMediaIsLeftOutAndTheQuizStarts) {
+    Playtest child;
+    child.server().setHandler([](const std::string& target, server::Reply& reply) {
+        // Drawn with dashes this short, the system's reader would never return.
+        constexpr const char* kEndlessDashes = "<svg width='9' height='9'><path d='M0 0L9 9' stroke='#000' "
+                                               "stroke-dasharray='0.000002'/></svg>";
+        reply = {.body =
+                     asksForDocument(target) ? R"({"Ctype": 2, "ImageBg": "/Uploads/dashes.svg"})" : kEndlessDashes};
+    });
+    child.expectError("SVG drawing, which the player does not show");
+    child.call("LoadGame", "2");
+    child.until("scene GameMemory", 3);
+    EXPECT_FALSE(child.sees("LoadingMenu"));
 }
 
 TEST(GameManager, AnUnknownTypeLoadsNoSceneAndAnIdThatIsNoNumberChangesNothing) {
