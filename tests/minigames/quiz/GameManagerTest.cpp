@@ -1,6 +1,7 @@
 #include "minigames/quiz/QuizSupport.h"
 #include "minigames/quiz/games/pairs/GameMemory.h"
 #include "platform/Picture.h"
+#include "support/Cost.h"
 
 namespace lessons {
 namespace {
@@ -61,6 +62,50 @@ TEST(GameManager, TheGameWaitsForEveryFileHoweverLongItTakes) {
     EXPECT_THAT(child.warnings(), Contains(HasSubstr("Download fail AudioClip...http")));
     child.server().setHandler({});
     child.until("scene GameMemory", 3.2F);
+}
+
+TEST(GameManager, MediaAreFetchedAFewAtATime) {
+    List<std::string> questions;
+    for (int i = 0; i < 40; ++i) {
+        questions.push_back(concat(R"({"ImageQues": "/Uploads/good)", i, R"(.png"})"));
+    }
+    const std::string document = concat(R"({"Ctype": 2, "Waves": [{"Questions": [)", join(questions, ","), "]}]}");
+    Playtest child;
+    std::atomic<bool> given = false;
+    child.server().setHandler([&](const std::string& target, server::Reply& reply) {
+        reply = asksForDocument(target) ? server::Reply{.body = document}
+                : given                 ? server::Reply{.body = kDot}
+                                        : server::Reply{.status = 503};
+    });
+    child.call("LoadGame", "2");
+    child.wait(2);
+    EXPECT_EQ(child.requests().size(), 1 + 4) << "the document, and the first four media, which are not given";
+    given = true;
+    child.until("scene GameMemory", 10);
+    EXPECT_EQ(child.requests().size(), 1 + 4 + 40);
+}
+
+TEST(GameManager, ADocumentOfTooManyMediaIsRefusedAtOnce) {
+    // Within the limits of any document: two hundred waves of two hundred questions, each with a picture and a clip.
+    const std::string question = R"({"ImageQues": "/a.png", "AudioQues": "/b.mp3"})";
+    List<std::string> questions(200, question);
+    const std::string wave = concat(R"({"Questions": [)", join(questions, ","), "]}");
+    List<std::string> waves(200, wave);
+    const std::string document = concat(R"({"Ctype": 2, "Waves": [)", join(waves, ","), "]}");
+
+    const FrameTimer timer;
+    Playtest child = Playtest::quiz(2, timer.options());
+    child.server().setHandler([&document](const std::string& target, server::Reply& reply) {
+        reply.body = asksForDocument(target) ? document : reply.body;
+    });
+    child.server().clearRequests();
+    child.expectError("the quiz names 80000 media, more than the 2000 that a game may have: it is not played");
+    const Cost cost =
+        timer.costOf(child, [&] { child.call("LoadGame", "2"); }, [&] { return !child.sees("LoadingMenu"); });
+    EXPECT_FALSE(child.sees("LoadingMenu")) << "it says why not, and leaves its loading menu";
+    EXPECT_EQ(child.requests().size(), 1U) << "no media are fetched";
+    EXPECT_TRUE(cost.isBearable()) << cost;
+    RecordProperty("cost", testing::PrintToString(cost));
 }
 
 TEST(GameManager, WaitsForExactlyTheDownloadsThatItStarted) {
