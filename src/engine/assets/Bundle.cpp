@@ -20,7 +20,11 @@ std::shared_ptr<Bundle> Bundle::openFile(const std::string& path) {
         }
     }
     auto bytes = storage::read(path);
-    return bytes ? openBytes(path, std::move(*bytes)) : nullptr;
+    std::shared_ptr<Bundle> bundle = bytes ? openBytes(path, std::move(*bytes)) : nullptr;
+    if (bundle) {
+        bundle->isStored_ = true;
+    }
+    return bundle;
 }
 
 std::shared_ptr<Bundle> Bundle::openBytes(std::string name, std::string bytes) {
