@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <fstream>
 
 namespace platform {
 namespace {
@@ -19,6 +20,17 @@ Bytes tone(const std::string& format, int channels) {
     return openFolder(folder.path())->read("tone." + format).value_or("");
 }
 
+/// A line of /proc/self/status, such as "VmHWM:", in MiB.
+double statusMiB(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) {
+            return std::stod(line.substr(field.size())) / 1024;
+        }
+    }
+    return 0;
+}
+
 TEST(Sound, ProbesAndDecodesEachFormat) {
     for (const auto& [format, channels] : {std::pair{"wav", 1}, {"ogg", 2}, {"mp3", 1}}) {
         SCOPED_TRACE(format);
@@ -29,6 +41,23 @@ TEST(Sound, ProbesAndDecodesEachFormat) {
         EXPECT_EQ(sound.samples.size(), sound.info.frames * channels);
         EXPECT_NEAR(std::ranges::max(sound.samples), 0.11, 0.03);
     }
+}
+
+TEST(Sound, ACutMp3LastsAndTakesMemoryAsFarAsItDecodes) {
+    const TemporaryFolder folder;
+    // Ten minutes of stereo at 48 kHz: a header that claims 220 MiB of samples.
+    const std::string command =
+        "ffmpeg -v error -nostdin -f lavfi -i sine=duration=600:sample_rate=48000 -ac 2 -b:a 32k '" + folder.path() +
+        "/long.mp3'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const Bytes cut = openFolder(folder.path())->read("long.mp3").value().substr(0, 20'000);
+
+    std::ofstream("/proc/self/clear_refs") << "5"; // The high-water mark starts again from here.
+    const double before = statusMiB("VmRSS:");
+    const Sound sound = decodeSound(cut);
+    EXPECT_LT(statusMiB("VmHWM:") - before, 16) << "memory follows what decodes";
+    EXPECT_NEAR(sound.info.seconds(), 20'000 * 8 / 32'000.0, 0.2);
+    EXPECT_NEAR(probeSound(cut).seconds(), sound.info.seconds(), 0.1) << "its length is what decodes";
 }
 
 TEST(Sound, RefusesWhatItCannotPlay) {
