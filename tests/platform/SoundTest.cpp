@@ -2,11 +2,11 @@
 #include "platform/Error.h"
 #include "platform/Files.h"
 #include "platform/sound/AudioOutput.h"
+#include "support/Peak.h"
 
 #include <gmock/gmock.h>
 
 #include <cstdlib>
-#include <fstream>
 
 namespace platform {
 namespace {
@@ -18,17 +18,6 @@ Bytes tone(const std::string& format, int channels) {
                                 std::to_string(channels) + " '" + folder.path() + "/tone." + format + "'";
     EXPECT_EQ(std::system(command.c_str()), 0);
     return openFolder(folder.path())->read("tone." + format).value_or("");
-}
-
-/// A line of /proc/self/status, such as "VmHWM:", in MiB.
-double statusMiB(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field)) {
-            return std::stod(line.substr(field.size())) / 1024;
-        }
-    }
-    return 0;
 }
 
 TEST(Sound, ProbesAndDecodesEachFormat) {
@@ -52,10 +41,9 @@ TEST(Sound, ACutMp3LastsAndTakesMemoryAsFarAsItDecodes) {
     ASSERT_EQ(std::system(command.c_str()), 0);
     const Bytes cut = openFolder(folder.path())->read("long.mp3").value().substr(0, 20'000);
 
-    std::ofstream("/proc/self/clear_refs") << "5"; // The high-water mark starts again from here.
-    const double before = statusMiB("VmRSS:");
+    const support::PeakWatch peak;
     const Sound sound = decodeSound(cut);
-    EXPECT_LT(statusMiB("VmHWM:") - before, 16) << "memory follows what decodes";
+    EXPECT_LT(peak.riseMiB(), 16) << "memory follows what decodes";
     EXPECT_NEAR(sound.info.seconds(), 20'000 * 8 / 32'000.0, 0.2);
     EXPECT_NEAR(probeSound(cut).seconds(), sound.info.seconds(), 0.1) << "its length is what decodes";
 }

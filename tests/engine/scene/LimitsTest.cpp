@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "platform/Archive.h"
 #include "platform/Picture.h"
+#include "support/Peak.h"
 
 namespace engine {
 namespace {
@@ -123,6 +124,24 @@ TEST_F(Limits, ASceneThatWouldTakeLongToReadIsRefused) {
 TEST_F(Limits, ABundleWhoseIndexIsABombIsRefused) {
     EXPECT_FALSE(Bundle::openBytes("bomb", platform::writeArchive({{"bundle.json", std::string(1 << 20, '[')}})));
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("nested too deeply")));
+}
+
+TEST_F(Limits, ABundleIndexThatWouldUnpackBeyondItsLimitIsRefusedBeforeUnpacking) {
+    const std::string bomb = platform::writeArchive({{"bundle.json", std::string(std::size_t{100} << 20, ' ')}});
+    const support::Cost cost = support::costOf([&] { EXPECT_FALSE(Bundle::openBytes("bomb", bomb)); });
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("bundle.json unpacks to more than 2097152 bytes")));
+    EXPECT_TRUE(cost.isBearable()) << cost;
+    RecordProperty("cost", testing::PrintToString(cost));
+}
+
+TEST_F(Limits, ABundleOfTwoIndexesIsRefused) {
+    const std::string twice = platform::writeArchive({{"bundle.json", R"({"scenes": []})"}, {"bundle.jsoo", "{}"}});
+    std::string renamed = twice;
+    for (std::size_t at = renamed.find("bundle.jsoo"); at != std::string::npos; at = renamed.find("bundle.jsoo")) {
+        renamed.replace(at, 11, "bundle.json");
+    }
+    EXPECT_FALSE(Bundle::openBytes("twice", renamed));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("two entries named bundle.json")));
 }
 
 TEST_F(Limits, MediaShareOneRoomWhichTheirSceneGivesBack) {
