@@ -83,11 +83,22 @@ public:
 
     /// Called once a poll while the request is under way.
     void watch(double elapsedSeconds) {
+        const HttpSettings& settings = pool_->settings;
         silentSeconds_ = std::exchange(heard_, false) ? 0 : silentSeconds_ + elapsedSeconds;
+        // The first gap may reach back to before the request began.
+        windowSeconds_ += std::exchange(isWatched_, true) ? elapsedSeconds : 0;
+        const bool isSlow = windowSeconds_ >= settings.slowSeconds &&
+                            static_cast<double>(windowBytes_) < windowSeconds_ * settings.leastBytesPerSecond;
         if (isRefused()) {
             fail(refusal_);
-        } else if (silentSeconds_ > pool_->settings.stallSeconds) {
+        } else if (silentSeconds_ > settings.stallSeconds) {
             fail("the server sent nothing for too long");
+        } else if (isSlow) {
+            fail("the server sent " + std::to_string(windowBytes_) + " bytes in " +
+                 std::to_string(static_cast<int>(windowSeconds_)) + " seconds, which is too slow");
+        } else if (windowSeconds_ >= settings.slowSeconds) {
+            windowSeconds_ = 0;
+            windowBytes_ = 0;
         }
     }
 
@@ -136,6 +147,7 @@ private:
 
     bool receive(std::string_view piece) {
         heard_ = true;
+        windowBytes_ += piece.size();
         curl_off_t length = 0;
         curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         const auto announced = static_cast<std::size_t>(std::max<curl_off_t>(length, 0));
@@ -173,6 +185,9 @@ private:
     std::array<char, CURL_ERROR_SIZE> curlError_{};
     bool heard_ = true;
     double silentSeconds_ = 0;
+    bool isWatched_ = false;
+    double windowSeconds_ = 0;    ///< Of the present span over which the pace is measured,
+    std::size_t windowBytes_ = 0; ///< and what came in it.
 };
 
 class CurlHttp final : public Http {

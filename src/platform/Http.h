@@ -46,6 +46,10 @@ public:
 
 struct HttpSettings {
     double stallSeconds = 30; ///< A request that receives nothing for this long, in real time, fails.
+    /// A request that receives less than `leastBytesPerSecond` over any `slowSeconds` of real time fails as a stall
+    /// does: a drip of a byte now and then would otherwise hold a lesson up for days.
+    double slowSeconds = 60;
+    std::size_t leastBytesPerSecond = 1024;
     std::size_t maxBodyBytes = std::size_t{512} << 20;
 };
 

@@ -82,6 +82,15 @@ TEST_F(Downloads, SlowDripReportsProgressAndIsNoStall) {
     EXPECT_EQ(*progress.rbegin(), 1);
 }
 
+TEST_F(Downloads, ADripFarBelowTheFloorFailsAsAStallDoes) {
+    http = openHttp({.stallSeconds = 0.5, .slowSeconds = 0.3, .leastBytesPerSecond = 1000});
+    alwaysReply({.body = bundle, .dripBytes = 1, .dripSeconds = 0.02});
+    const HttpResponse response = fetch(server.url());
+    EXPECT_EQ(response.state, State::Failed);
+    EXPECT_THAT(response.error, HasSubstr("too slow"));
+    EXPECT_EQ(response.body, "");
+}
+
 TEST_F(Downloads, FollowsARedirect) {
     server.setHandler([](const std::string& target, Reply& reply) {
         if (target == "/moved") {
