@@ -126,6 +126,16 @@ TEST_F(Limits, ABundleWhoseIndexIsABombIsRefused) {
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("nested too deeply")));
 }
 
+TEST_F(Limits, AGraphicFarLargerThanTheStageCostsNoMoreThanOneThatCoversIt) {
+    open("Scene", R"({"name": "Canvas", "Canvas": {}, "children": [
+        {"name": "a", "Polyline": {"points": [[0, 0]], "width": 1e9}},
+        {"name": "b", "Polyline": {"points": [[-1e9, 0], [1e9, 1]], "width": 1e9}}]})");
+    const support::Cost cost = support::costOf([] { renderer().draw(); });
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+    EXPECT_TRUE(cost.isBearable()) << cost;
+    RecordProperty("cost", testing::PrintToString(cost));
+}
+
 TEST_F(Limits, ABundleIndexThatWouldUnpackBeyondItsLimitIsRefusedBeforeUnpacking) {
     const std::string bomb = platform::writeArchive({{"bundle.json", std::string(std::size_t{100} << 20, ' ')}});
     const support::Cost cost = support::costOf([&] { EXPECT_FALSE(Bundle::openBytes("bomb", bomb)); });
