@@ -75,9 +75,10 @@ void checkEntryCount(std::string_view file, std::size_t maxEntries) {
     constexpr std::size_t kLargeEndBytes = 56;
     constexpr std::size_t kLeastEntryBytes = 46; ///< Of an entry in the directory, whose name is empty.
     constexpr std::size_t kLongestComment = 0xffff;
-    const std::size_t searched = std::min(file.size(), kEndBytes + kLongestComment);
-    const std::size_t end = file.rfind(kEnd);
-    if (end == std::string_view::npos || end < file.size() - searched || end + kEndBytes > file.size()) {
+    const std::size_t searchedFrom = file.size() - std::min(file.size(), kEndBytes + kLongestComment);
+    const std::size_t found = file.substr(searchedFrom).rfind(kEnd);
+    const std::size_t end = searchedFrom + found;
+    if (found == std::string_view::npos || end + kEndBytes > file.size()) {
         return;
     }
     std::uint64_t entries = littleEndian(file, end + 10, 2);

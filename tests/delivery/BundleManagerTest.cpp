@@ -1,6 +1,7 @@
 #include "platform/Archive.h"
 #include "platform/Files.h"
 #include "server/SampleServer.h"
+#include "support/Cost.h"
 #include "support/Playtest.h"
 
 namespace lessons {
@@ -43,14 +44,15 @@ TEST(BundleManager, AStoredBundleThatCannotBeEnteredIsFetchedAnewNextTime) {
     for (const auto& [index, error] : cases) {
         SCOPED_TRACE(index);
         const platform::TemporaryFolder storage;
-        Playtest child({.storage = storage.path()});
+        const FrameTimer timer;
+        Playtest child(timer.options({.storage = storage.path()}));
         const std::string broken =
             platform::writeArchive({{"bundle.json", index}, {"Scenes/Animals.json", R"({"nodes": [{"name": 3}]})"}});
         child.server().setHandler([&broken](const std::string&, server::Reply& reply) { reply.body = broken; });
         child.expectError(error);
         child.expectError("the lesson cannot be loaded");
-        child.call("callGame", kLesson);
-        child.wait(2);
+        const Cost cost = timer.costOf(child, [&] { child.call("callGame", kLesson); }, [] { return false; }, 120);
+        EXPECT_TRUE(cost.isBearable()) << cost;
         EXPECT_FALSE(platform::openFolder(storage.path())->exists("Linux/gamespre/Animals"));
 
         child.server().setHandler({});

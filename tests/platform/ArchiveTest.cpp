@@ -82,9 +82,9 @@ TEST(Archive, RefusesTwoEntriesOfOneName) {
 }
 
 TEST(Archive, RefusesAMillionEntriesFromItsEndBeforeReadingItsDirectory) {
-    const Bytes many = aMillionEntries();
+    Bytes many = aMillionEntries();
     const support::Cost cost = support::costOf([&] {
-        EXPECT_THAT([&] { Archive{many}; },
+        EXPECT_THAT([&] { Archive{std::move(many)}; },
                     testing::ThrowsMessage<Error>(testing::HasSubstr("more than 20000 entries")));
     });
     EXPECT_TRUE(cost.isBearable()) << cost;

@@ -150,8 +150,9 @@ TEST_F(Limits, ABundleOfTwoIndexesIsRefused) {
     for (std::size_t at = renamed.find("bundle.jsoo"); at != std::string::npos; at = renamed.find("bundle.jsoo")) {
         renamed.replace(at, 11, "bundle.json");
     }
-    EXPECT_FALSE(Bundle::openBytes("twice", renamed));
+    const support::Cost cost = support::costOf([&] { EXPECT_FALSE(Bundle::openBytes("twice", renamed)); });
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("two entries named bundle.json")));
+    EXPECT_TRUE(cost.isBearable()) << cost;
 }
 
 TEST_F(Limits, MediaShareOneRoomWhichTheirSceneGivesBack) {

@@ -130,7 +130,8 @@ TEST(GameManager, WaitsForExactlyTheDownloadsThatItStarted) {
 }
 
 TEST(GameManager, ADrawingAmongTheMediaIsLeftOutAndTheQuizStarts) {
-    Playtest child;
+    const FrameTimer timer;
+    Playtest child(timer.options());
     child.server().setHandler([](const std::string& target, server::Reply& reply) {
         // Drawn with dashes this short, the system's reader would never return.
         constexpr const char* kEndlessDashes = "<svg width='9' height='9'><path d='M0 0L9 9' stroke='#000' "
@@ -139,9 +140,11 @@ TEST(GameManager, ADrawingAmongTheMediaIsLeftOutAndTheQuizStarts) {
                      asksForDocument(target) ? R"({"Ctype": 2, "ImageBg": "/Uploads/dashes.svg"})" : kEndlessDashes};
     });
     child.expectError("SVG drawing, which the player does not show");
-    child.call("LoadGame", "2");
-    child.until("scene GameMemory", 3);
+    const Cost cost =
+        timer.costOf(child, [&] { child.call("LoadGame", "2"); }, [&] { return !child.sees("LoadingMenu"); });
     EXPECT_FALSE(child.sees("LoadingMenu"));
+    EXPECT_TRUE(cost.isBearable()) << cost;
+    RecordProperty("cost", testing::PrintToString(cost));
 }
 
 TEST(GameManager, AnUnknownTypeLoadsNoSceneAndAnIdThatIsNoNumberChangesNothing) {
