@@ -23,16 +23,6 @@ constexpr std::size_t kSniffedBytes = std::size_t{64} << 10;
 constexpr std::string_view kDensityChunk = "dnSt";
 constexpr int kMostDensity = 8;
 
-PixelSize checkedSize(double width, double height) {
-    if (!(width > 0 && height > 0)) {
-        throw Error("the picture has no size");
-    }
-    if (width > kMaxPictureSide || height > kMaxPictureSide || width * height > kMaxPicturePixels) {
-        throw Error("the picture is too large");
-    }
-    return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
-}
-
 std::uint32_t bigEndian(std::string_view file, std::size_t offset, std::size_t length) {
     if (offset + length > file.size()) {
         throw Error("the picture is cut short");
@@ -51,7 +41,7 @@ PixelSize pngSize(std::string_view file) {
     constexpr std::size_t kChunkName = 12;
     constexpr std::size_t kWidth = 16;
     constexpr std::size_t kHeight = 20;
-    const PixelSize size = checkedSize(bigEndian(file, kWidth, 4), bigEndian(file, kHeight, 4));
+    const PixelSize size = sdl::checkedSize(bigEndian(file, kWidth, 4), bigEndian(file, kHeight, 4));
     if (file.substr(kChunkName, 4) != "IHDR") {
         throw Error("the picture's header is damaged");
     }
@@ -104,7 +94,7 @@ PixelSize jpegSize(std::string_view file) {
     for (std::size_t at = kJpegSignature.size(); bigEndian(file, at, 1) == kMarker;) {
         const std::uint32_t kind = bigEndian(file, at + 1, 1);
         if (isFrameHeader(kind)) {
-            return checkedSize(bigEndian(file, at + 7, 2), bigEndian(file, at + 5, 2));
+            return sdl::checkedSize(bigEndian(file, at + 7, 2), bigEndian(file, at + 5, 2));
         }
         if (!hasLength(kind)) {
             break;
@@ -112,14 +102,6 @@ PixelSize jpegSize(std::string_view file) {
         at += kind == kMarker ? 1 : 2 + bigEndian(file, at + 2, 2);
     }
     throw Error("the picture's header is damaged");
-}
-
-Picture decoded(SDL_Surface* loaded) {
-    const sdl::Surface surface(loaded);
-    if (!surface) {
-        sdl::fail("the picture does not decode");
-    }
-    return sdl::toPicture(*surface);
 }
 
 } // namespace
@@ -143,7 +125,8 @@ Picture decodePicture(std::string_view file) {
     // Left to the loaders, two threads could start them at once.
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const sdl::Owner<SDL_RWops, SDL_RWclose> stream(sdl::openStream(file));
-    return decoded(info.format == PictureFormat::Png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
+    return sdl::decoded(info.format == PictureFormat::Png ? IMG_LoadPNG_RW(stream.get())
+                                                          : IMG_LoadJPG_RW(stream.get()));
 }
 
 Bytes encodePng(const Picture& picture, int density) {

@@ -18,16 +18,6 @@ namespace {
 constexpr std::string_view kSpaces = " \t\r\n";
 constexpr std::size_t kMaxSvgBytes = std::size_t{256} << 10;
 
-PixelSize checkedSize(double width, double height) {
-    if (!(width > 0 && height > 0)) {
-        throw Error("the picture has no size");
-    }
-    if (width > kMaxPictureSide || height > kMaxPictureSide || width * height > kMaxPicturePixels) {
-        throw Error("the picture is too large");
-    }
-    return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
-}
-
 /// The opening tag of an SVG document, which holds its size.
 class SvgRoot {
 public:
@@ -49,7 +39,7 @@ public:
         height_ = width && height ? *height : viewBox[3];
     }
 
-    PixelSize naturalSize() const { return checkedSize(width_, height_); }
+    PixelSize naturalSize() const { return sdl::checkedSize(width_, height_); }
 
     /// The document with attributes added that override its own and stretch the drawing over `size`.
     std::string stretchedTo(PixelSize size) const {
@@ -123,14 +113,6 @@ void screenSvg(std::string_view file) {
     }
 }
 
-Picture decoded(SDL_Surface* loaded) {
-    const sdl::Surface surface(loaded);
-    if (!surface) {
-        sdl::fail("the picture does not decode");
-    }
-    return sdl::toPicture(*surface);
-}
-
 } // namespace
 
 bool isSvg(std::string_view file) {
@@ -144,9 +126,9 @@ PixelSize naturalSize(std::string_view file) {
 
 Picture rasterize(std::string_view file, PixelSize size) {
     screenSvg(file);
-    const std::string document = SvgRoot(file).stretchedTo(checkedSize(size.width, size.height));
+    const std::string document = SvgRoot(file).stretchedTo(sdl::checkedSize(size.width, size.height));
     const sdl::Owner<SDL_RWops, SDL_RWclose> stream(sdl::openStream(document));
-    Picture picture = decoded(IMG_LoadSizedSVG_RW(stream.get(), size.width, size.height));
+    Picture picture = sdl::decoded(IMG_LoadSizedSVG_RW(stream.get(), size.width, size.height));
     if (picture.size != size) {
         throw Error("the picture has more than one size");
     }
