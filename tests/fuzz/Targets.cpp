@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "minigames/quiz/GameManager.h"
 #include "platform/Services.h"
 #include "playtest/Driver.h"
 
@@ -15,6 +16,9 @@ using namespace engine;
 using namespace std::string_literals;
 
 namespace {
+
+/// Enough for the media of the longest document, a few at a time.
+constexpr int kMostLoadingFrames = 3000;
 
 /// Pictures are drawn at the size they are shown, so a small display keeps a run short.
 constexpr platform::PixelSize kDisplaySize{160, 90};
@@ -132,6 +136,15 @@ Errors playQuiz(std::string_view json) {
         machineWith([json](platform::Services& services) { services.http = std::make_shared<QuizService>(json); }));
     child.call("LoadGame", "1");
     child.frames(10);
+    // Media come a few at a time, each in a frame or two; a document that is refused is asked for again, and waited for
+    // no longer.
+    const auto isFetchingMedia = [] {
+        const auto games = lessons::GameManager::I;
+        return games && games->totalFiles > games->fileLoaded;
+    };
+    for (int frame = 0; frame < kMostLoadingFrames && child.sees("LoadingMenu") && isFetchingMedia(); ++frame) {
+        child.frames();
+    }
     if (!child.sees("LoadingMenu")) {
         mashAndDraw(child, 4, 2);
     }
