@@ -27,9 +27,10 @@ Routine commit(std::unique_ptr<platform::FileWriter> writer, std::string& failur
             return std::string(error.what());
         }
     });
-    while (!committing.isDone()) {
+    // However quick the work, a simulated clock finds it done only in the next frame.
+    do {
         co_await nextFrame();
-    }
+    } while (!committing.isDone());
     failure = committing.take();
 }
 

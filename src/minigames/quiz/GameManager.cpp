@@ -169,9 +169,10 @@ Routine GameManager::GetJsonString(int id) {
             // A long document takes longer to read than a frame lasts.
             InBackground<std::variant<JsonGame, std::string>> reading(
                 [text = request.takeBody()] { return readDocument(text); });
-            while (!reading.isDone()) {
+            // However quick the reading, a simulated clock finds it done only in the next frame.
+            do {
                 co_await nextFrame();
-            }
+            } while (!reading.isDone());
             auto read = reading.take();
             if (auto* game = std::get_if<JsonGame>(&read)) {
                 JsonGameThenParse = std::move(*game);
