@@ -81,6 +81,8 @@ TEST_P(WordTap, RightTapsFillTheSlotAndTheReviewRepeatsEveryQuestionInTurn) {
         child.wait(0.5F);
         asked.push_back(word);
         EXPECT_EQ(child.textOf("Slot"), ".......");
+        EXPECT_EQ(child.textOf("Prompt").find('_'), std::string::npos)
+            << "the slot after the prompt is its only gap: " << child.textOf("Prompt");
         for (const std::string& button : child.find<WordTapLesson>().words) {
             if (i == 0) {
                 places[button] = placeOf(child, button);
