@@ -297,6 +297,41 @@ TEST(Movers0211, TwoChosenSentencesHaveASoundAndALabel) {
     EXPECT_EQ(child.countOf("sound Look at her!"), 2) << "once asked and once reviewed";
 }
 
+TEST(Movers0211, TheCatStandsStillUntilAHeldPictureIsDone) {
+    {
+        Playtest plain(kDoing);
+        plain.tap("start");
+        nextTap(plain);
+        EXPECT_EQ(plain.get<Animator>("Cat").state(), "catWhite");
+        EXPECT_FALSE(catTalks(plain)) << "without a DelayScene the cat never talks";
+    }
+
+    auto child = Playtest::fixture(R"(
+- use: theme/steps/word-tap
+  controller: Movers02_11
+  title: What are they doing?
+  lesson: Movers02_11.
+  cat: true
+  holds: true
+  commands: Movers02_11.StartersEventClick
+  answerClick: Movers02_11.StartersClick
+  questions:
+    - {prompt: "Look at the girl. She is", word: reading, picture: "emoji:open-book"}
+    - {prompt: "Look at the boy. He is", word: swimming, picture: "emoji:person-swimming"}
+)");
+    child.tap("start");
+    const std::string word = nextTap(child);
+    EXPECT_FALSE(catTalks(child));
+    child.wait(4);
+    child.tap(word);
+    EXPECT_TRUE(catTalks(child)) << "a right tap sets it talking, until 3.5 s into a question";
+    child.awaitTurn();
+    const float asked = child.now();
+    EXPECT_TRUE(catTalks(child));
+    child.until([&] { return !catTalks(child); });
+    EXPECT_NEAR(child.now() - asked, 3.5F, kStepSlack);
+}
+
 TEST(Movers0211, ThreeButtonModeDealsTheRightWordAndTwoOthersAndATapOnNoWordIsSilent) {
     auto child = Playtest::fixture(R"(
 - use: theme/steps/word-tap
