@@ -297,6 +297,21 @@ TEST(Movers0211, TwoChosenSentencesHaveASoundAndALabel) {
     EXPECT_EQ(child.countOf("sound Look at her!"), 2) << "once asked and once reviewed";
 }
 
+/// The doing lesson with its cat, whose pictures a `DelayScene` holds back, and with these further lines.
+Playtest heldDoing(std::string_view more) {
+    return Playtest::fixture(concat(R"(
+- use: theme/steps/word-tap
+  controller: Movers02_11
+  title: What are they doing?
+  lesson: Movers02_11.
+  cat: true
+  holds: true
+  commands: Movers02_11.StartersEventClick
+  answerClick: Movers02_11.StartersClick
+)",
+                                    more));
+}
+
 TEST(Movers0211, TheCatStandsStillUntilAHeldPictureIsDone) {
     {
         Playtest plain(kDoing);
@@ -306,16 +321,7 @@ TEST(Movers0211, TheCatStandsStillUntilAHeldPictureIsDone) {
         EXPECT_FALSE(catTalks(plain)) << "without a DelayScene the cat never talks";
     }
 
-    auto child = Playtest::fixture(R"(
-- use: theme/steps/word-tap
-  controller: Movers02_11
-  title: What are they doing?
-  lesson: Movers02_11.
-  cat: true
-  holds: true
-  commands: Movers02_11.StartersEventClick
-  answerClick: Movers02_11.StartersClick
-  questions:
+    auto child = heldDoing(R"(  questions:
     - {prompt: "Look at the girl. She is", word: reading, picture: "emoji:open-book"}
     - {prompt: "Look at the boy. He is", word: swimming, picture: "emoji:person-swimming"}
 )");
@@ -333,16 +339,7 @@ TEST(Movers0211, TheCatStandsStillUntilAHeldPictureIsDone) {
 }
 
 TEST(Movers0211, ThreeButtonModeDealsTheRightWordAndTwoOthersAndATapOnNoWordIsSilent) {
-    auto child = Playtest::fixture(R"(
-- use: theme/steps/word-tap
-  controller: Movers02_11
-  title: What are they doing?
-  lesson: Movers02_11.
-  cat: true
-  holds: true
-  commands: Movers02_11.StartersEventClick
-  answerClick: Movers02_11.StartersClick
-  settings: {isChoin: true, sceneEnd: [Ending/*]}
+    auto child = heldDoing(R"(  settings: {isChoin: true, sceneEnd: [Ending/*]}
   questions:
     - {prompt: "She is ____ a book.", word: reading, picture: "emoji:open-book"}
     - {prompt: "He is ____ in the sea.", word: swimming, picture: "emoji:person-swimming"}
