@@ -9,6 +9,23 @@
 
 namespace support {
 
+// The address sanitizer keeps freed memory aside for a while and slows every call, so under it a peak says nothing and
+// a frame takes a few times as long.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SUPPORT_UNDER_ADDRESS_SANITIZER 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define SUPPORT_UNDER_ADDRESS_SANITIZER 1
+#endif
+#ifdef SUPPORT_UNDER_ADDRESS_SANITIZER
+inline constexpr bool kMeasuresMemory = false;
+inline constexpr double kSlowdown = 3;
+#else
+inline constexpr bool kMeasuresMemory = true;
+inline constexpr double kSlowdown = 1;
+#endif
+
 /// A line of /proc/self/status, such as "VmHWM:", in MiB.
 inline double statusMiB(const std::string& field) {
     std::ifstream status("/proc/self/status");
@@ -27,7 +44,7 @@ struct Cost {
     double peakRiseMiB = 0;
 
     /// What the player may spend on refusing hostile or broken content.
-    bool isBearable() const { return longestFrameMs <= 50 && peakRiseMiB <= 64; }
+    bool isBearable() const { return longestFrameMs <= 50 * kSlowdown && peakRiseMiB <= 64; }
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Cost& cost) {
@@ -40,7 +57,8 @@ class PeakWatch {
 public:
     PeakWatch() : before_((std::ofstream("/proc/self/clear_refs") << "5", statusMiB("VmRSS:"))) {}
 
-    double riseMiB() const { return statusMiB("VmHWM:") - before_; }
+    /// Nothing where memory cannot be measured.
+    double riseMiB() const { return kMeasuresMemory ? statusMiB("VmHWM:") - before_ : 0; }
 
 private:
     double before_;
