@@ -9,6 +9,15 @@ using testing::IsEmpty;
 constexpr const char* kAnimals = "gamemv1_Movers0110";
 constexpr int kQuestions = 4;
 
+/// Whether the middle of the node stands clear of the picture on a landed card, by most of a star's width.
+bool keepsClearOf(const Node& node, const Node& card) {
+    const Node& picture = card.child(1);
+    constexpr float kClear = 26;
+    const Vec3 apart = (node.position() - picture.position()) / card.worldScale().x;
+    const float reach = picture.size().x / 2 + kClear;
+    return std::abs(apart.x) >= reach || std::abs(apart.y) >= reach;
+}
+
 bool hasAnswered(Playtest& child) {
     return child.node("Answerer").localScale().x > 0.05F;
 }
@@ -31,7 +40,10 @@ TEST(QuestionAnswer, TheAnswerFollowsByItselfAndTheEndOnlyOffersAReplay) {
         EXPECT_EQ(child.sounds().back(), thing + " answer") << "every tap reads the answer";
         EXPECT_NEAR(child.until("sound effect"), 2, kStepSlack);
         EXPECT_EQ(child.sounds().back(), thing + " answer");
-        EXPECT_TRUE(child.sees(thing + " place/Spot/Star"));
+        EXPECT_TRUE(child.sees(thing + " place/Shine/Star"));
+        EXPECT_TRUE(keepsClearOf(child.node("Star"), child.node("Things/" + thing))) << "the star hides " << thing;
+        EXPECT_TRUE(keepsClearOf(child.node("Mark/Right"), child.node("Things/" + thing)))
+            << "the mark hides " << thing;
         EXPECT_NEAR(child.until([&] { return !child.sees("Things/" + thing); }), 2, kStepSlack);
         if (i + 1 < kQuestions) {
             EXPECT_NEAR(child.awaitTurn(), 1, kStepSlack);
@@ -60,7 +72,7 @@ TEST(QuestionAnswer, TheSecondMissSendsTheThingThereAndTheEndSaysTryAgain) {
     EXPECT_NEAR(child.until("sound yes"), 3, kStepSlack);
     EXPECT_NEAR(child.until("sound " + thing + " answer"), 2, kStepSlack);
     EXPECT_EQ(child.countOf("sound effect"), sweeps) << "a thing given away lands in silence";
-    EXPECT_TRUE(child.sees(thing + " place/Spot/Star"));
+    EXPECT_TRUE(child.sees(thing + " place/Shine/Star"));
     EXPECT_NEAR(child.awaitTurn(), 3, kStepSlack);
 
     for (int i = 1; i < kQuestions; ++i) {
