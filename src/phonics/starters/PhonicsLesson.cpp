@@ -71,7 +71,11 @@ void PhonicsLesson::PlayGame() {
     }
     _countFail = 0;
     restoreActive();
-    after(secondsOf(pace_.beforeOpening), [this] { openTurn(); });
+    after(secondsOf(pace_.beforeOpening), [this, turn = _count] {
+        if (turn == _count) {
+            openTurn();
+        }
+    });
 }
 
 void PhonicsLesson::restoreActive() {
@@ -134,7 +138,9 @@ void PhonicsLesson::markAnswer(const Node& item, bool isRight) {
 
 void PhonicsLesson::checkBonus(int bonus) {
     percent = static_cast<float>(bonus) / static_cast<float>(cardCount()) * 100;
-    logInfo(percent);
+    if (pace_.logsScores) {
+        logInfo(percent);
+    }
     const auto passed = std::ranges::count_if(kStarThresholds, [this](float threshold) { return percent > threshold; });
     if (passed > 0) {
         lightStar(static_cast<int>(passed) - 1);

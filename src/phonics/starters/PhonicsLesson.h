@@ -12,6 +12,7 @@ struct PhonicsPace {
     LessonWait beforeWordLoop = {.seconds = 1, .timeDelays = 0.5F}; ///< Also from the start; none runs it at once.
     float wordPeriod = 4;
     bool logsPercent = false;                    ///< Writes the last percentage to the log as the lesson ends.
+    bool logsScores = true;                      ///< Writes each percentage to the log as it is worked out.
     LessonWait beforeOpening = {.timePlays = 1}; ///< How long a turn stays parked.
     LessonWait betweenTurns = {.timeDelays = 1}; ///< Also before the end.
 
@@ -57,7 +58,7 @@ protected:
     virtual void PlayGame();
     /// Shows every picture, and parks it with its card.
     virtual void restoreActive();
-    /// Opens the input and calls `setPosGame`.
+    /// Opens the input and calls `setPosGame`. Not called for a turn that has already ended.
     virtual void openTurn();
     virtual void setPosGame() = 0;
     /// What the word loop does while the input is open.

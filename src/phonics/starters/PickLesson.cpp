@@ -22,7 +22,14 @@ List<int> PickLesson::drawTurnWords() const {
 }
 
 void PickLesson::openTurn() {
-    PhonicsLesson::openTurn();
+    if (turn_ == Turn::kWon) {
+        return;
+    }
+    if (turn_ == Turn::kJudging) {
+        setPosGame();
+    } else {
+        PhonicsLesson::openTurn();
+    }
     if (picks_.cueWhileOpen) {
         showCue(question(), true);
         playCue(question(), "none");
@@ -75,6 +82,7 @@ void PickLesson::CheckOnItemGame(Node& item) {
         return;
     }
     closeInput();
+    turn_ = Turn::kJudging;
     if (picks_.ownSoundAfter >= 0) {
         after(picks_.ownSoundAfter, [tapped = Ref<Node>(item)] {
             tapped->show();
@@ -84,6 +92,9 @@ void PickLesson::CheckOnItemGame(Node& item) {
         });
     }
     const bool right = isRight(item);
+    if (right) {
+        turn_ = Turn::kWon;
+    }
     markAnswer(item, right);
     right ? pickRight(item) : pickWrong(item);
 }
@@ -120,9 +131,19 @@ void PickLesson::retry() {
     checkFail();
 }
 
+void PickLesson::changeScene() {
+    turn_ = Turn::kOpen;
+    PhonicsLesson::changeScene();
+}
+
 void PickLesson::checkFail() {
     if (_countFail < FAILMAX) {
-        openInputAfter(secondsOf(picks_.retryToInput));
+        after(secondsOf(picks_.retryToInput), [this, turn = _count] {
+            if (turn == _count && turn_ == Turn::kJudging) {
+                turn_ = Turn::kOpen;
+                openInput();
+            }
+        });
     } else {
         after(secondsOf(picks_.retryToTurnEnd), [this] { changeScene(); });
     }

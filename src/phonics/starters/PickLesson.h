@@ -52,7 +52,10 @@ protected:
     explicit PickLesson(const PhonicsPace& turns = {}, const PickPace& picks = {})
         : PhonicsLesson(turns), picks_(picks) {}
 
+    /// Lays out a turn that is being judged without opening it, and skips one that is won: where the input opens before
+    /// the lay-out, a pick can come first.
     void openTurn() override;
+    void changeScene() override;
     /// Lays the turn's cards and pictures out as the pace says.
     void setPosGame() override;
     void CheckOnItemGame(Node& item) override;
@@ -72,9 +75,12 @@ protected:
     List<int> drawTurnWords() const;
 
 private:
+    enum class Turn { kOpen, kJudging, kWon };
+
     void retry();
 
     PickPace picks_;
+    Turn turn_ = Turn::kOpen;
 };
 
 } // namespace lessons
