@@ -150,20 +150,16 @@ void PhonicsLesson::checkBonus(int bonus) {
 Node& PhonicsLesson::collectPicture(float scaleInCard) {
     const int word = question();
     Node& inCard = createItem(picture(word), card(word), {}, scaleInCard);
-    endData.games.push_back(createItem(picture(word), pages()[kEndPage]->child(kCollection), {}, kLargeCopyScale));
+    Node& onBoard = createItem(picture(word), pages()[kEndPage]->child(kCollection), {}, kLargeCopyScale);
+    endData.games.push_back(onBoard);
+    for (Node* copy : {&inCard, &onBoard}) {
+        if (const auto click = copy->get<ItemClick>(); click && pace_.copiesTakeTaps) {
+            click->setEnabled(true);
+        }
+    }
     endData.contents.push_back(content().contents[word]);
     endData.clips.push_back(clips().clipOne[word]);
     return inCard;
-}
-
-Node& PhonicsLesson::createItem(const Node& a, Node& targetTransform, Vec3 PosTarget, float scale) {
-    Node& copy = a.clone(targetTransform);
-    copy.setLocalScale(scale);
-    copy.setLocalPosition(PosTarget);
-    if (const auto click = copy.get<ItemClick>()) {
-        click->setEnabled(false);
-    }
-    return copy;
 }
 
 void PhonicsLesson::labelCards(const List<std::string>& texts) {

@@ -15,6 +15,7 @@ struct PhonicsPace {
     bool logsScores = true;                      ///< Writes each percentage to the log as it is worked out.
     LessonWait beforeOpening = {.timePlays = 1}; ///< How long a turn stays parked.
     LessonWait betweenTurns = {.timeDelays = 1}; ///< Also before the end.
+    bool copiesTakeTaps = false;                 ///< The copies of a collected picture keep its tap.
 
     /// Of a lesson whose word stays written on its card: quick turn changes, and the share logged at the end.
     static constexpr PhonicsPace wordStays(LessonWait beforeWordLoop) {
@@ -86,10 +87,9 @@ protected:
     void clearMark() { itemGame(kMarker).get<Animator>()->play("none"); }
     void addScore() { checkBonus(++score); }
     void lightStar(int star) { itemGame(kStarRow).child(star).get<Animator>()->play("starWin"); }
-    /// Copies the present word's picture into its card and onto the end board. Returns the copy in the card.
+    /// Copies the present word's picture into its card and onto the end board, with `createItem`. Returns the copy in
+    /// the card.
     Node& collectPicture(float scaleInCard = kSmallCopyScale);
-    /// A copy that takes no taps.
-    virtual Node& createItem(const Node& a, Node& targetTransform, Vec3 PosTarget, float scale);
     /// Brings the present word onto its card, letter by letter, and takes the mark and the cue away. The cue's speaker
     /// is left in that state.
     void writeWord(std::string_view speaker = "none");

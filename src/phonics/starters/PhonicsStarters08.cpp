@@ -1,6 +1,5 @@
 #include "phonics/starters/PhonicsStarters08.h"
 
-#include "core/relays/ItemClick.h"
 #include "effects/grids/WordGrid.h"
 
 namespace lessons::phonics08 {
@@ -11,7 +10,8 @@ PhonicsStarters08::PhonicsStarters08()
     : PickLesson({.beforeWordLoop = {.timeDelays = 0.5F},
                   .wordPeriod = 6,
                   .logsScores = false,
-                  .betweenTurns = {config::Delay}},
+                  .betweenTurns = {config::Delay},
+                  .copiesTakeTaps = true},
                  {.flight = config::Delay,
                   .wordToTurnEnd = {config::MOVE},
                   .pickToRetry = {config::MOVE},
@@ -79,14 +79,6 @@ void PhonicsStarters08::arrive(Node& item) {
 void PhonicsStarters08::showWord(Node& item) {
     narrate(clips().clipOne[question()]);
     PickLesson::showWord(item);
-}
-
-Node& PhonicsStarters08::createItem(const Node& a, Node& targetTransform, Vec3 PosTarget, float scale) {
-    Node& copy = PickLesson::createItem(a, targetTransform, PosTarget, scale);
-    if (const auto click = copy.get<ItemClick>()) {
-        click->setEnabled(true);
-    }
-    return copy;
 }
 
 } // namespace lessons::phonics08

@@ -21,8 +21,6 @@ private:
     void pickRight(Node& item) override;
     void arrive(Node& item) override;
     void showWord(Node& item) override;
-    /// The copy keeps its tap, which is judged as a wrong pick.
-    Node& createItem(const Node& a, Node& targetTransform, Vec3 PosTarget, float scale) override;
 
     /// The present word's letter in lower case; empty, and logged, when the scene gives none.
     std::string letter() const;

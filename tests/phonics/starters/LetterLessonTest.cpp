@@ -56,6 +56,7 @@ TEST(PhonicsLesson, TheRightLetterFliesIntoTheCardWhichSaysAndKeepsTheWord) {
         child.tap(letterOf(word));
         EXPECT_NEAR(child.until([&] { return card.childCount() == copies + 1; }), 0.5, kFrame);
         EXPECT_FALSE(child.node(letterOf(word)).isShown());
+        EXPECT_TRUE(card.child(copies).get<ItemClick>()->isEnabled()) << "a copy keeps its tap, judged as a miss";
         EXPECT_NEAR(child.until(concat("sound ", word)), 0.5, kFrame) << "the word is said as it is written";
         EXPECT_EQ(labelOf(card), word);
         EXPECT_FALSE(showsCue(card));

@@ -78,6 +78,7 @@ TEST_P(QuickPicks, RightPicksKeepTheirTimesAndTheWordsStayOnTheirCards) {
 
         EXPECT_NEAR(child.until([&] { return card.childCount() == copies + 1; }), road.landing, kFrame);
         EXPECT_EQ(picture.isShown(), road.restsOnCard);
+        EXPECT_FALSE(card.child(copies).get<ItemClick>()->isEnabled());
         child.until([&] { return card.child(1).child(0).get<Label>()->text() == word && !showsCue(card); });
         EXPECT_NEAR(child.now() - tapped, road.written, kFrame);
         EXPECT_FALSE(picture.isShown());

@@ -40,7 +40,7 @@ void PopUpEnd::describe(Schema& schema) {
 
 void PopUpEnd::ShowPop(const std::string& text) {
     showText->setText(text);
-    GapSentenceLesson::fadeInTwice(PopUpMove);
+    WordButtonLesson::fadeInTwice(PopUpMove);
 }
 
 } // namespace lessons::movers0104
