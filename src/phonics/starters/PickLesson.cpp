@@ -61,6 +61,10 @@ void PickLesson::setPosGame() {
         break;
     }
     case PickPace::Layout::kOneCard:
+        if (row < 2) {
+            logError("the word's card needs a middle slot, and the scene has ", row, " card slots");
+            return;
+        }
         for (int i = 0; i < row; ++i) {
             flyToSlot(picture(words[i]), row + slots[i]);
         }

@@ -121,6 +121,7 @@ TEST_P(QuickPicks, MissesReopenTheTurnUntilTheLimitAndTheHostIsToldAnyway) {
                 EXPECT_NEAR(child.now() - tapped, miss < 2 ? road.reopened : road.nextAfterLoss, kFrame);
             }
         }
+        EXPECT_TRUE(showsCue(card)) << "nothing hides the cue of a missed word";
         EXPECT_EQ(card.child(1).child(0).get<Label>()->text(), road.id == kRoads[1].id ? word : "")
             << "a missed word is not written";
     }
@@ -132,24 +133,31 @@ TEST_P(QuickPicks, MissesReopenTheTurnUntilTheLimitAndTheHostIsToldAnyway) {
 }
 
 TEST(PhonicsLesson, ATurnThatTheSceneCannotLayOutIsLoggedAndLeftEmpty) {
-    const std::pair<const char*, const char*> kBroken[] = {
-        {"Numbers: [0, 1]", "two words besides its own"},
-        {"Numbers: [0, 1, 7]", "a card or a picture"},
-        {"MAXITEM: 10", "lacks slot"},
+    struct Broken {
+        const char* controller;
+        const char* settings;
+        const char* error;
     };
-    for (const auto& [settings, error] : kBroken) {
+    const Broken kBroken[] = {
+        {"PhonicsStarters11", "Numbers: [0, 1]", "two words besides its own"},
+        {"PhonicsStarters11", "Numbers: [0, 1, 7]", "a card or a picture"},
+        {"PhonicsStarters11", "MAXITEM: 10", "lacks slot"},
+        {"PhonicsStarters07", "MAXITEM: 2", "needs a middle slot"},
+    };
+    for (const Broken& broken : kBroken) {
         Playtest child = Playtest::fixture(concat(R"(
 - use: theme/phonics/card-lesson
-  controller: PhonicsStarters11
+  controller: )",
+                                                  broken.controller, R"(
   title: Bus, sun, duck
   words: [bus, sun, duck]
   settings: {)",
-                                                  settings, "}\n"));
-        child.expectError(error);
+                                                  broken.settings, "}\n"));
+        child.expectError(broken.error);
         child.tap("start");
         child.awaitTurn();
         child.wait(3);
-        EXPECT_EQ(picturesOnStage(child).count(), 0) << settings;
+        EXPECT_EQ(picturesOnStage(child).count(), 0) << broken.settings;
     }
 }
 
