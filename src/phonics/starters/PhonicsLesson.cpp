@@ -37,13 +37,22 @@ void PhonicsLesson::OnEventEffect(const std::string& name) {
     playFromBank(*sounds(), clips(), ShuffleArray::dict(), name);
 }
 
+void PhonicsLesson::onCreate() {
+    ItemEventLesson::onCreate();
+    if (pace_.setsUpAtCreation) {
+        beginSetup();
+    }
+}
+
 void PhonicsLesson::startBegin() {
     drawOrder();
     if (const auto decoration = get<EffectChange>()) {
         decoration->activeEffect();
     }
     openPlayPage();
-    beginSetup();
+    if (!pace_.setsUpAtCreation) {
+        beginSetup();
+    }
     after(secondsOf(pace_.beforeFirstTurn), [this] { PlayGame(); });
     if (const float wordLoop = secondsOf(pace_.beforeWordLoop); wordLoop > 0) {
         performAfter("readSoundLoop", wordLoop);
@@ -147,10 +156,10 @@ void PhonicsLesson::checkBonus(int bonus) {
     }
 }
 
-Node& PhonicsLesson::collectPicture(float scaleInCard) {
+Node& PhonicsLesson::collectPicture(const Node& original, float scaleInCard) {
     const int word = question();
-    Node& inCard = createItem(picture(word), card(word), {}, scaleInCard);
-    Node& onBoard = createItem(picture(word), pages()[kEndPage]->child(kCollection), {}, kLargeCopyScale);
+    Node& inCard = createItem(original, card(word), {}, scaleInCard);
+    Node& onBoard = createItem(original, pages()[kEndPage]->child(kCollection), {}, kLargeCopyScale);
     endData.games.push_back(onBoard);
     for (Node* copy : {&inCard, &onBoard}) {
         if (const auto click = copy->get<ItemClick>(); click && pace_.copiesTakeTaps) {

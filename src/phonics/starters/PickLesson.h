@@ -22,6 +22,7 @@ struct PickPace {
     bool cueWhileOpen = false;    ///< The word's card shows its cue while the child may answer.
     bool logsDistractors = false; ///< Writes the first other word, then the first distractor drawn, to the log.
     float ownSoundAfter = -1;     ///< After a judged pick, when the tapped picture sounds its own clip; never below 0.
+    bool ownSoundShows = true;    ///< The tapped picture comes back as it sounds; otherwise a hidden one stays silent.
     bool hidesOnArrival = true;   ///< Otherwise the picture rests on its card until the word is written.
     const char* speakerAtWord = "none"; ///< The state that the card's speaker plays as the word is written.
 
