@@ -41,16 +41,18 @@ void WrittenWordLesson::arrive(Node& item) {
 }
 
 void WrittenWordLesson::showWritten(int word, bool written) {
-    if (!content().image.hasIndex(word) || picture(word).childCount() == 0 || !picture(word).child(0).get<Label>()) {
+    const Ref<Label> label = content().image.hasIndex(word) && picture(word).childCount() > 0
+                                 ? picture(word).child(0).findBelow<Label>(Search::All)
+                                 : Ref<Label>();
+    if (!label) {
         logError("picture ", word, " has no text to write its word in");
         return;
     }
     Node& shown = picture(word);
     shown.get<Image>()->setEnabled(!written);
-    Node& text = shown.child(0);
-    text.setShown(written);
+    shown.child(0).setShown(written);
     if (const auto click = shown.get<ItemClick>()) {
-        text.get<Label>()->setText(click->id);
+        label->setText(click->id);
     }
 }
 

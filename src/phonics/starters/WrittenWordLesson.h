@@ -4,9 +4,10 @@
 
 namespace lessons {
 
-/// A pick lesson whose pictures play as their written words: each picture's first child is a text, shown while its own
-/// graphic is off. A right word shows its picture again as it lands, so that its copies are pictures. The lesson
-/// hides `ItemGame[3]` as a turn begins and puts it on the card of a word that lands; the scene decides what it shows.
+/// A pick lesson whose pictures play as their written words: each picture's first child is, or holds, a text, shown
+/// while the picture's own graphic is off. A right word shows its picture again as it lands, so that its copies are
+/// pictures. The lesson hides `ItemGame[3]` as a turn begins and puts it on the card of a word that lands; the scene
+/// decides what it shows.
 class WrittenWordLesson : public PickLesson {
 protected:
     static constexpr int kCardMark = kParkPoint + 1;

@@ -53,12 +53,9 @@ TEST(DealLesson, RightPicksFillTheCardsUntilTheEndEmptiesThem) {
     EXPECT_NEAR(child.awaitTurn(), 4.5, kFrame);
     std::vector<std::string> asked;
     for (int turn = 0; turn < 4; ++turn) {
+        asked.push_back(turn == 0 ? firstWord(child, kWords) : listen(child, kWords));
         if (turn == 0) {
-            child.until([&] { return !child.sounds().empty() && kWords.contains(child.sounds().back()); });
             EXPECT_NEAR(child.now() - started, 8, kFrame) << "the first tick of the word loop is silent";
-            asked.push_back(child.sounds().back());
-        } else {
-            asked.push_back(listen(child, kWords));
         }
         const std::string& word = asked.back();
         Node& card = cardOf(child, word, kWords);
