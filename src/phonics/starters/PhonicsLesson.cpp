@@ -117,15 +117,22 @@ void PhonicsLesson::readSoundLoop() {
 }
 
 bool PhonicsLesson::hasItems(const List<int>& words, int slot) const {
-    const int pictures = content().image.count();
     const bool slotsFit = slotsPerRow() > 0 && slotsPerRow() <= std::min(cardCount(), 3) &&
-                          MAXITEM - slotsPerRow() <= pictures && slot >= 0 && slot < MAXITEM;
-    const bool wordsFit =
-        std::ranges::all_of(words, [&](int word) { return word >= 0 && word < cardCount() && word < pictures; });
-    if (!slotsFit || !wordsFit) {
-        logError("the scene lacks slot ", slot, " of ", MAXITEM, ", or a card or a picture of a word of its turn");
+                          MAXITEM - slotsPerRow() <= content().image.count() && slot >= 0 && slot < MAXITEM;
+    if (!slotsFit) {
+        logError("the scene lacks slot ", slot, " of ", MAXITEM);
     }
-    return slotsFit && wordsFit;
+    return slotsFit && hasWords(words);
+}
+
+bool PhonicsLesson::hasWords(const List<int>& words) const {
+    const int pictures = content().image.count();
+    const bool fit =
+        std::ranges::all_of(words, [&](int word) { return word >= 0 && word < cardCount() && word < pictures; });
+    if (!fit) {
+        logError("the scene lacks a card or a picture of a word of its turn");
+    }
+    return fit;
 }
 
 void PhonicsLesson::sayWord() {

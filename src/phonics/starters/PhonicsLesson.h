@@ -79,6 +79,8 @@ protected:
     int slotsPerRow() const { return MAXITEM / 2; }
     /// Whether these words have a card and a picture, and the table has that slot. Logs what the scene lacks.
     bool hasItems(const List<int>& words, int slot) const;
+    /// Whether these words have a card and a picture. Logs what the scene lacks.
+    bool hasWords(const List<int>& words) const;
     float secondsOf(LessonWait wait) const { return wait.inSeconds(TIMEDELAY, TIMEPPLAY); }
 
     void flyToSlot(Node& item, int slot);

@@ -22,7 +22,7 @@ List<int> PickLesson::drawTurnWords() const {
 }
 
 void PickLesson::openTurn() {
-    if (turn_ == Turn::kWon) {
+    if (turn_ == Turn::kWon || !hasWords({question()})) {
         return;
     }
     if (turn_ == Turn::kJudging) {

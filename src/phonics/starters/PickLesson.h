@@ -54,7 +54,7 @@ protected:
         : PhonicsLesson(turns), picks_(picks) {}
 
     /// Lays out a turn that is being judged without opening it, and skips one that is won: where the input opens before
-    /// the lay-out, a pick can come first.
+    /// the lay-out, a pick can come first. A turn whose word has no card or picture is logged and not opened.
     void openTurn() override;
     void changeScene() override;
     /// Lays the turn's cards and pictures out as the pace says.

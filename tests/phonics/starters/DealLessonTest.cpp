@@ -131,5 +131,25 @@ TEST(DealLesson, MissesSayTheTappedWordAndTheLimitEndsTheTurnWithNothingWritten)
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
 }
 
+TEST(DealLesson, AWordWithoutACardIsLoggedAndItsTurnIsNotOpened) {
+    Playtest child = Playtest::fixture(R"(
+- use: theme/phonics/card-lesson
+  controller: PhonicsStarters01
+  title: Cat, dog, fish
+  words: [cat, dog, fish]
+  wordLists: {contents: [cat, dog, fish, duck]}
+  settings: {ISNORANDOM: true}
+)");
+    child.expectError("lacks a card or a picture");
+    child.tap("start");
+    for (const std::string word : {"cat", "dog", "fish"}) {
+        child.awaitTurn();
+        pick(child, word, true);
+    }
+    child.wait(20);
+    EXPECT_FALSE(ZQKEvent::Gamelock);
+    EXPECT_THAT(litStars(child), ElementsAre(0, 1, 2));
+}
+
 } // namespace
 } // namespace lessons
