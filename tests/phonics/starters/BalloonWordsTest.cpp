@@ -1,4 +1,5 @@
 #include "phonics/starters/PhonicsLesson.h"
+#include "phonics/starters/PhonicsStarters05.h"
 #include "phonics/starters/cardPlay.h"
 
 namespace lessons {
@@ -128,6 +129,35 @@ TEST(BalloonWords, MissesLeaveTheBalloonsDriftingAndTheLimitStopsThem) {
     EXPECT_EQ(child.textOf("replay"), "Play Again");
     child.wait(20);
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+}
+
+TEST(BalloonWords, ABalloonStopsOnAWholePointOfItsBoxAndSetsOffAgainAtOnce) {
+    Playtest child(kShortE);
+    Node& balloon = child.node("Pictures").child(0);
+    child.find<phonics05::PhonicsStarters05>().Fly(balloon);
+    // Each drift eases in, so that an arrival is the moment at which the balloon, at its fastest, nearly stops.
+    std::vector<float> arrivals;
+    Vec3 before = balloon.localPosition();
+    float speed = 0;
+    for (int frame = 0; frame < 3000; ++frame) {
+        child.wait(0.01F);
+        const Vec3 at = balloon.localPosition();
+        const float step = std::hypot(at.x - before.x, at.y - before.y);
+        if (speed > 1 && step < speed / 5) {
+            arrivals.push_back(child.now());
+            EXPECT_TRUE(before.x == std::round(before.x) && before.y == std::round(before.y)) << before.x;
+            EXPECT_TRUE(before.x >= -500 && before.x <= 299 && before.y >= -299 && before.y <= 200)
+                << before.x << ", " << before.y;
+        }
+        speed = step > 0 ? step : speed;
+        before = at;
+    }
+    ASSERT_GE(arrivals.size(), 5);
+    for (std::size_t i = 1; i < arrivals.size(); ++i) {
+        const float drift = arrivals[i] - arrivals[i - 1];
+        EXPECT_GE(drift, 2.5F - kFrame);
+        EXPECT_NEAR(drift * 2, std::round(drift * 2), kFrame * 2) << "drifts last 2.5, 3.5, 4.5 or 5.5 s";
+    }
 }
 
 } // namespace
