@@ -38,6 +38,7 @@ struct Lesson {
     float silhouetteFlight;               ///< In the ending.
     float sentencePause;                  ///< From a word's last arrival to the next sentence.
     bool soundsOnArrival;                 ///< In the ending, a silhouette's sound plays when it lands.
+    float bubbleGrowth;
 
     std::string scene(int number) const { return concat("scene ", name, "_s", number); }
     /// From one sentence of the ending to the next, or to the replay button.
@@ -74,6 +75,7 @@ const Lesson kG212{
     .silhouetteFlight = 0.5F,
     .sentencePause = 2.5F,
     .soundsOnArrival = false,
+    .bubbleGrowth = 0.3F,
 };
 
 const Lesson kG213{
@@ -89,6 +91,7 @@ const Lesson kG213{
     .silhouetteFlight = 0.8F,
     .sentencePause = 3,
     .soundsOnArrival = true,
+    .bubbleGrowth = 0.2F,
 };
 
 class Bedroom : public testing::TestWithParam<Lesson> {
@@ -213,6 +216,8 @@ TEST_P(Bedroom, PressesAreRefusedDuringAFlightAndTheClockStopsWithTheSentence) {
     child.until(lesson.scene(2));
     EXPECT_NEAR(child.until("sound pick"), lesson.firstPopSound, kFrame);
     const float opened = child.now() - lesson.firstPopSound;
+    child.until("Bubble/txt Click on the");
+    EXPECT_NEAR(child.until([&] { return child.node("Bubble").localScale().x >= 1; }), lesson.bubbleGrowth, kFrame);
     const Word& word = hearWord(child);
     EXPECT_NEAR(child.now() - opened, 5, kFrame);
     child.frames(2);

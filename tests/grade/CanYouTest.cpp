@@ -12,6 +12,8 @@ constexpr const char* kEmbedded = "gamesst2_G225Views";
 constexpr const char* kAsks = "Board/txt Can you ..............................?";
 constexpr float kFrame = 0.04F;
 constexpr int kQuestions = 6;
+constexpr float kBubbleGrowth = 0.2F;
+constexpr float kPictureGrowth = 0.8F;
 
 const List<std::string> kPhrases{"play the piano", "play the guitar", "play soccer",
                                  "ride a bike",    "sing a song",     "draw a picture"};
@@ -43,6 +45,11 @@ Question onScreen(const Playtest& child) {
     return question;
 }
 
+/// How long the node takes from now to reach its full size.
+float growth(Playtest& child, std::string_view name) {
+    return child.until([&] { return child.node(name).localScale().x >= 1; });
+}
+
 void expectMarkBeside(const Playtest& child, int pressed) {
     const Vec3 mark = child.node("Mark").localPosition();
     const Vec3 place = child.node(balloon(pressed)).localPosition();
@@ -50,8 +57,8 @@ void expectMarkBeside(const Playtest& child, int pressed) {
     EXPECT_NEAR(mark.y, place.y, 1) << "the balloon bobs on";
 }
 
-/// From the board's question to the answer's voice: `misses` wrong balloons first, then the right one unless the second
-/// miss has already shown it.
+/// From the board's question to the answer's bubble at its full size: `misses` wrong balloons first, then the right one
+/// unless the second miss has already shown it.
 Question playQuestion(Playtest& child, int misses) {
     const Question question = onScreen(child);
     for (int miss = 0; miss < misses; ++miss) {
@@ -76,6 +83,7 @@ Question playQuestion(Playtest& child, int misses) {
     EXPECT_EQ(child.textOf("Board"), "Can you " + phrase + " ?");
     EXPECT_NEAR(child.until(question.yes ? "sound Yes, I can." : "sound No, I can't."), 3, kFrame);
     EXPECT_EQ(child.textOf("Bubble"), question.yes ? "Yes, I can." : "No, I can't");
+    EXPECT_NEAR(growth(child, "Bubble"), kBubbleGrowth, kFrame);
     return question;
 }
 
@@ -88,7 +96,7 @@ List<Question> playAll(Playtest& child, const std::function<int(int)>& missesOf)
     for (int turn = 0; turn < kQuestions; ++turn) {
         asked.push_back(playQuestion(child, missesOf(turn)));
         if (turn + 1 < kQuestions) {
-            EXPECT_NEAR(child.until([&] { return child.textOf("Board").empty(); }), 2.5, kFrame);
+            EXPECT_NEAR(child.until([&] { return child.textOf("Board").empty(); }), 2.5 - kBubbleGrowth, kFrame);
             EXPECT_NEAR(child.until(kAsks), 1, kFrame);
         }
     }
@@ -107,7 +115,7 @@ List<Question> playAll(Playtest& child, const std::function<int(int)>& missesOf)
 void watchEnding(Playtest& child, const List<Question>& asked) {
     for (int turn = 0; turn < kQuestions; ++turn) {
         const Question& question = asked[turn];
-        EXPECT_NEAR(child.until("sound I can"), turn == 0 ? 1.5 : 2.5, kFrame);
+        EXPECT_NEAR(child.until("sound I can"), turn == 0 ? 1.5 : 2.5 - kPictureGrowth, kFrame);
         const std::string& phrase = kPhrases[question.activity];
         EXPECT_EQ(child.textOf("Bubble"), (question.yes ? "I can " : "I can't ") + phrase + ".");
         for (int earlier = 0; earlier < turn; ++earlier) {
@@ -115,6 +123,8 @@ void watchEnding(Playtest& child, const List<Question>& asked) {
         }
         const Node& shown = child.node(picture(question.activity));
         EXPECT_TRUE(shown.isShown()) << "growing in";
+        EXPECT_NEAR(growth(child, "Bubble"), kBubbleGrowth, kFrame);
+        EXPECT_NEAR(growth(child, picture(question.activity)), kPictureGrowth - kBubbleGrowth, kFrame);
         EXPECT_EQ(shown.findChild("a")->isShown(), question.yes);
         EXPECT_EQ(child.sees("replay"), turn + 1 == kQuestions);
         if (turn + 1 < kQuestions) {
@@ -130,9 +140,9 @@ TEST(CanYou, SixQuestionsThreeOfEachAnswerAndAnEndingInTheOrderAsked) {
     EXPECT_NEAR(child.until(kAsks), 2.5, kFrame);
     EXPECT_THAT(child.countOf("sound no"), 0);
     const List<Question> asked = playAll(child, [](int) { return 0; });
-    EXPECT_NEAR(child.until("scene g2_25_s3"), 2.5, kFrame);
+    EXPECT_NEAR(child.until("scene g2_25_s3"), 2.5 - kBubbleGrowth, kFrame);
     watchEnding(child, asked);
-    EXPECT_NEAR(child.until("host IDFinish"), 1.5, kFrame);
+    EXPECT_NEAR(child.until("host IDFinish"), 1.5 - kPictureGrowth, kFrame);
     child.wait(30);
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
 
@@ -160,7 +170,7 @@ TEST(CanYou, EmbeddedViewsStartAfreshOnEachReplay) {
         const int scenesLoaded = child.countOf("scene ");
         child.tap("start");
         const List<Question> asked = playAll(child, [](int) { return 0; });
-        EXPECT_NEAR(child.until([&] { return child.node("EndingView").isShown(); }), 2.5, kFrame);
+        EXPECT_NEAR(child.until([&] { return child.node("EndingView").isShown(); }), 2.5 - kBubbleGrowth, kFrame);
         EXPECT_FALSE(child.node("PlayView").isShown());
         watchEnding(child, asked);
         child.until("host IDFinish");
