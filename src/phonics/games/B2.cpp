@@ -31,12 +31,6 @@ void MainGame::startBegin() {
     after(config::MOVE, [this] { showItem(); });
 }
 
-void MainGame::setContent() {
-    MascotRoundGame::setContent();
-    shrinkAway(nodesOf(gameTexts));
-    shrinkAway(GameItems);
-}
-
 void MainGame::showItem() {
     for (const Ref<Node>& item : GameItems) {
         BrigeTween::scale(item, 1, kItemGrowthSeconds);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "phonics/games/RoundGame.h"
+#include "support/Playtest.h"
+
+// How a child plays a round game, for the tests of every member.
+namespace lessons::roundplay {
+
+constexpr float kFrame = 0.04F;
+
+inline float scaleOf(Playtest& child, std::string_view name) {
+    return child.node(name).localScale().x;
+}
+
+inline float untilGrowing(Playtest& child, std::string_view name) {
+    return child.until([&] { return child.node(name).isVisible() && scaleOf(child, name) > 0; });
+}
+
+inline void awaitGate(Playtest& child) {
+    child.until([&] { return child.find<RoundGame>().Gamelock; });
+}
+
+/// Plays a round with that many wrong taps; at `limit` the word is given up. Returns the word.
+inline std::string playRound(Playtest& child, int misses = 0, int limit = 3) {
+    awaitGate(child);
+    const std::string word = child.wordHeard();
+    for (int miss = 0; miss < misses; ++miss) {
+        awaitGate(child);
+        child.tapOtherThan(word);
+    }
+    if (misses < limit) {
+        awaitGate(child);
+        child.tap(word);
+    }
+    return word;
+}
+
+} // namespace lessons::roundplay
