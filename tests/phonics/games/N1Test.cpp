@@ -121,19 +121,5 @@ TEST(N1, MissesBringRetriesAndTheLastWordGivenUpGoesStraightToTheFinish) {
     EXPECT_NEAR(child.until("sound intro"), 0, kFrame) << "a replay opens on the play panel at once";
 }
 
-TEST(N1, AGameLeftInMidRoundDoesNotOpenTheNextOnesGate) {
-    Playtest child(kGame);
-    child.tap("start");
-    const std::string word = child.wordHeard();
-    child.call("ComBackGame");
-    child.launch(kGame);
-    child.tap("start");
-    child.wait(4);
-    EXPECT_FALSE(child.find<RoundGame>().Gamelock);
-    child.tap(word);
-    child.wait(0.6F);
-    EXPECT_FALSE(child.heard("yes") || child.heard("no") || child.heard("rollover"));
-}
-
 } // namespace
 } // namespace lessons

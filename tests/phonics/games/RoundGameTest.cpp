@@ -165,16 +165,21 @@ TEST(RoundGame, ASceneMayAskForPlainLabelsAPulseAndItemSounds) {
 }
 
 TEST(RoundGame, AGameLeftInMidRoundDoesNotOpenTheNextOnesGate) {
-    Playtest child(kPlain);
-    child.tap("start");
-    const std::string word = child.wordHeard();
-    child.call("ComBackGame");
-    child.launch(kPlain);
-    child.tap("start");
-    child.wait(2.2F);
-    child.tap(word);
-    child.wait(0.6F);
-    EXPECT_FALSE(child.heard("yes") || child.heard("no") || child.heard("rollover"));
+    // Each game, and a moment of its opening before its first round.
+    for (const auto& [game, early] : {std::pair{kPlain, 2.2F}, {"phonics_LetterD", 4.F}, {"phonics_LetterP", 2.F}}) {
+        SCOPED_TRACE(game);
+        Playtest child(game);
+        child.tap("start");
+        const std::string word = child.wordHeard();
+        child.call("ComBackGame");
+        child.launch(game);
+        child.tap("start");
+        child.wait(early);
+        EXPECT_FALSE(child.find<RoundGame>().Gamelock);
+        child.tap(word);
+        child.wait(0.6F);
+        EXPECT_FALSE(child.heard("yes") || child.heard("no") || child.heard("rollover"));
+    }
 }
 
 } // namespace

@@ -23,7 +23,8 @@ inline void awaitGate(Playtest& child) {
 /// Plays a round with that many wrong taps; at `limit` the word is given up. Returns the word.
 inline std::string playRound(Playtest& child, int misses = 0, int limit = 3) {
     awaitGate(child);
-    const std::string word = child.wordHeard();
+    const std::string word = child.find<RoundGame>().currentName;
+    child.until("sound " + word);
     for (int miss = 0; miss < misses; ++miss) {
         awaitGate(child);
         child.tapOtherThan(word);
