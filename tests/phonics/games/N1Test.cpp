@@ -92,16 +92,7 @@ TEST(N1, MissesBringRetriesAndTheLastWordGivenUpGoesStraightToTheFinish) {
     }
     awaitGate(child);
     const std::string word = child.wordHeard();
-    const std::string wrong = child.tapOtherThan(word);
-    const float missed = child.now();
-    EXPECT_EQ(child.node("Mark").localPosition(), child.node(wrong).localPosition() + RoundRules::kAside);
-    EXPECT_NEAR(child.until("sound no"), 1, kFrame);
-    EXPECT_EQ(child.wordHeard(), word);
-    EXPECT_NEAR(child.now() - missed, 2.5, kFrame);
-    child.tapOtherThan(word);
-    awaitGate(child);
-    child.tapOtherThan(word);
-    const float gaveUp = child.now();
+    const float gaveUp = missThrice(child, word, RoundRules::kAside, 1);
     EXPECT_FLOAT_EQ(scaleOf(child, word), 1);
     child.until([&] { return child.node("Finish").isVisible(); });
     EXPECT_NEAR(child.now() - gaveUp, 2.5, kFrame);

@@ -77,16 +77,7 @@ TEST(Pre2901, MissesBringRetriesAndAWordGivenUpStaysOffTheFinish) {
     child.tap("start");
     awaitGate(child);
     const std::string word = child.wordHeard();
-    const std::string wrong = child.tapOtherThan(word);
-    const float missed = child.now();
-    EXPECT_EQ(child.node("Mark").localPosition(), child.node(wrong).localPosition());
-    EXPECT_NEAR(child.until("sound no"), 1, kFrame);
-    EXPECT_EQ(child.wordHeard(), word);
-    EXPECT_NEAR(child.now() - missed, 2.5, kFrame);
-    child.tapOtherThan(word);
-    awaitGate(child);
-    child.tapOtherThan(word);
-    const float gaveUp = child.now();
+    const float gaveUp = missThrice(child, word, {}, 1);
     EXPECT_NE(child.wordHeard(), word);
     EXPECT_NEAR(child.now() - gaveUp, 5, kFrame);
     for (int round = 1; round < kWords; ++round) {

@@ -36,4 +36,19 @@ inline std::string playRound(Playtest& child, int misses = 0, int limit = 3) {
     return word;
 }
 
+/// Misses the open round's word three times: the cross and its sound, a retry 2.5 s later, and the give-up. Returns
+/// when the word was given up.
+inline float missThrice(Playtest& child, const std::string& word, Vec3 crossOffset, float toSound) {
+    const std::string wrong = child.tapOtherThan(word);
+    const float missed = child.now();
+    EXPECT_EQ(child.node("Mark").localPosition(), child.node(wrong).localPosition() + crossOffset);
+    EXPECT_NEAR(child.until("sound no"), toSound, kFrame);
+    EXPECT_EQ(child.wordHeard(), word);
+    EXPECT_NEAR(child.now() - missed, 2.5, kFrame);
+    child.tapOtherThan(word);
+    awaitGate(child);
+    child.tapOtherThan(word);
+    return child.now();
+}
+
 } // namespace lessons::roundplay
