@@ -7,7 +7,6 @@ namespace lessons::N1 {
 namespace {
 constexpr float kItemsAppear = 2;
 constexpr float kItemGrowth = 0.5F;
-constexpr float kPulse = 1.2F;
 constexpr int kPulses = 3;
 
 RoundRules n1Rules() {
@@ -15,10 +14,12 @@ RoundRules n1Rules() {
                                .saysWhenGrown = false,
                                .beforeButton = {config::CHANGE, 2},
                                .buttonGrowth = config::Delay};
-    return {.startToFirstRound = 2 * config::CHANGE,
+    return {.wipesIn = true,
+            .startToFirstRound = 2 * config::CHANGE,
             .wordPeriod = 4,
             .rightTapToResult = 1.5F,
             .resultToRoundEnd = kPulses * config::Delay,
+            .contentPulse = 1.2F,
             .tickOffset = {},
             .wrongTapToSound = 1,
             .crossOffset = RoundRules::kAside,
@@ -41,9 +42,7 @@ void MainGame::describe(Schema& schema) {
 MainGame::MainGame() : RoundGame(n1Rules()) {}
 
 void MainGame::startBegin() {
-    effectScene();
     RoundGame::startBegin();
-    play(kIntroduction);
     setContentWithText();
     after(kItemsAppear, [this] { showItem(); });
 }
@@ -67,11 +66,6 @@ void MainGame::settleRightItem() {
 void MainGame::showRightAnswer() {
     settleRightItem();
     RoundGame::showRightAnswer();
-}
-
-void MainGame::presentWord() {
-    RoundGame::presentWord();
-    pulse(contentItem[word()], kPulse);
 }
 
 void MainGame::giveUp() {

@@ -17,7 +17,6 @@ public:
 private:
     void startBegin() override;
     void showRightAnswer() override;
-    void presentWord() override;
     void giveUp() override;
     void changeScene() override;
     List<int> finishOrder() const override;

@@ -69,8 +69,14 @@ void RoundGame::start() {
 }
 
 void RoundGame::startBegin() {
+    if (rules_.wipesIn) {
+        effectScene();
+    }
     checkScene(kPlayPanel);
     setUpRounds();
+    if (rules_.wipesIn) {
+        play(kIntroduction);
+    }
 }
 
 void RoundGame::setUpRounds() {
@@ -176,6 +182,9 @@ void RoundGame::presentWord() {
     if (word() < gameTexts.count()) {
         gameTexts[word()]->node().setLocalScale(1);
     }
+    if (rules_.contentPulse > 0) {
+        pulse(contentItem[word()], rules_.contentPulse);
+    }
     after(rules_.resultToRoundEnd, [this] { changeScene(); });
 }
 
@@ -217,6 +226,9 @@ void RoundGame::changeScene() {
     clearMark();
     ++_count;
     if (hasRoundLeft()) {
+        if (rules_.wipesBetweenRounds) {
+            effectScene();
+        }
         after(rules_.betweenRounds, [this] { stepGamescene(); });
     } else {
         after(rules_.lastRoundToFinish, [this] { ProcessFinish(); });

@@ -11,11 +11,13 @@ constexpr float kPulse = 1.2F;
 RoundRules pre2901Rules() {
     WordParade parade = {
         .itemGrowth = config::Delay, .saysWhenGrown = false, .beforeButton = {3, 2}, .buttonGrowth = config::Delay};
-    return {.startToFirstRound = config::CHANGE,
+    return {.wipesIn = true,
+            .startToFirstRound = config::CHANGE,
             .wordPeriod = 3,
             .rightTapToResult = config::Delay,
             .tickOffset = {},
             .wrongTapToSound = config::MOVE,
+            .wipesBetweenRounds = true,
             .lastRoundToFinish = config::CHANGE,
             .allRight = parade,
             .someMissed = parade,
@@ -34,10 +36,8 @@ void PhonicGame::describe(Schema& schema) {
 PhonicGame::PhonicGame() : RoundGame(pre2901Rules()) {}
 
 void PhonicGame::startBegin() {
-    effectScene();
     setImageYes();
     RoundGame::startBegin();
-    play(kIntroduction);
 }
 
 void PhonicGame::setImageYes() {
@@ -69,9 +69,6 @@ void PhonicGame::changeScene() {
     currentGame->show();
     setImageYes();
     RoundGame::changeScene();
-    if (hasRoundLeft()) {
-        effectScene();
-    }
 }
 
 } // namespace lessons::pre2901

@@ -7,7 +7,6 @@ namespace {
 
 using namespace roundplay;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::UnorderedElementsAreArray;
 
 constexpr const char* kGame = "phonics_LetterD";
@@ -98,18 +97,7 @@ TEST(N1, MissesBringRetriesAndTheLastWordGivenUpGoesStraightToTheFinish) {
     EXPECT_NEAR(child.now() - gaveUp, 2.5, kFrame);
     EXPECT_NEAR(child.until("Play Again"), 2.5, kFrame);
     EXPECT_NEAR(untilGrowing(child, "replay"), 2.5 + 2 * (kWords - 1), kFrame);
-    EXPECT_FALSE(child.node("Won")
-                     .children()[ShuffleArray::findIdbyContent(word, child.find<RoundGame>().contents)]
-                     ->localScale()
-                     .x);
-    child.wait(30);
-    EXPECT_FALSE(child.heard("win"));
-    EXPECT_THAT(child.hostCalls(), IsEmpty());
-
-    child.tap("replay");
-    child.until("scene LetterD");
-    EXPECT_FALSE(child.sees("start"));
-    EXPECT_NEAR(child.until("sound intro"), 0, kFrame) << "a replay opens on the play panel at once";
+    expectQuietEndAndReplay(child, kWords - 1, "LetterD");
 }
 
 } // namespace

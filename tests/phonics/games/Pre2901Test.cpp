@@ -7,7 +7,6 @@ namespace {
 
 using namespace roundplay;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 constexpr const char* kGame = "phonics_LetterP";
 constexpr int kWords = 4;
@@ -85,19 +84,7 @@ TEST(Pre2901, MissesBringRetriesAndAWordGivenUpStaysOffTheFinish) {
     }
     EXPECT_NEAR(child.until("Play Again"), 2.5 + 2.5 + 2.5, kFrame);
     EXPECT_NEAR(untilGrowing(child, "replay"), 2 * 1 + 3, kFrame);
-    int shown = 0;
-    for (const Ref<Node>& item : child.node("Won").children()) {
-        shown += static_cast<int>(item->localScale().x);
-    }
-    EXPECT_EQ(shown, 1);
-    child.wait(30);
-    EXPECT_FALSE(child.heard("win"));
-    EXPECT_THAT(child.hostCalls(), IsEmpty());
-
-    child.tap("replay");
-    child.until("scene LetterP");
-    EXPECT_FALSE(child.sees("start"));
-    EXPECT_NEAR(child.until("sound intro"), 0, kFrame);
+    expectQuietEndAndReplay(child, 1, "LetterP");
 }
 
 } // namespace

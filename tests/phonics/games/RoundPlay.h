@@ -43,12 +43,31 @@ inline float missThrice(Playtest& child, const std::string& word, Vec3 crossOffs
     const float missed = child.now();
     EXPECT_EQ(child.node("Mark").localPosition(), child.node(wrong).localPosition() + crossOffset);
     EXPECT_NEAR(child.until("sound no"), toSound, kFrame);
-    EXPECT_EQ(child.wordHeard(), word);
+    awaitGate(child);
     EXPECT_NEAR(child.now() - missed, 2.5, kFrame);
+    EXPECT_NEAR(child.timeOf("sound " + word), child.now(), kFrame) << "the word is said again";
     child.tapOtherThan(word);
     awaitGate(child);
     child.tapOtherThan(word);
     return child.now();
+}
+
+/// After a game with words given up: only the won words are on the finish panel, nothing is cheered or reported, and
+/// a replay reloads the scene on its play panel behind the wipe and the introduction.
+inline void expectQuietEndAndReplay(Playtest& child, int won, std::string_view scene) {
+    int shown = 0;
+    for (const Ref<Node>& item : child.node("Won").children()) {
+        shown += static_cast<int>(item->localScale().x);
+    }
+    EXPECT_EQ(shown, won);
+    child.wait(30);
+    EXPECT_FALSE(child.heard("win"));
+    EXPECT_THAT(child.hostCalls(), testing::IsEmpty());
+
+    child.tap("replay");
+    child.until(concat("scene ", scene));
+    EXPECT_FALSE(child.sees("start"));
+    EXPECT_NEAR(child.until("sound intro"), 0, kFrame) << "a replay opens on the play panel at once";
 }
 
 } // namespace lessons::roundplay
