@@ -1,6 +1,7 @@
 #include "RoundPlay.h"
 #include "core/ShuffleArray.h"
 #include "core/nodeLists.h"
+#include "phonics/games/roundControls.h"
 
 namespace lessons {
 namespace {
@@ -98,6 +99,29 @@ TEST(N1, MissesBringRetriesAndTheLastWordGivenUpGoesStraightToTheFinish) {
     EXPECT_NEAR(child.until("Play Again"), 2.5, kFrame);
     EXPECT_NEAR(untilGrowing(child, "replay"), 2.5 + 2 * (kWords - 1), kFrame);
     expectQuietEndAndReplay(child, kWords - 1, "LetterD");
+}
+
+TEST(N1, ATapTakesBackTheSwellAndOnlyTurnsUpTheItemsSound) {
+    Playtest child = Playtest::fixture(R"(
+- use: theme/phonics/round-game
+  game: N1
+  title: Dog
+  words: [dog]
+  captions: true
+  settings: {contentItem: [Items/*/Picture], contentItemTexts: [Items/*/Word]}
+  play: [{name: Bark, AudioChannel: {clip: sfx:horn}}]
+)");
+    child.get<rounds::ClickMouse>("dog").audio = child.get<AudioChannel>("Bark");
+    child.tap("start");
+    child.until("sound dog");
+    child.moveTo("dog");
+    child.wait(0.6F);
+    EXPECT_FLOAT_EQ(scaleOf(child, "dog"), 1.1F);
+    child.tap("dog");
+    EXPECT_FLOAT_EQ(scaleOf(child, "dog"), 1);
+    EXPECT_EQ(child.get<AudioChannel>("Bark").volume, 1);
+    EXPECT_FALSE(child.heard("horn"));
+    child.until("host IDFinish");
 }
 
 } // namespace
