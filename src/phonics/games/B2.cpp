@@ -2,7 +2,6 @@
 
 #include "core/BrigeTween.h"
 #include "core/ShuffleArray.h"
-#include "core/nodeLists.h"
 
 namespace lessons::B2 {
 namespace {

@@ -1,7 +1,6 @@
 #include "phonics/games/w2.h"
 
 #include "core/BrigeTween.h"
-#include "core/nodeLists.h"
 
 #include <array>
 
