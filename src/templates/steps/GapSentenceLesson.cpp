@@ -30,7 +30,7 @@ void GapSentenceLesson::setStaticBegin() {
 }
 
 void GapSentenceLesson::askQuestion(int question) {
-    showOpen(content[question]);
+    showOpen(askedSentence(question));
     playGame(question);
     WordButtonLesson::askQuestion(question);
 }
@@ -76,6 +76,10 @@ void GapSentenceLesson::fadeSentence() {
 
 void GapSentenceLesson::showEnd(int question) {
     hideReviewPictures();
+    bringBackSentence(question);
+}
+
+void GapSentenceLesson::bringBackSentence(int question) {
     actionFinishs[question]->show();
     fadeInTwice(actionFinishs[question]);
     fadeSentence();

@@ -48,7 +48,11 @@ void WordButtonLesson::setPosBegin() {
     }
     const ButtonDeal& deal = buttons_.deal;
     for (int i = 0; i < ITEMMAX; ++i) {
-        tween::moveLocal(btnFullClick[i], _PosBtn[_randoms[i]], deal.seconds).ease(deal.ease).after(deal.delay);
+        if (deal.seconds <= 0 && deal.delay <= 0) {
+            btnFullClick[i]->setLocalPosition(_PosBtn[_randoms[i]]);
+        } else {
+            tween::moveLocal(btnFullClick[i], _PosBtn[_randoms[i]], deal.seconds).ease(deal.ease).after(deal.delay);
+        }
     }
 }
 
@@ -136,7 +140,7 @@ StepEnding WordButtonLesson::ending(bool isAllRight) const {
 
 void WordButtonLesson::finish(const StepEnding& end, const std::function<void(int question)>& show) {
     openEndPage();
-    if (txtReplay) {
+    if (txtReplay && !end.caption.empty()) {
         txtReplay->setText(end.caption);
     }
     review(end.review, show).then([this, end] {

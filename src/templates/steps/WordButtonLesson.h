@@ -7,7 +7,7 @@ namespace lessons {
 /// How the word buttons return to their slots for each question.
 struct ButtonDeal {
     float delay = 0;
-    float seconds = 0.01F;
+    float seconds = 0.01F; ///< With no delay, 0 puts them back at once.
     Ease ease = BrigeTween::ProTween;
     float showsAfter = 0; ///< From the question to the return of a button that was hidden.
 };
@@ -36,7 +36,7 @@ struct ButtonHabits {
 /// One of a lesson's two endings.
 struct StepEnding {
     StepReview review;
-    std::string caption;
+    std::string caption; ///< None leaves the replay button's own.
     bool tellsHost = false;
     bool showsCrying = false;
 };

@@ -87,7 +87,11 @@ void TalkingCat::playGame(int stt) {
     }
     tween::scale(catSpeak, 1, config::MOVE).after(kCatAfter);
     tween::scale(popup, 1, config::MOVE).after(bubbleAfter_);
-    Speak();
+    if (talksAsItComes_) {
+        Speak();
+    } else {
+        catSpeak->get<Animator>()->restart("catWhite");
+    }
 }
 
 void TalkingCat::Speak() {

@@ -52,12 +52,15 @@ public:
     List<Ref<Node>> actions;
 
 protected:
-    explicit TalkingCat(float bubbleAfter) : bubbleAfter_(bubbleAfter) {}
+    /// A cat that is not `talksAsItComes` only takes its talking pose as it comes, and stands still until `Speak`.
+    explicit TalkingCat(float bubbleAfter, bool talksAsItComes = true)
+        : bubbleAfter_(bubbleAfter), talksAsItComes_(talksAsItComes) {}
 
 private:
     void onStart() override;
 
     float bubbleAfter_; ///< Seconds from the question to the bubble's growth.
+    bool talksAsItComes_;
 };
 
 /// A window figure with a twin on the end page, who speaks as each card of the review pops up.

@@ -27,7 +27,9 @@ bool isTinted(Playtest& child, const std::string& word) {
 TEST(Movers0104, ARightWordCompletesTheSentenceAndAGivenUpPictureIsTintedInTheReview) {
     Playtest child(kWeather, {.seed = 3});
     child.tap("start");
-    EXPECT_NEAR(child.awaitTurn(), 1, kStepSlack);
+    child.wait(0.5F);
+    EXPECT_EQ(child.node("Sentence").localScale().x, 0) << "no empty popup before the first question";
+    EXPECT_NEAR(child.awaitTurn() + 0.5F, 1, kStepSlack);
 
     const std::string lost = nextWord(child);
     EXPECT_EQ(child.textOf("Month/Label"), kMonths.at(lost));

@@ -81,6 +81,8 @@ TEST_P(WordTap, RightTapsFillTheSlotAndTheReviewRepeatsEveryQuestionInTurn) {
         child.wait(0.5F);
         asked.push_back(word);
         EXPECT_EQ(child.textOf("Slot"), ".......");
+        EXPECT_EQ(child.textOf("Prompt").find('_'), std::string::npos)
+            << "the slot after the prompt is its only gap: " << child.textOf("Prompt");
         for (const std::string& button : child.find<WordTapLesson>().words) {
             if (i == 0) {
                 places[button] = placeOf(child, button);
@@ -295,8 +297,9 @@ TEST(Movers0211, TwoChosenSentencesHaveASoundAndALabel) {
     EXPECT_EQ(child.countOf("sound Look at her!"), 2) << "once asked and once reviewed";
 }
 
-TEST(Movers0211, ThreeButtonModeDealsTheRightWordAndTwoOthersAndATapOnNoWordIsSilent) {
-    auto child = Playtest::fixture(R"(
+/// The doing lesson with its cat, whose pictures a `DelayScene` holds back, and with these further lines.
+Playtest heldDoing(std::string_view more) {
+    return Playtest::fixture(concat(R"(
 - use: theme/steps/word-tap
   controller: Movers02_11
   title: What are they doing?
@@ -305,7 +308,38 @@ TEST(Movers0211, ThreeButtonModeDealsTheRightWordAndTwoOthersAndATapOnNoWordIsSi
   holds: true
   commands: Movers02_11.StartersEventClick
   answerClick: Movers02_11.StartersClick
-  settings: {isChoin: true, sceneEnd: [Ending/*]}
+)",
+                                    more));
+}
+
+TEST(Movers0211, TheCatStandsStillUntilAHeldPictureIsDone) {
+    {
+        Playtest plain(kDoing);
+        plain.tap("start");
+        nextTap(plain);
+        EXPECT_EQ(plain.get<Animator>("Cat").state(), "catWhite");
+        EXPECT_FALSE(catTalks(plain)) << "without a DelayScene the cat never talks";
+    }
+
+    auto child = heldDoing(R"(  questions:
+    - {prompt: "Look at the girl. She is", word: reading, picture: "emoji:open-book"}
+    - {prompt: "Look at the boy. He is", word: swimming, picture: "emoji:person-swimming"}
+)");
+    child.tap("start");
+    const std::string word = nextTap(child);
+    EXPECT_FALSE(catTalks(child));
+    child.wait(4);
+    child.tap(word);
+    EXPECT_TRUE(catTalks(child)) << "a right tap sets it talking, until 3.5 s into a question";
+    child.awaitTurn();
+    const float asked = child.now();
+    EXPECT_TRUE(catTalks(child));
+    child.until([&] { return !catTalks(child); });
+    EXPECT_NEAR(child.now() - asked, 3.5F, kStepSlack);
+}
+
+TEST(Movers0211, ThreeButtonModeDealsTheRightWordAndTwoOthersAndATapOnNoWordIsSilent) {
+    auto child = heldDoing(R"(  settings: {isChoin: true, sceneEnd: [Ending/*]}
   questions:
     - {prompt: "She is ____ a book.", word: reading, picture: "emoji:open-book"}
     - {prompt: "He is ____ in the sea.", word: swimming, picture: "emoji:person-swimming"}

@@ -63,6 +63,12 @@ bool Movers01_04::hasFailLimit() const {
     return !get<ControlHeart>();
 }
 
+void Movers01_04::startBegin() {
+    // The popup grows with the first question, and stays out of sight until then.
+    mainPopup->setLocalScale(0);
+    GapSentenceLesson::startBegin();
+}
+
 void Movers01_04::slideIn(Ref<Node> picture) {
     flyIn(picture, {kWings.x, picture->localPosition().y, 0}, kSlideSeconds).ease(BrigeTween::ProTween);
 }

@@ -19,6 +19,7 @@ public:
 private:
     void callSettings() override;
     bool hasFailLimit() const override;
+    void startBegin() override;
     void askQuestion(int question) override;
     void rewardAnswer(int question) override;
     void noteMiss(int question) override;
