@@ -179,8 +179,7 @@ void TwoTapLesson::fileCopies(const Node& original, int step, int turn) {
     if (collectorClear_) {
         return; // The collector has already left.
     }
-    Node& held =
-        createItem(original, collector(), itemGame(step == 0 ? kFirstPlace : kSecondPlace).localPosition(), kCopyScale);
+    Node& held = createItem(original, collector(), itemGame(collectorPlace(step)).localPosition(), kCopyScale);
     inStepOrder(held, held_[1]);
     held_[step] = held;
 }

@@ -70,6 +70,9 @@ TEST(Starters01_17, EachThingIsFoundOnceAndItsCopyIsKeptInItsPlace) {
                       finish(child, turn).child(0).localPosition());
             child.tap(pictureOf(child, word)); // It stayed, and can be tapped again.
         }
+        EXPECT_EQ(child.node("Plate").child(kPlateOwnChildren).localPosition(),
+                  child.node("SecondPlace").localPosition())
+            << "the collector's one place";
         EXPECT_EQ(finish(child, turn).childCount(), kSceneOwnChildren + 1);
         EXPECT_EQ(finish(child, turn).child(kSceneOwnChildren).get<ItemClick>()->id, word);
         child.until([&] { return copiesOnPlate(child) == 0; });
