@@ -170,7 +170,9 @@ void TwoTapLesson::fileCopies(const Node& original, int step, int turn) {
             copy.setSiblingIndex(later->siblingIndex());
         }
     };
+    // A word asked in both steps has one picture, which the other step's landing may have hidden already.
     Node& filed = createItem(original, scene, scene.child(sceneSlot(step)).localPosition(), kCopyScale);
+    filed.show();
     if (!isPresent) {
         return;
     }
@@ -180,6 +182,7 @@ void TwoTapLesson::fileCopies(const Node& original, int step, int turn) {
         return; // The collector has already left.
     }
     Node& held = createItem(original, collector(), itemGame(collectorPlace(step)).localPosition(), kCopyScale);
+    held.show();
     inStepOrder(held, held_[1]);
     held_[step] = held;
 }

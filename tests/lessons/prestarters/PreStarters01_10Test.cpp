@@ -182,6 +182,24 @@ TEST(PreStarters01_10, ATurnOfOneWordTwiceLeavesItsPictureToBeTappedAgain) {
     EXPECT_EQ(child.textOf("Progress"), "2/6");
 }
 
+TEST(PreStarters01_10, AWordAskedTwiceAndTappedTwiceAtOnceLeavesTwoCopiesInSight) {
+    Playtest child(kId);
+    child.find<PreStarters01_10>().ISNORANDOM = true;
+    child.tap("start");
+    child.find<PreStarters01_10>()._contents[0] = "apple";
+    child.awaitTurn();
+    child.tap(pictureOf(child, "apple"));
+    child.tap(pictureOf(child, "apple")); // Before the first has set out.
+    child.until([&] { return filed(child, 0).count() == 2; });
+    EXPECT_EQ(filed(child, 0), List<std::string>({"apple", "apple"}));
+    Node& scene = child.node("Finish0");
+    for (int copy = kSceneOwnChildren; copy < scene.childCount(); ++copy) {
+        EXPECT_TRUE(scene.child(copy).isShown()) << "copy " << copy - kSceneOwnChildren << " is in sight";
+    }
+    child.until("sound effect");
+    EXPECT_EQ(child.textOf("Progress"), "2/6");
+}
+
 TEST(PreStarters01_10, TapsDuringTheFeedbackDecideNothingMore) {
     Playtest child(kId);
     child.tap("start");

@@ -156,5 +156,23 @@ TEST(PreStarters02_03, APairClosedBeforeItsFirstAnimalLandsKeepsItsOrder) {
     EXPECT_EQ(copiesOnPlate(child), 0) << "no copy is left behind for the next turn";
 }
 
+TEST(PreStarters02_03, AnAnimalAskedTwiceAndFoundQuicklyIsFiledTwiceInSight) {
+    Playtest child(kId);
+    child.find<PreStarters02_03>().ISNORANDOM = true;
+    child.tap("start");
+    child.find<PreStarters02_03>()._contents[0] = "cat";
+    child.awaitTurn();
+    child.tap(pictureOf(child, "cat"));
+    child.wait(1);
+    child.tap(pictureOf(child, "cat"));
+    child.until([&] { return filed(child, 0).count() == 2; });
+    EXPECT_EQ(filed(child, 0), List<std::string>({"cat", "cat"}));
+    Node& scene = child.node("Finish0");
+    for (int copy = kSceneOwnChildren; copy < scene.childCount(); ++copy) {
+        EXPECT_TRUE(scene.child(copy).isShown()) << "copy " << copy - kSceneOwnChildren << " is in sight";
+    }
+    child.until("text Canvas/Play/Progress 2/6");
+}
+
 } // namespace
 } // namespace lessons::prestarters02_03
