@@ -22,7 +22,9 @@ Starters01_17::Starters01_17()
                     .landingVoiceDelay = 1,
                     .leaveAfter = config::CHANGE * 0.5F,
                     .closeToChange = config::CHANGE * 0.5F,
-                    .failToChange = config::CHANGE * 0.5F},
+                    .failToChange = config::CHANGE * 0.5F,
+                    .cueFollowsFirstPointer = false, // One step, and no cues.
+                    .closeHidesCues = false},
                    {.beforeFinish = {config::CHANGE}}) {}
 
 void Starters01_17::describe(Schema& schema) {

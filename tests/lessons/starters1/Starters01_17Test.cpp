@@ -86,6 +86,29 @@ TEST(Starters01_17, EachThingIsFoundOnceAndItsCopyIsKeptInItsPlace) {
     EXPECT_EQ(child.textOf("replay"), "Play Again") << "this board's caption is reversed";
 }
 
+TEST(Starters01_17, AOneStepTurnLeavesTheCuesOfItsScene) {
+    Playtest child(kId);
+    child.find<Starters01_17>().ISNORANDOM = true;
+    Node& firstCue = Node::create("Cue", child.node("StepOne"));
+    Node& secondCue = Node::create("Cue", child.node("StepTwo"));
+    firstCue.show();
+    secondCue.hide();
+    child.tap("start");
+    for (int turn = 0; turn < kStill; ++turn) {
+        child.awaitTurn();
+        child.tap(pictureOf(child, kWords[turn]));
+        child.until("sound effect");
+    }
+    child.awaitTurn();
+    child.tap(pictureOf(child, kWords[kStill])); // Its pointer lands as a first step's would.
+    child.until([&] { return copiesOnPlate(child) == 1; });
+    child.wait(kFrames);
+    EXPECT_FALSE(secondCue.isShown()) << "a lesson of one step has no cues";
+    child.until("sound win");
+    EXPECT_TRUE(firstCue.isShown());
+    EXPECT_FALSE(secondCue.isShown());
+}
+
 TEST(Starters01_17, TheThirdWrongTapEndsTheTurnWithNothingFiled) {
     Playtest child(kId);
     child.tap("start");
