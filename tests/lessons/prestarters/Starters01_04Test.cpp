@@ -99,10 +99,39 @@ TEST(Starters01_04, WrongColoursAreCountedOverTheWholeLesson) {
     EXPECT_EQ(shown, 1) << "the board replays the one right turn";
 }
 
+/// Gives the end page the two things that a lesson without a board shows or hides: one for a lesson without a miss,
+/// and one for a lesson with some.
+std::pair<Node*, Node*> markEndings(Playtest& child) {
+    List<Ref<Node>>& items = child.find<Starters01_04>().dataEditor->ItemGame;
+    items.resize(13);
+    items[11] = Node::create("AllRight", child.node("End"));
+    items[12] = Node::create("SomeMissed", child.node("End"));
+    return {&*items[11], &*items[12]};
+}
+
+TEST(Starters01_04, WithoutABoardAndWithoutAMissTheEndShowsItsOwnThing) {
+    Playtest child(kId);
+    child.find<StandFinishTVMovers02_16>().removeFromNode();
+    const auto [allRight, someMissed] = markEndings(child);
+    allRight->hide();
+    someMissed->show();
+    const std::string caption = child.textOf("replay");
+    child.tap("start");
+    for (int turn = 0; turn < kTurns; ++turn) {
+        child.awaitTurn();
+        tapPaint(child, thingAsked(child).colour);
+        child.until(turn < kTurns - 1 ? "sound effect" : "sound win");
+    }
+    EXPECT_TRUE(allRight->isShown());
+    EXPECT_FALSE(someMissed->isShown());
+    EXPECT_EQ(child.textOf("replay"), caption) << "the button keeps the scene's caption";
+}
+
 TEST(Starters01_04, WithALimitOfOneAndNoBoardTheButtonTellsOfTheMiss) {
     Playtest child(kId);
     child.find<Starters01_04>().FAILMAX = 1;
     child.find<StandFinishTVMovers02_16>().removeFromNode();
+    const auto [allRight, someMissed] = markEndings(child);
     child.tap("start");
     child.awaitTurn();
     const Thing first = thingAsked(child);
@@ -117,6 +146,8 @@ TEST(Starters01_04, WithALimitOfOneAndNoBoardTheButtonTellsOfTheMiss) {
     }
     child.wait(config::MOVE);
     EXPECT_EQ(child.textOf("replay"), "Play Again");
+    EXPECT_FALSE(allRight->isShown());
+    EXPECT_TRUE(someMissed->isShown());
     EXPECT_TRUE(child.hostCalls().empty()) << "without a board nobody tells the host";
 }
 
