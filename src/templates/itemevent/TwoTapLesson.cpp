@@ -10,7 +10,8 @@ namespace {
 constexpr Vec3 kPointerOffset{20, 35, 0};
 constexpr float kCopyScale = 0.7F;
 constexpr int kLinkChannel = 3;
-constexpr int kLinkClip = 0; ///< Of `clipTwo`.
+constexpr int kLinkClip = 0;      ///< Of `clipTwo`.
+constexpr int kAnimationClip = 9; ///< Of `clipEffect`: a thing comes to life.
 } // namespace
 
 TwoTapLesson::TwoTapLesson(TwoTapTimings timings, BoardLessonSettings settings)
@@ -160,6 +161,25 @@ void TwoTapLesson::pointAt(const Node& node, float delay, std::function<void()> 
             itemGame(kPointer).setLocalPosition(itemGame(kExit).localPosition());
             arrived();
         });
+}
+
+void TwoTapLesson::bringToLife(int thing, int places, int channel, float seconds, std::function<void()> setsOut,
+                               std::function<void(Node&)> landed) {
+    Node& shown = *content().scenes[thing];
+    shown.setLocalPosition(content().scenes[thing + places]->localPosition());
+    shown.show();
+    shown.get<Animator>()->setEnabled(true);
+    sounds()->playbegin(channel, clips().clipEffect[kAnimationClip]);
+    after(seconds, [this, &shown, setsOut = std::move(setsOut), landed = std::move(landed)] {
+        if (setsOut) {
+            setsOut();
+        }
+        pointAt(shown, 0, [] {});
+        shown.get<Animator>()->setEnabled(false);
+        tween::moveRect(shown, collector().localPosition(), config::MOVE).then(this, [&shown, landed] {
+            landed(shown);
+        });
+    });
 }
 
 void TwoTapLesson::fileCopies(const Node& original, int step, int turn) {
