@@ -1,53 +1,20 @@
 #include "lessons/prestarters/PreStarters02_03.h"
 
+#include "TwoTapPlay.h"
 #include "core/events/ZQKEvent.h"
-#include "core/relays/ItemClick.h"
-#include "support/Playtest.h"
 
 namespace lessons::prestarters02_03 {
 namespace {
 
+using namespace twotap;
+
 constexpr const char* kId = "gamespre_PreStarters0203";
 constexpr float kFrames = 0.1F;
 constexpr int kTurns = 6;
-constexpr int kPlateOwnChildren = 2;
-constexpr int kSceneOwnChildren = 2;
 const List<std::string> kAnimated = {"cat", "dog", "duck", "frog"};
-
-Node& pictureOf(const Playtest& child, std::string_view word) {
-    for (const Ref<Node>& picture : child.node("Pictures").children()) {
-        if (picture->get<ItemClick>()->id == word) {
-            return *picture;
-        }
-    }
-    throw std::runtime_error(concat("no picture of ", word));
-}
-
-std::string otherThan(const Playtest& child, std::string_view first, std::string_view second) {
-    for (const Ref<Node>& picture : child.node("Pictures").children()) {
-        const std::string& word = picture->get<ItemClick>()->id;
-        if (word != first && word != second) {
-            return word;
-        }
-    }
-    return {};
-}
 
 bool comesToLife(std::string_view word) {
     return kAnimated.contains(std::string(word));
-}
-
-int copiesOnPlate(const Playtest& child) {
-    return child.node("Plate").childCount() - kPlateOwnChildren;
-}
-
-List<std::string> filed(const Playtest& child, int turn) {
-    List<std::string> words;
-    Node& scene = child.node(concat("Finish", turn));
-    for (int copy = kSceneOwnChildren; copy < scene.childCount(); ++copy) {
-        words.push_back(scene.child(copy).get<ItemClick>()->id);
-    }
-    return words;
 }
 
 Node& showOf(const Playtest& child, std::string_view word) {

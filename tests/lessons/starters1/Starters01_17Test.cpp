@@ -1,37 +1,23 @@
 #include "lessons/starters1/Starters01_17.h"
 
 #include "core/events/ZQKEvent.h"
-#include "core/relays/ItemClick.h"
 #include "core/sound/SoundSources.h"
-#include "support/Playtest.h"
+#include "lessons/prestarters/TwoTapPlay.h"
 
 namespace lessons::starters01_17 {
 namespace {
 
+using namespace twotap;
+
 constexpr const char* kId = "gamesst1_Starters0117";
 constexpr float kFrames = 0.1F;
 constexpr int kTurns = 6;
-constexpr int kPlateOwnChildren = 2;
-constexpr int kSceneOwnChildren = 2;
 const List<std::string> kWords = {"ball", "car", "boat", "plane", "teddy", "kite"};
 constexpr int kStill = 5; ///< The one thing without a scene animation.
-
-Node& pictureOf(const Playtest& child, std::string_view word) {
-    for (const Ref<Node>& picture : child.node("Pictures").children()) {
-        if (picture->get<ItemClick>()->id == word) {
-            return *picture;
-        }
-    }
-    throw std::runtime_error(concat("no picture of ", word));
-}
 
 /// "Where's the ball?"
 std::string asked(const Playtest& child) {
     return replaceAll(replaceAll(trimmed(child.textOf("Speech/Label")), "Where's the ", ""), "?", "");
-}
-
-int copiesOnPlate(const Playtest& child) {
-    return child.node("Plate").childCount() - kPlateOwnChildren;
 }
 
 Node& finish(const Playtest& child, int turn) {
