@@ -130,40 +130,30 @@ TEST(PreStarters01_10, AQuickSecondTapIsFiledSecondAndOtherThingsAreNotCounted) 
 }
 
 TEST(PreStarters01_10, ATurnOfOneWordTwiceLeavesItsPictureToBeTappedAgain) {
-    Playtest child(kId);
-    child.find<PreStarters01_10>().ISNORANDOM = true;
-    child.tap("start");
-    auto& lesson = child.find<PreStarters01_10>();
-    lesson._contents[0] = "apple";
-    child.awaitTurn();
-    EXPECT_EQ(child.textOf("Speech2/Label"), "apple");
-    child.tap(pictureOf(child, "apple"));
-    child.until([&] { return copiesOnPlate(child) == 1; });
-    child.wait(0.1F);
-    EXPECT_TRUE(pictureOf(child, "apple").isShown());
-    child.tap(pictureOf(child, "apple"));
-    child.until([&] { return copiesOnPlate(child) == 2; });
-    EXPECT_EQ(filed(child, 0), List<std::string>({"apple", "apple"}));
-    child.until("sound effect");
-    EXPECT_EQ(child.textOf("Progress"), "2/6");
-}
-
-TEST(PreStarters01_10, AWordAskedTwiceAndTappedTwiceAtOnceLeavesTwoCopiesInSight) {
-    Playtest child(kId);
-    child.find<PreStarters01_10>().ISNORANDOM = true;
-    child.tap("start");
-    child.find<PreStarters01_10>()._contents[0] = "apple";
-    child.awaitTurn();
-    child.tap(pictureOf(child, "apple"));
-    child.tap(pictureOf(child, "apple")); // Before the first has set out.
-    child.until([&] { return filed(child, 0).count() == 2; });
-    EXPECT_EQ(filed(child, 0), List<std::string>({"apple", "apple"}));
-    Node& scene = child.node("Finish0");
-    for (int copy = kSceneOwnChildren; copy < scene.childCount(); ++copy) {
-        EXPECT_TRUE(scene.child(copy).isShown()) << "copy " << copy - kSceneOwnChildren << " is in sight";
+    for (const bool atOnce : {false, true}) {
+        SCOPED_TRACE(atOnce ? "tapped again at once" : "tapped again once it has landed");
+        Playtest child(kId);
+        child.find<PreStarters01_10>().ISNORANDOM = true;
+        child.tap("start");
+        child.find<PreStarters01_10>()._contents[0] = "apple";
+        child.awaitTurn();
+        EXPECT_EQ(child.textOf("Speech2/Label"), "apple");
+        child.tap(pictureOf(child, "apple"));
+        if (!atOnce) {
+            child.until([&] { return copiesOnPlate(child) == 1; });
+            child.wait(0.1F);
+            EXPECT_TRUE(pictureOf(child, "apple").isShown());
+        }
+        child.tap(pictureOf(child, "apple"));
+        child.until([&] { return filed(child, 0).count() == 2; });
+        EXPECT_EQ(filed(child, 0), List<std::string>({"apple", "apple"}));
+        Node& scene = child.node("Finish0");
+        for (int copy = kSceneOwnChildren; copy < scene.childCount(); ++copy) {
+            EXPECT_TRUE(scene.child(copy).isShown()) << "copy " << copy - kSceneOwnChildren << " is in sight";
+        }
+        child.until("sound effect");
+        EXPECT_EQ(child.textOf("Progress"), "2/6");
     }
-    child.until("sound effect");
-    EXPECT_EQ(child.textOf("Progress"), "2/6");
 }
 
 TEST(PreStarters01_10, TapsDuringTheFeedbackDecideNothingMore) {

@@ -108,37 +108,27 @@ TEST(PreStarters02_03, OnlyWrongTapsInStepOneEndATurn) {
     EXPECT_EQ(child.textOf("replay"), "Play Again");
 }
 
-TEST(PreStarters02_03, APairClosedBeforeItsFirstAnimalLandsKeepsItsOrder) {
-    Playtest child(kId);
-    child.find<PreStarters02_03>().ISNORANDOM = true;
-    child.tap("start");
-    child.find<PreStarters02_03>()._contents[0] = "bird";
-    child.awaitTurn();
-    child.tap(pictureOf(child, "cat"));
-    child.tap(pictureOf(child, "bird"));
-    child.until([&] { return filed(child, 0).count() == 2; });
-    EXPECT_EQ(filed(child, 0), List<std::string>({"cat", "bird"}));
-    child.until("text Canvas/Play/Progress 2/6");
-    child.wait(1);
-    EXPECT_EQ(copiesOnPlate(child), 0) << "no copy is left behind for the next turn";
-}
-
-TEST(PreStarters02_03, AnAnimalAskedTwiceAndFoundQuicklyIsFiledTwiceInSight) {
-    Playtest child(kId);
-    child.find<PreStarters02_03>().ISNORANDOM = true;
-    child.tap("start");
-    child.find<PreStarters02_03>()._contents[0] = "cat";
-    child.awaitTurn();
-    child.tap(pictureOf(child, "cat"));
-    child.wait(1);
-    child.tap(pictureOf(child, "cat"));
-    child.until([&] { return filed(child, 0).count() == 2; });
-    EXPECT_EQ(filed(child, 0), List<std::string>({"cat", "cat"}));
-    Node& scene = child.node("Finish0");
-    for (int copy = kSceneOwnChildren; copy < scene.childCount(); ++copy) {
-        EXPECT_TRUE(scene.child(copy).isShown()) << "copy " << copy - kSceneOwnChildren << " is in sight";
+TEST(PreStarters02_03, AQuickSecondTapKeepsBothCopiesInOrderAndInSight) {
+    // The bird closes the pair before the cat lands; a second cat is the same thing, brought to life again.
+    for (const std::string second : {"bird", "cat"}) {
+        SCOPED_TRACE(second);
+        Playtest child(kId);
+        child.find<PreStarters02_03>().ISNORANDOM = true;
+        child.tap("start");
+        child.find<PreStarters02_03>()._contents[0] = second;
+        child.awaitTurn();
+        child.tap(pictureOf(child, "cat"));
+        child.tap(pictureOf(child, second));
+        child.until([&] { return filed(child, 0).count() == 2; });
+        EXPECT_EQ(filed(child, 0), List<std::string>({"cat", second}));
+        Node& scene = child.node("Finish0");
+        for (int copy = kSceneOwnChildren; copy < scene.childCount(); ++copy) {
+            EXPECT_TRUE(scene.child(copy).isShown()) << "copy " << copy - kSceneOwnChildren << " is in sight";
+        }
+        child.until("text Canvas/Play/Progress 2/6");
+        child.wait(1);
+        EXPECT_EQ(copiesOnPlate(child), 0) << "no copy is left behind for the next turn";
     }
-    child.until("text Canvas/Play/Progress 2/6");
 }
 
 } // namespace
