@@ -1,44 +1,16 @@
 #include "lessons/prestarters/Starters01_04.h"
 
-#include "core/relays/ItemClick.h"
+#include "ColourPlay.h"
 #include "effects/boards/scene/collectionBoards.h"
-#include "support/Playtest.h"
 
 namespace lessons::starters01_04 {
 namespace {
 
+using namespace colours;
+
 constexpr const char* kId = "gamesst1_Starters0104";
 constexpr float kFrames = 0.1F;
 constexpr int kTurns = 5;
-
-struct Thing {
-    std::string word;
-    std::string colour;
-};
-
-/// Reads "The fish is orange." in the bubble.
-Thing thingAsked(const Playtest& child) {
-    const List<std::string> words = split(replaceAll(child.textOf("Speech"), ".", ""), ' ');
-    return {words[1], words[3]};
-}
-
-void tapPaint(Playtest& child, std::string_view colour) {
-    for (const Ref<Node>& paint : child.node("Paints").children()) {
-        if (paint->get<ItemClick>()->id == colour) {
-            child.tap(*paint);
-            return;
-        }
-    }
-}
-
-std::string otherPaint(const Playtest& child, std::string_view colour) {
-    for (const Ref<Node>& paint : child.node("Paints").children()) {
-        if (paint->get<ItemClick>()->id != colour) {
-            return paint->get<ItemClick>()->id;
-        }
-    }
-    return {};
-}
 
 Color paintOf(const Playtest& child, const std::string& word) {
     return child.get<Image>("Pictures/" + word).color;
