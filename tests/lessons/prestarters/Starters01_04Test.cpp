@@ -71,6 +71,25 @@ TEST(Starters01_04, WrongColoursAreCountedOverTheWholeLesson) {
     EXPECT_EQ(shown, 1) << "the board replays the one right turn";
 }
 
+TEST(Starters01_04, TheMarkerPaintsBreadOnItsPlaceAndAnyOtherPictureBesideIt) {
+    Playtest child(kId);
+    child.find<Starters01_04>().ISNORANDOM = true;
+    child.node("Pictures/apple").setName("bread"); // The first picture asked.
+    child.tap("start");
+    const Vec2 marker = child.node("Brush").rect().size();
+    for (const auto& [name, offset] :
+         {std::pair{"bread", Vec3{}}, std::pair{"fish", Vec3{marker.x / 2, marker.y / 2, 0}}}) {
+        SCOPED_TRACE(name);
+        child.awaitTurn();
+        Node& picture = child.node(concat("Pictures/", name));
+        const Color blank = picture.get<Image>()->color;
+        tapPaint(child, thingAsked(child).colour);
+        child.until([&] { return picture.get<Image>()->color != blank; });
+        EXPECT_EQ(child.node("Brush").localPosition(), picture.localPosition() + offset);
+        child.until("sound effect");
+    }
+}
+
 /// Gives the end page the two things that a lesson without a board shows or hides: one for a lesson without a miss,
 /// and one for a lesson with some.
 std::pair<Node*, Node*> markEndings(Playtest& child) {
