@@ -45,9 +45,17 @@ inline std::string wrongPlace(const Playtest& child, std::string_view word) {
     return kPlaces[0];
 }
 
-/// Taps the target at that place, and returns when.
+/// Taps the target at that place, and returns when the tap landed: when the lesson gave its verdict.
 inline float shoot(Playtest& child, std::string_view place) {
+    const std::size_t before = child.lines().size();
     child.tap(target(place));
+    for (std::size_t line = before; line < child.lines().size(); ++line) {
+        const playtest::TraceLine& each = child.lines()[line];
+        if (each.event() == "sound yes" || each.event() == "sound no") {
+            return each.seconds;
+        }
+    }
+    ADD_FAILURE() << "the tap on " << place << " was not judged";
     return child.now();
 }
 
