@@ -2,21 +2,25 @@
 
 namespace lessons {
 
-wordFinish rightTurnsOf(const wordFinish& noted, const List<bool>& checks) {
-    wordFinish right;
-    const auto copy = [](const auto& from, auto& to, int turn) {
-        if (from.hasIndex(turn)) {
-            to.push_back(from[turn]);
+void appendTurn(wordFinish& to, const wordFinish& from, int turn) {
+    const auto copy = [turn](const auto& list, auto& into) {
+        if (list.hasIndex(turn)) {
+            into.push_back(list[turn]);
         }
     };
+    copy(from.contentsOne, to.contentsOne);
+    copy(from.contentsTwo, to.contentsTwo);
+    copy(from.contentsThree, to.contentsThree);
+    copy(from.clips, to.clips);
+    copy(from.sttSoundOne, to.sttSoundOne);
+}
+
+wordFinish rightTurnsOf(const wordFinish& noted, const List<bool>& checks) {
+    wordFinish right;
     for (int turn = 0; turn < checks.count(); ++turn) {
         if (checks[turn]) {
             right.checks.push_back(true);
-            copy(noted.contentsOne, right.contentsOne, turn);
-            copy(noted.contentsTwo, right.contentsTwo, turn);
-            copy(noted.contentsThree, right.contentsThree, turn);
-            copy(noted.clips, right.clips, turn);
-            copy(noted.sttSoundOne, right.sttSoundOne, turn);
+            appendTurn(right, noted, turn);
         }
     }
     return right;

@@ -1,5 +1,6 @@
 #include "templates/itemevent/BoardLesson.h"
 
+#include "core/Brige.h"
 #include "core/widgets/hearts.h"
 #include "core/widgets/pictureViews.h"
 #include "core/widgets/sweeps.h"
@@ -112,6 +113,26 @@ Node& BoardLesson::boardPage() const {
 
 void BoardLesson::captionReplay(bool missedSome) const {
     captionOf(itemGame(kReplayButton)).setText(missedSome ? config::PlAYAGAIN : config::REPlAY);
+}
+
+void BoardLesson::captionOrReport(bool missedSome, const char* missedCaption, int button) {
+    captionOf(itemGame(button)).setText(missedSome ? missedCaption : config::REPlAY);
+    if (!missedSome) {
+        tellHost(*this, config::Delay);
+    }
+}
+
+wordFinish BoardLesson::notedByQuestion() const {
+    wordFinish ordered;
+    for (int asked = 0; asked < questionCount(); ++asked) {
+        const int turn = _randoms.indexOf(asked);
+        if (turn < 0 || !_checkResult.checks.hasIndex(turn)) {
+            continue;
+        }
+        ordered.checks.push_back(_checkResult.checks[turn]);
+        appendTurn(ordered, _checkResult, turn);
+    }
+    return ordered;
 }
 
 void BoardLesson::sweep() {

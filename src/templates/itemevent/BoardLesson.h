@@ -92,6 +92,12 @@ protected:
     }
     /// Writes "Play Again" or "replay" on the replay button.
     void captionReplay(bool missedSome) const;
+    /// For an end page without a board: writes `missedCaption` on that replay button after a miss, and otherwise
+    /// "replay", and then tells the host.
+    void captionOrReport(bool missedSome, const char* missedCaption = config::PlAYAGAIN, int button = kReplayButton);
+    /// The record with its entries in the order of the content, for a board that takes each step for the question of
+    /// that number: the entry of question k is that of the turn that asked it.
+    wordFinish notedByQuestion() const;
 
     /// Sends the `EffectChange` of this node across the screen, if there is one.
     void sweep();
