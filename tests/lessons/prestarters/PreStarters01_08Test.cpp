@@ -43,6 +43,7 @@ TEST(PreStarters01_08, TheShooterJumpsOverTheRightWordAndItFliesIntoTheSentence)
             }
         }
         EXPECT_EQ(labels, expected);
+        EXPECT_NE(place, "Left") << "the order of the labels moves every word, the right one off the first target";
 
         const float tapped = shoot(child, place);
         EXPECT_TRUE(child.heard("yes"));
