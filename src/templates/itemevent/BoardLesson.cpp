@@ -67,14 +67,18 @@ bool BoardLesson::decideTurn(bool isRight) {
 }
 
 void BoardLesson::changeScene() {
+    changeSceneAfter(settings_.beforeNextQuestion, settings_.beforeFinish);
+}
+
+void BoardLesson::changeSceneAfter(LessonWait beforeNext, LessonWait beforeEnd) {
     if (!std::exchange(turnOpen_, false)) {
         return;
     }
     ++_count;
     if (hasQuestionLeft()) {
-        after(secondsOf(settings_.beforeNextQuestion), [this] { beginTurn(); });
+        after(secondsOf(beforeNext), [this] { beginTurn(); });
     } else {
-        after(secondsOf(settings_.beforeFinish), [this] { finishGame(); });
+        after(secondsOf(beforeEnd), [this] { finishGame(); });
     }
 }
 
@@ -82,7 +86,7 @@ void BoardLesson::finishGame() {
     if (!claimEnding()) {
         return;
     }
-    openEndPage();
+    openEndPage(settings_.endPage);
     if (settings_.playsFinishSound) {
         playEffect(kFinishClip);
     }

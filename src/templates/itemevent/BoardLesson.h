@@ -25,6 +25,7 @@ struct BoardLessonSettings {
 
     bool playsFinishSound = true;
     bool boardOnLastPage = true; ///< Otherwise it is on the end page, however many pages follow.
+    int endPage = ItemEventLesson::kEndPage;
 };
 
 /// A lesson that asks its questions one after another, notes which were answered rightly and has a result board replay
@@ -57,6 +58,8 @@ protected:
     virtual void PlayGame() = 0;
     /// Goes on to the next question or to the finish, after their pause. It acts once for each turn.
     virtual void changeScene();
+    /// The same, after other pauses: for a second round of the questions that has its own pace.
+    void changeSceneAfter(LessonWait beforeNext, LessonWait beforeEnd);
     /// Shows the end page and hands `rightAnswers` to `showResults`. It runs once.
     virtual void finishGame();
     /// Usually one call of `handTo` or `handToOrCaption`.
