@@ -22,6 +22,17 @@ void BoardLesson::describe(Schema& schema) {
     schema.optional("SOUNDEND", &BoardLesson::SOUNDEND);
 }
 
+void BoardLesson::needPopupAndView(Schema& schema) {
+    schema.needs("viewScreen");
+    schema.rule<BoardLesson>([](const BoardLesson& lesson) -> std::string {
+        const auto data = lesson.get<DataEditorMore>();
+        if (data && !data->control) {
+            return "the lesson moves on only through its popup, and the DataEditorMore has no control";
+        }
+        return {};
+    });
+}
+
 void BoardLesson::startBegin() {
     drawOrder();
     if (const auto decoration = get<EffectChange>(); decoration && settings_.startShowsSweep) {

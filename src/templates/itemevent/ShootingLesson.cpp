@@ -27,15 +27,7 @@ void ShootingLesson::describe(Schema& schema) {
     BoardLesson::describe(schema);
     schema.optional("current", &ShootingLesson::current);
     schema.required("camera", &ShootingLesson::camera);
-    // Only the popup's verdicts and the picture view move a question on: without them the lesson would stand still.
-    schema.needs("viewScreen");
-    schema.rule<ShootingLesson>([](const ShootingLesson& lesson) -> std::string {
-        const auto data = lesson.get<DataEditorMore>();
-        if (data && !data->control) {
-            return "a shooting lesson moves on only through its popup, and the DataEditorMore has no control";
-        }
-        return {};
-    });
+    needPopupAndView(schema);
 }
 
 Ref<Shooter> ShootingLesson::shooter() const {
