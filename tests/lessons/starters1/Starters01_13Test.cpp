@@ -1,5 +1,6 @@
 #include "lessons/starters1/Starters01_13/Starters01_13.h"
 
+#include "core/data/DataEditorMore.h"
 #include "core/relays/ItemClick.h"
 #include "engine/animation/Animator.h"
 #include "lessons/BoardPlay.h"
@@ -148,6 +149,19 @@ TEST(Starters01_13, APointerDueAfterTheTurnWasAnsweredIsNotShown) {
     tapCard(child, '7');
     child.wait(3.5F);
     EXPECT_FALSE(child.sees("Help")) << "the third miss's pointer was for a number already answered";
+}
+
+TEST(Starters01_13, TenIsAtLeastShownWhereTheSceneReadsOnlyOneToNine) {
+    Playtest child(kId);
+    auto& data = child.find<DataEditorMore>().wordLists;
+    data.clip[0].clipOne.resize(9);
+    data.wordClip[0].clipOne.resize(9);
+    startOn(child, {10, 3});
+    child.until([&] { return shown(child) == "10"; });
+    child.awaitTurn();
+    tapCard(child, '1');
+    tapCard(child, '0');
+    child.until([&] { return shown(child) == "three"; });
 }
 
 } // namespace

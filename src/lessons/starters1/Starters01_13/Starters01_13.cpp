@@ -74,6 +74,10 @@ void Starters01_13::PlayGame() {
 std::pair<Sound, std::string> Starters01_13::firstReading(int number) const {
     const ClipContent& voices = clips();
     const wordByClip& words = content().wordClip[0];
+    if (number == kTen && !voices.clipOne.hasIndex(kTen - 1)) {
+        // A scene that reads only one to nine: ten is at least shown.
+        return {{}, std::to_string(kTen)};
+    }
     if (number <= kTen) {
         return {voices.clipOne[number - 1], words.clipOne[number - 1]};
     }
@@ -85,7 +89,9 @@ std::pair<Sound, std::string> Starters01_13::firstReading(int number) const {
 
 void Starters01_13::readSound(int stt) {
     auto [clip, words] = firstReading(stt);
-    narrate(clip);
+    if (clip) {
+        narrate(clip);
+    }
     _currentContent = std::move(words);
     if (const int tens = stt / 10, units = stt % 10; stt >= 20 && units != 0) {
         _currentContent += " " + content().wordClip[0].clipOne[units - 1];
