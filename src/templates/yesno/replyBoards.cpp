@@ -46,11 +46,15 @@ void ReplyBoard::writeReplies(int stt, const std::string& right, const std::stri
     list[1].YesNo[stt]->setText(other);
 }
 
-void ReplyBoard::flyReply(std::function<void()> landed) {
+void ReplyBoard::hideAnswersShortly() {
     after(kHideAnswersSeconds, [this, stt = NumberStt] {
         answerOf(0, stt)->hide();
         answerOf(1, stt)->hide();
     });
+}
+
+void ReplyBoard::flyReply(std::function<void()> landed) {
+    hideAnswersShortly();
     const Ref<Node> flyer = txtShow->node();
     tween::scale(flyer, 1, kRiseSeconds).ease(Ease::OutBack).then(this, [this, flyer, landed = std::move(landed)] {
         tween::moveRect(flyer, popup2->localPosition(), kFlightSeconds)

@@ -22,6 +22,8 @@ protected:
     /// Readies the flying copy for the question of that content.
     void ready(int stt);
     void writeReplies(int stt, const std::string& right, const std::string& other);
+    /// Hides both answers of the present content in a moment, as the reply is given.
+    void hideAnswersShortly();
     /// Hides both answers of the present content in a moment, and flies the right reply to the bubble. `landed` follows
     /// as it vanishes there.
     void flyReply(std::function<void()> landed);

@@ -33,6 +33,17 @@ inline List<std::string> findWords(Playtest& child, int count) {
     return words;
 }
 
+/// Answers that many questions right, each as soon as it opens, and returns their words.
+inline List<std::string> answerAtOnce(Playtest& child, int count) {
+    List<std::string> words;
+    for (int i = 0; i < count; ++i) {
+        child.awaitTurn();
+        words.push_back(EventCheck::CurrentName);
+        child.tap(words.back());
+    }
+    return words;
+}
+
 inline float untilSeen(Playtest& child, std::string_view name) {
     return child.until([&] { return child.sees(name); });
 }
@@ -43,6 +54,18 @@ inline bool hasEnded(Playtest& child) {
 
 inline void untilEnd(Playtest& child) {
     child.until([&] { return hasEnded(child); });
+}
+
+/// Waits for the end, which must be the one for a child who missed some answers: the replay button comes that long
+/// after the end page, and the crying figure with it.
+inline void expectTryAgain(Playtest& child, float replayAfter) {
+    untilEnd(child);
+    const float ended = child.now();
+    EXPECT_EQ(child.textOf("replay"), "TryAgain");
+    EXPECT_FALSE(child.sees("Crying"));
+    untilSeen(child, "replay");
+    EXPECT_NEAR(child.now() - ended, replayAfter, kStepSlack);
+    EXPECT_TRUE(child.sees("Crying"));
 }
 
 } // namespace lessons

@@ -1,5 +1,6 @@
 #include "core/events/EventManager.h"
 #include "core/events/ZQKEvent.h"
+#include "effects/boards/card/frameBoards.h"
 #include "engine/assets/Bundle.h"
 #include "pack/Fixture.h"
 #include "support/Playtest.h"
@@ -103,6 +104,7 @@ TEST(BalloonYesNo, RightRepliesAndRightBalloonsLeadToTheBoardWithTheirPace) {
         child.until([&] { return child.sees("Sky/" + kWords[turn.content]); });
         EXPECT_NEAR(child.now(), yes + 7, kFrames);
         EXPECT_FALSE(child.sees(reply(turn.content)));
+        EXPECT_FALSE(child.sees(concat(scene(turn.content), "/Other", turn.content))) << "both replies leave";
         child.until([&] { return child.node("Bubble2/Label").isShown(); });
         EXPECT_NEAR(child.now(), yes + 8.5F, kFrames);
         const float popped = pop(child, kWords[turn.content]);
@@ -177,6 +179,9 @@ TEST(BalloonYesNo, ARepeatedReplyDuringTheBalloonsLeavesThemToPop) {
         turn = nextTurn(child, turn.content);
         child.awaitTurn();
         child.tap(reply(turn.content));
+        child.wait(1);
+        EventManager::TriggerEvent(ZQKEvent::YES);
+        EXPECT_FALSE(ZQKEvent::Gamelock) << "a reply repeated during the feedback leaves the input closed";
     } while (!turn.isFalse);
     child.until([&] { return child.sees("Sky/" + kWords[turn.content]); });
     for (const char* verdict : {ZQKEvent::YES, ZQKEvent::NO}) {
@@ -452,6 +457,7 @@ TEST(BalloonYesNo, TrueOrFalsePicturesActAndEveryReplyLeadsToTwoBalloons) {
             acted[content] = state;
         }
         child.until([&] { return trimmed(child.textOf("Bubble0")).find(gap) != std::string::npos; });
+        EXPECT_FALSE(ZQKEvent::Gamelock) << "the reply is said, and the input stays closed until the balloons";
         child.until([&] { return child.sees("Sky/" + right) && child.sees("Sky/" + wrong); });
         EXPECT_NEAR(child.now(), decided, kFrames);
         if (n == 2) {
@@ -585,20 +591,25 @@ TEST(BalloonYesNo, AReplyBoardWithoutBalloonsOrTrueOrFalseWithoutAPopupIsRefused
 }
 
 TEST(BalloonYesNo, ABridgeOnTheLessonTellsTheHostInPlaceOfTheBoard) {
-    auto child = twins("  settings: {checkRandom: true}\n  widgets: {Brige: {id: mv0109}}");
-    child.tap("start");
-    for (int content = 0; content < 2; ++content) {
-        child.until([&] { return child.sees(scene(content)); });
-        child.awaitTurn();
-        child.tap(reply(content));
+    for (const bool hasBoard : {true, false}) {
+        auto child = twins("  settings: {checkRandom: true}\n  widgets: {Brige: {id: mv0109}}");
+        if (!hasBoard) {
+            child.find<StandFinishTVWordfinish>().removeFromNode();
+        }
+        child.tap("start");
+        for (int content = 0; content < 2; ++content) {
+            child.until([&] { return child.sees(scene(content)); });
+            child.awaitTurn();
+            child.tap(reply(content));
+        }
+        child.until([&] { return child.sees("End"); });
+        const float end = child.now();
+        child.until("host IDFinish");
+        EXPECT_NEAR(child.now(), end + 0.5F, kFrames) << "with a board: " << hasBoard;
+        child.wait(40);
+        EXPECT_THAT(child.hostCalls(), ElementsAre("mv0109"));
+        EXPECT_FALSE(child.sees("replay"));
     }
-    child.until([&] { return child.sees("End"); });
-    const float end = child.now();
-    child.until("host IDFinish");
-    EXPECT_NEAR(child.now(), end + 0.5F, kFrames);
-    child.wait(40);
-    EXPECT_THAT(child.hostCalls(), ElementsAre("mv0109"));
-    EXPECT_FALSE(child.sees("replay"));
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 
 namespace lessons::movers0115 {
 namespace {
-constexpr float kHideAnswersSeconds = 1.5F;
 constexpr float kBalloonScale = 0.7F;
 } // namespace
 
@@ -43,10 +42,7 @@ void choinRandomTrueFalse::play(int stt, bool ischeck) {
 
 void choinRandomTrueFalse::PlaySound(int stt) {
     soundSave = sound.clips[stt];
-    after(kHideAnswersSeconds, [this, shown = NumberStt] {
-        answerOf(0, shown)->hide();
-        answerOf(1, shown)->hide();
-    });
+    hideAnswersShortly();
     after(config::Delay, [this, stt] {
         sound.audioContent->playClip(sound.clips[stt]);
         txtShow->setText("");
