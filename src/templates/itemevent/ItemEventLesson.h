@@ -66,7 +66,7 @@ protected:
     void openPlayPage();
     void startMusic();
     /// Shows the end page and stops the clock.
-    void openEndPage();
+    void openEndPage(int page = kEndPage);
 
     /// Lets the child answer, unless the lesson has ended.
     void openInput();
