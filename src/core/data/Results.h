@@ -15,6 +15,10 @@ struct wordFinish {
     List<int> sttSoundOne; ///< The question's number in the content lists.
 };
 
+/// The entries of the turns that `checks` holds as right, so that a board that goes by step pairs each right answer
+/// with its own texts. Their checks are all true.
+wordFinish rightTurnsOf(const wordFinish& noted, const List<bool>& checks);
+
 /// The results of a lesson that is driven by a data holder.
 struct DataFinish {
     /// Empties everything but the question numbers.
