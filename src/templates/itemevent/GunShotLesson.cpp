@@ -1,0 +1,136 @@
+#include "templates/itemevent/GunShotLesson.h"
+
+#include "core/text/texts.h"
+#include "core/widgets/hearts.h"
+#include "core/widgets/pictureViews.h"
+#include "templates/itemevent/gunSprite.h"
+
+namespace lessons {
+
+GunShotLesson::GunShotLesson(GunShotPace pace)
+    : BoardLesson({.effects = pace.effects,
+                   .logsUnknownNames = true,
+                   .startCalmsPopup = false,
+                   .beforeFirstQuestion = {.timeDelays = 0.5F},
+                   .beforeNextQuestion = pace.beforeNextQuestion,
+                   .beforeFinish = pace.beforeNextQuestion,
+                   .playsFinishSound = false}),
+      pace_(std::move(pace)) {}
+
+void GunShotLesson::describe(Schema& schema) {
+    BoardLesson::describe(schema);
+    schema.optional("current", &GunShotLesson::current);
+    schema.optional("_failCount", &GunShotLesson::_failCount);
+    // Only the picture view and the popup move a turn on: without either the lesson would stand still.
+    schema.needs("viewScreen");
+    schema.rule<GunShotLesson>([](const GunShotLesson& lesson) -> std::string {
+        const auto data = lesson.get<DataEditorMore>();
+        if (data && !data->control) {
+            return "a gun lesson moves on only through its popup, and the DataEditorMore has no control";
+        }
+        return {};
+    });
+}
+
+Ref<shoot> GunShotLesson::gun() const {
+    return get<shoot>();
+}
+
+void GunShotLesson::prepare() {
+    if (const auto sprite = gun()) {
+        sprite->begin(holder().ItemGame[kGun], targets());
+    }
+}
+
+void GunShotLesson::PlayGame() {
+    sweep();
+    openInputAfter(TIMEPPLAY);
+    if (!(pace_.heartsReplaceLimit && get<heartDie>())) {
+        _failCount = 0;
+    }
+    ask(question());
+}
+
+void GunShotLesson::CheckOnItemGame(Node& item) {
+    if (!claimAnswer()) {
+        return;
+    }
+    closeInput();
+    const Ref<Node> target(item);
+    if (const auto sprite = gun()) {
+        sprite->PlayGame(target);
+    }
+    shotFired();
+    if (item.name() == current) {
+        soundEffect("yes");
+        after(secondsOf(pace_.verdict), [this, target] { GameYes(target); });
+        after(pace_.praise, [this] { popup()->YesPlayEvent(); });
+    } else {
+        soundEffect("no");
+        after(config::CHANGE - 1, [this] { popup()->NoPlayEvent(); });
+        after(TIMEDELAY / 4, [this] { GameNo(); });
+    }
+}
+
+void GunShotLesson::fly(Ref<Node> target) {
+    if (const auto drop = get<TextDrop>()) {
+        drop->PlayDrop(holder().ItemGame[kFlyingWord], {target, holder().ItemGame[kSentenceSlot]});
+    }
+}
+
+void GunShotLesson::GameYes(Ref<Node> target) {
+    fly(target);
+    answeredRightly();
+    after(pace_.answer, [this, asked = question()] {
+        decideTurn(true);
+        closeTurn(asked, pace_.calm);
+    });
+}
+
+void GunShotLesson::GameNo() {
+    ++_failCount;
+    if (const auto hearts = get<heartDie>(); hearts && pace_.heartsReplaceLimit) {
+        hearts->brokenHeart(_failCount - 1);
+        after(3, [this] { triesAgainNow(); });
+    } else if (_failCount < FAILMAX) {
+        after(pace_.retry, [this] { triesAgainNow(); });
+    } else {
+        reachedLimit();
+        after(TIMEDELAY, [this, asked = question()] { reveal(asked); });
+    }
+}
+
+void GunShotLesson::triesAgainNow() {
+    openInput();
+    moveTargets();
+    triesAgain();
+}
+
+void GunShotLesson::reveal(int asked) {
+    const Ref<Node> target = rightTarget(asked);
+    if (const auto sprite = gun()) {
+        sprite->PlayGame(target);
+        after(pace_.revealFlight, [this, target] { fly(target); });
+    }
+    decideTurn(false);
+    after(pace_.revealAnswer, [this, asked] { closeTurn(asked, pace_.revealCalm); });
+}
+
+void GunShotLesson::closeTurn(int asked, float calm) {
+    showAnswer(asked);
+    after(calm, [this] {
+        if (const auto view = get<viewScreen>()) {
+            view->stopLine();
+        }
+        moveTargets();
+    });
+    after(config::CHANGE, [this] { changeScene(); });
+}
+
+void GunShotLesson::moveTargets() {
+    if (const auto sprite = gun()) {
+        sprite->HideShoot();
+    }
+}
+
+} // namespace lessons
