@@ -2,7 +2,6 @@
 
 #include "core/text/texts.h"
 #include "core/widgets/hearts.h"
-#include "core/widgets/pictureViews.h"
 #include "templates/itemevent/gunSprite.h"
 
 namespace lessons {
@@ -116,14 +115,9 @@ void GunShotLesson::reveal(int asked) {
     after(pace_.revealAnswer, [this, asked] { closeTurn(asked, pace_.revealCalm); });
 }
 
-void GunShotLesson::closeTurn(int asked, float calm) {
+void GunShotLesson::closeTurn(int asked, float calmAfter) {
     showAnswer(asked);
-    after(calm, [this] {
-        if (const auto view = get<viewScreen>()) {
-            view->stopLine();
-        }
-        moveTargets();
-    });
+    after(calmAfter, [this] { calm(); });
     after(config::CHANGE, [this] { changeScene(); });
 }
 

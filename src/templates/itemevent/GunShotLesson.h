@@ -54,6 +54,8 @@ protected:
     virtual void showAnswer(int asked) = 0;
     /// Sends the word of `target` to the sentence.
     virtual void fly(Ref<Node> target);
+    /// After the sentence: the targets move to new places.
+    virtual void calm() { moveTargets(); }
     // Further steps of a member's own, which do nothing here.
     virtual void shotFired() {}
     virtual void answeredRightly() {}
@@ -63,6 +65,7 @@ protected:
     /// What the child answered rightly, each once and with its own entries of the record.
     wordFinish rightTurnsNoted() const { return rightTurnsOf(_checkResult, _checkResult.checks); }
     Ref<shoot> gun() const;
+    void moveTargets();
     const List<Ref<Image>>& targets() const { return content().image; }
 
 private:
@@ -71,8 +74,7 @@ private:
     void triesAgainNow();
     void reveal(int asked);
     /// The sentence, then the targets' new places and the next question.
-    void closeTurn(int asked, float calm);
-    void moveTargets();
+    void closeTurn(int asked, float calmAfter);
 
     GunShotPace pace_;
 };

@@ -53,6 +53,11 @@ void Movers02_12::showAnswer(int asked) {
     _checkResult.clips.push_back(voice);
 }
 
+void Movers02_12::calm() {
+    get<viewScreen>()->stopLine();
+    GunShotLesson::calm();
+}
+
 void Movers02_12::showResults(const List<int>& ListEnds) {
     if (const auto board = boardPage().get<StandFinishTVArrow>()) {
         board->PlayEnd(ListEnds, rightTurnsNoted(), content().sceneFinishs, sounds());

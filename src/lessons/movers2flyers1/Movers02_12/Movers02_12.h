@@ -28,6 +28,8 @@ private:
     Ref<Node> rightTarget(int /*asked*/) const override { return targets()[_choinOneFromThree]->node(); }
     void showAnswer(int asked) override;
     void showResults(const List<int>& ListEnds) override;
+    /// Also stops the lines.
+    void calm() override;
 
     Ref<DataEditor> data_;
 };
