@@ -8,7 +8,7 @@ namespace lessons {
 
 GunShotLesson::GunShotLesson(GunShotPace pace)
     : BoardLesson({.effects = pace.effects,
-                   .logsUnknownNames = true,
+                   .logsUnknownNames = pace.logsUnknownNames,
                    .startCalmsPopup = false,
                    .beforeFirstQuestion = {.timeDelays = 0.5F},
                    .beforeNextQuestion = pace.beforeNextQuestion,
@@ -29,6 +29,19 @@ void GunShotLesson::describe(Schema& schema) {
         }
         return {};
     });
+}
+
+void GunShotLesson::setZQKEvent() {
+    BoardLesson::setZQKEvent();
+    if (pace_.wordsStay) {
+        SetcontentArrow();
+    }
+}
+
+void GunShotLesson::SetcontentArrow() {
+    for (int i = 0; i < targets().count(); ++i) {
+        captionOf(targets()[i]->node()).setText(content().contents[i]);
+    }
 }
 
 Ref<shoot> GunShotLesson::gun() const {

@@ -20,6 +20,8 @@ struct GunShotPace {
     float revealAnswer = config::CHANGE;  ///< From the reveal's shot to the sentence.
     float revealCalm = 1;                 ///< From that sentence to the targets' new places.
     bool heartsReplaceLimit = false;      ///< With a `heartDie`, every miss costs a heart and the question stays.
+    bool wordsStay = false;               ///< Each content's word is on the target of its index for the whole run.
+    bool logsUnknownNames = true;
 };
 
 /// Three targets carry words, and the child taps the one that finishes the sentence. A `shoot` gun fires at it; a right
@@ -42,6 +44,9 @@ protected:
 
     explicit GunShotLesson(GunShotPace pace);
 
+    void setZQKEvent() override;
+    /// Writes each content's word on the target of its index.
+    void SetcontentArrow();
     void prepare() override;
     void PlayGame() override;
     void CheckOnItemGame(Node& item) override;

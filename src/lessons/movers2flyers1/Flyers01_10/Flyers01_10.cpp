@@ -23,22 +23,12 @@ Flyers01_10::Flyers01_10()
                      .revealFlight = 1,
                      .revealAnswer = config::CHANGE,
                      .revealCalm = config::Delay,
-                     .heartsReplaceLimit = true}) {}
+                     .heartsReplaceLimit = true,
+                     .wordsStay = true}) {}
 
 void Flyers01_10::describe(Schema& schema) {
     GunShotLesson::describe(schema);
     schema.optional("IsshowChoin", &Flyers01_10::IsshowChoin);
-}
-
-void Flyers01_10::setZQKEvent() {
-    GunShotLesson::setZQKEvent();
-    SetcontentArrow();
-}
-
-void Flyers01_10::SetcontentArrow() {
-    for (int i = 0; i < targets().count(); ++i) {
-        captionOf(targets()[i]->node()).setText(content().contents[i]);
-    }
 }
 
 void Flyers01_10::ask(int asked) {

@@ -14,10 +14,6 @@ public:
     bool IsshowChoin = false; ///< Shows only the right target and two others.
 
 private:
-    void setZQKEvent() override;
-    /// Writes each content's word on the target of its index.
-    void SetcontentArrow();
-
     void ask(int asked) override;
     Ref<Node> rightTarget(int asked) const override { return targets()[asked]->node(); }
     void showAnswer(int asked) override;
