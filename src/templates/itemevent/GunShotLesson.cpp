@@ -31,6 +31,16 @@ void GunShotLesson::describe(Schema& schema) {
     });
 }
 
+GunShotPace GunShotLesson::steadyTargetsPace() {
+    return {.beforeNextQuestion = {2 * config::CHANGE},
+            .effects = {{"effect", 0}, {"yes", 1}, {"no", 2}, {"gun", 3}, {"gameover", 5}},
+            .verdict = {.timeDelays = 1.0F / 3},
+            .praise = config::CHANGE - 1,
+            .answer = 2,
+            .calm = 1,
+            .wordsStay = true};
+}
+
 void GunShotLesson::setZQKEvent() {
     BoardLesson::setZQKEvent();
     if (pace_.wordsStay) {
@@ -132,6 +142,13 @@ void GunShotLesson::closeTurn(int asked, float calmAfter) {
     showAnswer(asked);
     after(calmAfter, [this] { calm(); });
     after(config::CHANGE, [this] { changeScene(); });
+}
+
+void GunShotLesson::noteAnswer(const std::string& shown, const std::string& replayed, int number, Sound voice) {
+    _checkResult.contentsOne.push_back(shown);
+    _checkResult.contentsThree.push_back(replayed);
+    _checkResult.sttSoundOne.push_back(number);
+    _checkResult.clips.push_back(voice);
 }
 
 void GunShotLesson::moveTargets() {

@@ -34,6 +34,8 @@ struct GunShotPace {
 class GunShotLesson : public BoardLesson {
 public:
     static void describe(Schema& schema);
+    /// The slower pace of the members whose targets keep their words, which adjust what else differs.
+    static GunShotPace steadyTargetsPace();
 
     std::string current; ///< The name of the right target.
     int _failCount = 0;  ///< Misses in the present question, or in the run with hearts.
@@ -67,6 +69,8 @@ protected:
     virtual void reachedLimit() {}
     virtual void triesAgain() {}
 
+    /// Files the present question's entries of the record, for the board.
+    void noteAnswer(const std::string& shown, const std::string& replayed, int number, Sound voice);
     /// What the child answered rightly, each once and with its own entries of the record.
     wordFinish rightTurnsNoted() const { return rightTurnsOf(_checkResult, _checkResult.checks); }
     Ref<shoot> gun() const;

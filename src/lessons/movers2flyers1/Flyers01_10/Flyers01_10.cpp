@@ -12,19 +12,17 @@ constexpr const char* kDots = ".......";
 
 ENGINE_COMPONENT(Flyers01_10, "Flyers01_10");
 
-Flyers01_10::Flyers01_10()
-    : GunShotLesson({.beforeNextQuestion = {2 * config::CHANGE},
-                     .effects = {{"effect", 0}, {"yes", 1}, {"no", 2}, {"gun", 3}, {"gameover", 5}},
-                     .verdict = {.timeDelays = 1.0F / 3},
-                     .praise = config::CHANGE - 1,
-                     .answer = 2,
-                     .calm = 1,
-                     .retry = config::CHANGE,
-                     .revealFlight = 1,
-                     .revealAnswer = config::CHANGE,
-                     .revealCalm = config::Delay,
-                     .heartsReplaceLimit = true,
-                     .wordsStay = true}) {}
+Flyers01_10::Flyers01_10() : GunShotLesson(pace()) {}
+
+GunShotPace Flyers01_10::pace() {
+    GunShotPace pace = steadyTargetsPace();
+    pace.retry = config::CHANGE;
+    pace.revealFlight = 1;
+    pace.revealAnswer = config::CHANGE;
+    pace.revealCalm = config::Delay;
+    pace.heartsReplaceLimit = true;
+    return pace;
+}
 
 void Flyers01_10::describe(Schema& schema) {
     GunShotLesson::describe(schema);
@@ -49,10 +47,7 @@ void Flyers01_10::showAnswer(int asked) {
     const wordManagers& lines = content().Words[asked];
     popup()->PlayWhenYes({lines.wordLeft, lines.wordRight, kDots});
     narrate(clips().clipTwo[asked]);
-    _checkResult.contentsOne.push_back(lines.wordLeft);
-    _checkResult.contentsThree.push_back(lines.wordRight);
-    _checkResult.sttSoundOne.push_back(asked);
-    _checkResult.clips.push_back(clips().clipTwo[asked]);
+    noteAnswer(lines.wordLeft, lines.wordRight, asked, clips().clipTwo[asked]);
 }
 
 void Flyers01_10::showResults(const List<int>& ListEnds) {

@@ -14,6 +14,8 @@ public:
     bool IsshowChoin = false; ///< Shows only the right target and two others.
 
 private:
+    static GunShotPace pace();
+
     void ask(int asked) override;
     Ref<Node> rightTarget(int asked) const override { return targets()[asked]->node(); }
     void showAnswer(int asked) override;

@@ -14,19 +14,15 @@ constexpr const char* kDots = ".......";
 
 ENGINE_COMPONENT(Flyers01_14, "Flyers01_14");
 
-Flyers01_14::Flyers01_14()
-    : GunShotLesson({.beforeNextQuestion = {2 * config::CHANGE},
-                     .effects = {{"effect", 0}, {"yes", 1}, {"no", 2}, {"gun", 3}, {"gameover", 5}},
-                     .verdict = {.timeDelays = 1.0F / 3},
-                     .praise = config::CHANGE - 1,
-                     .answer = 2,
-                     .calm = 1,
-                     .retry = 3,
-                     .revealFlight = 2,
-                     .revealAnswer = 3.5F,
-                     .revealCalm = 1,
-                     .wordsStay = true,
-                     .logsUnknownNames = false}) {}
+Flyers01_14::Flyers01_14() : GunShotLesson(pace()) {}
+
+GunShotPace Flyers01_14::pace() {
+    GunShotPace pace = steadyTargetsPace();
+    pace.revealFlight = 2;
+    pace.revealAnswer = 3.5F;
+    pace.logsUnknownNames = false;
+    return pace;
+}
 
 void Flyers01_14::describe(Schema& schema) {
     GunShotLesson::describe(schema);
@@ -79,10 +75,7 @@ void Flyers01_14::showAnswer(int asked) {
     const std::string& sentence = content().contents[asked];
     popup()->PlayByStyle({sentence, "", kDots});
     narrate(clips().clipOne[asked]);
-    _checkResult.contentsOne.push_back(sentence);
-    _checkResult.contentsThree.push_back(sentence);
-    _checkResult.sttSoundOne.push_back(asked);
-    _checkResult.clips.push_back(clips().clipOne[asked]);
+    noteAnswer(sentence, sentence, asked, clips().clipOne[asked]);
 }
 
 void Flyers01_14::showResults(const List<int>& ListEnds) {

@@ -20,6 +20,8 @@ public:
     Ref<Camera> camera; ///< Where the child's finger is, for the flying sentence.
 
 private:
+    static GunShotPace pace();
+
     void ask(int asked) override;
     Ref<Node> rightTarget(int asked) const override { return targets()[asked]->node(); }
     void fly(Ref<Node> target) override;

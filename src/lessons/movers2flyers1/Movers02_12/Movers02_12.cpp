@@ -47,10 +47,7 @@ void Movers02_12::showAnswer(int asked) {
     const Sound voice = data_->choinClipSound(_choinOneFromThree)[asked];
     popup()->PlayByStyle({sentence, "", ""});
     narrate(voice);
-    _checkResult.contentsOne.push_back(sentence);
-    _checkResult.contentsThree.push_back(sentence);
-    _checkResult.sttSoundOne.push_back(_choinOneFromThree);
-    _checkResult.clips.push_back(voice);
+    noteAnswer(sentence, sentence, _choinOneFromThree, voice);
 }
 
 void Movers02_12::calm() {
