@@ -23,8 +23,9 @@ constexpr Question kQuestions[] = {
 
 class Child : public Playtest {
 public:
-    Child() : Playtest(kId) {
+    explicit Child(bool showsThree = false) : Playtest(kId) {
         find<Flyers01_10>().ISNORANDOM = true;
+        find<Flyers01_10>().IsshowChoin = showsThree;
         tap("start");
     }
 
@@ -101,6 +102,22 @@ TEST(Flyers01_10, EveryMissCostsAHeartAndTheLastBringsGameOverWhileTheQuestionSt
     child.tap("GameOver/Appear/replay");
     child.until("scene Flyers0110");
     EXPECT_TRUE(child.hostCalls().empty());
+}
+
+TEST(Flyers01_10, AChoiceOfThreeShowsTheRightTargetAndTwoOthers) {
+    Child child(true);
+    for (int turn = 0; turn < 2; ++turn) {
+        child.awaitQuestion(turn);
+        std::vector<std::string> shown;
+        for (const Question& each : kQuestions) {
+            if (child.canTap(target(each.word))) {
+                shown.push_back(each.word);
+            }
+        }
+        EXPECT_EQ(shown.size(), 3U);
+        EXPECT_THAT(shown, testing::Contains(kQuestions[turn].word));
+        child.shootAt(kQuestions[turn].word);
+    }
 }
 
 } // namespace
