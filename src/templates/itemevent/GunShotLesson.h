@@ -71,8 +71,6 @@ protected:
 
     /// Files the present question's entries of the record, for the board.
     void noteAnswer(const std::string& shown, const std::string& replayed, int number, Sound voice);
-    /// What the child answered rightly, each once and with its own entries of the record.
-    wordFinish rightTurnsNoted() const { return rightTurnsOf(_checkResult, _checkResult.checks); }
     Ref<shoot> gun() const;
     void moveTargets();
     const List<Ref<Image>>& targets() const { return content().image; }
