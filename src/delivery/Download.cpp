@@ -1,9 +1,8 @@
 #include "delivery/Download.h"
 
 #include "core/config.h"
-#include "engine/net/WebRequest.h"
 #include "engine/net/storage.h"
-#include "engine/video/movies.h"
+#include "engine/net/storedFetch.h"
 
 namespace lessons {
 namespace {
@@ -31,31 +30,19 @@ Routine Download::fetch(Ref<Download> watcher, std::string url, std::string file
     if (isRefused || storage::exists(file)) {
         co_return;
     }
-
-    const WebRequest request(url);
-    co_await nextFrame();
-    while (!request.isDone()) {
-        const auto percent = static_cast<float>(roundToInt(request.progress() * kFullPercent));
+    const auto showProgress = [watcher, bar](float progress) {
+        const auto percent = static_cast<float>(roundToInt(progress * kFullPercent));
         if (watcher) {
             watcher->ValueProcess = percent;
         }
         if (bar) {
             bar->setPercent(percent);
         }
-        co_await endOfFrame();
-    }
-    co_await nextFrame();
-    co_await nextFrame();
-
-    if (!request.succeeded()) {
-        logWarning("cannot download ", url, ": ", request.error());
-    } else if (isWebPage(request.body())) {
-        logWarning("cannot download ", url, ": the server sent a web page in its place");
-    } else if (isBrokenMovie(request.body())) {
-        logWarning("cannot download ", url, ": it is not a whole video");
-    } else {
-        storage::write(file, request.body());
-    }
+    };
+    const auto refusalOf = [](std::string_view head) {
+        return isWebPage(head) ? "the server sent a web page in its place" : "";
+    };
+    co_await fetchIntoStorage(std::move(url), std::move(file), {.onProgress = showProgress, .refusalOf = refusalOf});
 }
 
 } // namespace lessons

@@ -34,6 +34,7 @@ Routine LoadOffline::call() {
         fail(concat("is not in storage, and could not be had from ", *config::url));
     } else if (myLoaded->scenePaths().empty()) {
         fail("lists no scene");
+        forgetBroken(myLoaded);
     } else if (config::IsSyn) {
         co_await enterShowingProgress(stemOf(myLoaded->scenePaths().front()));
     } else {

@@ -2,6 +2,7 @@
 
 #include "delivery/BundleManager.h"
 #include "delivery/LoadingScreen.h"
+#include "engine/net/DownloadCache.h"
 #include "engine/net/storage.h"
 
 namespace lessons {
@@ -20,9 +21,19 @@ std::shared_ptr<Bundle> openStoredBundle(const std::string& path) {
     return bundle;
 }
 
+void forgetBroken(const std::shared_ptr<Bundle>& bundle) {
+    bundle->close();
+    if (bundle->isStored()) {
+        storage::remove(bundle->name());
+    } else {
+        downloadCache().forget(bundle->name());
+    }
+}
+
 SceneLoad loadFirstScene(const std::shared_ptr<Bundle>& bundle, Ref<Node> loading) {
     if (bundle->scenePaths().empty()) {
         LoadingScreen::reportFailure(loading, "its bundle lists no scene");
+        forgetBroken(bundle);
         return {};
     }
     return scenes().load(stemOf(bundle->scenePaths().front()), {.inBackground = true, .from = bundle});
@@ -31,6 +42,7 @@ SceneLoad loadFirstScene(const std::shared_ptr<Bundle>& bundle, Ref<Node> loadin
 bool hasEntered(const SceneLoad& load, const std::shared_ptr<Bundle>& bundle, Ref<Node> loading) {
     if (load.hasFailed()) {
         LoadingScreen::reportFailure(loading, "its bundle has a first scene that cannot be opened");
+        forgetBroken(bundle);
     }
     return scenes().active().source() == bundle;
 }

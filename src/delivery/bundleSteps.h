@@ -17,10 +17,14 @@ void showPercent(Ref<ProgressBar> bar, float percent);
 /// later download.
 std::shared_ptr<Bundle> openStoredBundle(const std::string& path);
 
+/// Closes a bundle that turned out to be of no use, and removes it from storage or from the download cache, so that
+/// the next launch fetches it anew.
+void forgetBroken(const std::shared_ptr<Bundle>& bundle);
+
 /// Starts loading the bundle's first scene in the background, in place of the open scenes. When it lists none, the
-/// failure is told on `loading` and the handle is empty.
+/// failure is told on `loading`, the bundle is forgotten and the handle is empty.
 SceneLoad loadFirstScene(const std::shared_ptr<Bundle>& bundle, Ref<Node> loading);
-/// Whether the scene of a load that is done has taken over. A failure is told on `loading`.
+/// Whether the scene of a load that is done has taken over. A failure is told on `loading`, and the bundle forgotten.
 bool hasEntered(const SceneLoad& load, const std::shared_ptr<Bundle>& bundle, Ref<Node> loading);
 
 /// Takes the `BundleManager` off its node, if there is one.

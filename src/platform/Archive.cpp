@@ -57,6 +57,44 @@ void addEntry(zip_t* zip, const std::string& name, std::string_view content) {
     zip_file_set_dostime(zip, index, 0, kFixedDate, 0);
 }
 
+std::uint64_t littleEndian(std::string_view bytes, std::size_t offset, std::size_t width) {
+    std::uint64_t number = 0;
+    for (std::size_t i = width; i-- > 0;) {
+        number = number << 8U | static_cast<std::uint8_t>(bytes[offset + i]);
+    }
+    return number;
+}
+
+/// Reads the record at the end of the archive, and that of its larger form if there is one, so that a directory of
+/// too many entries is refused before it is read. A damaged end is left to libzip.
+void checkEntryCount(std::string_view file, std::size_t maxEntries) {
+    constexpr std::string_view kEnd = "PK\5\6";
+    constexpr std::string_view kLargeEndLocator = "PK\6\7";
+    constexpr std::size_t kEndBytes = 22;
+    constexpr std::size_t kLocatorBytes = 20;
+    constexpr std::size_t kLargeEndBytes = 56;
+    constexpr std::size_t kLeastEntryBytes = 46; ///< Of an entry in the directory, whose name is empty.
+    constexpr std::size_t kLongestComment = 0xffff;
+    const std::size_t searchedFrom = file.size() - std::min(file.size(), kEndBytes + kLongestComment);
+    const std::size_t found = file.substr(searchedFrom).rfind(kEnd);
+    const std::size_t end = searchedFrom + found;
+    if (found == std::string_view::npos || end + kEndBytes > file.size()) {
+        return;
+    }
+    std::uint64_t entries = littleEndian(file, end + 10, 2);
+    std::uint64_t directoryBytes = littleEndian(file, end + 12, 4);
+    if (end >= kLocatorBytes && file.substr(end - kLocatorBytes, 4) == kLargeEndLocator) {
+        const std::uint64_t largeEnd = littleEndian(file, end - kLocatorBytes + 8, 8);
+        if (largeEnd + kLargeEndBytes <= file.size() && file.substr(largeEnd, 4) == "PK\6\6") {
+            entries = std::max(entries, littleEndian(file, largeEnd + 32, 8));
+            directoryBytes = std::max(directoryBytes, littleEndian(file, largeEnd + 40, 8));
+        }
+    }
+    if (entries > maxEntries || directoryBytes / kLeastEntryBytes > maxEntries) {
+        throw Error("the archive has more than " + std::to_string(maxEntries) + " entries");
+    }
+}
+
 } // namespace
 
 struct Archive::Contents {
@@ -74,6 +112,7 @@ Archive::Archive(Bytes file, const ArchiveLimits& limits) : contents_(std::make_
     if (file.empty()) {
         throw Error("the file is not a whole zip archive: it is empty");
     }
+    checkEntryCount(file, limits.maxEntries);
     contents_->file = std::move(file);
     contents_->zip = openZip(sourceOf(contents_->file), ZIP_RDONLY);
     zip_t* zip = contents_->zip.get();
@@ -97,8 +136,8 @@ Archive::Archive(Bytes file, const ArchiveLimits& limits) : contents_(std::make_
             throw Error("the archive unpacks to more than " + std::to_string(limits.maxUnpackedBytes) + " bytes");
         }
         room -= entry.size;
-        if (!name.ends_with('/')) {
-            contents_->entries[*path] = {index, entry.size};
+        if (!name.ends_with('/') && !contents_->entries.try_emplace(*path, index, entry.size).second) {
+            throw Error("the archive holds two entries named " + *path);
         }
     }
 }
@@ -119,12 +158,15 @@ bool Archive::contains(std::string_view name) const {
     return contents_->entries.contains(name);
 }
 
-Bytes Archive::read(std::string_view name) const {
+Bytes Archive::read(std::string_view name, std::size_t mostBytes) const {
     const auto found = contents_->entries.find(name);
     if (found == contents_->entries.end()) {
         throw Error("the archive has no " + std::string(name));
     }
     const auto [index, declaredBytes] = found->second;
+    if (declaredBytes > mostBytes) {
+        throw Error(std::string(name) + " unpacks to more than " + std::to_string(mostBytes) + " bytes");
+    }
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(contents_->zip.get(), index, 0),
                                                                    zip_fclose);
     // Reading on past the declared end shows an entry that is longer, and makes libzip compare the checksum.

@@ -3,6 +3,7 @@
 #include "platform/Bytes.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,7 +20,8 @@ struct ArchiveLimits {
 /// A zip file in memory, whose entries are unpacked when they are read.
 class Archive {
 public:
-    /// Throws `Error` if `file` is not a whole zip, names a path outside itself or declares more than the limits.
+    /// Throws `Error` if `file` is not a whole zip, names a path outside itself or one path twice, or declares more
+    /// than the limits. The count of entries is read from the archive's end, before its directory.
     explicit Archive(Bytes file, const ArchiveLimits& limits = {});
     ~Archive();
     Archive(Archive&&) noexcept;
@@ -29,9 +31,10 @@ public:
     std::vector<std::string> names() const;
     bool contains(std::string_view name) const;
 
-    /// Throws `Error` if the entry is absent or damaged. Real bytes are counted: unpacking stops as soon as an entry
-    /// gives more than it declared, so no lie gets past the limit.
-    Bytes read(std::string_view name) const;
+    /// Throws `Error` if the entry is absent or damaged, or declares more than `mostBytes`, which is found before any
+    /// of it is unpacked. Real bytes are counted: unpacking stops as soon as an entry gives more than it declared, so
+    /// no lie gets past the limit.
+    Bytes read(std::string_view name, std::size_t mostBytes = SIZE_MAX) const;
 
 private:
     struct Contents;

@@ -87,6 +87,50 @@ private:
     int number_;
 };
 
+class FolderWriter final : public FileWriter {
+public:
+    explicit FolderWriter(fs::path target)
+        : target_(std::move(target)), partial_((target_.parent_path() / kPartialPrefix).string() + "XXXXXX"),
+          file_(::mkostemp(partial_.data(), O_CLOEXEC)) {
+        if (!file_.isOpen()) {
+            fail();
+        }
+    }
+
+    ~FolderWriter() override {
+        if (!committed_) {
+            ::unlink(partial_.c_str());
+        }
+    }
+
+    FolderWriter(const FolderWriter&) = delete;
+    FolderWriter& operator=(const FolderWriter&) = delete;
+
+    void append(std::string_view bytes) override {
+        if (!file_.writeAll(bytes)) {
+            fail();
+        }
+    }
+
+    void commit() override {
+        if (!file_.setMode(kFileMode) || !file_.sync() || ::rename(partial_.c_str(), target_.c_str()) != 0) {
+            fail();
+        }
+        committed_ = true;
+        Descriptor(::open(target_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)).sync();
+    }
+
+private:
+    [[noreturn]] void fail() const {
+        throw Error("cannot write " + target_.string() + ": " + std::generic_category().message(errno));
+    }
+
+    fs::path target_;
+    std::string partial_;
+    Descriptor file_;
+    bool committed_ = false;
+};
+
 class Folder final : public Files {
 public:
     explicit Folder(const std::string& root) : root_(fs::absolute(root.empty() ? "." : root)) {}
@@ -124,20 +168,16 @@ public:
     }
 
     void write(std::string_view path, std::string_view content) override {
-        const fs::path target = root_ / pathToWrite(path);
-        const fs::path folder = target.parent_path();
-        std::error_code reportedByOpening;
-        fs::create_directories(folder, reportedByOpening);
+        const std::unique_ptr<FileWriter> file = startWriting(path);
+        file->append(content);
+        file->commit();
+    }
 
-        std::string partial = (folder / kPartialPrefix).string() + "XXXXXX";
-        const Descriptor file(::mkostemp(partial.data(), O_CLOEXEC));
-        if (!file.isOpen() || !file.writeAll(content) || !file.setMode(kFileMode) || !file.sync() ||
-            ::rename(partial.c_str(), target.c_str()) != 0) {
-            const std::string reason = std::generic_category().message(errno);
-            ::unlink(partial.c_str());
-            throw Error("cannot write " + target.string() + ": " + reason);
-        }
-        Descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)).sync();
+    std::unique_ptr<FileWriter> startWriting(std::string_view path) override {
+        const fs::path target = root_ / pathToWrite(path);
+        std::error_code reportedByOpening;
+        fs::create_directories(target.parent_path(), reportedByOpening);
+        return std::make_unique<FolderWriter>(target);
     }
 
     bool remove(std::string_view path) override {
@@ -179,6 +219,19 @@ public:
     }
 
     void write(std::string_view path, std::string_view content) override { files_[pathToWrite(path)] = content; }
+
+    std::unique_ptr<FileWriter> startWriting(std::string_view path) override {
+        struct Writer final : FileWriter {
+            Writer(MemoryFiles& files, std::string path) : files(files), path(std::move(path)) {}
+            void append(std::string_view bytes) override { content += bytes; }
+            void commit() override { files.files_[path] = std::move(content); }
+
+            MemoryFiles& files;
+            std::string path;
+            Bytes content;
+        };
+        return std::make_unique<Writer>(*this, pathToWrite(path));
+    }
     bool remove(std::string_view path) override { return files_.erase(key(path)) > 0; }
     std::optional<std::string> diskPath(std::string_view) const override { return std::nullopt; }
 

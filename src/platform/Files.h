@@ -14,6 +14,19 @@ namespace platform {
 /// to, or names no file in it: absolute, empty, or with "..", a backslash or a control character.
 std::optional<std::string> confinedPath(std::string_view path);
 
+/// A file that is written piece by piece, and takes its name only once it is whole. Dropped before then, it leaves
+/// nothing behind.
+class FileWriter {
+public:
+    virtual ~FileWriter() = default;
+
+    /// Throws `Error`.
+    virtual void append(std::string_view bytes) = 0;
+    /// Makes it lasting and gives it its name. It may take long, and may run on any thread, once no other call is made
+    /// on the writer or on its `Files` for the same path. Throws `Error`.
+    virtual void commit() = 0;
+};
+
 /// The files below one folder. Paths are relative, with "/" and exact letter case. One that `confinedPath` refuses
 /// never reaches the disk: it reads as absent and cannot be written.
 class Files {
@@ -30,6 +43,8 @@ public:
     /// Makes the folders it needs. Whenever the process or the machine stops, the file is either as it was or complete.
     /// Throws `Error`.
     virtual void write(std::string_view path, std::string_view content) = 0;
+    /// The same, a piece at a time, so that a large file need not be in memory. Throws `Error`.
+    virtual std::unique_ptr<FileWriter> startWriting(std::string_view path) = 0;
 
     /// False if there was no such file.
     virtual bool remove(std::string_view path) = 0;

@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -80,14 +81,35 @@ public:
     HttpResponse& response() override { return response_; }
 
     bool isRefused() const { return !refusal_.empty(); }
+    bool waitsForItsOwner() const { return response_.body.size() >= response_.mostHeldBytes; }
+
+    /// Goes on once its owner has taken what it held.
+    void resume() {
+        if (isPaused_ && response_.body.size() < response_.mostHeldBytes) {
+            isPaused_ = false;
+            heard_ = true;
+            curl_easy_pause(easy_, CURLPAUSE_CONT);
+        }
+    }
 
     /// Called once a poll while the request is under way.
     void watch(double elapsedSeconds) {
+        const HttpSettings& settings = pool_->settings;
         silentSeconds_ = std::exchange(heard_, false) ? 0 : silentSeconds_ + elapsedSeconds;
+        // The first gap may reach back to before the request began.
+        windowSeconds_ += std::exchange(isWatched_, true) ? elapsedSeconds : 0;
+        const bool isSlow = windowSeconds_ >= settings.slowSeconds &&
+                            static_cast<double>(windowBytes_) < windowSeconds_ * settings.leastBytesPerSecond;
         if (isRefused()) {
             fail(refusal_);
-        } else if (silentSeconds_ > pool_->settings.stallSeconds) {
+        } else if (silentSeconds_ > settings.stallSeconds) {
             fail("the server sent nothing for too long");
+        } else if (isSlow) {
+            fail("the server sent " + std::to_string(windowBytes_) + " bytes in " +
+                 std::to_string(static_cast<int>(windowSeconds_)) + " seconds, which is too slow");
+        } else if (windowSeconds_ >= settings.slowSeconds) {
+            windowSeconds_ = 0;
+            windowBytes_ = 0;
         }
     }
 
@@ -131,20 +153,27 @@ private:
     }
 
     static std::size_t onBody(char* data, std::size_t, std::size_t length, void* self) {
-        return static_cast<Transfer*>(self)->receive({data, length}) ? length : 0;
+        auto& transfer = *static_cast<Transfer*>(self);
+        if (transfer.response_.body.size() >= transfer.response_.mostHeldBytes) {
+            transfer.isPaused_ = true;
+            return CURL_WRITEFUNC_PAUSE;
+        }
+        return transfer.receive({data, length}) ? length : 0;
     }
 
     bool receive(std::string_view piece) {
         heard_ = true;
+        windowBytes_ += piece.size();
         curl_off_t length = 0;
         curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         const auto announced = static_cast<std::size_t>(std::max<curl_off_t>(length, 0));
-        const std::size_t received = response_.body.size() + piece.size();
+        const std::size_t received = response_.receivedBytes + piece.size();
         if (std::max(announced, received) > pool_->settings.maxBodyBytes) {
             refusal_ = "the file is too large";
             return false;
         }
         response_.body += piece;
+        response_.receivedBytes = received;
         if (announced > 0) {
             response_.progress = std::min(1.0F, static_cast<float>(received) / static_cast<float>(announced));
         }
@@ -172,7 +201,11 @@ private:
     std::string refusal_; ///< Our own reason to fail, which goes before curl's.
     std::array<char, CURL_ERROR_SIZE> curlError_{};
     bool heard_ = true;
+    bool isPaused_ = false;
     double silentSeconds_ = 0;
+    bool isWatched_ = false;
+    double windowSeconds_ = 0;    ///< Of the present span over which the pace is measured,
+    std::size_t windowBytes_ = 0; ///< and what came in it.
 };
 
 class CurlHttp final : public Http {
@@ -186,6 +219,9 @@ public:
     void poll() override {
         if (pool_->underWay.empty()) {
             return;
+        }
+        for (Transfer* transfer : std::vector(pool_->underWay)) {
+            transfer->resume();
         }
         int count = 0;
         curl_multi_perform(pool_->multi.get(), &count);
@@ -202,7 +238,9 @@ public:
         }
     }
 
-    int requestsUnderWay() const override { return static_cast<int>(pool_->underWay.size()); }
+    int requestsUnderWay() const override {
+        return static_cast<int>(std::ranges::count_if(pool_->underWay, std::not_fn(&Transfer::waitsForItsOwner)));
+    }
 
     void waitForActivity(double seconds) override {
         if (!pool_->underWay.empty() && std::ranges::none_of(pool_->underWay, &Transfer::isRefused)) {

@@ -16,11 +16,15 @@ struct HttpResponse {
     State state = State::UnderWay; ///< Success is a 2xx status with the whole body.
     int status = 0;                ///< 0 until the request ends, and if no server answered.
     float progress = 0;            ///< 0 to 1. Stays 0 until the end if the server announces no length.
-    Bytes body;                    ///< Empty after a failure. The owner may move it out after a success.
-    std::string error;             ///< Why it failed.
+    Bytes body;                    ///< Empty after a failure. The owner may move it out at any time.
+    std::size_t receivedBytes = 0; ///< Of the body so far, those moved out included.
+    /// An owner that moves the body out as it comes sets this: while `body` holds as much, the transfer waits.
+    std::size_t mostHeldBytes = SIZE_MAX;
+    std::string error; ///< Why it failed.
 };
 
-/// One download into memory. Destroying it aborts the download. It may outlive its `Http`.
+/// One download into memory, unless its owner moves the body out as it comes. Destroying it aborts the download. It may
+/// outlive its `Http`.
 class HttpRequest {
 public:
     virtual ~HttpRequest() = default;
@@ -38,6 +42,7 @@ public:
     /// Moves all requests on without blocking. Call it once a frame; it costs nothing while there are none.
     virtual void poll() = 0;
 
+    /// Those that wait for the network: not one that holds as much of its body as its owner allows.
     virtual int requestsUnderWay() const = 0;
 
     /// Sleeps until `poll` has work or the time is over, so that a simulated clock can stand still meanwhile.
@@ -46,6 +51,10 @@ public:
 
 struct HttpSettings {
     double stallSeconds = 30; ///< A request that receives nothing for this long, in real time, fails.
+    /// A request that receives less than `leastBytesPerSecond` over any `slowSeconds` of real time fails as a stall
+    /// does: a drip of a byte now and then would otherwise hold a lesson up for days.
+    double slowSeconds = 60;
+    std::size_t leastBytesPerSecond = 1024;
     std::size_t maxBodyBytes = std::size_t{512} << 20;
 };
 

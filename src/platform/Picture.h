@@ -52,23 +52,23 @@ struct Picture {
 inline constexpr int kMaxPictureSide = 8192;
 inline constexpr int kMaxPicturePixels = 4096 * 4096;
 
-enum class PictureFormat { Png, Jpeg, Svg };
+enum class PictureFormat { Png, Jpeg };
 
 struct PictureInfo {
     PictureFormat format = PictureFormat::Png;
-    PixelSize size; ///< For an SVG, its natural size.
+    PixelSize size;  ///< In pixels.
+    int density = 1; ///< How many pixels along a side make one of the size it is laid out at. Only a PNG has more.
 };
 
-/// Reads only the header. Throws `Error` for an unknown format, a broken header or a picture beyond the limits.
+/// Reads only the header. Throws `Error` for an unknown format (an SVG drawing among them, which is not shown), a
+/// broken header or a picture beyond the limits.
 PictureInfo probePicture(std::string_view file);
 
-/// Decodes a PNG, a JPEG, or an SVG at its natural size. Throws `Error`.
+/// Decodes a PNG or a JPEG. Throws `Error`.
 Picture decodePicture(std::string_view file);
 
-/// Draws an SVG, stretched to exactly `size`. Text, masks and filters are left out. Throws `Error`.
-Picture rasterizeSvg(std::string_view file, PixelSize size);
-
-Bytes encodePng(const Picture& picture);
+/// With a `density` above one, the file says that so many pixels along a side make one to lay it out by.
+Bytes encodePng(const Picture& picture, int density = 1);
 
 /// Gives clear pixels the colour of their visible neighbours, so that smooth scaling leaves no dark fringe.
 void bleedAlpha(Picture& picture);

@@ -1,5 +1,7 @@
+#include "platform/Archive.h"
 #include "platform/Files.h"
 #include "server/SampleServer.h"
+#include "support/Cost.h"
 #include "support/Playtest.h"
 
 namespace lessons {
@@ -32,6 +34,32 @@ TEST(BundleManager, ALessonIsDownloadedOnceAndThenStartsQuicklyEvenWithTheServer
     EXPECT_LE(gameClock().frame() - calledAt, 15);
     child.tap("start");
     child.wordHeard();
+}
+
+TEST(BundleManager, AStoredBundleThatCannotBeEnteredIsFetchedAnewNextTime) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"scenes": ["Scenes/Animals.json"]})", "Scenes/Animals.json: expected a text"},
+        {R"({"scenes": []})", "lists no scene"},
+    };
+    for (const auto& [index, error] : cases) {
+        SCOPED_TRACE(index);
+        const platform::TemporaryFolder storage;
+        const FrameTimer timer;
+        Playtest child(timer.options({.storage = storage.path()}));
+        const std::string broken =
+            platform::writeArchive({{"bundle.json", index}, {"Scenes/Animals.json", R"({"nodes": [{"name": 3}]})"}});
+        child.server().setHandler([&broken](const std::string&, server::Reply& reply) { reply.body = broken; });
+        child.expectError(error);
+        child.expectError("the lesson cannot be loaded");
+        const Cost cost = timer.costOf(child, [&] { child.call("callGame", kLesson); }, [] { return false; }, 120);
+        EXPECT_TRUE(cost.isBearable()) << cost;
+        EXPECT_FALSE(platform::openFolder(storage.path())->exists("Linux/gamespre/Animals"));
+
+        child.server().setHandler({});
+        child.launch(kLesson);
+        EXPECT_THAT(child.requests(),
+                    ElementsAre("/version16/Linux/gamespre/Animals", "/version16/Linux/gamespre/Animals"));
+    }
 }
 
 TEST(BundleManager, AnUnknownKeyLeavesTheSceneAndAMalformedIdLeadsToTheIdleOne) {

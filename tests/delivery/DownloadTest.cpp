@@ -1,8 +1,15 @@
 #include "delivery/Download.h"
 #include "delivery/SlowNetwork.h"
 #include "engine/net/storage.h"
+#include "project/Folders.h"
 #include "server/SampleServer.h"
+#include "support/Cost.h"
 #include "support/Playtest.h"
+
+#include <signal.h>
+
+#include <cstdio>
+#include <fstream>
 
 namespace lessons {
 namespace {
@@ -19,6 +26,63 @@ void runToItsEnd(Playtest& child, Routine download) {
 /// Downloads whatever the server answers into that folder and file.
 void fetch(Playtest& child, const std::string& folder, const std::string& fileName) {
     runToItsEnd(child, Download().DownloadVideo(child.server().url() + "file", fileName, folder));
+}
+
+/// The sample server in a process of its own, so that what it holds in memory does not count against the player.
+class ServerElsewhere {
+public:
+    explicit ServerElsewhere(const std::string& folder) {
+        const std::string command = "echo $$; exec '" + project::buildFolder() + "/bin/sample-server' '" + folder + "'";
+        output_ = ::popen(command.c_str(), "r");
+        std::array<char, 512> line{};
+        if (output_ && std::fgets(line.data(), line.size(), output_)) {
+            pid_ = std::stoi(line.data());
+        }
+        if (output_ && std::fgets(line.data(), line.size(), output_)) {
+            url_ = trimmed(std::string_view(line.data()).substr(std::string_view(line.data()).rfind(' ') + 1));
+        }
+    }
+    ~ServerElsewhere() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+        }
+        if (output_) {
+            ::pclose(output_);
+        }
+    }
+    ServerElsewhere(const ServerElsewhere&) = delete;
+    ServerElsewhere& operator=(const ServerElsewhere&) = delete;
+
+    const std::string& url() const { return url_; }
+
+private:
+    std::FILE* output_ = nullptr;
+    int pid_ = 0;
+    std::string url_;
+};
+
+TEST(Download, ALargeFileGoesToTheDiskAsItComesAndIsSyncedAwayFromTheFrame) {
+    const platform::TemporaryFolder served;
+    constexpr std::size_t kBytes = std::size_t{200} << 20;
+    {
+        std::ofstream file(served.path() + "/large");
+        const std::string block(std::size_t{1} << 20, 'x');
+        for (std::size_t written = 0; written < kBytes; written += block.size()) {
+            file << block;
+        }
+    }
+    const ServerElsewhere server(served.path());
+    ASSERT_THAT(server.url(), testing::StartsWith("http://"));
+    const FrameTimer timer;
+    Playtest child = Playtest::fixture(kBar, timer.options());
+    RunningRoutine running;
+    const Cost cost = timer.costOf(
+        child,
+        [&] { running = child.find<ProgressBar>().run(Download().DownloadVideo(server.url() + "large", "large", "")); },
+        [&] { return !running.isActive(); }, 100'000);
+    EXPECT_EQ(platform::openFolder(child.storageFolder())->read("large").value_or("").size(), kBytes);
+    EXPECT_TRUE(cost.isBearable()) << cost;
+    RecordProperty("cost", testing::PrintToString(cost));
 }
 
 TEST(Download, StoresAFileOnceAndForAll) {

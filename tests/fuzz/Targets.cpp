@@ -1,10 +1,12 @@
 #include "fuzz/Targets.h"
+#include "platform/Picture.h"
 
 #include "engine/assets/Bundle.h"
 #include "engine/draw/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "minigames/quiz/GameManager.h"
 #include "platform/Services.h"
 #include "playtest/Driver.h"
 
@@ -15,6 +17,9 @@ using namespace std::string_literals;
 
 namespace {
 
+/// Enough for the media of the longest document, a few at a time.
+constexpr int kMostLoadingFrames = 3000;
+
 /// Pictures are drawn at the size they are shown, so a small display keeps a run short.
 constexpr platform::PixelSize kDisplaySize{160, 90};
 
@@ -24,7 +29,13 @@ std::string standInFor(std::string_view path) {
         return "RIFF\x24\1\0\0WAVEfmt \x10\0\0\0\1\0\1\0\0\4\0\0\0\4\0\0\1\0\x08\0data\0\1\0\0"s +
                std::string(256, 'x');
     }
-    return R"(<svg width="64" height="48"><rect width="60" height="40"/></svg>)";
+    platform::Picture picture({64, 48});
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            picture.at(x, y) = {0, 0, 0, 255};
+        }
+    }
+    return platform::encodePng(picture);
 }
 
 class OneScene final : public AssetSource {
@@ -125,6 +136,15 @@ Errors playQuiz(std::string_view json) {
         machineWith([json](platform::Services& services) { services.http = std::make_shared<QuizService>(json); }));
     child.call("LoadGame", "1");
     child.frames(10);
+    // Media come a few at a time, each in a frame or two; a document that is refused is asked for again, and waited for
+    // no longer.
+    const auto isFetchingMedia = [] {
+        const auto games = lessons::GameManager::I;
+        return games && games->totalFiles > games->fileLoaded;
+    };
+    for (int frame = 0; frame < kMostLoadingFrames && child.sees("LoadingMenu") && isFetchingMedia(); ++frame) {
+        child.frames();
+    }
     if (!child.sees("LoadingMenu")) {
         mashAndDraw(child, 4, 2);
     }

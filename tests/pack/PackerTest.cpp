@@ -72,7 +72,11 @@ bundleTemplates: {box: {name: Box}})"},
               R"({"scenes":["Scenes/Toys.json"],"templates":{"box":"Templates/box.json"},"main":"box"})");
     const json toy = json::parse(bundle.read("Scenes/Toys.json"))["nodes"][0]["Toy"];
     EXPECT_EQ(toy["word"], "3");
-    EXPECT_THAT(toy["picture"], EndsWith("/cat.svg"));
+    EXPECT_THAT(toy["picture"], EndsWith("/cat.png")) << "the player is given no SVG";
+    const auto drawing = platform::probePicture(bundle.read(toy["picture"].get<std::string>()));
+    EXPECT_GE(drawing.density, 2) << "a drawing stays sharp when it grows";
+    const engine::Picture laidOut = engine::Picture::fromBytes("cat", bundle.read(toy["picture"].get<std::string>()));
+    EXPECT_EQ(laidOut.size().x * static_cast<float>(drawing.density), static_cast<float>(drawing.size.width));
     EXPECT_THAT(toy["clips"][0], EndsWith("/Is it a cat?.ogg"));
     EXPECT_THAT(toy["clips"][2], EndsWith("/hello.ogg"));
     EXPECT_NEAR(platform::probeSound(bundle.read(toy["clips"][0].get<std::string>())).seconds(), 1.2, 0.5);
@@ -117,20 +121,20 @@ document: {TextQues: cat, ImageQues: {from: emoji:cat, size: 64}, AudioQues: say
     EXPECT_GT(platform::probeSound(folder.output("server" + document["AudioQues"].get<std::string>())).seconds(), 0.4);
     const auto picture = platform::probePicture(folder.output("server" + document["ImageQues"].get<std::string>()));
     EXPECT_EQ(picture.format, platform::PictureFormat::Png);
-    EXPECT_EQ(picture.size, (platform::PixelSize{64, 64}));
+    EXPECT_EQ(picture.size.width / picture.density, 64) << "a drawing comes larger, and says so";
     EXPECT_EQ(folder.output("samples.tsv"), "LoadGame 2\tGameMemory\tPairs\n");
 }
 
 TEST(Packer, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
     ContentFolder folder({{"samples/a.yaml", lesson("A", "nodes: [{name: A, Toy: {word: a, picture: a.svg}}]")},
-                          {"samples/a.svg", "<svg/>"},
+                          {"samples/a.svg", "<svg width='4' height='4'/>"},
                           {"samples/b.yaml", lesson("B", "nodes: [{name: B}]")}});
     ASSERT_EQ(folder.errors(), "");
     const std::string stamp = folder.output("stamp");
     EXPECT_EQ(folder.pack().written, 0U);
     EXPECT_EQ(folder.output("stamp"), stamp);
 
-    folder.write("samples/a.svg", "<svg></svg>");
+    folder.write("samples/a.svg", "<svg width='4' height='4'></svg>");
     EXPECT_EQ(folder.pack("gamespre_B").written, 0U);
     EXPECT_THAT(folder.output("samples.tsv"), HasSubstr("gamespre_A"));
     EXPECT_EQ(folder.pack().written, 1U);

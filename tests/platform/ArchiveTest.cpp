@@ -1,7 +1,10 @@
 #include "platform/Archive.h"
 #include "platform/Error.h"
+#include "support/Peak.h"
 
 #include <gmock/gmock.h>
+
+#include <cstdio>
 
 namespace platform {
 namespace {
@@ -13,6 +16,38 @@ Bytes replaced(Bytes file, const std::string& from, const std::string& to) {
     for (std::size_t at = file.find(from); at != Bytes::npos; at = file.find(from, at + to.size())) {
         file.replace(at, from.size(), to);
     }
+    return file;
+}
+
+std::string littleEndian(std::uint64_t number, int bytes) {
+    std::string written;
+    for (int byte = 0; byte < bytes; ++byte, number >>= 8U) {
+        written.push_back(static_cast<char>(number & 0xffU));
+    }
+    return written;
+}
+
+/// A directory of a million empty files, all of whose entries point at one local header. It is written by hand, as a
+/// zip writer would take far longer.
+Bytes aMillionEntries() {
+    constexpr std::uint64_t kEntries = 1'000'000;
+    const auto le16 = [](std::uint64_t n) { return littleEndian(n, 2); };
+    const auto le32 = [](std::uint64_t n) { return littleEndian(n, 4); };
+    const auto le64 = [](std::uint64_t n) { return littleEndian(n, 8); };
+    Bytes file = "PK\3\4" + le16(20) + Bytes(20, '\0') + le16(7) + le16(0) + "0000000";
+    const std::size_t directory = file.size();
+    file.reserve(directory + kEntries * 53 + 100);
+    char name[8];
+    for (std::uint64_t entry = 0; entry < kEntries; ++entry) {
+        std::snprintf(name, sizeof(name), "%07llu", static_cast<unsigned long long>(entry));
+        file += "PK\1\2" + le16(20) + le16(20) + Bytes(16, '\0') + le32(0) + le16(7) + Bytes(12, '\0') + le32(0) +
+                std::string(name, 7);
+    }
+    const std::size_t largeEnd = file.size();
+    file += "PK\6\6" + le64(44) + le16(45) + le16(45) + le32(0) + le32(0) + le64(kEntries) + le64(kEntries) +
+            le64(largeEnd - directory) + le64(directory);
+    file += "PK\6\7" + le32(0) + le64(largeEnd) + le32(1);
+    file += "PK\5\6" + le16(0) + le16(0) + le16(0xffff) + le16(0xffff) + le32(0xffffffff) + le32(0xffffffff) + le16(0);
     return file;
 }
 
@@ -37,6 +72,30 @@ TEST(Archive, RefusesWhatIsNotAWholeHarmlessZip) {
     EXPECT_THROW(Archive(good, {.maxUnpackedBytes = 1199}), Error);
     EXPECT_THROW(Archive(good, {.maxEntries = 1}), Error);
     EXPECT_NO_THROW(Archive(good, {.maxUnpackedBytes = 1200, .maxEntries = 2}));
+}
+
+TEST(Archive, RefusesTwoEntriesOfOneName) {
+    const Bytes twice =
+        replaced(writeArchive({{"bundle.json", "{}"}, {"bundle.jsom", "{}"}}), "bundle.jsom", "bundle.json");
+    EXPECT_THAT([&] { Archive{twice}; },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("two entries named bundle.json")));
+}
+
+TEST(Archive, RefusesAMillionEntriesFromItsEndBeforeReadingItsDirectory) {
+    Bytes many = aMillionEntries();
+    const support::Cost cost = support::costOf([&] {
+        EXPECT_THAT([&] { Archive{std::move(many)}; },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("more than 20000 entries")));
+    });
+    EXPECT_TRUE(cost.isBearable()) << cost;
+    RecordProperty("cost", testing::PrintToString(cost));
+}
+
+TEST(Archive, AnEntryBeyondTheLimitOfItsKindIsRefusedBeforeItIsUnpacked) {
+    const Archive archive(writeArchive({{"big", Bytes(3000, 'x')}}));
+    EXPECT_THAT([&] { archive.read("big", 2999); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("more than 2999")));
+    EXPECT_EQ(archive.read("big", 3000).size(), 3000U);
 }
 
 TEST(Archive, RefusesAnEntryThatLiesOrIsDamaged) {

@@ -2,6 +2,7 @@
 #include "platform/Error.h"
 #include "platform/Files.h"
 #include "server/SampleServer.h"
+#include "support/Peak.h"
 
 #include <gmock/gmock.h>
 
@@ -80,6 +81,32 @@ TEST_F(Downloads, SlowDripReportsProgressAndIsNoStall) {
     EXPECT_EQ(request->response().body, bundle);
     EXPECT_GT(progress.size(), 3U);
     EXPECT_EQ(*progress.rbegin(), 1);
+}
+
+TEST_F(Downloads, ADripFarBelowTheFloorFailsAsAStallDoes) {
+    http = openHttp({.stallSeconds = 0.5, .slowSeconds = 0.3, .leastBytesPerSecond = 1000});
+    alwaysReply({.body = bundle, .dripBytes = 1, .dripSeconds = 0.02});
+    const HttpResponse response = fetch(server.url());
+    EXPECT_EQ(response.state, State::Failed);
+    EXPECT_THAT(response.error, HasSubstr("too slow"));
+    EXPECT_EQ(response.body, "");
+}
+
+TEST_F(Downloads, ABodyTakenAsItComesIsStillRefusedBeyondTheLimitAndHoldsLittle) {
+    http = openHttp({.maxBodyBytes = std::size_t{64} << 20});
+    alwaysReply({.body = Bytes(std::size_t{1} << 20, 'x'), .chunkedRepeats = 100});
+    const support::PeakWatch peak;
+    const auto request = http->get(server.url());
+    request->response().mostHeldBytes = std::size_t{4} << 20;
+    while (request->response().state == State::UnderWay) {
+        http->waitForActivity(1);
+        http->poll();
+        request->response().body.clear();
+    }
+    EXPECT_EQ(request->response().state, State::Failed);
+    EXPECT_THAT(request->response().error, HasSubstr("too large"));
+    EXPECT_GE(request->response().receivedBytes, std::size_t{64} << 20);
+    EXPECT_LT(peak.riseMiB(), 32);
 }
 
 TEST_F(Downloads, FollowsARedirect) {

@@ -1,5 +1,6 @@
 #include "platform/Picture.h"
 #include "platform/Error.h"
+#include "platform/svg/Svg.h"
 
 #include <gmock/gmock.h>
 
@@ -16,6 +17,25 @@ TEST(Picture, PngKeepsEveryPixel) {
     const Bytes png = encodePng(picture);
     EXPECT_EQ(probePicture(png).size, picture.size);
     EXPECT_EQ(decodePicture(png).pixels, picture.pixels);
+    EXPECT_EQ(probePicture(png).density, 1);
+}
+
+TEST(Picture, PngTellsHowManyPixelsMakeOne) {
+    const Picture picture({6, 4}, kRed);
+    const Bytes png = encodePng(picture, 2);
+    EXPECT_EQ(probePicture(png).size, picture.size);
+    EXPECT_EQ(probePicture(png).density, 2);
+    EXPECT_EQ(decodePicture(png).pixels, picture.pixels) << "other readers pass over the chunk";
+}
+
+TEST(Picture, ThePlayerShowsNoSvg) {
+    // Drawn with dashes this short, the reader would never return.
+    const Bytes endlessDashes = "<svg width='9' height='9'><path d='M0 0L9 9' stroke='#000' "
+                                "stroke-dasharray='0.000002'/></svg>";
+    for (const Bytes& svg : {endlessDashes, "<?xml version='1.0'?>\n<svg width='8' height='8'/>"s}) {
+        EXPECT_THAT([&] { probePicture(svg); }, testing::ThrowsMessage<Error>(testing::HasSubstr("SVG")));
+        EXPECT_THROW(decodePicture(svg), Error);
+    }
 }
 
 TEST(Picture, DecodesJpeg) {
@@ -39,8 +59,9 @@ TEST(Picture, SvgHasANaturalSizeAndStretchesToAnyOther) {
         SCOPED_TRACE(attributes);
         const Bytes svg =
             "<?xml version='1.0'?><svg " + attributes + "><rect width='10' height='10' fill='red'/></svg>";
-        EXPECT_EQ(decodePicture(svg).size, size);
-        const Picture tall = rasterizeSvg(svg, {50, 90});
+        EXPECT_TRUE(svg::isSvg(svg));
+        EXPECT_EQ(svg::naturalSize(svg), size);
+        const Picture tall = svg::rasterize(svg, {50, 90});
         EXPECT_EQ(tall.at(0, 0), kRed);
         EXPECT_EQ(tall.at(23, 88), kRed);
         EXPECT_EQ(tall.at(27, 88).a, 0);
@@ -53,11 +74,11 @@ TEST(Picture, RefusesBrokenAndHugeFiles) {
          {""s, "<html></html>"s, "<svg>"s, "\xff\xd8\xff"s, png.substr(0, 20), png.substr(0, 60)}) {
         EXPECT_THROW(decodePicture(broken), Error);
     }
-    for (const Bytes& huge : {Bytes(png).replace(16, 4, "\0\1\0\0"s), "<svg width='5000' height='5000'/>"s,
-                              "\xff\xd8\xff\xc0\0\x0b\x08\xf0\0\xf0\0"s}) {
+    for (const Bytes& huge : {Bytes(png).replace(16, 4, "\0\1\0\0"s), "\xff\xd8\xff\xc0\0\x0b\x08\xf0\0\xf0\0"s}) {
         EXPECT_THAT([&] { probePicture(huge); }, testing::ThrowsMessage<Error>(testing::HasSubstr("too large")));
     }
-    EXPECT_THROW(rasterizeSvg("<svg width='1' height='1'/>", {100000, 1}), Error);
+    EXPECT_THROW(svg::naturalSize("<svg width='5000' height='5000'/>"), Error);
+    EXPECT_THROW(svg::rasterize("<svg width='1' height='1'/>", {100000, 1}), Error);
 }
 
 } // namespace

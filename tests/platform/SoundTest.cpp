@@ -2,6 +2,7 @@
 #include "platform/Error.h"
 #include "platform/Files.h"
 #include "platform/sound/AudioOutput.h"
+#include "support/Peak.h"
 
 #include <gmock/gmock.h>
 
@@ -29,6 +30,22 @@ TEST(Sound, ProbesAndDecodesEachFormat) {
         EXPECT_EQ(sound.samples.size(), sound.info.frames * channels);
         EXPECT_NEAR(std::ranges::max(sound.samples), 0.11, 0.03);
     }
+}
+
+TEST(Sound, ACutMp3LastsAndTakesMemoryAsFarAsItDecodes) {
+    const TemporaryFolder folder;
+    // Ten minutes of stereo at 48 kHz: a header that claims 220 MiB of samples.
+    const std::string command =
+        "ffmpeg -v error -nostdin -f lavfi -i sine=duration=600:sample_rate=48000 -ac 2 -b:a 32k '" + folder.path() +
+        "/long.mp3'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const Bytes cut = openFolder(folder.path())->read("long.mp3").value().substr(0, 20'000);
+
+    const support::PeakWatch peak;
+    const Sound sound = decodeSound(cut);
+    EXPECT_LT(peak.riseMiB(), 16) << "memory follows what decodes";
+    EXPECT_NEAR(sound.info.seconds(), 20'000 * 8 / 32'000.0, 0.2);
+    EXPECT_NEAR(probeSound(cut).seconds(), sound.info.seconds(), 0.1) << "its length is what decodes";
 }
 
 TEST(Sound, RefusesWhatItCannotPlay) {

@@ -124,6 +124,17 @@ private:
             response.set_header("Location", reply.location);
         }
         response.set_header("Accept-Ranges", "bytes");
+        if (reply.chunkedRepeats > 0) {
+            response.set_chunked_content_provider(
+                reply.contentType, [reply, sent = std::size_t{0}](std::size_t, httplib::DataSink& sink) mutable {
+                    if (sent++ == reply.chunkedRepeats) {
+                        sink.done();
+                        return true;
+                    }
+                    return sink.write(reply.body.data(), reply.body.size());
+                });
+            return;
+        }
         if (!reply.announcedLength && reply.dripSeconds <= 0) {
             response.set_content(reply.body, reply.contentType);
             return;

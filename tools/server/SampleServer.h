@@ -21,6 +21,7 @@ struct Reply {
     std::optional<std::size_t> announcedLength; ///< More than the body has: the connection is cut after the body.
     std::size_t dripBytes = 0;                  ///< Sends the body in pieces of this size,
     double dripSeconds = 0;                     ///< pausing this long before each. A long pause is a stall.
+    std::size_t chunkedRepeats = 0; ///< Sends the body this many times over in chunks, announcing no length.
 };
 
 /// Serves a folder on the loopback address, as the content server and the quiz web service would:

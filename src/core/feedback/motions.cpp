@@ -3,10 +3,17 @@
 #include "core/text/readContentGame.h"
 #include "engine/ui/Canvas.h"
 
+#include <cmath>
+
 namespace lessons {
 
 namespace {
 constexpr float kFadeOutSeconds = 0.1F;
+
+Vec3 bezier(Vec3 from, Vec3 nearFrom, Vec3 nearTo, Vec3 to, float t) {
+    const float u = 1 - t;
+    return from * (u * u * u) + nearFrom * (3 * u * u * t) + nearTo * (3 * u * t * t) + to * (t * t * t);
+}
 } // namespace
 
 Tween pop(Ref<Node> node, PopOptions options) {
@@ -40,6 +47,16 @@ Tween flyIn(Ref<Node> item, Vec3 from, float seconds) {
     const Vec3 home = item->localPosition();
     item->setLocalPosition(from);
     return tween::moveRect(item, home, seconds);
+}
+
+Tween rideCurve(Ref<Node> item, Vec3 nearFrom, Vec3 nearTo, Vec3 to, float seconds) {
+    const Vec3 from = item->position();
+    const auto at = [=](float t) { return bezier(from, nearFrom, nearTo, to, t); };
+    return tween::value(item, 0, 1, seconds, [item, at](float t) {
+        const Vec3 ahead = at(std::min(1.0F, t + 0.01F)) - at(std::max(0.0F, t - 0.01F));
+        item->setPosition(at(t));
+        item->setLocalRotation({0, 0, std::atan2(ahead.y, ahead.x) / kRadiansPerDegree});
+    });
 }
 
 void setAlpha(Ref<Node> node, float alpha) {

@@ -31,6 +31,10 @@ inline constexpr Vec3 kWings{900, -900};
 /// Puts `item` at the local position `from` now, and moves it back to where it stood.
 Tween flyIn(Ref<Node> item, Vec3 from, float seconds);
 
+/// Moves `item` in the world along a curve from where it stands to `to`, drawn towards `nearFrom` as it sets out and
+/// towards `nearTo` as it arrives, and turns it along its way. It ends turned as it arrived.
+Tween rideCurve(Ref<Node> item, Vec3 nearFrom, Vec3 nearTo, Vec3 to, float seconds);
+
 /// Sets at once the alpha that `tween::fade` would change.
 void setAlpha(Ref<Node> node, float alpha);
 /// Fades the node out in a blink and, `delay` seconds after the call, in again. Returns the fade-in, to be repeated.

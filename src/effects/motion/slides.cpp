@@ -19,6 +19,7 @@ Tween slideTo(Ref<Node> node, Vec3 to, float seconds) {
 namespace Effects {
 
 ENGINE_COMPONENT(SceneMove, "Effects.SceneMove");
+ENGINE_COMPONENT(SceneMove, "Starters01_08.SceneMove");
 
 void SceneMove::describe(Schema& schema) {
     schema.optional("type", &SceneMove::type);

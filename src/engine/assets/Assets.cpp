@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kResources = "Resources/";
-const List<std::string> kPictureExtensions = {".svg", ".png", ".jpg"};
+const List<std::string> kPictureExtensions = {".png", ".jpg"};
 const List<std::string> kSoundExtensions = {".ogg", ".mp3", ".wav"};
 
 platform::Files& packagedFiles() {

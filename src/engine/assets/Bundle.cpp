@@ -20,7 +20,11 @@ std::shared_ptr<Bundle> Bundle::openFile(const std::string& path) {
         }
     }
     auto bytes = storage::read(path);
-    return bytes ? openBytes(path, std::move(*bytes)) : nullptr;
+    std::shared_ptr<Bundle> bundle = bytes ? openBytes(path, std::move(*bytes)) : nullptr;
+    if (bundle) {
+        bundle->isStored_ = true;
+    }
+    return bundle;
 }
 
 std::shared_ptr<Bundle> Bundle::openBytes(std::string name, std::string bytes) {
@@ -28,7 +32,7 @@ std::shared_ptr<Bundle> Bundle::openBytes(std::string name, std::string bytes) {
     bundle->name_ = std::move(name);
     try {
         bundle->archive_ = std::make_unique<platform::Archive>(std::move(bytes));
-        const std::string json = bundle->archive_->read("bundle.json");
+        const std::string json = bundle->archive_->read("bundle.json", kMaxJsonBytes);
         if (const auto excess = excessOfJson(json)) {
             throw std::length_error("bundle.json: " + *excess);
         }
@@ -63,7 +67,9 @@ Template Bundle::findTemplate(std::string_view name) {
 
 std::optional<std::string> Bundle::read(const std::string& path) {
     try {
-        return archive_->contains(path) ? std::optional(archive_->read(path)) : std::nullopt;
+        // A file of JSON is refused beyond its limit before it is unpacked.
+        const std::size_t mostBytes = path.ends_with(".json") ? kMaxJsonBytes : SIZE_MAX;
+        return archive_->contains(path) ? std::optional(archive_->read(path, mostBytes)) : std::nullopt;
     } catch (const platform::Error& failure) {
         logError("bundle \"", name_, "\": ", failure.what());
         return std::nullopt;

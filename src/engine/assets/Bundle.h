@@ -21,6 +21,10 @@ public:
 
     /// What was made from it lives on.
     void close();
+    /// The path of its file, or the address that it came from.
+    const std::string& name() const { return name_; }
+    /// Whether it was opened from a file of the storage folder.
+    bool isStored() const { return isStored_; }
     /// One of the templates that it names; empty when there is none.
     Template findTemplate(std::string_view name);
     /// The template that stands for the whole bundle; empty when it has none.
@@ -34,6 +38,7 @@ private:
 
     std::string name_;
     std::string mainName_;
+    bool isStored_ = false;
     std::unique_ptr<platform::Archive> archive_;
     List<std::string> scenePaths_;
     Table<std::string> templatePaths_;

@@ -10,9 +10,10 @@
 namespace engine {
 namespace {
 
-using Task = std::packaged_task<platform::Picture()>;
+using detail::BackgroundTask;
 
-/// The threads that decode. More of them would only wait for the backdrop, and each keeps memory of its own.
+/// The threads that decode, and do other long work. More of them would only wait for the backdrop, and each keeps
+/// memory of its own.
 class Decoders final : public System {
 public:
     static constexpr int kThreads = 3;
@@ -23,7 +24,7 @@ public:
         }
     }
 
-    void add(std::weak_ptr<Task> task) {
+    void add(std::weak_ptr<BackgroundTask> task) {
         const std::lock_guard lock(mutex_);
         waiting_.push_back(std::move(task));
         ++unfinished_;
@@ -40,11 +41,11 @@ private:
     void work(const std::stop_token& stop) {
         std::unique_lock lock(mutex_);
         while (added_.wait(lock, stop, [this] { return !waiting_.empty(); }) && !stop.stop_requested()) {
-            const std::shared_ptr<Task> task = waiting_.front().lock();
+            const std::shared_ptr<BackgroundTask> task = waiting_.front().lock();
             waiting_.pop_front();
             if (task) {
                 lock.unlock();
-                (*task)();
+                task->run();
                 lock.lock();
             }
             --unfinished_;
@@ -55,20 +56,15 @@ private:
     std::mutex mutex_;
     std::condition_variable_any added_;
     std::condition_variable finished_;
-    std::deque<std::weak_ptr<Task>> waiting_;
+    std::deque<std::weak_ptr<BackgroundTask>> waiting_;
     int unfinished_ = 0;
     std::vector<std::jthread> threads_; ///< Last, so that they end first.
 };
 
 } // namespace
 
-Decoding::Decoding(std::function<platform::Picture()> decode)
-    : task_(std::make_shared<Task>(std::move(decode))), pixels_(task_->get_future()) {
-    systemOf<Decoders>().add(task_);
-}
-
-bool Decoding::isDone(Deadline deadline) const {
-    return pixels_.wait_until(deadline) == std::future_status::ready;
+void detail::startInBackground(std::weak_ptr<BackgroundTask> task) {
+    systemOf<Decoders>().add(std::move(task));
 }
 
 } // namespace engine

@@ -9,23 +9,48 @@
 
 namespace engine {
 
-/// Pixels that are being decoded on another thread. A simulated clock always finds them done in the next frame.
-/// Dropping it cancels the work, unless that has begun.
-class Decoding {
+namespace detail {
+
+struct BackgroundTask {
+    virtual ~BackgroundTask() = default;
+    virtual void run() = 0;
+};
+
+/// Hands it to the decoding threads, which let go of it if it is dropped before they begin.
+void startInBackground(std::weak_ptr<BackgroundTask> task);
+
+} // namespace detail
+
+/// Work that is under way on another thread: decoding, or reading a long document. A simulated clock always finds it
+/// done in the next frame. Dropping it cancels the work, unless that has begun.
+template <class T>
+class InBackground {
 public:
     using Deadline = std::chrono::steady_clock::time_point;
 
-    /// `decode` must own all that it reads.
-    explicit Decoding(std::function<platform::Picture()> decode);
+    /// `work` must own all that it reads.
+    explicit InBackground(std::function<T()> work)
+        : task_(std::make_shared<Task>(std::move(work))), result_(task_->work.get_future()) {
+        detail::startInBackground(task_);
+    }
 
     /// Waits until the deadline at most, and by default not at all.
-    bool isDone(Deadline deadline = {}) const;
-    /// Once only. Waits, and throws what `decode` threw.
-    platform::Picture take() { return pixels_.get(); }
+    bool isDone(Deadline deadline = {}) const { return result_.wait_until(deadline) == std::future_status::ready; }
+    /// Once only. Waits, and throws what `work` threw.
+    T take() { return result_.get(); }
 
 private:
-    std::shared_ptr<std::packaged_task<platform::Picture()>> task_;
-    std::future<platform::Picture> pixels_;
+    struct Task final : detail::BackgroundTask {
+        explicit Task(std::function<T()> function) : work(std::move(function)) {}
+        void run() override { work(); }
+        std::packaged_task<T()> work;
+    };
+
+    std::shared_ptr<Task> task_;
+    std::future<T> result_;
 };
+
+/// Pixels that are being decoded on another thread.
+using Decoding = InBackground<platform::Picture>;
 
 } // namespace engine

@@ -33,7 +33,7 @@ platform::Picture halved(const platform::Picture& source) {
 
 } // namespace
 
-platform::PixelSize PictureData::size() {
+platform::PixelSize PictureData::pixelSize() {
     if (!info_) {
         try {
             info_ = platform::probePicture(*bytes_);
@@ -44,18 +44,21 @@ platform::PixelSize PictureData::size() {
     return info_->size;
 }
 
+platform::PixelSize PictureData::size() {
+    const auto [width, height] = pixelSize();
+    const int density = info_->density;
+    return {std::max(width > 0 ? 1 : 0, width / density), std::max(height > 0 ? 1 : 0, height / density)};
+}
+
 bool PictureData::decodes() {
     if (!decodedOnce_) {
         decode(trialSize());
     }
-    return size().width > 0;
+    return pixelSize().width > 0;
 }
 
 platform::PixelSize PictureData::decodedSize(platform::PixelSize wanted) {
-    if (isScalable()) {
-        return wanted;
-    }
-    platform::PixelSize decoded = size();
+    platform::PixelSize decoded = pixelSize();
     while (decoded.width / 2 >= std::max(wanted.width, 1) && decoded.height / 2 >= std::max(wanted.height, 1)) {
         decoded = {decoded.width / 2, decoded.height / 2};
     }
@@ -79,10 +82,7 @@ std::optional<platform::Picture> PictureData::finish(Decoding& decoding) {
 }
 
 std::function<platform::Picture()> PictureData::decoder(platform::PixelSize wanted) {
-    return [file = bytes_, isSvg = isScalable(), size = decodedSize(wanted)] {
-        if (isSvg) {
-            return platform::rasterizeSvg(*file, size);
-        }
+    return [file = bytes_, size = decodedSize(wanted)] {
         platform::Picture pixels = platform::decodePicture(*file);
         while (pixels.size.width > size.width) {
             pixels = halved(pixels);
@@ -92,7 +92,7 @@ std::function<platform::Picture()> PictureData::decoder(platform::PixelSize want
 }
 
 std::optional<platform::Picture> PictureData::attempt(const std::function<platform::Picture()>& decode) {
-    if (size().width == 0) {
+    if (pixelSize().width == 0) {
         return std::nullopt;
     }
     decodedOnce_ = true;

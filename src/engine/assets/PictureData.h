@@ -18,17 +18,17 @@ public:
         : name_(std::move(name)), bytes_(std::make_shared<const std::string>(std::move(bytes))) {}
 
     const std::string& name() const { return name_; }
-    /// Reads only the header.
+    /// Reads only the header. What the picture is laid out by: its pixels, unless the file gives a density.
     platform::PixelSize size();
-    /// Whether it can be drawn at any size without loss.
-    bool isScalable() { return size().width > 0 && info_->format == platform::PictureFormat::Svg; }
+    /// How many pixels it has.
+    platform::PixelSize pixelSize();
     /// Decodes it, unless that was tried before.
     bool decodes();
 
     /// The same on another thread. After `finish`, `decodes` has its answer. It must have a size.
     Decoding startTrial() { return Decoding(decoder(trialSize())); }
 
-    /// An SVG comes at exactly `wanted`. Any other picture is halved as long as it stays that large.
+    /// The picture is halved as long as it stays that large.
     platform::PixelSize decodedSize(platform::PixelSize wanted);
     std::optional<platform::Picture> decode(platform::PixelSize wanted);
     /// The same on another thread, and with `bleedAlpha` applied. It must have a size.
@@ -38,7 +38,7 @@ public:
     std::shared_ptr<Rasters> rasters; ///< The renderer's textures of this picture, which go with it.
 
 private:
-    platform::PixelSize trialSize() { return isScalable() ? platform::PixelSize{1, 1} : size(); }
+    platform::PixelSize trialSize() { return pixelSize(); }
     /// Needs nothing of this object once it is made.
     std::function<platform::Picture()> decoder(platform::PixelSize wanted);
     std::optional<platform::Picture> attempt(const std::function<platform::Picture()>& decode);

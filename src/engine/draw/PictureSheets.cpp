@@ -26,7 +26,6 @@ struct Rasters {
 
 namespace {
 
-constexpr float kStepsPerDoubling = 2;
 constexpr float kMostEnlargement = 1.06F; ///< A sheet is shown this much too large before a sharper one is made.
 constexpr float kMostReduction = 2;       ///< Beyond it, smooth scaling skips pixels.
 constexpr float kMostStandInStretch = 3;  ///< For the few frames until the right size has been decoded.
@@ -34,14 +33,12 @@ constexpr float kLeastSide = 8;
 constexpr float kMostSide = 4096;
 constexpr std::int64_t kKeptFrames = 120;
 
-/// What is worth having of a picture that is shown at that size. A bitmap keeps its shape, and never grows.
+/// What is worth having of a picture that is shown at that size. It keeps its shape, and never grows beyond its pixels.
 Vec2 wantedSize(const Picture& picture, Vec2 shown) {
     const auto held = [](float side) { return side > kLeastSide ? std::min(side, kMostSide) : kLeastSide; };
     const Vec2 size{held(shown.x), held(shown.y)};
-    if (picture.data()->isScalable()) {
-        return size;
-    }
-    const Vec2 natural = picture.size();
+    const auto [width, height] = picture.data()->pixelSize();
+    const Vec2 natural{static_cast<float>(width), static_cast<float>(height)};
     return natural * std::min(1.0F, std::max(size.x / natural.x, size.y / natural.y));
 }
 
@@ -87,8 +84,7 @@ PictureSheets::~PictureSheets() {
     }
 }
 
-void PictureSheets::beginFrame(float stageScale) {
-    stageScale_ = stageScale;
+void PictureSheets::beginFrame() {
     hasGaps_ = false;
     if (++frame_ % kKeptFrames == 0) {
         dropUnused();
@@ -107,7 +103,7 @@ const Sheet* PictureSheets::find(const Picture& picture, Vec2 shownPixels) {
     const Vec2 wanted = wantedSize(picture, shownPixels);
     auto found = std::ranges::find_if(sizes, [wanted](const auto& raster) { return serves(raster, wanted); });
     if (found == sizes.end()) {
-        const platform::PixelSize asked = sizeToDecode(data, wanted);
+        const platform::PixelSize asked = sizeToDecode(wanted);
         const auto [width, height] = data.decodedSize(asked);
         MediaRoom room(sizeof(platform::Rgba) * width * height);
         if (sizes.empty()) {
@@ -151,17 +147,8 @@ bool PictureSheets::collect(std::optional<Decoding::Deadline> deadline) {
     return anyCame;
 }
 
-platform::PixelSize PictureSheets::sizeToDecode(PictureData& picture, Vec2 wanted) const {
-    const auto side = [&](int natural, float wantedSide) {
-        if (!picture.isScalable()) {
-            return static_cast<int>(std::ceil(wantedSide));
-        }
-        const float base = static_cast<float>(natural) * stageScale_;
-        const float step = std::ceil(std::log2(wantedSide / kMostEnlargement / base) * kStepsPerDoubling);
-        const float stepped = std::round(base * std::exp2(step / kStepsPerDoubling));
-        return static_cast<int>(std::clamp(stepped, std::ceil(wantedSide / kMostEnlargement), kMostSide));
-    };
-    return {side(picture.size().width, wanted.x), side(picture.size().height, wanted.y)};
+platform::PixelSize PictureSheets::sizeToDecode(Vec2 wanted) {
+    return {static_cast<int>(std::ceil(wanted.x)), static_cast<int>(std::ceil(wanted.y))};
 }
 
 /// A picture that is not on show keeps the size it had last, so that it comes back without a pause.

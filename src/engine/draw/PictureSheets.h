@@ -17,9 +17,8 @@ public:
     PictureSheets& operator=(const PictureSheets&) = delete;
     ~PictureSheets();
 
-    /// Drops the sizes that have gone out of use. `stageScale`, the target's pixels to a screen pixel, is always one of
-    /// the steps, so that a backdrop is drawn pixel for pixel.
-    void beginFrame(float stageScale);
+    /// Drops the sizes that have gone out of use.
+    void beginFrame();
     /// The sheet lasts for the frame. While the right size is being decoded, one that is near it stands in. Null when
     /// there is none, or the picture does not decode.
     const Sheet* find(const Picture& picture, Vec2 shownPixels);
@@ -31,7 +30,7 @@ public:
     bool collect(std::optional<Decoding::Deadline> deadline);
 
 private:
-    platform::PixelSize sizeToDecode(PictureData& picture, Vec2 wanted) const;
+    static platform::PixelSize sizeToDecode(Vec2 wanted);
     void dropUnused();
 
     platform::Display& display_;
@@ -39,7 +38,6 @@ private:
     std::vector<std::weak_ptr<PictureData>> awaited_;
     bool hasGaps_ = false;
     std::int64_t frame_ = 0;
-    float stageScale_ = 1;
 };
 
 } // namespace engine

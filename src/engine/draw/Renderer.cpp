@@ -41,7 +41,7 @@ struct Renderer::State {
     /// Fills `drawing` with the open scenes.
     void paint(platform::PixelSize size) {
         const Matrix toTarget = stageOn(size);
-        pictures.beginFrame(toTarget.x.x);
+        pictures.beginFrame();
         glyphs.beginFrame();
         drawing.reset(size);
 

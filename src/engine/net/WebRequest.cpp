@@ -67,6 +67,14 @@ std::string_view WebRequest::bodySoFar() const {
     return request_->response().body;
 }
 
+void WebRequest::holdAtMost(std::size_t bytes) {
+    request_->response().mostHeldBytes = bytes;
+}
+
+std::string WebRequest::takeArrived() {
+    return std::exchange(request_->response().body, {});
+}
+
 std::string WebRequest::takeBody() {
     return succeeded() ? std::exchange(request_->response().body, {}) : std::string();
 }

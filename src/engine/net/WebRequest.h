@@ -43,6 +43,12 @@ public:
     std::string_view bodySoFar() const;
     /// The body without a copy. The request's own is empty afterwards.
     std::string takeBody();
+    /// What has come of the body since the last call, for an owner that stores it as it comes, so that a large one is
+    /// never whole in memory. It may turn out to be an error page.
+    std::string takeArrived();
+    /// For such an owner: the request waits while this much has come and not been taken, so that neither memory nor
+    /// the time to store it grows within a frame.
+    void holdAtMost(std::size_t bytes);
 
 private:
     std::unique_ptr<platform::HttpRequest> request_;

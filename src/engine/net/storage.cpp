@@ -55,6 +55,19 @@ bool write(std::string_view path, std::string_view content) {
     }
 }
 
+std::unique_ptr<platform::FileWriter> startWriting(std::string_view path) {
+    const auto relative = relativePath(path);
+    if (!relative) {
+        return nullptr;
+    }
+    try {
+        return files().startWriting(*relative);
+    } catch (const platform::Error& failure) {
+        logWarning(failure.what());
+        return nullptr;
+    }
+}
+
 bool remove(std::string_view path) {
     const auto relative = relativePath(path);
     return relative && files().remove(*relative);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/Files.h"
+
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +22,8 @@ std::optional<std::string> read(std::string_view path);
 /// Makes the folders that it needs. Whatever happens, the file is either as it was or complete. A failure, such as a
 /// full disk, is logged as a warning and gives false.
 bool write(std::string_view path, std::string_view content);
+/// The same, a piece at a time; see `platform::FileWriter`. Empty, and logged as `write` logs, when it cannot begin.
+std::unique_ptr<platform::FileWriter> startWriting(std::string_view path);
 /// False when there was no such file.
 bool remove(std::string_view path);
 

@@ -5,6 +5,7 @@
 #include "engine/draw/Painter.h"
 #include "engine/input/HitTest.h"
 
+#include <cmath>
 #include <numeric>
 
 namespace engine {
@@ -110,8 +111,10 @@ std::optional<Vec2> BrushedGraphic::toPixels(Vec2 screen) const {
         return std::nullopt;
     }
     const platform::PixelSize size = surface_.pixels().size;
-    return Vec2{(local->x - rect.min.x) / rect.size().x * static_cast<float>(size.width),
-                (rect.max.y - local->y) / rect.size().y * static_cast<float>(size.height)};
+    const Vec2 pixels{(local->x - rect.min.x) / rect.size().x * static_cast<float>(size.width),
+                      (rect.max.y - local->y) / rect.size().y * static_cast<float>(size.height)};
+    // A surface of next to no size puts a touch at no pixel at all.
+    return std::isfinite(pixels.x) && std::isfinite(pixels.y) ? std::optional(pixels) : std::nullopt;
 }
 
 void BrushedGraphic::brush(Vec2 fromScreen, Vec2 toScreen, Effect effect) {
@@ -122,6 +125,9 @@ void BrushedGraphic::brush(Vec2 fromScreen, Vec2 toScreen, Effect effect) {
         return;
     }
     const float radius = distance(*from, *rim);
+    if (!std::isfinite(radius)) {
+        return;
+    }
     platform::Picture& pixels = surface_.edit();
     const int left = pixelAt(std::min(from->x, to->x) - radius, pixels.size.width);
     const int right = pixelAt(std::max(from->x, to->x) + radius + 1, pixels.size.width);

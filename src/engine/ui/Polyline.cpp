@@ -3,16 +3,33 @@
 #include "engine/draw/Geometry.h"
 #include "engine/draw/Painter.h"
 #include "engine/ui/Canvas.h"
+#include "platform/Picture.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace engine {
 namespace {
 
-/// Joins are this dot, and segments its middle column drawn out. The clear margin smooths the edges of both.
-constexpr const char* kDot =
-    R"(<svg width="32" height="32" viewBox="0 0 32 32"><circle cx="16" cy="16" r="8" fill="#fff"/></svg>)";
 constexpr float kDotPictureWidths = 2;
+
+/// Joins are a white dot, half as wide as its picture, and segments its middle column drawn out. The clear margin
+/// smooths the edges of both.
+Picture dotPicture() {
+    constexpr int kSide = 64;
+    constexpr float kRadius = kSide / kDotPictureWidths / 2;
+    constexpr float kCentre = kSide / 2.0F;
+    platform::Picture dot({kSide, kSide}, {255, 255, 255, 0});
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float distance =
+                std::hypot(static_cast<float>(x) + 0.5F - kCentre, static_cast<float>(y) + 0.5F - kCentre);
+            dot.at(x, y).a = static_cast<std::uint8_t>(std::clamp(kRadius + 0.5F - distance, 0.0F, 1.0F) * 255);
+        }
+    }
+    return Picture::fromBytes("dot", platform::encodePng(dot));
+}
 
 void drawSegment(Painter& painter, const Sheet* dot, Vec2 from, Vec2 to, float side, Color color) {
     constexpr std::array kIndices{0, 1, 2, 0, 2, 3};
@@ -44,7 +61,7 @@ void Polyline::draw(Painter& painter) {
         painter.setSpace(viewOf(node()));
     }
     if (!dot_) {
-        dot_ = Picture::fromBytes("dot", kDot);
+        dot_ = dotPicture();
     }
     const float side = width * kDotPictureWidths;
     const Sheet* dot = painter.sheetOf(dot_, {side, side});

@@ -120,6 +120,10 @@ bool Playback::load() {
         return loaded_;
     }
     duration_ = file_->seconds();
+    if (file_->disagreesWithItself() && location_ == Location::Storage) {
+        logWarning("\"", path_, "\" states another length than its frames have, and is removed from storage");
+        services().storage->remove(path_);
+    }
     hasPicture_ = !file_->isMusic();
     hasSound_ = file_->hasSound();
     loaded_ = true;

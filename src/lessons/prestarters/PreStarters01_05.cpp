@@ -80,13 +80,6 @@ void PreStarters01_05::setFace(int index, std::string_view mood) const {
     picture(index).child(1).get<Animator>()->play(mood);
 }
 
-void PreStarters01_05::createItem(const Node& original, Node& parent, Vec3 position) {
-    Node& copy = original.clone(parent);
-    copy.setLocalScale(1);
-    copy.setLocalPosition(position);
-    copy.get<ItemClick>()->setEnabled(false);
-}
-
 void PreStarters01_05::showResults(const List<int>& ListEnds) {
     if (ListEnds.count() < _checkResult.checks.count()) {
         captionReplay(true);

@@ -23,8 +23,6 @@ private:
     void filePainted(int asked);
     void closeTurn(int asked);
     void setFace(int index, std::string_view mood) const;
-    /// A copy that cannot be tapped.
-    static void createItem(const Node& original, Node& parent, Vec3 position);
 };
 
 } // namespace lessons

@@ -1,6 +1,7 @@
 #include "minigames/quiz/GameManager.h"
 
 #include "core/leaving.h"
+#include "engine/assets/Decoding.h"
 #include "engine/assets/checkInBackground.h"
 #include "engine/net/WebRequest.h"
 #include "minigames/quiz/GlobalInfo.h"
@@ -9,6 +10,7 @@
 #include "minigames/quiz/menus/CanvasManager.h"
 
 #include <algorithm>
+#include <variant>
 
 namespace lessons {
 namespace {
@@ -16,6 +18,11 @@ namespace {
 constexpr float kRetrySeconds = 3;
 /// On a fast network many clips arrive together, and reading all their headers at once would stall the loading menu.
 constexpr int kClipsExaminedPerFrame = 10;
+/// Far more than a game needs; a document that names more is refused before anything is fetched.
+constexpr std::size_t kMostMedia = 2000;
+/// Downloads under way at once. The others wait their turn, so that a long document neither floods the server nor
+/// keeps thousands of requests and routines.
+constexpr int kDownloadsAtOnce = 4;
 
 constexpr int kSpeakingRunnerType = 9;
 constexpr int kBundlePopupType = 999;
@@ -44,6 +51,30 @@ bool isToBeDownloaded(std::string_view path) {
         logError("the media path \"", printable, "\" is refused");
     }
     return isSafe;
+}
+
+/// The paths of media that the document gives, refused or not.
+std::size_t mediaNamedBy(const JsonGame& game) {
+    std::size_t count = 0;
+    const auto add = [&count](const std::string& path) { count += path.empty() ? 0 : 1; };
+    for (const std::string* path : {&game.ImageBg, &game.AudioBg, &game.AudioGuide}) {
+        add(*path);
+    }
+    for (const Wave& wave : game.Waves) {
+        add(wave.AudioQues);
+        for (const lessons::Question& question : wave.Questions) {
+            add(question.ImageQues);
+            add(question.AudioQues);
+            for (const lessons::Answer& answer : question.Answers) {
+                add(answer.ImageAns);
+                add(answer.AudioAns);
+            }
+            for (const Selectionn& selection : question.Selections) {
+                add(selection.Image);
+            }
+        }
+    }
+    return count;
 }
 
 /// "cat" for "/Uploads/animals/cat.png".
@@ -121,34 +152,60 @@ void GameManager::forgetGame() {
     totalFiles = fileLoaded = 0;
     loadOperation = {};
     downloads_.clear();
+    waiting_.clear();
+    downloadsUnderWay_ = 0;
 }
 
 Routine GameManager::GetJsonString(int id) {
     while (true) {
-        const WebRequest request(concat(GlobalInfo::RootAPI(), id));
+        WebRequest request(concat(GlobalInfo::RootAPI(), id));
         co_await request.finished();
         if (!request.succeeded()) {
             logWarning("cannot fetch quiz ", id, ": ", request.error());
-        } else if (readDocument(request.body())) {
-            break;
+        } else {
+            if (IsTest) {
+                logInfo(request.body());
+            }
+            // A long document takes longer to read than a frame lasts.
+            InBackground<std::variant<JsonGame, std::string>> reading(
+                [text = request.takeBody()] { return readDocument(text); });
+            // However quick the reading, a simulated clock finds it done only in the next frame.
+            do {
+                co_await nextFrame();
+            } while (!reading.isDone());
+            auto read = reading.take();
+            if (auto* game = std::get_if<JsonGame>(&read)) {
+                JsonGameThenParse = std::move(*game);
+                break;
+            }
+            logWarning("the quiz service sent no game document: ", std::get<std::string>(read));
         }
         co_await waitSeconds(kRetrySeconds);
     }
-    PrepareLoadScene(JsonGameThenParse.Ctype);
+    if (const std::size_t media = mediaNamedBy(JsonGameThenParse); media > kMostMedia) {
+        refuse(concat("the quiz names ", media, " media, more than the ", kMostMedia, " that a game may have"));
+        co_return;
+    }
     LoadSourceGame();
+    PrepareLoadScene(JsonGameThenParse.Ctype);
     CountTotalFiles();
+    startDownloads();
 }
 
-bool GameManager::readDocument(std::string_view text) {
+void GameManager::refuse(const std::string& reason) {
+    logError(reason, ": it is not played");
+    forgetGame();
+    CanvasManager::Pop(GlobalInfo::LoadingMenu);
     if (IsTest) {
-        logInfo(text);
+        CanvasManager::Push(GlobalInfo::TestGameMenu);
     }
+}
+
+std::variant<JsonGame, std::string> GameManager::readDocument(std::string_view text) {
     try {
-        JsonGameThenParse = JsonGame::parse(text);
-        return true;
+        return JsonGame::parse(text);
     } catch (const std::exception& failure) {
-        logWarning("the quiz service sent no game document: ", failure.what());
-        return false;
+        return failure.what();
     }
 }
 
@@ -205,13 +262,15 @@ void GameManager::LoadTexture(const std::string& path, Picture& place) {
 
 void GameManager::LoadSprite(const std::string& path, Picture& place, Address logged) {
     if (isToBeDownloaded(path)) {
-        downloads_.push_back(run(download(path, &place, "Download fail Image...", logged)));
+        waiting_.emplace_back(
+            [this, path, &place, logged] { return download(path, &place, "Download fail Image...", logged); });
     }
 }
 
 void GameManager::LoadAudioClip(const std::string& path, Sound& place, Address logged) {
     if (isToBeDownloaded(path)) {
-        downloads_.push_back(run(download(path, &place, "Download fail AudioClip...", logged)));
+        waiting_.emplace_back(
+            [this, path, &place, logged] { return download(path, &place, "Download fail AudioClip...", logged); });
     }
 }
 
@@ -236,7 +295,18 @@ Routine GameManager::download(std::string path, Media* place, std::string_view f
     if (media.decodes()) {
         *place = std::move(media);
     }
+    --downloadsUnderWay_;
+    startDownloads();
     CountFileAndCheckDone();
+}
+
+void GameManager::startDownloads() {
+    while (downloadsUnderWay_ < kDownloadsAtOnce && !waiting_.empty()) {
+        ++downloadsUnderWay_;
+        const std::function<Routine()> start = std::move(waiting_.front());
+        waiting_.pop_front();
+        downloads_.push_back(run(start()));
+    }
 }
 
 Routine GameManager::examine(Picture picture) {
@@ -251,7 +321,7 @@ Routine GameManager::examine(Sound /*clip*/) {
 }
 
 void GameManager::CountTotalFiles() {
-    totalFiles = downloads_.count();
+    totalFiles = static_cast<int>(waiting_.size());
     startGameIfLoaded();
 }
 

@@ -4,6 +4,10 @@
 #include "minigames/quiz/JsonGame.h"
 #include "minigames/quiz/ManualSingletonMono.h"
 
+#include <deque>
+#include <functional>
+#include <variant>
+
 namespace lessons {
 
 /// Opens quiz games. Behind the loading menu it fetches a game's document and all its media, and only then lets the
@@ -60,7 +64,8 @@ private:
 
     void forgetGame();
     Routine GetJsonString(int id);
-    bool readDocument(std::string_view text);
+    /// The document, or why it is none. Any thread may call it.
+    static std::variant<JsonGame, std::string> readDocument(std::string_view text);
     void PrepareLoadScene(int gameType);
 
     void LoadSourceGame();
@@ -74,11 +79,16 @@ private:
     static Routine examine(Picture picture);
     Routine examine(Sound clip);
 
+    /// Says why the game is not played, and leaves the loading menu.
+    void refuse(const std::string& reason);
+    void startDownloads();
     void CountTotalFiles();
     void CountFileAndCheckDone();
     void startGameIfLoaded();
 
     List<RunningRoutine> downloads_; ///< They point into the media above, so they are stopped before it is cleared.
+    std::deque<std::function<Routine()>> waiting_; ///< Downloads yet to start, in the document's order.
+    int downloadsUnderWay_ = 0;
     int clipsExaminedThisFrame_ = 0;
 };
 

@@ -30,6 +30,7 @@ void PhonicsLesson::describe(Schema& schema) {
     schema.optional("FAILMAX", &PhonicsLesson::FAILMAX);
     schema.optional("MAXITEM", &PhonicsLesson::MAXITEM);
     schema.optional("Numbers", &PhonicsLesson::Numbers);
+    schema.operation("readSoundLoop", &PhonicsLesson::readSoundLoop);
 }
 
 void PhonicsLesson::OnEventEffect(const std::string& name) {
@@ -44,13 +45,20 @@ void PhonicsLesson::startBegin() {
     openPlayPage();
     beginSetup();
     after(secondsOf(pace_.beforeFirstTurn), [this] { PlayGame(); });
-    after(secondsOf(pace_.beforeWordLoop), [this] { readSoundLoop(); });
+    if (const float wordLoop = secondsOf(pace_.beforeWordLoop); wordLoop > 0) {
+        performAfter("readSoundLoop", wordLoop);
+    } else {
+        readSoundLoop();
+    }
     startMusic();
 }
 
 void PhonicsLesson::beginSetup() {
     for (int word = 0; word < cardCount(); ++word) {
         showCue(word, false);
+    }
+    if (!hasItems({}, 0)) {
+        return;
     }
     for (int slot = 0; slot < MAXITEM; ++slot) {
         _oldPos.push_back((slot < slotsPerRow() ? card(slot) : picture(slot - slotsPerRow())).localPosition());
@@ -63,7 +71,11 @@ void PhonicsLesson::PlayGame() {
     }
     _countFail = 0;
     restoreActive();
-    after(secondsOf(pace_.beforeOpening), [this] { openTurn(); });
+    after(secondsOf(pace_.beforeOpening), [this, turn = _count] {
+        if (turn == _count) {
+            openTurn();
+        }
+    });
 }
 
 void PhonicsLesson::restoreActive() {
@@ -81,6 +93,10 @@ void PhonicsLesson::openTurn() {
 }
 
 void PhonicsLesson::flyToSlot(Node& item, int slot) {
+    if (!_oldPos.hasIndex(slot)) {
+        logError("the scene has no slot ", slot);
+        return;
+    }
     tween::moveRect(item, _oldPos[slot], kLayoutSeconds).ease(Ease::InElastic);
 }
 
@@ -88,7 +104,19 @@ void PhonicsLesson::readSoundLoop() {
     if (ZQKEvent::Gamelock) {
         sayWord();
     }
-    after(pace_.wordPeriod, [this] { readSoundLoop(); });
+    performAfter("readSoundLoop", pace_.wordPeriod);
+}
+
+bool PhonicsLesson::hasItems(const List<int>& words, int slot) const {
+    const int pictures = content().image.count();
+    const bool slotsFit = slotsPerRow() > 0 && slotsPerRow() <= std::min(cardCount(), 3) &&
+                          MAXITEM - slotsPerRow() <= pictures && slot >= 0 && slot < MAXITEM;
+    const bool wordsFit =
+        std::ranges::all_of(words, [&](int word) { return word >= 0 && word < cardCount() && word < pictures; });
+    if (!slotsFit || !wordsFit) {
+        logError("the scene lacks slot ", slot, " of ", MAXITEM, ", or a card or a picture of a word of its turn");
+    }
+    return slotsFit && wordsFit;
 }
 
 void PhonicsLesson::sayWord() {
@@ -110,7 +138,9 @@ void PhonicsLesson::markAnswer(const Node& item, bool isRight) {
 
 void PhonicsLesson::checkBonus(int bonus) {
     percent = static_cast<float>(bonus) / static_cast<float>(cardCount()) * 100;
-    logInfo(percent);
+    if (pace_.logsScores) {
+        logInfo(percent);
+    }
     const auto passed = std::ranges::count_if(kStarThresholds, [this](float threshold) { return percent > threshold; });
     if (passed > 0) {
         lightStar(static_cast<int>(passed) - 1);
@@ -120,28 +150,30 @@ void PhonicsLesson::checkBonus(int bonus) {
 Node& PhonicsLesson::collectPicture(float scaleInCard) {
     const int word = question();
     Node& inCard = createItem(picture(word), card(word), {}, scaleInCard);
-    endData.games.push_back(createItem(picture(word), pages()[kEndPage]->child(kCollection), {}, kLargeCopyScale));
+    Node& onBoard = createItem(picture(word), pages()[kEndPage]->child(kCollection), {}, kLargeCopyScale);
+    endData.games.push_back(onBoard);
+    for (Node* copy : {&inCard, &onBoard}) {
+        if (const auto click = copy->get<ItemClick>(); click && pace_.copiesTakeTaps) {
+            click->setEnabled(true);
+        }
+    }
     endData.contents.push_back(content().contents[word]);
     endData.clips.push_back(clips().clipOne[word]);
     return inCard;
 }
 
-Node& PhonicsLesson::createItem(const Node& a, Node& targetTransform, Vec3 PosTarget, float scale) {
-    Node& copy = a.clone(targetTransform);
-    copy.setLocalScale(scale);
-    copy.setLocalPosition(PosTarget);
-    if (const auto click = copy.get<ItemClick>()) {
-        click->setEnabled(false);
+void PhonicsLesson::labelCards(const List<std::string>& texts) {
+    for (int word = 0; word < std::min(cardCount(), texts.count()); ++word) {
+        cardLabel(word).setText(texts[word]);
     }
-    return copy;
 }
 
-void PhonicsLesson::writeWord() {
+void PhonicsLesson::writeWord(std::string_view speaker) {
     const int word = question();
     cardLabel(word).setText(content().contents[word]);
     cardLabel(word).get<TextEffect>()->play();
     clearMark();
-    playCue(word, "none");
+    playCue(word, speaker);
     showCue(word, false);
 }
 
@@ -154,7 +186,11 @@ void PhonicsLesson::finishGame() {
     if (!claimEnding()) {
         return;
     }
+    stopWordLoop();
     openEndPage();
+    if (pace_.logsPercent) {
+        logInfo("persent:", percent);
+    }
     const Node& page = *pages()[kEndPage];
     if (const auto board = page.get<PhonicsTV>()) {
         board->Play(endData, dataEditor);

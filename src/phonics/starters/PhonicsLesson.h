@@ -9,10 +9,18 @@ namespace lessons {
 /// The pace of a `PhonicsLesson` from one turn to the next.
 struct PhonicsPace {
     LessonWait beforeFirstTurn = {.timeDelays = 0.5F};
-    LessonWait beforeWordLoop = {.seconds = 1, .timeDelays = 0.5F}; ///< Also from the start.
+    LessonWait beforeWordLoop = {.seconds = 1, .timeDelays = 0.5F}; ///< Also from the start; none runs it at once.
     float wordPeriod = 4;
+    bool logsPercent = false;                    ///< Writes the last percentage to the log as the lesson ends.
+    bool logsScores = true;                      ///< Writes each percentage to the log as it is worked out.
     LessonWait beforeOpening = {.timePlays = 1}; ///< How long a turn stays parked.
     LessonWait betweenTurns = {.timeDelays = 1}; ///< Also before the end.
+    bool copiesTakeTaps = false;                 ///< The copies of a collected picture keep its tap.
+
+    /// Of a lesson whose word stays written on its card: quick turn changes, and the share logged at the end.
+    static constexpr PhonicsPace wordStays(LessonWait beforeWordLoop) {
+        return {.beforeWordLoop = beforeWordLoop, .logsPercent = true, .betweenTurns = {config::Delay}};
+    }
 };
 
 /// A lesson of the phonics course. Each word has a card, a picture and one turn, in which it is said again and again.
@@ -51,11 +59,13 @@ protected:
     virtual void PlayGame();
     /// Shows every picture, and parks it with its card.
     virtual void restoreActive();
-    /// Opens the input and calls `setPosGame`.
+    /// Opens the input and calls `setPosGame`. Not called for a turn that has already ended.
     virtual void openTurn();
     virtual void setPosGame() = 0;
     /// What the word loop does while the input is open.
     virtual void sayWord();
+    /// Ends the word loop; a lesson that has ended needs it no more.
+    void stopWordLoop() { cancelPerform("readSoundLoop"); }
     /// Goes on to the next turn or to the end, after their pause.
     virtual void changeScene();
     virtual void finishGame();
@@ -65,6 +75,8 @@ protected:
     Label& cardLabel(int word) const { return *card(word).child(kLabelHolder).child(0).get<Label>(); }
     int cardCount() const { return content().scenes.count(); }
     int slotsPerRow() const { return MAXITEM / 2; }
+    /// Whether these words have a card and a picture, and the table has that slot. Logs what the scene lacks.
+    bool hasItems(const List<int>& words, int slot) const;
     float secondsOf(LessonWait wait) const { return wait.inSeconds(TIMEDELAY, TIMEPPLAY); }
 
     void flyToSlot(Node& item, int slot);
@@ -75,17 +87,20 @@ protected:
     void clearMark() { itemGame(kMarker).get<Animator>()->play("none"); }
     void addScore() { checkBonus(++score); }
     void lightStar(int star) { itemGame(kStarRow).child(star).get<Animator>()->play("starWin"); }
-    /// Copies the present word's picture into its card and onto the end board. Returns the copy in the card.
+    /// Copies the present word's picture into its card and onto the end board, with `createItem`. Returns the copy in
+    /// the card.
     Node& collectPicture(float scaleInCard = kSmallCopyScale);
-    /// A copy that takes no taps.
-    virtual Node& createItem(const Node& a, Node& targetTransform, Vec3 PosTarget, float scale);
-    /// Brings the present word onto its card, letter by letter, and takes the mark and the cue away.
-    void writeWord();
+    /// Brings the present word onto its card, letter by letter, and takes the mark and the cue away. The cue's speaker
+    /// is left in that state.
+    void writeWord(std::string_view speaker = "none");
+    /// Card i shows text i, for as many cards as there are texts.
+    void labelCards(const List<std::string>& texts);
 
     int score = 0;
     float percent = 0; ///< Of the cards, which may be more than the words.
 
 private:
+    /// Called by name, and calls itself again by name, so that it can be cancelled.
     void readSoundLoop();
 
     PhonicsPace pace_;

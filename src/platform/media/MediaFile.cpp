@@ -5,6 +5,9 @@
 #include "platform/media/Mp3Decoder.h"
 #include "platform/sound/Sound.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 namespace {
 
@@ -77,11 +80,57 @@ double MediaFile::seconds() {
         const std::uint64_t rate = header + kWord + 2 * width;
         const std::uint64_t ticksPerSecond = numberAt(rate, kWord);
         length = ticksPerSecond > 0 ? static_cast<double>(numberAt(rate + kWord, width)) / ticksPerSecond : 0;
+        // A video ends when its frames end, whatever its header says.
+        if (const double frames = framesSeconds(); frames > 0) {
+            constexpr double kLeastGap = 0.5;
+            constexpr double kMostShare = 0.05;
+            disagrees_ = std::abs(frames - length) > std::max(kLeastGap, kMostShare * frames);
+            length = frames;
+        }
     }
     if (length <= 0 || length > kLongestSeconds) {
         throw Error("it does not state its length");
     }
     return length;
+}
+
+double MediaFile::framesSeconds() {
+    double longest = 0;
+    double picture = 0;
+    Extent rest = findBox("moov", {0, size().value_or(0)});
+    for (int tracks = 0; tracks < kMostBoxes; ++tracks) {
+        const std::optional<Extent> track = nextBox("trak", rest);
+        if (!track) {
+            break;
+        }
+        rest.begin = track->end;
+        const std::optional<Extent> media = nextBox("mdia", *track);
+        const std::optional<Extent> header = media ? nextBox("mdhd", *media) : std::nullopt;
+        const std::optional<Extent> information = media ? nextBox("minf", *media) : std::nullopt;
+        const std::optional<Extent> samples = information ? nextBox("stbl", *information) : std::nullopt;
+        const std::optional<Extent> times = samples ? nextBox("stts", *samples) : std::nullopt;
+        if (!header || !times) {
+            continue;
+        }
+        // The media header is laid out as the movie's; the time table lists runs of samples and the ticks of each.
+        const std::size_t width = numberAt(header->begin, 1) == 1 ? 2 * kWord : kWord;
+        const std::uint64_t ticksPerSecond = numberAt(header->begin + kWord + 2 * width, kWord);
+        const std::uint64_t runs = std::min(numberAt(times->begin + kWord, kWord), (times->end - times->begin) / 8);
+        double ticks = 0;
+        for (std::uint64_t run = 0; run < runs; ++run) {
+            const std::uint64_t at = times->begin + 2 * kWord + run * 2 * kWord;
+            ticks += static_cast<double>(numberAt(at, kWord)) * static_cast<double>(numberAt(at + kWord, kWord));
+        }
+        if (ticksPerSecond > 0) {
+            const double seconds = ticks / static_cast<double>(ticksPerSecond);
+            const std::optional<Extent> handler = nextBox("hdlr", *media);
+            if (handler && bytesAt(handler->begin + 2 * kWord, kWord) == "vide") {
+                picture = std::max(picture, seconds);
+            }
+            longest = std::max(longest, seconds);
+        }
+    }
+    return picture > 0 ? picture : longest;
 }
 
 bool MediaFile::hasSound() {

@@ -34,8 +34,11 @@ public:
 
     /// Whether it begins like an MP3 file. Its first bytes must have come.
     bool isMusic();
-    /// The length of a complete MP4 or MP3 file, found without a decoder. Throws `Error` for anything else.
+    /// The length of a complete MP4 or MP3 file, found without a decoder: that of its frames, for a video whose header
+    /// says otherwise. Throws `Error` for anything else.
     double seconds();
+    /// After `seconds`: whether the video's header and its frames disagree about its length.
+    bool disagreesWithItself() const { return disagrees_; }
     /// Whether a file that has `seconds` has a sound track, found without a decoder. Throws `Error`.
     bool hasSound();
 
@@ -45,6 +48,9 @@ private:
         std::uint64_t end;
     };
 
+    /// The end of the picture's samples, or of the longest track's if there is no picture; 0 when the tables are not
+    /// there.
+    double framesSeconds();
     Bytes bytesAt(std::uint64_t offset, std::size_t count);
     std::uint64_t numberAt(std::uint64_t offset, std::size_t width);
     std::optional<Extent> nextBox(std::string_view type, Extent within);
@@ -56,6 +62,7 @@ private:
     std::ifstream disk_;
     Bytes bytes_;
     std::optional<std::uint64_t> size_;
+    bool disagrees_ = false;
 };
 
 } // namespace platform

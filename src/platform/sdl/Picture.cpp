@@ -17,18 +17,11 @@ namespace {
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegSignature = "\xff\xd8";
-constexpr std::string_view kSpaces = " \t\r\n";
-constexpr std::size_t kMaxSvgBytes = std::size_t{256} << 10;
-
-PixelSize checkedSize(double width, double height) {
-    if (!(width > 0 && height > 0)) {
-        throw Error("the picture has no size");
-    }
-    if (width > kMaxPictureSide || height > kMaxPictureSide || width * height > kMaxPicturePixels) {
-        throw Error("the picture is too large");
-    }
-    return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
-}
+/// How far a file is searched for the tag that shows it to be an SVG drawing.
+constexpr std::size_t kSniffedBytes = std::size_t{64} << 10;
+/// A private chunk of ours, placed before the pixels: how many pixels make one pixel of the picture's size.
+constexpr std::string_view kDensityChunk = "dnSt";
+constexpr int kMostDensity = 8;
 
 std::uint32_t bigEndian(std::string_view file, std::size_t offset, std::size_t length) {
     if (offset + length > file.size()) {
@@ -41,15 +34,53 @@ std::uint32_t bigEndian(std::string_view file, std::size_t offset, std::size_t l
     return number;
 }
 
+constexpr std::size_t kFirstChunk = 8;
+constexpr std::size_t kHeaderEnd = 33; ///< The signature and the whole IHDR chunk.
+
 PixelSize pngSize(std::string_view file) {
     constexpr std::size_t kChunkName = 12;
     constexpr std::size_t kWidth = 16;
     constexpr std::size_t kHeight = 20;
-    const PixelSize size = checkedSize(bigEndian(file, kWidth, 4), bigEndian(file, kHeight, 4));
+    const PixelSize size = sdl::checkedSize(bigEndian(file, kWidth, 4), bigEndian(file, kHeight, 4));
     if (file.substr(kChunkName, 4) != "IHDR") {
         throw Error("the picture's header is damaged");
     }
     return size;
+}
+
+/// Looks through the chunks before the pixels, a few at most. A damaged or missing density is one.
+int pngDensity(std::string_view file) {
+    constexpr int kMostChunks = 16;
+    std::size_t at = kFirstChunk;
+    for (int chunk = 0; chunk < kMostChunks && at + 12 <= file.size(); ++chunk) {
+        const std::uint32_t length = bigEndian(file, at, 4);
+        const std::string_view name = file.substr(at + 4, 4);
+        if (name == "IDAT" || length > file.size()) {
+            break;
+        }
+        if (name == kDensityChunk && length == 1) {
+            return std::clamp(static_cast<int>(bigEndian(file, at + 8, 1)), 1, kMostDensity);
+        }
+        at += 12 + std::size_t{length};
+    }
+    return 1;
+}
+
+std::uint32_t crc32(std::string_view bytes) {
+    std::uint32_t crc = 0xffffffffU;
+    for (const char byte : bytes) {
+        crc ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1U) ^ (0xedb88320U & (0U - (crc & 1U)));
+        }
+    }
+    return ~crc;
+}
+
+void appendBigEndian(Bytes& bytes, std::uint32_t number) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        bytes.push_back(static_cast<char>(number >> static_cast<unsigned>(shift) & 0xffU));
+    }
 }
 
 /// Walks the segments up to the frame header. Each is 0xFF, its kind and a length that counts itself.
@@ -63,7 +94,7 @@ PixelSize jpegSize(std::string_view file) {
     for (std::size_t at = kJpegSignature.size(); bigEndian(file, at, 1) == kMarker;) {
         const std::uint32_t kind = bigEndian(file, at + 1, 1);
         if (isFrameHeader(kind)) {
-            return checkedSize(bigEndian(file, at + 7, 2), bigEndian(file, at + 5, 2));
+            return sdl::checkedSize(bigEndian(file, at + 7, 2), bigEndian(file, at + 5, 2));
         }
         if (!hasLength(kind)) {
             break;
@@ -73,144 +104,32 @@ PixelSize jpegSize(std::string_view file) {
     throw Error("the picture's header is damaged");
 }
 
-/// The opening tag of an SVG document, which holds its size.
-class SvgRoot {
-public:
-    explicit SvgRoot(std::string_view file) : file_(file) {
-        const std::size_t start = file.find("<svg");
-        end_ = file.find('>', start);
-        if (end_ == std::string_view::npos || file.substr(0, start).find('\0') != std::string_view::npos) {
-            throw Error("the file is not a PNG, JPEG or SVG picture");
-        }
-        end_ -= file[end_ - 1] == '/' ? 1 : 0;
-        tag_ = file.substr(start, end_ - start);
-
-        std::array<double, 4> viewBox{};
-        std::string_view numbers = attribute("viewBox");
-        std::ranges::generate(viewBox, [&numbers] { return takeNumber(numbers); });
-        const std::optional<double> width = length("width");
-        const std::optional<double> height = length("height");
-        width_ = width && height ? *width : viewBox[2];
-        height_ = width && height ? *height : viewBox[3];
-    }
-
-    PixelSize naturalSize() const { return checkedSize(width_, height_); }
-
-    /// The document with attributes added that override its own and stretch the drawing over `size`.
-    std::string stretchedTo(PixelSize size) const {
-        std::string added = " preserveAspectRatio='none' width='" + std::to_string(size.width) + "' height='" +
-                            std::to_string(size.height) + "'";
-        if (attribute("viewBox").empty()) {
-            const PixelSize natural = naturalSize();
-            added += " viewBox='0 0 " + std::to_string(natural.width) + " " + std::to_string(natural.height) + "'";
-        }
-        return std::string(file_).insert(end_, added);
-    }
-
-private:
-    static double takeNumber(std::string_view& text) {
-        text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n,"), text.size()));
-        double number = 0;
-        text.remove_prefix(std::from_chars(text.data(), text.data() + text.size(), number).ptr - text.data());
-        return number;
-    }
-
-    std::string_view attribute(std::string_view name) const {
-        for (std::size_t at = tag_.find(name); at != std::string_view::npos; at = tag_.find(name, at + 1)) {
-            const std::size_t quote = tag_.find_first_not_of(" =", at + name.size());
-            if (kSpaces.find(tag_[at - 1]) != std::string_view::npos && quote != std::string_view::npos &&
-                (tag_[quote] == '"' || tag_[quote] == '\'')) {
-                return tag_.substr(quote + 1, tag_.find(tag_[quote], quote + 1) - quote - 1);
-            }
-        }
-        return {};
-    }
-
-    /// Nothing unless it is given in pixels.
-    std::optional<double> length(std::string_view name) const {
-        std::string_view text = attribute(name);
-        const double number = takeNumber(text);
-        return number > 0 && (text.empty() || text == "px") ? std::optional(number) : std::nullopt;
-    }
-
-    std::string_view file_;
-    std::string_view tag_;
-    std::size_t end_ = 0;
-    double width_ = 0;
-    double height_ = 0;
-};
-
-/// SDL's SVG reader trusts its input: a damaged style sheet, or a number that overflows, takes the process down.
-void screenSvg(std::string_view file) {
-    constexpr double kLargestNumber = 1e6;
-    if (file.size() > kMaxSvgBytes) {
-        throw Error("the picture is too large");
-    }
-    if (file.find("<style") != std::string_view::npos) {
-        throw Error("the picture has a style sheet");
-    }
-    const auto isNamePart = [](unsigned char c) { return std::isalnum(c) != 0 || c == '_' || c == '-'; };
-    const char* const end = file.data() + file.size();
-    for (const char* at = file.data(); at < end;) {
-        const std::string_view rest(at, end);
-        if (rest.starts_with('#') || rest.starts_with(" id=\"") || rest.starts_with(" id='")) {
-            at = std::find_if_not(at + (*at == '#' ? 1 : 5), end, isNamePart);
-        } else if ((*at >= '0' && *at <= '9') || *at == '.') {
-            double number = 0;
-            const auto [next, failure] = std::from_chars(at, end, number);
-            if (number > kLargestNumber || failure == std::errc::result_out_of_range) {
-                throw Error("a number in the picture is too large");
-            }
-            at = std::max(next, at + 1);
-        } else {
-            ++at;
-        }
-    }
-}
-
-Picture decoded(SDL_Surface* loaded) {
-    const sdl::Surface surface(loaded);
-    if (!surface) {
-        sdl::fail("the picture does not decode");
-    }
-    return sdl::toPicture(*surface);
-}
-
 } // namespace
 
 PictureInfo probePicture(std::string_view file) {
     if (file.starts_with(kPngSignature)) {
-        return {PictureFormat::Png, pngSize(file)};
+        return {PictureFormat::Png, pngSize(file), pngDensity(file)};
     }
     if (file.starts_with(kJpegSignature)) {
         return {PictureFormat::Jpeg, jpegSize(file)};
     }
-    return {PictureFormat::Svg, SvgRoot(file).naturalSize()};
+    const std::size_t tag = file.substr(0, kSniffedBytes).find("<svg");
+    if (tag != std::string_view::npos && file.substr(0, tag).find('\0') == std::string_view::npos) {
+        throw Error("it is an SVG drawing, which the player does not show: pictures come as PNG or JPEG");
+    }
+    throw Error("the file is not a PNG or JPEG picture");
 }
 
 Picture decodePicture(std::string_view file) {
     const PictureInfo info = probePicture(file);
-    if (info.format == PictureFormat::Svg) {
-        return rasterizeSvg(file, info.size);
-    }
     // Left to the loaders, two threads could start them at once.
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const sdl::Owner<SDL_RWops, SDL_RWclose> stream(sdl::openStream(file));
-    return decoded(info.format == PictureFormat::Png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
+    return sdl::decoded(info.format == PictureFormat::Png ? IMG_LoadPNG_RW(stream.get())
+                                                          : IMG_LoadJPG_RW(stream.get()));
 }
 
-Picture rasterizeSvg(std::string_view file, PixelSize size) {
-    screenSvg(file);
-    const std::string document = SvgRoot(file).stretchedTo(checkedSize(size.width, size.height));
-    const sdl::Owner<SDL_RWops, SDL_RWclose> stream(sdl::openStream(document));
-    Picture picture = decoded(IMG_LoadSizedSVG_RW(stream.get(), size.width, size.height));
-    if (picture.size != size) {
-        throw Error("the picture has more than one size");
-    }
-    return picture;
-}
-
-Bytes encodePng(const Picture& picture) {
+Bytes encodePng(const Picture& picture, int density) {
     const sdl::Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(picture.pixels.data()),
                                                                   picture.size.width, picture.size.height, 32,
                                                                   sdl::pitchOf(picture), SDL_PIXELFORMAT_RGBA32));
@@ -223,6 +142,15 @@ Bytes encodePng(const Picture& picture) {
     };
     if (!surface || picture.pixels.empty() || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) {
         sdl::fail("cannot encode the picture");
+    }
+    if (density > 1) {
+        Bytes chunk(kDensityChunk);
+        chunk.push_back(static_cast<char>(std::min(density, kMostDensity)));
+        Bytes added;
+        appendBigEndian(added, 1);
+        added += chunk;
+        appendBigEndian(added, crc32(chunk));
+        file.insert(kHeaderEnd, added);
     }
     return file;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -34,6 +35,24 @@ SDL_RWops* openStream(std::string_view bytes) {
         throw Error("the file is empty or too large");
     }
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+Picture decoded(SDL_Surface* loaded) {
+    const Surface surface(loaded);
+    if (!surface) {
+        fail("the picture does not decode");
+    }
+    return toPicture(*surface);
+}
+
+PixelSize checkedSize(double width, double height) {
+    if (!(width > 0 && height > 0)) {
+        throw Error("the picture has no size");
+    }
+    if (width > kMaxPictureSide || height > kMaxPictureSide || width * height > kMaxPicturePixels) {
+        throw Error("the picture is too large");
+    }
+    return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
 }
 
 Picture toPicture(SDL_Surface& surface) {

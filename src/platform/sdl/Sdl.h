@@ -42,6 +42,10 @@ private:
 SDL_RWops* openStream(std::string_view bytes);
 
 Picture toPicture(SDL_Surface& surface);
+/// Takes over a surface that a loader gave. Throws `Error` if it gave none.
+Picture decoded(SDL_Surface* loaded);
+/// Rounded up. Throws `Error` for a size of nothing or beyond the limits.
+PixelSize checkedSize(double width, double height);
 
 inline int pitchOf(const Picture& picture) {
     return picture.size.width * static_cast<int>(sizeof(Rgba));

@@ -1,6 +1,7 @@
 #include "templates/itemevent/ItemEventLesson.h"
 
 #include "core/ShuffleArray.h"
+#include "core/relays/ItemClick.h"
 #include "core/relays/LearnClick.h"
 #include "core/sound/PlayMp3.h"
 
@@ -129,6 +130,19 @@ bool ItemEventLesson::claimEnding() {
     closeInput();
     awaitsAnswer_ = false;
     return !std::exchange(hasEnded_, true);
+}
+
+Node& ItemEventLesson::createItem(const Node& original, Node& parent, Vec3 position, float scale) {
+    Node& copy = original.clone(parent);
+    copy.setLocalScale(scale);
+    copy.setLocalPosition(position);
+    if (const auto click = copy.get<ItemClick>()) {
+        click->setEnabled(false);
+    }
+    if (const auto animator = copy.get<Animator>()) {
+        animator->setEnabled(false);
+    }
+    return copy;
 }
 
 } // namespace lessons

@@ -89,6 +89,9 @@ protected:
     void playOnAnyChannel(Sound clip, int firstChannel, int lastChannel);
     /// The channels that the praise and the comfort need, so that a click of the same frame does not take them.
     void keepForAnswers(List<int> channels) { answerChannels_ = std::move(channels); }
+    /// A still copy of `original` under `parent`, at that local place and scale: its tap is off, and so is its own
+    /// animator where it has one.
+    static Node& createItem(const Node& original, Node& parent, Vec3 position, float scale = 1);
 
     List<int> _randoms; ///< The order of the questions.
     int _count = 0;     ///< The place in it.

@@ -8,7 +8,6 @@ namespace lessons {
 namespace {
 
 constexpr const char* kGap = ".......";
-constexpr float kFadeSeconds = 1.5F;
 constexpr int kBlinks = 4;
 
 } // namespace
@@ -31,7 +30,7 @@ void GapSentenceLesson::setStaticBegin() {
 }
 
 void GapSentenceLesson::askQuestion(int question) {
-    showOpen(content[question]);
+    showOpen(askedSentence(question));
     playGame(question);
     WordButtonLesson::askQuestion(question);
 }
@@ -75,12 +74,12 @@ void GapSentenceLesson::fadeSentence() {
     fadeInTwice(txtResult->node());
 }
 
-void GapSentenceLesson::fadeInTwice(Ref<Node> node) {
-    fadeInAfresh(node, config::MOVE, kFadeSeconds).ease(Ease::InSine).repeat(2);
-}
-
 void GapSentenceLesson::showEnd(int question) {
     hideReviewPictures();
+    bringBackSentence(question);
+}
+
+void GapSentenceLesson::bringBackSentence(int question) {
     actionFinishs[question]->show();
     fadeInTwice(actionFinishs[question]);
     fadeSentence();

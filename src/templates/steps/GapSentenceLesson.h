@@ -34,16 +34,18 @@ protected:
     void leaveQuestion(int /*question*/) override { hideSparkle(); }
     void showEnd(int question) override;
 
+    /// The sentence that a question asks: by default its `content`.
+    virtual std::string askedSentence(int question) { return content[question]; }
     /// What follows the word in the gap.
     virtual std::string_view gapEnding(bool /*isRevealed*/) const { return "."; }
 
     /// Writes the word in lower case.
     void fillGap(int question, bool isRevealed = false);
+    /// The review's card of a sentence, without hiding the cards before it.
+    void bringBackSentence(int question);
     void sparkle();
     void blinkGap();
     void fadeSentence();
-    /// Fades out in a blink and, after a pause, slowly in again, twice.
-    static void fadeInTwice(Ref<Node> node);
 
     std::string viewContent; ///< The sentence that is asked.
 

@@ -13,6 +13,8 @@ namespace lessons {
 namespace {
 
 constexpr float kSweepEndX = 50;
+constexpr float kPulseScale = 0.9F;
+constexpr int kPulses = 3;
 
 } // namespace
 
@@ -219,6 +221,20 @@ Steps StepLesson::review(const StepReview& plan, const std::function<void(int qu
 void StepLesson::replayGame() {
     node().destroy();
     config::replayGame();
+}
+
+List<Tween> StepLesson::pausedPulses(const List<Ref<Node>>& figures) {
+    List<Tween> pulses;
+    for (const Ref<Node>& figure : figures) {
+        pulses.push_back(tween::scale(figure, kPulseScale, config::MOVE).ease(Ease::OutBack).repeat(kPulses));
+        pulses.back().pause();
+    }
+    return pulses;
+}
+
+void StepLesson::pressReplay() {
+    EventManager::TriggerEvent(ZQKEvent::REPLAYGAME);
+    rememberReplay();
 }
 
 void StepLesson::rememberReplay() {

@@ -44,6 +44,8 @@ public:
     bool judge(Node& answer);
     /// From now on, lessons that share this one's replay flag skip their intro.
     void rememberReplay();
+    /// What a replay button does: "replaygame" on the bus, and then `rememberReplay`.
+    void pressReplay();
 
     List<Ref<Node>> scenesGames;  ///< The pages.
     Ref<Node> check;              ///< The mark. Its animator has the states "none", "yes" and "No".
@@ -79,6 +81,10 @@ protected:
     virtual void noteMiss(int /*question*/) {}
     virtual void askAgain(int /*question*/) {}
     virtual void leaveQuestion(int /*question*/) {}
+
+    /// Three swells to 0.9 for each figure, each from the figure's own scale. They start paused, and go on from where
+    /// they were paused when they are resumed.
+    static List<Tween> pausedPulses(const List<Ref<Node>>& figures);
 
     /// Leaves the intro, the first time.
     void start();

@@ -29,8 +29,12 @@ void WordButtonLesson::callSettings() {
     }
 }
 
-void WordButtonLesson::askQuestion(int /*question*/) {
-    setPosBegin();
+void WordButtonLesson::askQuestion(int question) {
+    if (const List<Ref<Node>> three = threeFor(question); three.empty()) {
+        setPosBegin();
+    } else {
+        dealThree(three);
+    }
     if (buttons_.deal.showsAfter > 0) {
         performAfter("setPosClear", buttons_.deal.showsAfter);
     } else {
@@ -44,7 +48,29 @@ void WordButtonLesson::setPosBegin() {
     }
     const ButtonDeal& deal = buttons_.deal;
     for (int i = 0; i < ITEMMAX; ++i) {
-        tween::moveLocal(btnFullClick[i], _PosBtn[_randoms[i]], deal.seconds).ease(deal.ease).after(deal.delay);
+        if (deal.seconds <= 0 && deal.delay <= 0) {
+            btnFullClick[i]->setLocalPosition(_PosBtn[_randoms[i]]);
+        } else {
+            tween::moveLocal(btnFullClick[i], _PosBtn[_randoms[i]], deal.seconds).ease(deal.ease).after(deal.delay);
+        }
+    }
+}
+
+List<Vec3> WordButtonLesson::threeSlots() const {
+    constexpr int kThree = 3;
+    List<Vec3> slots;
+    for (int slot = 0; slot < std::min(kThree, _PosBtn.count()); ++slot) {
+        slots.push_back(_PosBtn[slot]);
+    }
+    return slots;
+}
+
+void WordButtonLesson::dealThree(const List<Ref<Node>>& three) {
+    parkAll(btnFullClick);
+    const ButtonDeal& deal = buttons_.threeDeal;
+    const List<Vec3> slots = threeSlots();
+    for (int slot = 0; slot < std::min(three.count(), slots.count()); ++slot) {
+        tween::moveLocal(three[slot], slots[slot], deal.seconds).ease(deal.ease).after(deal.delay);
     }
 }
 
@@ -80,7 +106,12 @@ void WordButtonLesson::fly(Ref<Node> button, int question, bool wasFound) {
 }
 
 void WordButtonLesson::moveMarkOntoTapped(float seconds) {
-    moveOnto(check, clickGame, seconds);
+    tween::move(check, clickGame->position(), seconds);
+}
+
+void WordButtonLesson::fadeInTwice(Ref<Node> node) {
+    constexpr float kFadeSeconds = 1.5F;
+    fadeInAfresh(node, config::MOVE, kFadeSeconds).ease(Ease::InSine).repeat(2);
 }
 
 void WordButtonLesson::showEnding() {
@@ -109,7 +140,7 @@ StepEnding WordButtonLesson::ending(bool isAllRight) const {
 
 void WordButtonLesson::finish(const StepEnding& end, const std::function<void(int question)>& show) {
     openEndPage();
-    if (txtReplay) {
+    if (txtReplay && !end.caption.empty()) {
         txtReplay->setText(end.caption);
     }
     review(end.review, show).then([this, end] {

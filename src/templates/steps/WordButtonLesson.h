@@ -7,7 +7,7 @@ namespace lessons {
 /// How the word buttons return to their slots for each question.
 struct ButtonDeal {
     float delay = 0;
-    float seconds = 0.01F;
+    float seconds = 0.01F; ///< With no delay, 0 puts them back at once.
     Ease ease = BrigeTween::ProTween;
     float showsAfter = 0; ///< From the question to the return of a button that was hidden.
 };
@@ -26,6 +26,7 @@ struct ButtonFlight {
 
 struct ButtonHabits {
     ButtonDeal deal{};
+    ButtonDeal threeDeal{}; ///< For the three buttons of a lesson that offers only three.
     ButtonFlight found{};
     ButtonFlight revealed{};
     bool hasOneEnding = false; ///< It ends as if all were right, whatever happened.
@@ -35,7 +36,7 @@ struct ButtonHabits {
 /// One of a lesson's two endings.
 struct StepEnding {
     StepReview review;
-    std::string caption;
+    std::string caption; ///< None leaves the replay button's own.
     bool tellsHost = false;
     bool showsCrying = false;
 };
@@ -45,6 +46,8 @@ struct StepEnding {
 /// cries.
 class WordButtonLesson : public StepLesson {
 public:
+    /// Fades out in a blink and, after a pause, slowly in again, twice.
+    static void fadeInTwice(Ref<Node> node);
     static void describe(Schema& schema);
 
     /// Shows the buttons again.
@@ -76,6 +79,10 @@ protected:
 
     /// Deals the buttons. The order of the questions is also that of the slots, so each always gets the same one.
     virtual void setPosBegin();
+    /// For a lesson that offers only three buttons for the question, the three, in their slots' order. Empty otherwise.
+    virtual List<Ref<Node>> threeFor(int /*question*/) const { return {}; }
+    /// Where those three go: the first three slots. A button that has no place stays out of sight.
+    virtual List<Vec3> threeSlots() const;
     virtual ButtonFlight flightOf(int /*question*/, bool wasFound) const {
         return wasFound ? buttons_.found : buttons_.revealed;
     }
@@ -86,6 +93,7 @@ protected:
 
     /// Sends the button to the question's place, shows the answer there and leads on to the next question.
     void fly(Ref<Node> button, int question, bool wasFound);
+    /// Wherever the two hang in the scene.
     void moveMarkOntoTapped(float seconds);
     void sayWordOf(const Node& button) { _soundManager->playbegin(SoundMain::readSound(button.name(), words)); }
 
@@ -95,6 +103,8 @@ protected:
     List<int> _process; ///< At the end: the questions that the child answered.
 
 private:
+    /// Parks every button out of sight, and deals the three to the first three slots.
+    void dealThree(const List<Ref<Node>>& three);
     void showEnding() final;
     void finishReplay();
     void finishTryagain();

@@ -33,8 +33,7 @@ void StartersEventClick::startGame() {
 
 void StartersEventClick::replayGame() {
     if (const auto lesson = scenes().find<StepLesson>()) {
-        EventManager::TriggerEvent(ZQKEvent::REPLAYGAME);
-        lesson->rememberReplay();
+        lesson->pressReplay();
     }
 }
 

@@ -1,10 +1,14 @@
 #include "templates/steps/stepFigures.h"
 
+#include "core/config.h"
+#include "core/nodeLists.h"
+
 namespace lessons {
 
 namespace {
 
 constexpr float kWindowOpenSeconds = 3;
+constexpr float kCatAfter = config::MOVE;
 constexpr float kEndSpeechSeconds = 3;
 
 } // namespace
@@ -40,6 +44,64 @@ void WindowFigure::swing(std::string_view state) {
     if (window) {
         window->restart(state);
     }
+}
+
+void HeldPicture::describe(Schema& schema) {
+    schema.optional("gameShow", &HeldPicture::gameShow);
+    schema.operation("showGame", &HeldPicture::showGame);
+    schema.operation("hideGame", &HeldPicture::hideGame);
+}
+
+void HeldPicture::showGame() {
+    if (gameShow) {
+        gameShow->show();
+    }
+}
+
+void HeldPicture::hideGame() {
+    if (gameShow) {
+        gameShow->hide();
+    }
+}
+
+void TalkingCat::describe(Schema& schema) {
+    schema.required("catSpeak", &TalkingCat::catSpeak);
+    schema.required("popup", &TalkingCat::popup);
+    schema.required("actions", &TalkingCat::actions);
+    schema.operation("Speak", &TalkingCat::Speak);
+    schema.operation("StopSpeak", &TalkingCat::StopSpeak);
+}
+
+void TalkingCat::onStart() {
+    catSpeak->get<Animator>()->setEnabled(false);
+    catSpeak->setLocalScale(0);
+    popup->setLocalScale(0);
+}
+
+void TalkingCat::playGame(int stt) {
+    hideAll(actions);
+    if (const auto held = get<HeldPicture>()) {
+        held->gameShow = actions[stt];
+    } else {
+        actions[stt]->show();
+    }
+    tween::scale(catSpeak, 1, config::MOVE).after(kCatAfter);
+    tween::scale(popup, 1, config::MOVE).after(bubbleAfter_);
+    if (talksAsItComes_) {
+        Speak();
+    } else {
+        catSpeak->get<Animator>()->restart("catWhite");
+    }
+}
+
+void TalkingCat::Speak() {
+    const auto cat = catSpeak->get<Animator>();
+    cat->setEnabled(true);
+    cat->restart("catWhite");
+}
+
+void TalkingCat::StopSpeak() {
+    catSpeak->get<Animator>()->setEnabled(false);
 }
 
 void SpeakingWindowFigure::describe(Schema& schema) {

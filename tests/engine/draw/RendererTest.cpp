@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Polyline.h"
 #include "platform/Log.h"
+#include "platform/Picture.h"
 
 namespace engine {
 namespace {
@@ -20,9 +21,13 @@ MATCHER_P(Shows, color, "") {
 
 /// Blue, 100 wide, with a red band 20 wide down its left side.
 Picture banded(int height = 100) {
-    return Picture::fromBytes(
-        "banded", concat("<svg width='100' height='", height, R"('><rect width="100" height="100" fill="#00f"/>
-                                           <rect width="20" height="100" fill="#f00"/></svg>)"));
+    platform::Picture pixels({100, height}, {0, 0, 255, 255});
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            pixels.at(x, y) = {255, 0, 0, 255};
+        }
+    }
+    return Picture::fromBytes("banded", platform::encodePng(pixels));
 }
 
 class SurfaceView final : public Graphic {

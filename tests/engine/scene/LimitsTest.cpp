@@ -4,6 +4,8 @@
 #include "engine/draw/Renderer.h"
 #include "engine/ui/Label.h"
 #include "platform/Archive.h"
+#include "platform/Picture.h"
+#include "support/Peak.h"
 
 namespace engine {
 namespace {
@@ -124,9 +126,38 @@ TEST_F(Limits, ABundleWhoseIndexIsABombIsRefused) {
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("nested too deeply")));
 }
 
+TEST_F(Limits, AGraphicFarLargerThanTheStageCostsNoMoreThanOneThatCoversIt) {
+    open("Scene", R"({"name": "Canvas", "Canvas": {}, "children": [
+        {"name": "a", "Polyline": {"points": [[0, 0]], "width": 1e9}},
+        {"name": "b", "Polyline": {"points": [[-1e9, 0], [1e9, 1]], "width": 1e9}}]})");
+    const support::Cost cost = support::costOf([] { renderer().draw(); });
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+    EXPECT_TRUE(cost.isBearable()) << cost;
+    RecordProperty("cost", testing::PrintToString(cost));
+}
+
+TEST_F(Limits, ABundleIndexThatWouldUnpackBeyondItsLimitIsRefusedBeforeUnpacking) {
+    const std::string bomb = platform::writeArchive({{"bundle.json", std::string(std::size_t{100} << 20, ' ')}});
+    const support::Cost cost = support::costOf([&] { EXPECT_FALSE(Bundle::openBytes("bomb", bomb)); });
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("bundle.json unpacks to more than 2097152 bytes")));
+    EXPECT_TRUE(cost.isBearable()) << cost;
+    RecordProperty("cost", testing::PrintToString(cost));
+}
+
+TEST_F(Limits, ABundleOfTwoIndexesIsRefused) {
+    const std::string twice = platform::writeArchive({{"bundle.json", R"({"scenes": []})"}, {"bundle.jsoo", "{}"}});
+    std::string renamed = twice;
+    for (std::size_t at = renamed.find("bundle.jsoo"); at != std::string::npos; at = renamed.find("bundle.jsoo")) {
+        renamed.replace(at, 11, "bundle.json");
+    }
+    const support::Cost cost = support::costOf([&] { EXPECT_FALSE(Bundle::openBytes("twice", renamed)); });
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("two entries named bundle.json")));
+    EXPECT_TRUE(cost.isBearable()) << cost;
+}
+
 TEST_F(Limits, MediaShareOneRoomWhichTheirSceneGivesBack) {
     const MediaRoom others(MediaRoom::kTotalBytes - 10'000'000);
-    services.packaged->write("a.svg", R"(<svg width="8" height="8"/>)");
+    services.packaged->write("a.png", platform::encodePng(platform::Picture({2000, 2000})));
     const std::string canvas = R"({"name": "Canvas", "Canvas": {}, "children": [{"name": "a", "size": [2000, 2000], )";
     for (int time = 0; time < 3; ++time) {
         open("Scene", canvas + R"("ScratchCard": {}}]})");
@@ -136,7 +167,7 @@ TEST_F(Limits, MediaShareOneRoomWhichTheirSceneGivesBack) {
     }
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
 
-    open("Scene", canvas + R"("ScratchCard": {}, "Image": {"picture": "a.svg"}}]})");
+    open("Scene", canvas + R"("ScratchCard": {}, "Image": {"picture": "a.png"}}]})");
     renderer().draw();
     EXPECT_THAT(takeErrors(), Contains(HasSubstr("filled the memory")));
 }

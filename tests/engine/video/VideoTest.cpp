@@ -83,6 +83,25 @@ TEST_F(Video, TakesItsTrueLengthWithPictureAndSoundInStepAndStandsStillInPauses)
     EXPECT_EQ(colourShown(), '-');
 }
 
+TEST_F(Video, EndsWhenItsFramesEndWhateverItsHeaderSaysAndLeavesStorage) {
+    // The movie header: its box's size and name, a version word, two dates, the ticks to the second and the length.
+    std::string liar = film();
+    const std::size_t header = liar.find("mvhd");
+    ASSERT_EQ(liar[header + 4], '\0') << "a header of the first version";
+    const auto ticks = static_cast<std::uint8_t>(liar[header + 15]) | static_cast<std::uint8_t>(liar[header + 14]) << 8;
+    const std::uint32_t claimed = 23 * 3600 * ticks;
+    for (int byte = 0; byte < 4; ++byte) {
+        liar[header + 16 + byte] = static_cast<char>(claimed >> (24 - 8 * byte) & 0xff);
+    }
+    child.services().storage->write("clips/liar.mp4", liar);
+    player.open(Location::Storage, "clips/liar.mp4");
+    child.until("video liar.mp4");
+    EXPECT_NEAR(player.duration(), 3, 0.1);
+    EXPECT_NEAR(child.until([&] { return !player.isPlaying(); }, 10), 3, 0.1);
+    EXPECT_THAT(events, ElementsAre(Event::Started, Event::Finished));
+    EXPECT_FALSE(child.services().storage->exists("clips/liar.mp4")) << "the next launch fetches it anew";
+}
+
 TEST_F(Video, ALoopStaysInStepAndNeverReportsItsEnd) {
     player.loop = true;
     start();

@@ -47,6 +47,8 @@ TEST_P(Flyers0120Ways, EachQuestionIsReadTwiceAndARightAnswerIsRepliedToInTwoPar
         const Asked& asked = kAsked[at];
         const float start = child.now();
         EXPECT_NEAR(child.until("sound " + asked.sentence.whole), 1.5, kFrames);
+        // The bubble that takes the reply holds this question's, not the last one's.
+        EXPECT_EQ(trimmed(child.textOf("Hint")), asked.reply);
         // The choice that checked the last question left the input open.
         child.wait(1.5F);
         EXPECT_TRUE(*ZQKEvent::Gamelock);

@@ -37,6 +37,7 @@ TEST(Flyers01_20V1, TheMissingWordsAppearAsTheyArePutIn) {
     for (const Asked& asked : kAsked) {
         EXPECT_NEAR(child.until("sound " + asked.whole), 1.5, kFrames);
         EXPECT_EQ(shown(child), asked.dotted + ".");
+        EXPECT_EQ(trimmed(child.textOf("Hint")), asked.reply);
         child.wait(3);
         child.tap(child.tile("Two", asked.action));
         child.wait(config::Delay + kFrames);
@@ -51,8 +52,11 @@ TEST(Flyers01_20V1, TheMissingWordsAppearAsTheyArePutIn) {
         const float checked = child.now();
         child.until("sound " + asked.whole);
         EXPECT_NEAR(child.now() - checked, 0.3, kFrames);
-        child.until([&] { return trimmed(child.textOf("Hint")) == asked.reply; });
+        // The reply is read, silently, where it waited, while the speaker speaks.
+        child.wait(5);
+        child.until([&] { return child.get<Animator>("Speaker").state() == "speak"; });
         EXPECT_NEAR(child.now() - checked, 6.3, kFrames);
+        EXPECT_EQ(trimmed(child.textOf("Hint")), asked.reply);
         child.until(&asked == &kAsked[3] ? "sound win" : "sound effect");
         EXPECT_NEAR(child.now() - checked, 12.3, kFrames);
     }

@@ -46,6 +46,7 @@ TEST(CartSentences, EachMealRidesTheCartHomeTheAnimalAppearsAndOnlyTheWholeRunIs
         child.wait(0.05F);
         const Vec3 card = child.node("Things/" + meal).position();
         const Vec3 home = child.node(meal + " shadow").position();
+        const Vec3 animalHome = child.node("Animals/" + animal).localPosition();
         const std::size_t heard = child.sounds().size();
         child.tap(meal);
         const float tapped = child.now();
@@ -58,12 +59,14 @@ TEST(CartSentences, EachMealRidesTheCartHomeTheAnimalAppearsAndOnlyTheWholeRunIs
         EXPECT_TRUE(isAt(child, "Mark", child.node("CartSpot").position())) << "the mark is on the cart";
         child.until([&] { return child.sees("Animals/" + animal); });
         EXPECT_NEAR(child.now() - tapped, 1, kStepSlack);
+        EXPECT_NEAR(child.node("Animals/" + animal).localPosition().y, animalHome.y + 130, 5) << "it drops in";
         EXPECT_EQ(child.sounds().back(), meal);
         EXPECT_TRUE(child.sees("Star"));
         EXPECT_TRUE(child.sees("CartGlow"));
         EXPECT_TRUE(isAt(child, "Things/" + meal, card)) << "the tapped card stays where it is";
         child.until([&] { return !child.sees("Star"); });
         EXPECT_NEAR(child.now() - tapped, 3, kStepSlack);
+        EXPECT_NE(child.node("Meals/" + meal + " meal").localRotation().z, 0) << "it rides turned along its way";
         if (i < 3) {
             child.awaitTurn();
             EXPECT_NEAR(child.now() - tapped, 3, kStepSlack);

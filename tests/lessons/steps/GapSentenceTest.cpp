@@ -13,10 +13,12 @@ using testing::IsEmpty;
 struct GapLesson {
     const char* id;
     int questions;
-    float lands;      ///< From the right tap or the reveal.
-    float goesOn;     ///< From the same to the next question, or the end.
-    float judges;     ///< From a wrong tap.
-    const char* stop; ///< After a word that was found.
+    float lands;        ///< From the right tap.
+    float goesOn;       ///< From the same to the next question, or the end.
+    float revealLands;  ///< From the reveal.
+    float revealGoesOn; ///< From the same to the next question.
+    float judges;       ///< From a wrong tap.
+    const char* stop;   ///< After a word that was found.
     bool hasMusic;
 };
 
@@ -27,8 +29,9 @@ void PrintTo(const GapLesson& lesson, std::ostream* out) {
 class GapSentence : public testing::TestWithParam<GapLesson> {};
 
 INSTANTIATE_TEST_SUITE_P(Steps, GapSentence,
-                         testing::Values(GapLesson{"gamemv2_Movers0220", 5, 0.5F, 5, 1.25F, ".", true},
-                                         GapLesson{"gamefl1_Flyers0115", 4, 1.6F, 10, 2.5F, "", false}));
+                         testing::Values(GapLesson{"gamemv2_Movers0220", 5, 0.5F, 5, 0.5F, 5, 1.25F, ".", true},
+                                         GapLesson{"gamefl1_Flyers0115", 4, 1.6F, 10, 1.6F, 10, 2.5F, "", false},
+                                         GapLesson{"gamefl1_Flyers0113", 4, 0.5F, 8, 1.6F, 7.5F, 1.25F, ".", true}));
 
 TEST_P(GapSentence, AllRightReviewsEverySentenceAndTellsTheHost) {
     const GapLesson& lesson = GetParam();
@@ -75,10 +78,10 @@ TEST_P(GapSentence, ARevealedSentenceIsLeftOutOfTheReviewAndTheHostHearsNothing)
     child.tap("start");
     const std::string revealed = nextWord(child);
     missTwice(child, revealed);
-    EXPECT_NEAR(child.until("sound " + revealed + " sentence"), lesson.judges + lesson.lands, kStepSlack);
+    EXPECT_NEAR(child.until("sound " + revealed + " sentence"), lesson.judges + lesson.revealLands, kStepSlack);
     EXPECT_EQ(child.textOf("Gap"), revealed + ".");
     EXPECT_FALSE(child.node("Sparkles").isVisible());
-    EXPECT_NEAR(child.awaitTurn(), lesson.goesOn - lesson.lands, kStepSlack);
+    EXPECT_NEAR(child.awaitTurn(), lesson.revealGoesOn - lesson.revealLands, kStepSlack);
 
     const std::string second = nextWord(child);
     EXPECT_TRUE(child.canTap(revealed));
@@ -171,6 +174,50 @@ TEST(CheckView, ShowsOneFigureOfExactlyTwo) {
     }
     child.node("Lone").send("ShowFemale");
     EXPECT_TRUE(child.node("Only").isShown());
+}
+
+} // namespace
+} // namespace lessons
+
+namespace lessons {
+namespace {
+
+TEST(Flyers0113, TheQuestionIsAskedAgainUntilATapAndAfterARetry) {
+    Playtest child("gamefl1_Flyers0113");
+    child.tap("start");
+    child.awaitTurn();
+    const std::string word = EventCheck::CurrentName;
+    const std::string asked = "sound " + word + " question";
+    EXPECT_EQ(child.sounds().back(), word + " question");
+    child.until(asked);
+    EXPECT_NEAR(child.until(asked), 6, kStepSlack);
+    EXPECT_NEAR(child.until(asked), 6, kStepSlack);
+    child.wait(3);
+    child.tapOtherThan(word);
+    EXPECT_NEAR(child.until(asked), 1.25F, kStepSlack) << "the retry asks again at once";
+    child.wait(2);
+    child.tap(word);
+    const float tapped = child.now();
+    EXPECT_EQ(child.countOf(asked), 4);
+    const int questions = child.countOf(" question");
+    child.awaitTurn();
+    EXPECT_NEAR(child.now() - tapped, 8, kStepSlack);
+    EXPECT_EQ(child.countOf(" question"), questions + 1) << "the answer stops the question until the next one";
+}
+
+TEST(Flyers0113, TheReviewGathersThePicturesAndWritesTheCaptionBelowTheReplay) {
+    Playtest child("gamefl1_Flyers0113", {.seed = 3});
+    child.tap("start");
+    const List<std::string> words = findWords(child, 4);
+    untilEnd(child);
+    for (int i = 0; i < words.count(); ++i) {
+        child.until("sound " + words[i] + " review");
+        for (int k = 0; k < words.count(); ++k) {
+            EXPECT_EQ(child.node("End/Pictures/" + words[k] + " picture").isShown(), k <= i);
+        }
+    }
+    untilSeen(child, "replay");
+    EXPECT_EQ(child.textOf("replay"), "replay");
 }
 
 } // namespace

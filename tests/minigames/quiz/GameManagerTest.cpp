@@ -1,5 +1,7 @@
 #include "minigames/quiz/QuizSupport.h"
 #include "minigames/quiz/games/pairs/GameMemory.h"
+#include "platform/Picture.h"
+#include "support/Cost.h"
 
 namespace lessons {
 namespace {
@@ -9,7 +11,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 
-constexpr const char* kDot = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><circle r="4"/></svg>)";
+const std::string kDot = platform::encodePng(platform::Picture({8, 8}, {0, 0, 0, 255}));
 
 /// Serves the document, a picture for every path that holds "good", and rubbish for any other.
 void serveWithMedia(Playtest& child, std::string json) {
@@ -62,6 +64,50 @@ TEST(GameManager, TheGameWaitsForEveryFileHoweverLongItTakes) {
     child.until("scene GameMemory", 3.2F);
 }
 
+TEST(GameManager, MediaAreFetchedAFewAtATime) {
+    List<std::string> questions;
+    for (int i = 0; i < 40; ++i) {
+        questions.push_back(concat(R"({"ImageQues": "/Uploads/good)", i, R"(.png"})"));
+    }
+    const std::string document = concat(R"({"Ctype": 2, "Waves": [{"Questions": [)", join(questions, ","), "]}]}");
+    Playtest child;
+    std::atomic<bool> given = false;
+    child.server().setHandler([&](const std::string& target, server::Reply& reply) {
+        reply = asksForDocument(target) ? server::Reply{.body = document}
+                : given                 ? server::Reply{.body = kDot}
+                                        : server::Reply{.status = 503};
+    });
+    child.call("LoadGame", "2");
+    child.wait(2);
+    EXPECT_EQ(child.requests().size(), 1 + 4) << "the document, and the first four media, which are not given";
+    given = true;
+    child.until("scene GameMemory", 10);
+    EXPECT_EQ(child.requests().size(), 1 + 4 + 40);
+}
+
+TEST(GameManager, ADocumentOfTooManyMediaIsRefusedAtOnce) {
+    // Within the limits of any document: two hundred waves of two hundred questions, each with a picture and a clip.
+    const std::string question = R"({"ImageQues": "/a.png", "AudioQues": "/b.mp3"})";
+    List<std::string> questions(200, question);
+    const std::string wave = concat(R"({"Questions": [)", join(questions, ","), "]}");
+    List<std::string> waves(200, wave);
+    const std::string document = concat(R"({"Ctype": 2, "Waves": [)", join(waves, ","), "]}");
+
+    const FrameTimer timer;
+    Playtest child = Playtest::quiz(2, timer.options());
+    child.server().setHandler([&document](const std::string& target, server::Reply& reply) {
+        reply.body = asksForDocument(target) ? document : reply.body;
+    });
+    child.server().clearRequests();
+    child.expectError("the quiz names 80000 media, more than the 2000 that a game may have: it is not played");
+    const Cost cost =
+        timer.costOf(child, [&] { child.call("LoadGame", "2"); }, [&] { return !child.sees("LoadingMenu"); });
+    EXPECT_FALSE(child.sees("LoadingMenu")) << "it says why not, and leaves its loading menu";
+    EXPECT_EQ(child.requests().size(), 1U) << "no media are fetched";
+    EXPECT_TRUE(cost.isBearable()) << cost;
+    RecordProperty("cost", testing::PrintToString(cost));
+}
+
 TEST(GameManager, WaitsForExactlyTheDownloadsThatItStarted) {
     Playtest child;
     serveWithMedia(child, R"({"Ctype": 2, "VideoBg": "/Uploads/film.mp4", "ImageBg": "\/Uploads\/good.svg",
@@ -81,6 +127,24 @@ TEST(GameManager, WaitsForExactlyTheDownloadsThatItStarted) {
     EXPECT_TRUE(GameManager::I->SpriteBg && media.Selections[3].Image);
     EXPECT_FALSE(GameManager::I->AudioBg || media.Answers[2].ImageAns);
     EXPECT_NE(media.Answers[0].ImageAns, media.Answers[1].ImageAns);
+}
+
+TEST(GameManager, ADrawingAmongTheMediaIsLeftOutAndTheQuizStarts) {
+    const FrameTimer timer;
+    Playtest child(timer.options());
+    child.server().setHandler([](const std::string& target, server::Reply& reply) {
+        // Drawn with dashes this short, the system's reader would never return.
+        constexpr const char* kEndlessDashes = "<svg width='9' height='9'><path d='M0 0L9 9' stroke='#000' "
+                                               "stroke-dasharray='0.000002'/></svg>";
+        reply = {.body =
+                     asksForDocument(target) ? R"({"Ctype": 2, "ImageBg": "/Uploads/dashes.svg"})" : kEndlessDashes};
+    });
+    child.expectError("SVG drawing, which the player does not show");
+    const Cost cost =
+        timer.costOf(child, [&] { child.call("LoadGame", "2"); }, [&] { return !child.sees("LoadingMenu"); });
+    EXPECT_FALSE(child.sees("LoadingMenu"));
+    EXPECT_TRUE(cost.isBearable()) << cost;
+    RecordProperty("cost", testing::PrintToString(cost));
 }
 
 TEST(GameManager, AnUnknownTypeLoadsNoSceneAndAnIdThatIsNoNumberChangesNothing) {

@@ -1,6 +1,5 @@
 #include "phonics/starters/PhonicsLesson.h"
-#include "core/relays/ItemClick.h"
-#include "support/Playtest.h"
+#include "phonics/starters/cardPlay.h"
 
 namespace lessons {
 namespace {
@@ -8,44 +7,11 @@ namespace {
 using testing::ElementsAre;
 
 constexpr const char* kShortA = "phonicsstart_ShortA";
-constexpr float kFrame = 0.04F;
+using namespace cardplay;
 const List<std::string> kWords{"cat", "hat", "bat", "rat"};
 
-/// The pictures that have left the park point.
-List<Ref<ItemClick>> picturesOnStage(Playtest& child) {
-    List<Ref<ItemClick>> pictures = child.node("Pictures").findAllBelow<ItemClick>();
-    std::erase_if(pictures, [](const Ref<ItemClick>& picture) { return picture->node().localPosition().y > 300; });
-    return pictures;
-}
-
-/// Waits for the input to open and for a word to be said, and returns it.
 std::string listen(Playtest& child) {
-    child.awaitTurn();
-    child.wait(1.9F);
-    const std::size_t before = child.sounds().size();
-    child.until([&] { return child.sounds().size() > before && kWords.contains(child.sounds().back()); });
-    return child.sounds().back();
-}
-
-/// Taps the picture of that word, or any other.
-void pick(Playtest& child, const std::string& word, bool rightly) {
-    for (const Ref<ItemClick>& picture : picturesOnStage(child)) {
-        if ((picture->id == word) == rightly) {
-            child.tap(picture->node());
-            return;
-        }
-    }
-    FAIL() << "no such picture is on the stage";
-}
-
-std::vector<int> litStars(Playtest& child) {
-    std::vector<int> stars;
-    for (const Ref<Node>& star : child.node("StarRow").children()) {
-        if (star->get<Animator>()->state() != "none") {
-            stars.push_back(star->siblingIndex());
-        }
-    }
-    return stars;
+    return cardplay::listen(child, kWords);
 }
 
 TEST(PhonicsLesson, FourRightPicksLightTheStarsAndComeBackOnTheBoard) {

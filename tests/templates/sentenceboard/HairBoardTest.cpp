@@ -106,6 +106,27 @@ TEST(HairBoard, AnEmptySentenceOrAnotherHairIsWrongAndEverythingComesBack) {
     EXPECT_FALSE(child.sees("Heart2"));
 }
 
+TEST(HairBoard, AfterAMissEveryQuestionIsStillAnsweredAndTheHostIsToldOnce) {
+    HairChild child;
+    child.awaitTurn();
+    child.findHair(kPeople[1]);
+    child.wait(1);
+    child.tap("btncheckHair");
+    EXPECT_TRUE(child.heard("no"));
+    for (const Person& person : kPeople) {
+        child.awaitTurn();
+        child.findHair(person);
+        child.wait(1);
+        child.tap("btncheckHair");
+    }
+    child.until("host IDFinish");
+    EXPECT_EQ(child.countOf("sound yes"), 3);
+    EXPECT_EQ(child.countOf("sound no"), 1);
+    child.wait(30);
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+    EXPECT_TRUE(child.canTap("replay"));
+}
+
 TEST(HairBoard, AHairThatChecksItselfDecidesOnceHoweverOftenItIsTapped) {
     HairChild child;
     child.find<movers01_06::Movers01_06>().IsAutoCheck = true;

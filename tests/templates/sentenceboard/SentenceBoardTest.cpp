@@ -320,6 +320,27 @@ TEST(SentenceBoard, TheBoardsOfTheCompoundsMoveOnlyAtTheArrowsAndTheFirstWordChe
     EXPECT_EQ(trimmed(child.textOf("Speech")), "He kicks the ball.");
 }
 
+TEST(SentenceBoard, TwoFirstWordsThatCheckThemselvesCostOneHeartAndLeaveTheBoardsWhereTheyWere) {
+    Child child(kCompound.id);
+    child.lesson().isAutoCheck = true;
+    child.awaitTurn();
+    child.tap("arrow4");
+    child.wait(1.1F);
+    ASSERT_FALSE(child.boardsAreHome());
+    child.tap(child.tile("One", "sun"));
+    child.wait(0.3F);
+    child.tap(child.tile("One", "cup"));
+    EXPECT_NEAR(child.until("sound no"), 1.2F, kFrames);
+    child.wait(10);
+    EXPECT_EQ(child.countOf("sound no"), 1);
+    EXPECT_FALSE(child.sees("Heart0"));
+    EXPECT_TRUE(child.sees("Heart1"));
+    EXPECT_FALSE(child.boardsAreHome());
+    EXPECT_TRUE(*ZQKEvent::Gamelock);
+    EXPECT_EQ(child.textOf("Gap1/Word") + child.textOf("Gap2/Word"), "");
+    EXPECT_TRUE(child.canTap(child.tile("One", "cup")));
+}
+
 TEST(SentenceBoard, ACheckEndsItsTryForTapsTimersAndWordsOnTheirWay) {
     Child child(kVanishing.id);
     child.lesson().isAutoCheck = true;

@@ -79,11 +79,14 @@ TEST_P(TwoWayBoard, ARunAsksOneWayWithItsHalfItsReadingsItsTilesAndItsArrows) {
         EXPECT_NEAR(child.now() - checked, asked + 1 < way.sentences.size() ? 4.75 : 6, kFrames);
     }
 
-    // The board reads the way's sentences, and shows each picture with the other arrow.
+    // The board reads the way's sentences. It is given the opposite of each picture's arrow, and its scenes hold
+    // their arrows the other way round, so each shows the direction that its question did.
     for (std::size_t step = 0; step < way.sentences.size(); ++step) {
         child.until("sound " + way.sentences[step].whole);
         child.wait(1);
-        EXPECT_TRUE(child.sees(concat("Finish", step, "/Appear/", other(way.arrows[step]))));
+        const std::string scene = concat("Finish", step, "/Appear/");
+        EXPECT_TRUE(child.sees(scene + way.arrows[step])) << scene;
+        EXPECT_FALSE(child.sees(scene + other(way.arrows[step]))) << scene;
     }
     child.until("host IDFinish");
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
@@ -116,6 +119,17 @@ TEST(TwoWayBoard, AWrongSecondWordCostsAHeartAndGivesTheTilesBackOnce) {
     child.wait(10);
     EXPECT_EQ(child.textOf("Lead"), "The ball goes");
     EXPECT_TRUE(child.sees("Heart1"));
+
+    // The run still ends on the board, which replays every sentence and tells the host once.
+    child.fill(kFirstWay.sentences[1]);
+    child.answer(kFirstWay.sentences[2]);
+    child.until("host IDFinish");
+    EXPECT_EQ(child.countOf("sound yes"), 3);
+    child.wait(30);
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+    for (const Sentence& sentence : kFirstWay.sentences) {
+        EXPECT_EQ(child.countOf("sound " + sentence.whole), 3) << sentence.whole;
+    }
 }
 
 TEST(TwoWayBoard, TheFlagThatKeepsTheOrderOfOtherBoardsShufflesThisOne) {

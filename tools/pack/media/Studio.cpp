@@ -1,6 +1,7 @@
 #include "pack/media/Studio.h"
 
 #include "pack/media/Video.h"
+#include "pack/media/picture/Painting.h"
 #include "pack/media/picture/PictureRecipe.h"
 #include "pack/media/sound/SoundRecipe.h"
 #include "platform/Error.h"
@@ -19,8 +20,14 @@ Media Studio::picture(const Value& recipe) const {
 
 Media Studio::png(const Value& recipe) const {
     const Media source = picture(recipe);
-    const auto convert = [source] { return platform::encodePng(platform::decodePicture(source.make())); };
-    return source.format == "png" ? source : cache_.keep({source.name, "png", source.key, convert});
+    const auto convert = [source] { return asPng(source.make()); };
+    const std::string drawn = source.format == "svg" ? "drawn" : "";
+    return source.format == "png" ? source : cache_.keep({source.name, "png", source.key + drawn, convert});
+}
+
+Media Studio::shown(const Value& recipe) const {
+    const Media source = picture(recipe);
+    return source.format == "svg" ? png(recipe) : source;
 }
 
 Media Studio::sound(const Value& recipe, const std::string& format) const {
@@ -46,7 +53,10 @@ Media Studio::file(const std::string& path, const Value& recipe) const {
     if (!isPictureRecipe(recipe)) {
         return Media::ofBytes(content_.fileNamed(recipe).bytes);
     }
-    const Media media = picture(recipe);
+    if (format == "svg") {
+        recipe.fail("the player shows no SVG: write " + path + " as a .png");
+    }
+    const Media media = shown(recipe);
     if (media.format != format) {
         recipe.fail("a " + media.format + " picture cannot be written as " + path);
     }

@@ -13,6 +13,8 @@ public:
     /// In the format that the picture comes in.
     Media picture(const Value& recipe) const;
     Media png(const Value& recipe) const;
+    /// As the player is given it: a drawing comes as a PNG, any other picture as it is.
+    Media shown(const Value& recipe) const;
     Media sound(const Value& recipe, const std::string& format = "ogg") const;
 
     /// Whatever the extension of `path` calls for.

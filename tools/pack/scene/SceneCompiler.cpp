@@ -133,7 +133,7 @@ Value SceneCompiler::compileValue(const Value& value, const engine::ValueType& t
     case Kind::Component:
         return place.node.checkReference(value, type, false);
     case Kind::Picture:
-        return store(studio_.picture(value));
+        return store(studio_.shown(value));
     case Kind::Sound:
         return store(studio_.sound(value));
     case Kind::Template:

@@ -12,8 +12,6 @@ constexpr const char* kGivenUp = "Fail";
 constexpr float kRepeatSeconds = 5;
 constexpr float kCheerSeconds = 5;
 constexpr float kReviewInterval = 5;
-constexpr float kPulseScale = 0.9F;
-constexpr int kPulses = 3;
 constexpr PopOptions kComeback{.swellSeconds = 0.6F, .fromNothing = false, .swell = {2, 2, 2}, .bounceSeconds = 0.5F};
 
 void act(const Node& animal, std::string_view mood) {
@@ -65,10 +63,7 @@ void PreStarts01_01::describe(Schema& schema) {
 
 void PreStarts01_01::callSettings() {
     StepLesson::callSettings();
-    for (const Ref<Node>& page : scenesGames) {
-        _learnTween.push_back(tween::scale(page, kPulseScale, config::MOVE).ease(Ease::OutBack).repeat(kPulses));
-        _learnTween.back().pause();
-    }
+    _learnTween = pausedPulses(scenesGames);
 }
 
 void PreStarts01_01::startBegin() {

@@ -1,4 +1,5 @@
 #include "minigames/quiz/games/tracing/GameVietChu.h"
+#include "platform/Picture.h"
 
 #include "engine/input/Collider.h"
 #include "engine/ui/Canvas.h"
@@ -69,8 +70,8 @@ void serveRounds(Playtest& child, const List<std::string>& rounds) {
     const std::string document =
         concat(R"({"Ctype": 3, "IsEnglish": true, "Waves": [{"Questions": [)", join(rounds, ","), "]}]}");
     child.server().setHandler([document](const std::string& target, server::Reply& reply) {
-        constexpr const char* kDot = R"(<svg width="88" height="88"><circle cx="44" cy="44" r="44"/></svg>)";
-        reply = {.body = asksForDocument(target) ? document : kDot};
+        static const std::string dot = platform::encodePng(platform::Picture({88, 88}, {0, 0, 0, 255}));
+        reply = {.body = asksForDocument(target) ? document : dot};
     });
 }
 

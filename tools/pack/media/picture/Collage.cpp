@@ -47,7 +47,7 @@ std::vector<Picture> paint(const Collage::Layer& layer) {
     std::vector<Picture> pictures;
     for (const Media& media : layer.pictures) {
         const platform::Bytes file = media.make();
-        const platform::PixelSize natural = platform::probePicture(file).size;
+        const platform::PixelSize natural = naturalSize(file);
         pictures.push_back(drawAtSize(file, fitted(natural, layer.width, layer.height, layer.covers)));
         if (layer.colour) {
             fillShape(pictures.back(), *layer.colour);

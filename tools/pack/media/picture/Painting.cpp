@@ -2,6 +2,7 @@
 
 #include "pack/data/Text.h"
 #include "platform/Font.h"
+#include "platform/svg/Svg.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,8 +33,8 @@ Rgba over(Rgba top, Rgba bottom) {
 } // namespace
 
 Picture drawAtSize(std::string_view file, PixelSize size) {
-    if (platform::probePicture(file).format == platform::PictureFormat::Svg) {
-        return platform::rasterizeSvg(file, size);
+    if (platform::svg::isSvg(file)) {
+        return platform::svg::rasterize(file, size);
     }
     const Picture source = platform::decodePicture(file);
     Picture scaled(size);
@@ -43,6 +44,38 @@ Picture drawAtSize(std::string_view file, PixelSize size) {
         }
     }
     return scaled;
+}
+
+PixelSize naturalSize(std::string_view file) {
+    if (platform::svg::isSvg(file)) {
+        return platform::svg::naturalSize(file);
+    }
+    const platform::PictureInfo info = platform::probePicture(file);
+    return {std::max(1, info.size.width / info.density), std::max(1, info.size.height / info.density)};
+}
+
+platform::Bytes asPng(std::string_view file) {
+    if (!platform::svg::isSvg(file)) {
+        return platform::encodePng(platform::decodePicture(file));
+    }
+    // Twice over, and a small drawing as many times as it takes to be this wide, up to the most.
+    constexpr int kLeastDensity = 2;
+    constexpr int kMostDensity = 4;
+    constexpr int kSharpSide = 512;
+    const PixelSize natural = platform::svg::naturalSize(file);
+    const int longest = std::max(natural.width, natural.height);
+    int density = std::clamp((kSharpSide + longest - 1) / longest, kLeastDensity, kMostDensity);
+    const auto fits = [&natural](int times) {
+        const std::int64_t width = std::int64_t{natural.width} * times;
+        const std::int64_t height = std::int64_t{natural.height} * times;
+        return width <= platform::kMaxPictureSide && height <= platform::kMaxPictureSide &&
+               width * height <= platform::kMaxPicturePixels;
+    };
+    while (density > 1 && !fits(density)) {
+        --density;
+    }
+    const Picture drawn = platform::svg::rasterize(file, {natural.width * density, natural.height * density});
+    return platform::encodePng(drawn, density);
 }
 
 PixelSize fitted(PixelSize natural, double width, double height, bool cover) {

@@ -66,7 +66,7 @@ void setRootAttribute(std::string& svg, const std::string& name, const std::stri
 
 Media resized(const Media& picture, platform::PixelSize box, const Studio& studio) {
     platform::Bytes file = picture.make();
-    const platform::PixelSize natural = platform::probePicture(file).size;
+    const platform::PixelSize natural = naturalSize(file);
     const platform::PixelSize size = fitted(natural, box.width, box.height);
     if (picture.format != "svg") {
         return studio.cache().keep({picture.name, "png", picture.key + std::to_string(size.width),

@@ -26,4 +26,15 @@ private:
     void showLater(const List<Ref<Node>>& objects, int i);
 };
 
+/// The completed sentence of the review, which fades in twice.
+class PopUpEnd final : public Component {
+public:
+    static void describe(Schema& schema);
+
+    void ShowPop(const std::string& text);
+
+    Ref<Label> showText;
+    Ref<Node> PopUpMove;
+};
+
 } // namespace lessons::movers0104

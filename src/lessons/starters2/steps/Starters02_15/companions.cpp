@@ -2,10 +2,9 @@
 
 #include "core/BrigeTween.h"
 #include "core/config.h"
+#include "core/feedback/motions.h"
 #include "core/nodeLists.h"
 #include "engine/input/Input.h"
-
-#include <cmath>
 
 namespace lessons::starters0215 {
 
@@ -21,11 +20,6 @@ constexpr int kSwells = 3;
 constexpr float kSettleSeconds = 0.6F;
 constexpr float kSettleDelay = 1;
 constexpr float kRideSeconds = 1;
-
-Vec3 bezier(Vec3 from, Vec3 nearFrom, Vec3 nearTo, Vec3 to, float t) {
-    const float u = 1 - t;
-    return from * (u * u * u) + nearFrom * (3 * u * u * t) + nearTo * (3 * u * t * t) + to * (t * t * t);
-}
 
 } // namespace
 
@@ -143,17 +137,7 @@ void DropToCart::Move(int stt, bool check) {
 }
 
 void DropToCart::rideBack(Ref<Node> picture, Vec3 home) {
-    const Vec3 cart = pos[0]->position();
-    const Vec3 nearCart = pos[2]->position();
-    const Vec3 nearHome = pos[1]->position();
-    const auto at = [=](float t) { return bezier(cart, nearCart, nearHome, home, t); };
-    tween::value(picture, 0, 1, kRideSeconds,
-                 [picture, at](float t) {
-                     const Vec3 here = at(t);
-                     const Vec3 ahead = at(std::min(1.0F, t + 0.01F)) - at(std::max(0.0F, t - 0.01F));
-                     picture->setPosition(here);
-                     picture->setLocalRotation({0, 0, std::atan2(ahead.y, ahead.x) / kRadiansPerDegree});
-                 })
+    rideCurve(picture, pos[2]->position(), pos[1]->position(), home, kRideSeconds)
         .ease(Ease::OutQuad)
         .then(this, [this, picture] {
             // It rides turned along its way, and settles upright at home.

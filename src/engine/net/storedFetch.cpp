@@ -1,0 +1,92 @@
+#include "engine/net/storedFetch.h"
+
+#include "engine/assets/Decoding.h"
+#include "engine/base/Log.h"
+#include "engine/net/WebRequest.h"
+#include "engine/net/storage.h"
+#include "engine/video/movies.h"
+#include "platform/Error.h"
+
+#include <memory>
+#include <optional>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kHeadBytes = 256;
+/// What a frame takes of the body at most.
+constexpr std::size_t kMostBytesInAFrame = std::size_t{4} << 20;
+
+/// Syncing a large file to the disk takes longer than a frame lasts. Gives why it failed, or nothing.
+Routine commit(std::unique_ptr<platform::FileWriter> writer, std::string& failure) {
+    InBackground<std::string> committing([file = std::shared_ptr(std::move(writer))] {
+        try {
+            file->commit();
+            return std::string();
+        } catch (const platform::Error& error) {
+            return std::string(error.what());
+        }
+    });
+    // However quick the work, a simulated clock finds it done only in the next frame.
+    do {
+        co_await nextFrame();
+    } while (!committing.isDone());
+    failure = committing.take();
+}
+
+} // namespace
+
+Routine fetchIntoStorage(std::string url, std::string path, StoredFetchHooks hooks) {
+    WebRequest request(url);
+    request.holdAtMost(kMostBytesInAFrame);
+    std::unique_ptr<platform::FileWriter> writer = storage::startWriting(path);
+    if (!writer) {
+        co_return;
+    }
+    std::string head;
+    std::optional<std::string> failure;
+    const auto store = [&] {
+        const std::string piece = request.takeArrived();
+        if (head.size() < kHeadBytes) {
+            head += piece.substr(0, kHeadBytes - head.size());
+        }
+        try {
+            if (!failure) {
+                writer->append(piece);
+            }
+        } catch (const platform::Error& error) {
+            failure = error.what();
+        }
+    };
+    co_await nextFrame();
+    while (!request.isDone()) {
+        store();
+        if (hooks.onProgress) {
+            hooks.onProgress(request.progress());
+        }
+        co_await endOfFrame();
+    }
+    store();
+    co_await nextFrame();
+    co_await nextFrame();
+
+    const std::string refusal = request.succeeded() && hooks.refusalOf ? hooks.refusalOf(head) : "";
+    if (!request.succeeded()) {
+        logWarning("cannot download ", url, ": ", request.error());
+    } else if (failure) {
+        logWarning(*failure);
+    } else if (!refusal.empty()) {
+        logWarning("cannot download ", url, ": ", refusal);
+    } else {
+        std::string unwritten;
+        co_await commit(std::move(writer), unwritten);
+        if (!unwritten.empty()) {
+            logWarning(unwritten);
+        } else if (isBrokenStoredMovie(path)) {
+            storage::remove(path);
+            logWarning("cannot download ", url, ": it is not a whole video");
+        }
+    }
+}
+
+} // namespace engine

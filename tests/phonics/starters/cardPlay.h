@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/ShuffleArray.h"
+#include "core/relays/ItemClick.h"
+#include "support/Playtest.h"
+
+namespace lessons::cardplay {
+
+constexpr float kFrame = 0.04F;
+/// Above it a card or a picture waits at the park point.
+constexpr float kParkedAbove = 300;
+
+inline bool isParked(const Node& item) {
+    return item.localPosition().y > kParkedAbove;
+}
+
+/// The pictures that have left the park point.
+inline List<Ref<ItemClick>> picturesOnStage(Playtest& child) {
+    List<Ref<ItemClick>> pictures = child.node("Pictures").findAllBelow<ItemClick>();
+    std::erase_if(pictures, [](const Ref<ItemClick>& picture) { return isParked(picture->node()); });
+    return pictures;
+}
+
+inline int cardsOnStage(Playtest& child) {
+    return static_cast<int>(
+        std::ranges::count_if(child.node("Cards").children(), [](const Ref<Node>& card) { return !isParked(*card); }));
+}
+
+/// Waits for the input to open and for one of the words to be said, and returns it.
+inline std::string listen(Playtest& child, const List<std::string>& words) {
+    child.awaitTurn();
+    child.wait(1.9F);
+    const std::size_t before = child.sounds().size();
+    child.until([&] { return child.sounds().size() > before && words.contains(child.sounds().back()); });
+    return child.sounds().back();
+}
+
+/// Taps the picture of that word, or any other, and returns it.
+inline Node& pick(Playtest& child, const std::string& word, bool rightly) {
+    for (const Ref<ItemClick>& picture : picturesOnStage(child)) {
+        if ((picture->id == word) == rightly) {
+            child.tap(picture->node());
+            return picture->node();
+        }
+    }
+    ADD_FAILURE() << "no such picture is on the stage";
+    return child.node("Pictures");
+}
+
+inline Node& cardOf(Playtest& child, const std::string& word, const List<std::string>& words) {
+    return child.node(concat("Card", ShuffleArray::findIdbyContent(word, words)));
+}
+
+inline bool showsCue(const Node& card) {
+    return card.child(0).isShown() && card.child(2).isShown();
+}
+
+inline std::vector<int> litStars(Playtest& child) {
+    std::vector<int> stars;
+    for (const Ref<Node>& star : child.node("StarRow").children()) {
+        if (star->get<Animator>()->state() != "none") {
+            stars.push_back(star->siblingIndex());
+        }
+    }
+    return stars;
+}
+
+} // namespace lessons::cardplay
