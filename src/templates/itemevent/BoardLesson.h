@@ -78,6 +78,9 @@ protected:
     List<int> rightAnswers() const;
     /// The same for every question that has a result.
     List<int> askedQuestions() const;
+    /// The record of the right turns alone, for a board that reads it by its step: each right answer keeps its own
+    /// entries, whatever the failed turns noted.
+    wordFinish rightTurnsNoted() const { return rightTurnsOf(_checkResult, _checkResult.checks); }
 
     Node& boardPage() const;
     /// Has that board replay the answers, and tells whether the page carries one.
