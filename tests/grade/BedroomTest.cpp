@@ -4,6 +4,7 @@
 #include "grade/g2_12/letters.h"
 #include "support/Stage.h"
 
+#include <optional>
 #include <set>
 
 namespace lessons {
@@ -12,8 +13,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr const char* kBedroom = "gamesst2_G212";
-constexpr const char* kEmbedded = "gamesst2_G212Views";
 constexpr float kFrame = 0.04F;
 
 enum Balloon { kThere, kIs, kAre, kOne, kTwo, kThree, kInMyBedroom, kBalloons };
@@ -26,37 +25,91 @@ struct Word {
     std::string sentence;
 };
 
-const List<Word> kWords{
-    {"blanket",
-     "Click on the blankets.",
-     {"blanket3", "blanket7"},
-     {kThere, kAre, kTwo, kInMyBedroom},
-     "There are two blankets in my bedroom"},
-    {"pillow",
-     "Click on the pillows.",
-     {"pillow6", "pillow4", "pillow5"},
-     {kThere, kAre, kThree, kInMyBedroom},
-     "There are three pillows in my bedroom"},
-    {"curtain",
-     "Click on the curtain.",
-     {"curtain0"},
-     {kThere, kIs, kOne, kInMyBedroom},
-     "There is one curtain in my bedroom"},
-    {"lamp", "Click on the lamp.", {"lamp1"}, {kThere, kIs, kOne, kInMyBedroom}, "There is one lamp in my bedroom"},
-    {"mirror",
-     "Click on the mirror.",
-     {"mirror2"},
-     {kThere, kIs, kOne, kInMyBedroom},
-     "There is one mirror in my bedroom"},
+/// A bedroom lesson, and the timings in which it differs from the others.
+struct Lesson {
+    std::string name;
+    std::string sample;
+    std::string embeddedSample;
+    List<Word> words;
+    float firstPopSound;                  ///< From the play scene's start.
+    float boardClears;                    ///< From the sentence's voice.
+    float endingDelay;                    ///< From the next-word step after the last word.
+    std::optional<float> silhouettesGrow; ///< The first sound of the ending's silhouettes growing in.
+    float silhouetteFlight;               ///< In the ending.
+    float sentencePause;                  ///< From a word's last arrival to the next sentence.
+    bool soundsOnArrival;                 ///< In the ending, a silhouette's sound plays when it lands.
+    float bubbleGrowth;
+
+    std::string scene(int number) const { return concat("scene ", name, "_s", number); }
+    /// From one sentence of the ending to the next, or to the replay button.
+    float sentenceTakes(const Word& word) const {
+        return 1 + 0.3F + 0.25F * static_cast<float>(word.things.count() - 1) + silhouetteFlight;
+    }
+};
+
+void PrintTo(const Lesson& lesson, std::ostream* out) {
+    *out << lesson.name;
+}
+
+Word word(std::string name, List<std::string> things, const std::string& plural) {
+    const int count = things.count();
+    const List<std::string> amounts{"is one", "are two", "are three"};
+    const std::string noun = count > 1 ? plural : name;
+    return {std::move(name),
+            "Click on the " + noun + ".",
+            std::move(things),
+            {kThere, count > 1 ? kAre : kIs, kOne + count - 1, kInMyBedroom},
+            "There " + amounts[count - 1] + " " + noun + " in my bedroom"};
+}
+
+const Lesson kG212{
+    .name = "g2_12",
+    .sample = "gamesst2_G212",
+    .embeddedSample = "gamesst2_G212Views",
+    .words = {word("blanket", {"blanket3", "blanket7"}, "blankets"),
+              word("pillow", {"pillow6", "pillow4", "pillow5"}, "pillows"), word("curtain", {"curtain0"}, ""),
+              word("lamp", {"lamp1"}, ""), word("mirror", {"mirror2"}, "")},
+    .firstPopSound = 0.5F,
+    .boardClears = 4,
+    .endingDelay = 2.5F,
+    .silhouetteFlight = 0.5F,
+    .sentencePause = 2.5F,
+    .soundsOnArrival = false,
+    .bubbleGrowth = 0.3F,
+};
+
+const Lesson kG213{
+    .name = "g2_13",
+    .sample = "gamesst2_G213",
+    .embeddedSample = "gamesst2_G213Views",
+    .words = {word("bookcase", {"bookcase0"}, ""), word("stool", {"stool2", "stool5", "stool6"}, "stools"),
+              word("armchair", {"armchair1"}, ""), word("fan", {"fan3"}, ""), word("carpet", {"carpet4"}, "")},
+    .firstPopSound = 0.5F + 0.4F,
+    .boardClears = 2,
+    .endingDelay = 3,
+    .silhouettesGrow = 0.5F + 0.8F,
+    .silhouetteFlight = 0.8F,
+    .sentencePause = 3,
+    .soundsOnArrival = true,
+    .bubbleGrowth = 0.2F,
+};
+
+class Bedroom : public testing::TestWithParam<Lesson> {
+protected:
+    const Lesson& lesson = GetParam();
+    const List<Word>& kWords = lesson.words;
+
+    const Word& hearWord(Playtest& child) const {
+        child.until("sound Click on the");
+        return *std::ranges::find(kWords, child.textOf("Bubble"), &Word::instruction);
+    }
+
+    /// Plays up to the last sentence's voice, and returns the words in the order they were asked.
+    List<std::string> playAll(Playtest& child) const;
 };
 
 std::string balloon(int id) {
     return concat("Balloon", id);
-}
-
-const Word& hearWord(Playtest& child) {
-    child.until("sound Click on the");
-    return *std::ranges::find(kWords, child.textOf("Bubble"), &Word::instruction);
 }
 
 void findThings(Playtest& child, const Word& word) {
@@ -84,8 +137,7 @@ void playWord(Playtest& child, const Word& word) {
     EXPECT_NEAR(child.until("sound " + word.sentence), 1, kFrame);
 }
 
-/// Plays up to the last sentence's voice, and returns the words in the order they were asked.
-List<std::string> playAll(Playtest& child) {
+List<std::string> Bedroom::playAll(Playtest& child) const {
     List<std::string> order;
     while (order.count() < kWords.count()) {
         const Word& word = hearWord(child);
@@ -103,32 +155,38 @@ void expectRefused(Playtest& child, const std::string& wrong) {
     EXPECT_EQ(child.get<Animator>("Mark").state(), "No");
 }
 
-TEST(Bedroom, FiveSentencesLeadToTheEndingOneReportAndAReplayInANewOrder) {
-    Playtest child(kBedroom);
+TEST_P(Bedroom, FiveSentencesLeadToTheEndingOneReportAndAReplayInANewOrder) {
+    Playtest child(lesson.sample);
     child.tap("start");
     const auto order = playAll(child);
-    EXPECT_NEAR(child.until("scene g2_12_s3"), 2 + 2.5, kFrame);
-
-    float expectedWait = 3;
+    EXPECT_NEAR(child.until(lesson.scene(3)), 2 + lesson.endingDelay, kFrame);
+    float wait = 3;
+    if (lesson.silhouettesGrow) {
+        EXPECT_NEAR(child.until("sound pick"), *lesson.silhouettesGrow, kFrame);
+        wait -= *lesson.silhouettesGrow;
+    }
+    const float firstSound = 1 + 0.3F + (lesson.soundsOnArrival ? lesson.silhouetteFlight : 0);
     for (const Word& word : kWords) {
-        EXPECT_NEAR(child.until("sound " + word.sentence), expectedWait, kFrame);
+        EXPECT_NEAR(child.until("sound " + word.sentence), wait, kFrame);
         EXPECT_EQ(child.textOf("Bubble"), word.sentence);
         EXPECT_FALSE(child.sees(word.things[0]) || child.sees("replay"));
-        expectedWait = 1 + 0.3F + 0.25F * static_cast<float>(word.things.count() - 1) + 0.5F + 2.5F;
+        EXPECT_NEAR(child.until("sound pick"), firstSound, kFrame);
+        wait = lesson.sentenceTakes(word) - firstSound + lesson.sentencePause;
     }
-    EXPECT_NEAR(child.until([&] { return child.sees("replay"); }), 1.8, kFrame);
+    EXPECT_NEAR(child.until([&] { return child.sees("replay"); }), lesson.sentenceTakes(kWords.back()) - firstSound,
+                kFrame);
     EXPECT_NEAR(child.until("host IDFinish"), 0.5, kFrame);
     child.wait(30);
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
-    EXPECT_TRUE(child.sees("pillow6") && child.sees("mirror2"));
+    EXPECT_TRUE(child.sees(kWords[1].things[0]) && child.sees(kWords.back().things[0]));
 
     child.tap("replay");
-    child.until("scene g2_12_s2");
+    child.until(lesson.scene(2));
     EXPECT_NE(playAll(child), order);
 }
 
-TEST(Bedroom, MistakesAreMarkedAndCostNothing) {
-    Playtest child(kBedroom);
+TEST_P(Bedroom, MistakesAreMarkedAndCostNothing) {
+    Playtest child(lesson.sample);
     child.tap("start");
     for (int turn = 0; turn < kWords.count(); ++turn) {
         const Word& word = hearWord(child);
@@ -152,11 +210,14 @@ TEST(Bedroom, MistakesAreMarkedAndCostNothing) {
     child.until("host IDFinish");
 }
 
-TEST(Bedroom, PressesAreRefusedDuringAFlightAndTheClockStopsWithTheSentence) {
-    Playtest child(kBedroom);
+TEST_P(Bedroom, PressesAreRefusedDuringAFlightAndTheClockStopsWithTheSentence) {
+    Playtest child(lesson.sample);
     child.tap("start");
-    child.until("scene g2_12_s2");
-    const float opened = child.now();
+    child.until(lesson.scene(2));
+    EXPECT_NEAR(child.until("sound pick"), lesson.firstPopSound, kFrame);
+    const float opened = child.now() - lesson.firstPopSound;
+    child.until("Bubble/txt Click on the");
+    EXPECT_NEAR(child.until([&] { return child.node("Bubble").localScale().x >= 1; }), lesson.bubbleGrowth, kFrame);
     const Word& word = hearWord(child);
     EXPECT_NEAR(child.now() - opened, 5, kFrame);
     child.frames(2);
@@ -179,20 +240,20 @@ TEST(Bedroom, PressesAreRefusedDuringAFlightAndTheClockStopsWithTheSentence) {
     EXPECT_EQ(child.textOf("Board"), word.sentence + ".");
     const std::string clock = child.textOf("Clock");
     child.until("sound There");
-    EXPECT_NEAR(child.until([&] { return child.textOf("Board").empty(); }), 4, kFrame);
+    EXPECT_NEAR(child.until([&] { return child.textOf("Board").empty(); }), lesson.boardClears, kFrame);
     EXPECT_EQ(child.textOf("Clock"), clock);
     EXPECT_EQ(child.countOf("sound no"), 0);
 }
 
-TEST(Bedroom, AChildWhoTapsNothingStillReachesTheEndingWhichReportsOnlyThroughABridge) {
-    Playtest child(kBedroom);
+TEST_P(Bedroom, AChildWhoTapsNothingStillReachesTheEndingWhichReportsOnlyThroughABridge) {
+    Playtest child(lesson.sample);
     child.tap("start");
     for (int turn = 0; turn < kWords.count(); ++turn) {
         hearWord(child);
         EXPECT_NEAR(child.until("sound no", 121), 120, 2 * kFrame);
         EXPECT_EQ(child.textOf("Clock"), "0");
     }
-    EXPECT_NEAR(child.until("scene g2_12_s3"), 2 + 2.5, kFrame);
+    EXPECT_NEAR(child.until(lesson.scene(3)), 2 + lesson.endingDelay, kFrame);
     EXPECT_EQ(child.countOf("sound no"), kWords.count());
     child.find<Brige>().removeFromNode();
     child.wait(40);
@@ -200,9 +261,9 @@ TEST(Bedroom, AChildWhoTapsNothingStillReachesTheEndingWhichReportsOnlyThroughAB
     EXPECT_THAT(child.hostCalls(), IsEmpty());
 }
 
-TEST(Bedroom, ATimeOutDuringAFlightEndsTheWordOnce) {
+TEST_P(Bedroom, ATimeOutDuringAFlightEndsTheWordOnce) {
     for (const bool lastBalloon : {false, true}) {
-        Playtest child(kBedroom);
+        Playtest child(lesson.sample);
         child.tap("start");
         const Word& word = hearWord(child);
         if (lastBalloon) {
@@ -222,13 +283,13 @@ TEST(Bedroom, ATimeOutDuringAFlightEndsTheWordOnce) {
         for (int turn = 1; turn < kWords.count(); ++turn) {
             playWord(child, hearWord(child));
         }
-        child.until("scene g2_12_s3");
+        child.until(lesson.scene(3));
         EXPECT_EQ(child.countOf("sound Click on the"), kWords.count());
     }
 }
 
-TEST(Bedroom, EmbeddedViewsTakeTurnsInOneSceneAndAReplayStartsThemAfresh) {
-    Playtest child(kEmbedded);
+TEST_P(Bedroom, EmbeddedViewsTakeTurnsInOneSceneAndAReplayStartsThemAfresh) {
+    Playtest child(lesson.embeddedSample);
     for (int round = 1; round <= 2; ++round) {
         const int scenesLoaded = child.countOf("scene ");
         child.tap("start");
@@ -274,6 +335,9 @@ TEST(HiddenLetter, ShowsFromItsRevealUntilItIsReset) {
     letter.reset();
     EXPECT_FALSE(stage.child.sees("txt") || letter.open);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lessons, Bedroom, testing::Values(kG212, kG213),
+                         [](const testing::TestParamInfo<Lesson>& info) { return info.param.name; });
 
 } // namespace
 } // namespace lessons

@@ -115,5 +115,20 @@ TEST(GradeScaffold, AnotherLessonHasItsOwnCommandsRelaysAndState) {
     EXPECT_FALSE(stage["Play"].send("onClickVat"));
 }
 
+TEST(GradeScaffold, AGameIsDecidedOnceAndEndsOnce) {
+    Stage stage(R"({name: Camera, Camera: {}, other.Sence2: {}})");
+    const auto& commands = stage.record(LearnEvent::EVENTGAME);
+    auto& play = stage.find<PressRecorder>();
+    play.ischange = true;
+    EXPECT_FALSE(play.hasDecided());
+    EXPECT_TRUE(play.decide(false));
+    EXPECT_FALSE(play.decide(true));
+    EXPECT_FALSE(otherLesson.COMPLETE);
+    EXPECT_TRUE(play.hasDecided());
+    play.sence3();
+    play.sence3();
+    EXPECT_THAT(commands, ElementsAre("replay"));
+}
+
 } // namespace
 } // namespace lessons

@@ -53,11 +53,12 @@ public:
 
     /// Claims every error that holds `text`, before or after it is logged. The test fails if there is none by its end.
     void expectError(std::string text);
+    /// Opens a scene as `fixture` does, on a player that is already running; throws when it is refused.
+    void openFixture(std::string_view yaml);
 
 private:
     Playtest(Options options, const std::function<void(Playtest&)>& open);
 
-    void openFixture(std::string_view yaml);
     void awaitScene(std::string_view operation, std::string_view id, const std::function<bool(const Scene&)>& isOwn);
 
     std::vector<std::string> expectedErrors_;

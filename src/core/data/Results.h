@@ -15,6 +15,13 @@ struct wordFinish {
     List<int> sttSoundOne; ///< The question's number in the content lists.
 };
 
+/// Adds the texts, clip and number that `from` holds for that turn, those that it has, to `to`. Not the check.
+void appendTurn(wordFinish& to, const wordFinish& from, int turn);
+
+/// The entries of the turns that `checks` holds as right, so that a board that goes by step pairs each right answer
+/// with its own texts. Their checks are all true.
+wordFinish rightTurnsOf(const wordFinish& noted, const List<bool>& checks);
+
 /// The results of a lesson that is driven by a data holder.
 struct DataFinish {
     /// Empties everything but the question numbers.

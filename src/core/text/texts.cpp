@@ -47,9 +47,13 @@ void TextDrop::PlayDrop(Ref<Node> textDrop, const List<Ref<Node>>& mctarget) {
 }
 
 void TextDrop::PlayDropByMouse(Ref<Node> textDrop, const List<Ref<Node>>& mctarget, Ref<Camera> camera) {
-    if (Type == CardStays) {
-        fly(textDrop, camera->screenToWorld(input::pointer().position), mctarget[0], mctarget[1]);
+    if (Type != CardStays) {
+        return;
     }
+    // The finger's point in the world of the label: on an overlay that is a point of the screen, not of the camera.
+    const Vec2 finger = input::pointer().position;
+    const Vec3 world = isOnOverlay(*textDrop) ? screenToWorld(*textDrop, finger) : camera->screenToWorld(finger);
+    fly(textDrop, textDrop->parent()->toLocal(world), mctarget[0], mctarget[1]);
 }
 
 void TextDrop::fly(Ref<Node> copy, Vec3 from, Ref<Node> card, Ref<Node> gap) {

@@ -5,19 +5,17 @@
 
 namespace lessons {
 
-namespace {
-constexpr float kAimSeconds = 0.75F;
-} // namespace
-
 ENGINE_COMPONENT(shootArrow, "shootArrow");
 
-void shootArrow::describe(Schema& schema) {
-    schema.optional("type", &shootArrow::type);
-    schema.optional("timeDelay", &shootArrow::timeDelay);
-    schema.optional("YY", &shootArrow::YY);
+void Shooter::describe(Schema& schema) {
+    schema.optional("type", &Shooter::type);
+    schema.optional("timeDelay", &Shooter::timeDelay);
+    schema.optional("YY", &Shooter::YY);
 }
 
-void shootArrow::begin(Ref<Node> obj, const List<Ref<Image>>& trantarget) {
+shootArrow::shootArrow() : Shooter(0.75F) {}
+
+void Shooter::begin(Ref<Node> obj, const List<Ref<Image>>& trantarget) {
     if (type == 0) {
         GameShoot = obj;
         _trantarget = trantarget;
@@ -25,26 +23,26 @@ void shootArrow::begin(Ref<Node> obj, const List<Ref<Image>>& trantarget) {
     }
 }
 
-void shootArrow::PlayGame(Ref<Node> tran) {
+void Shooter::PlayGame(Ref<Node> tran) {
     if (type != 0) {
         return;
     }
     GameShoot->get<Animator>()->restart("none");
-    after(kAimSeconds, [tran] {
+    after(aimSeconds_, [tran] {
         tran->get<Animator>()->restart("Fire");
         dispatch(LearnEvent::SOUNDEFFECT, "gun");
     });
 }
 
-void shootArrow::PlayYes() {
+void Shooter::PlayYes() {
     GameShoot->get<Animator>()->restart("yes");
 }
 
-void shootArrow::PlayNo() {
+void Shooter::PlayNo() {
     GameShoot->get<Animator>()->restart("no");
 }
 
-void shootArrow::HideShoot() {
+void Shooter::HideShoot() {
     for (const Ref<Image>& target : _trantarget) {
         target->get<Animator>()->restart("none");
     }

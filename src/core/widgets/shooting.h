@@ -4,8 +4,9 @@
 
 namespace lessons {
 
-/// A shooter who fires at the target that the child tapped. The shooter and every target carry an animator.
-class shootArrow final : public Component {
+/// A shooter who fires at the target that the child tapped. The shooter and every target carry an animator. Shooters
+/// differ only in how long they aim.
+class Shooter : public Component {
 public:
     static void describe(Schema& schema);
 
@@ -17,6 +18,7 @@ public:
     void PlayNo();
     /// Puts the targets' fires out.
     void HideShoot();
+    const List<Ref<Image>>& targets() const { return _trantarget; }
 
     int type = 0; ///< Any other value switches `begin` and `PlayGame` off.
     Ref<Node> GameShoot;
@@ -26,17 +28,35 @@ public:
     float timeDelay = 1.5F;
     float YY = 500;
 
+protected:
+    explicit Shooter(float aimSeconds) : aimSeconds_(aimSeconds) {}
+
 private:
     List<Ref<Image>> _trantarget;
+    float aimSeconds_;
 };
 
-/// Shows the target picture of the current question, out of one for each.
-class ControlTarget final : public Component {
+/// Aims for three quarters of a second.
+class shootArrow final : public Shooter {
+public:
+    shootArrow();
+};
+
+/// Pictures that tell which target was hit, and whether that was the right one: one at a time, by index.
+class StatePictures : public Component {
+public:
+    virtual void show(int choin, bool isCheck) = 0;
+    virtual void clear() = 0;
+};
+
+/// Shows the picture of the target that was hit, at once and where it stands.
+class ControlTarget final : public StatePictures {
 public:
     static void describe(Schema& schema);
 
-    void clear();
+    void clear() override;
     void PlayGame(int choin);
+    void show(int choin, bool /*isCheck*/) override { PlayGame(choin); }
 
     List<Ref<Node>> statics;
     float timeDelay = 1.5F; ///< Scenes may set it; it has no effect.

@@ -12,6 +12,8 @@ constexpr float kBubbleGrowth = 0.2F;
 constexpr float kFirstTakeOff = 0.3F;
 constexpr float kTakeOffInterval = 0.25F;
 constexpr float kObjectGrowth = 0.8F;
+constexpr float kFirstSilhouetteGrows = 0.5F;
+constexpr float kSilhouetteInterval = 0.2F;
 
 } // namespace
 
@@ -28,6 +30,13 @@ void BedroomEnding::onStart() {
     mcBong->hide();
     for (const Ref<Node>& object : arrVat) {
         object->setLocalScale(0);
+    }
+    if (settings_.silhouettesGrow) {
+        float delay = kFirstSilhouetteGrows;
+        for (const Ref<Node>& silhouette : arrVatMau) {
+            popIn(silhouette, kObjectGrowth).after(delay).then(this, [this] { playEff(); });
+            delay += kSilhouetteInterval;
+        }
     }
     btnReplay->node().hide();
     performAfter("startGame", kFirstSentenceStarts);
@@ -49,10 +58,18 @@ void BedroomEnding::showVat() {
     float delay = kFirstTakeOff;
     for (const Ref<Node>& object : arrCurrent) {
         const Ref<Node> silhouette = arrVatMau[getIndex(object)];
+        const bool soundOnArrival = settings_.soundsOnArrival;
         BrigeTween::moveLocal(silhouette, object->localPosition(), settings_.flightSeconds)
             .after(delay)
-            .then(this, [this, silhouette] { completeBay(silhouette); });
-        performAfter("playEff", delay);
+            .then(this, [this, silhouette, soundOnArrival] {
+                if (soundOnArrival) {
+                    playEff();
+                }
+                completeBay(silhouette);
+            });
+        if (!soundOnArrival) {
+            performAfter("playEff", delay);
+        }
         delay += kTakeOffInterval;
     }
 }

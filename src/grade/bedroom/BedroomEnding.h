@@ -9,6 +9,8 @@ struct BedroomEndingSettings {
     List<BedroomWord> words;
     float flightSeconds = 0.5F;
     float pauseSeconds = config::CHANGE; ///< From a word's last arrival to the next sentence.
+    bool silhouettesGrow = false;        ///< The silhouettes grow in one by one as the scene starts.
+    bool soundsOnArrival = false;        ///< A silhouette's sound plays when it lands, not as it takes off.
 };
 
 /// Furnishes the empty room word by word: each sentence is shown and spoken, and its things fly to their places.

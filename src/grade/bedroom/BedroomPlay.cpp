@@ -62,8 +62,12 @@ void BedroomPlay::onStart() {
 void BedroomPlay::popInRow(const List<Ref<Node>>& row, float firstAfter) {
     float delay = firstAfter;
     for (const Ref<Node>& node : row) {
-        popIn(node, kPopLength).after(delay);
-        performAfter("playEff", delay);
+        const Tween growth = popIn(node, kPopLength).after(delay);
+        if (settings_.popSoundsOnArrival) {
+            growth.then(this, [this] { playEff(); });
+        } else {
+            performAfter("playEff", delay);
+        }
         delay += kPopInterval;
     }
 }
@@ -193,11 +197,16 @@ void BedroomPlay::showAgian() {
     countWin = 0;
     ++index;
     indexMcText = 1;
+    if (!settings_.boardLingers) {
+        labelOf(mcText).setText("");
+    }
     performAfter("onPlayMask", kBoardLingers);
 }
 
 void BedroomPlay::onPlayMask() {
-    labelOf(mcText).setText("");
+    if (settings_.boardLingers) {
+        labelOf(mcText).setText("");
+    }
     performAfter("playGame", kPauseBeforeWord);
 }
 

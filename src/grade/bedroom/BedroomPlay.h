@@ -10,6 +10,8 @@ struct BedroomPlaySettings {
     Vec3 landing; ///< Where a flying word reaches the board.
     float bubbleSeconds = 0.3F;
     float endingDelay = config::CHANGE; ///< From the end of the last word to the ending scene.
+    bool popSoundsOnArrival = false;    ///< A thing's sound plays when it has grown, not as it starts to.
+    bool boardLingers = true;           ///< The finished sentence stays until the next word's mask.
 };
 
 /// For each word, against the clock, the child taps every such thing in the room and then builds "There are two

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "grade/scaffold/soundKeys.h"
+#include "grade/scaffold/App.h"
 
 namespace lessons::grade {
+
+/// The scaffold of a bedroom lesson: its effects, its three voice tables and its seven relays.
+LessonPlan bedroomPlan(std::string name, std::string suffix);
 
 /// A kind of thing in the bedroom, of which there are one to three.
 struct BedroomWord {

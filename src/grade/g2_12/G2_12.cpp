@@ -7,16 +7,7 @@ namespace lessons::g2_12 {
 
 using namespace grade;
 
-App App_G2_12({
-    .name = "g2_12",
-    .suffix = "_G2_12",
-    .effects = effectKeys({S_BREAK_BALL, S_CHUAN}),
-    .voices = voiceKeys(1, 6, {S_0Y, S_0N}),
-    .voices1 = voiceKeys(11, 16),
-    .voices2 = voiceKeys(21, 26),
-    .relays = {"onclickLetter", "onClickHint", "onClickItem", "onClickVat", "onClickPrev", "onClickNext",
-               "onClickNote"},
-});
+App App_G2_12(bedroomPlan("g2_12", "_G2_12"));
 
 GRADE_SCAFFOLD(App_G2_12);
 ENGINE_COMPONENT(Sence2_G2_12, "g2_12.Sence2_G2_12");

@@ -63,6 +63,14 @@ void PlayController::sence3() {
     }
 }
 
+bool PlayController::decide(bool won) {
+    if (std::exchange(hasDecided_, true)) {
+        return false;
+    }
+    app().COMPLETE = won;
+    return true;
+}
+
 void EndingController::describe(Schema& schema) {
     SceneController::describe(schema);
     schema.required("btnReplay", &EndingController::btnReplay);

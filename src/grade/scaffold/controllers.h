@@ -70,6 +70,9 @@ public:
     virtual void hideTick();
     /// Moves on to the ending, once.
     void sence3();
+    /// Decides whether the game was won, once: a later result changes nothing and returns false.
+    bool decide(bool won);
+    bool hasDecided() const { return hasDecided_; }
 
     Ref<Node> missTake;    ///< The mark. Its animator has the states "none", "yes" and "No".
     bool ischange = false; ///< Embedded mode: the lesson's scenes are views of one scene.
@@ -77,6 +80,7 @@ public:
 private:
     MarkTimes markTimes_;
     bool hasEnded_ = false;
+    bool hasDecided_ = false;
 };
 
 /// The base of an ending scene.

@@ -40,22 +40,15 @@ void PreStarters02_03::answered(Node& picture, int step) {
 }
 
 void PreStarters02_03::animate(int thing, int step) {
-    Node& shown = *content().scenes[thing];
-    shown.setLocalPosition(content().scenes[thing + kAnimated]->localPosition());
-    shown.show();
-    shown.get<Animator>()->setEnabled(true);
-    sounds()->playbegin(step == 0 ? SoundSources::kReading : SoundSources::kEffects,
-                        clips().clipEffect[kAnimationClip]);
-    after(step == 0 ? kFirstShowSeconds : kSecondShowSeconds, [this, &shown, step, turn = _count] {
-        if (step == 0) {
-            showCue(1);
-        }
-        pointAt(shown, 0, [] {});
-        shown.get<Animator>()->setEnabled(false);
-        tween::moveRect(shown, collector().localPosition(), config::MOVE).then(this, [this, &shown, step, turn] {
-            landAnimated(shown, step, turn);
-        });
-    });
+    bringToLife(
+        thing, kAnimated, step == 0 ? SoundSources::kReading : SoundSources::kEffects,
+        step == 0 ? kFirstShowSeconds : kSecondShowSeconds,
+        [this, step] {
+            if (step == 0) {
+                showCue(1);
+            }
+        },
+        [this, step, turn = _count](Node& shown) { landAnimated(shown, step, turn); });
 }
 
 void PreStarters02_03::landAnimated(Node& thing, int step, int turn) {

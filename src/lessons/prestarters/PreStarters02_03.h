@@ -12,7 +12,6 @@ public:
 
 private:
     static constexpr int kAnimated = 4; ///< Words with a scene animation; their places follow them in `scenes`.
-    static constexpr int kAnimationClip = 9;
 
     bool limitsStep(int step) const override { return step == 0; }
     void answered(Node& picture, int step) override;

@@ -22,7 +22,9 @@ Starters01_17::Starters01_17()
                     .landingVoiceDelay = 1,
                     .leaveAfter = config::CHANGE * 0.5F,
                     .closeToChange = config::CHANGE * 0.5F,
-                    .failToChange = config::CHANGE * 0.5F},
+                    .failToChange = config::CHANGE * 0.5F,
+                    .cueFollowsFirstPointer = false, // One step, and no cues.
+                    .closeHidesCues = false},
                    {.beforeFinish = {config::CHANGE}}) {}
 
 void Starters01_17::describe(Schema& schema) {
@@ -66,21 +68,12 @@ void Starters01_17::answered(Node& picture, int step) {
 }
 
 void Starters01_17::animate(int thing) {
-    Node& shown = *content().scenes[thing];
-    shown.setLocalPosition(content().scenes[thing + kAnimated]->localPosition());
-    shown.show();
-    shown.get<Animator>()->setEnabled(true);
-    sounds()->playbegin(SoundSources::kEffects, clips().clipEffect[kAnimationClip]);
-    after(kShowSeconds, [this, &shown, turn = _count] {
-        pointAt(shown, 0, [] {});
-        shown.get<Animator>()->setEnabled(false);
-        tween::moveRect(shown, collector().localPosition(), config::MOVE).then(this, [this, &shown, turn] {
-            fileCopies(shown, 0, turn);
-            shown.hide();
-            popup()->PlayAlpha(0);
-            sounds()->SoundRead(SoundSources::kEffects, clipOf(word(0)), timings().landingVoiceDelay);
-            leave(kLeaveAfterLanding, config::MOVE, [this] { closeTurn(config::CHANGE); });
-        });
+    bringToLife(thing, kAnimated, SoundSources::kEffects, kShowSeconds, {}, [this, turn = _count](Node& shown) {
+        fileCopies(shown, 0, turn);
+        shown.hide();
+        popup()->PlayAlpha(0);
+        sounds()->SoundRead(SoundSources::kEffects, clipOf(word(0)), timings().landingVoiceDelay);
+        leave(kLeaveAfterLanding, config::MOVE, [this] { closeTurn(config::CHANGE); });
     });
 }
 

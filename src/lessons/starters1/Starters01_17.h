@@ -15,7 +15,6 @@ public:
 
 private:
     static constexpr int kAnimated = 5; ///< Things with a scene animation; their places follow them in `scenes`.
-    static constexpr int kAnimationClip = 9;
 
     void prompt() override;
     void answered(Node& picture, int step) override;

@@ -2,7 +2,6 @@
 
 #include "core/BrigeTween.h"
 #include "core/ShuffleArray.h"
-#include "core/nodeLists.h"
 
 namespace lessons::B2 {
 namespace {
@@ -29,12 +28,6 @@ void MainGame::startBegin() {
     MascotRoundGame::startBegin();
     startMusic();
     after(config::MOVE, [this] { showItem(); });
-}
-
-void MainGame::setContent() {
-    MascotRoundGame::setContent();
-    shrinkAway(nodesOf(gameTexts));
-    shrinkAway(GameItems);
 }
 
 void MainGame::showItem() {

@@ -9,7 +9,6 @@ class MainGame final : public MascotRoundGame {
 private:
     void prepare() override;
     void startBegin() override;
-    void setContent() override;
     void stepGamescene() override;
     void changeScene() override;
 

@@ -5,10 +5,6 @@
 #include "engine/animation/TextEffect.h"
 
 namespace lessons {
-namespace {
-constexpr int kPulses = 3;
-} // namespace
-
 void MascotRoundGame::describe(Schema& schema) {
     RoundGame::describe(schema);
     schema.optional("isCallMini", &MascotRoundGame::isCallMini);
@@ -63,7 +59,7 @@ void MascotRoundGame::presentWord() {
     if (const auto letters = content->get<TextEffect>()) {
         letters->play();
     } else {
-        tween::scale(content, pulseScale(), config::Delay).repeat(kPulses);
+        pulse(content, pulseScale());
     }
     mascot_.hide();
 }

@@ -14,6 +14,7 @@ namespace lessons {
 namespace {
 constexpr const char* kWordLoop = "readSoundLoop";
 constexpr int kColourPair = 1;
+constexpr int kPulses = 3;
 constexpr float kWipeEndX = 100; ///< In the world: far to the right of a camera's view.
 } // namespace
 
@@ -68,8 +69,14 @@ void RoundGame::start() {
 }
 
 void RoundGame::startBegin() {
+    if (rules_.wipesIn) {
+        effectScene();
+    }
     checkScene(kPlayPanel);
     setUpRounds();
+    if (rules_.wipesIn) {
+        play(kIntroduction);
+    }
 }
 
 void RoundGame::setUpRounds() {
@@ -87,10 +94,20 @@ void RoundGame::setContent() {
         }
     }
     shrinkAway(finishItems);
+    shrinkAway(nodesOf(gameTexts));
+    shrinkAway(GameItems);
 }
 
 List<int> RoundGame::drawOrder() const {
     return ShuffleArray::createList(wordCount());
+}
+
+List<int> RoundGame::finishOrder() const {
+    List<int> rounds;
+    for (int round = 0; round < wordCount(); ++round) {
+        rounds.push_back(round);
+    }
+    return rounds;
 }
 
 std::string RoundGame::inTwoColours(const std::string& text) const {
@@ -100,7 +117,7 @@ std::string RoundGame::inTwoColours(const std::string& text) const {
 }
 
 void RoundGame::shrinkAway(const List<Ref<Node>>& nodes) const {
-    for (int i = 0; i < wordCount(); ++i) {
+    for (int i = 0; i < std::min(nodes.count(), wordCount()); ++i) {
         nodes[i]->setLocalScale(0);
     }
 }
@@ -162,12 +179,23 @@ void RoundGame::ShowContentResult() {
 }
 
 void RoundGame::presentWord() {
-    gameTexts[word()]->node().setLocalScale(1);
+    if (word() < gameTexts.count()) {
+        gameTexts[word()]->node().setLocalScale(1);
+    }
+    if (rules_.contentPulse > 0) {
+        pulse(contentItem[word()], rules_.contentPulse);
+    }
     after(rules_.resultToRoundEnd, [this] { changeScene(); });
 }
 
 void RoundGame::putWordAway() {
-    gameTexts[word()]->node().setLocalScale(0);
+    if (word() < gameTexts.count()) {
+        gameTexts[word()]->node().setLocalScale(0);
+    }
+}
+
+void RoundGame::pulse(const Ref<Node>& node, float toScale) {
+    tween::scale(node, toScale, config::Delay).repeat(kPulses);
 }
 
 void RoundGame::checkNo() {
@@ -198,6 +226,9 @@ void RoundGame::changeScene() {
     clearMark();
     ++_count;
     if (hasRoundLeft()) {
+        if (rules_.wipesBetweenRounds) {
+            effectScene();
+        }
         after(rules_.betweenRounds, [this] { stepGamescene(); });
     } else {
         after(rules_.lastRoundToFinish, [this] { ProcessFinish(); });
@@ -221,7 +252,11 @@ void RoundGame::ProcessFinish() {
     setPosEnd();
     _count = 0;
     btnReplay->setLocalScale(0);
-    std::ranges::copy_if(checkfinish, std::back_inserter(checkEnd), &saveFinish::check);
+    for (const int round : finishOrder()) {
+        if (checkfinish[round].check) {
+            checkEnd.push_back(checkfinish[round]);
+        }
+    }
     after(rules_.finishToParade, [this] { checkEnd.count() == wordCount() ? finishgame() : finishgameTryAgain(); });
 }
 

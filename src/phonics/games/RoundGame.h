@@ -66,6 +66,8 @@ protected:
     virtual void setContent();
     virtual std::string labelFor(const std::string& word) const { return inTwoColours(word); }
     virtual List<int> drawOrder() const;
+    /// The rounds in the order in which the finish panel looks for the words that were won.
+    virtual List<int> finishOrder() const;
 
     // A round.
     virtual void stepGamescene();
@@ -75,7 +77,7 @@ protected:
     virtual void showRightAnswer();
     /// Says the word, records the round and calls `presentWord`.
     void ShowContentResult();
-    /// Shows the word's label. It must lead to `changeScene`.
+    /// Shows the word's label, if the game has labels. It must lead to `changeScene`.
     virtual void presentWord();
     /// What goes with the cross.
     virtual void showWrongAnswer() {}
@@ -103,6 +105,8 @@ protected:
     std::string inTwoColours(const std::string& text) const;
     /// Sets the scale of each word's entry to zero.
     void shrinkAway(const List<Ref<Node>>& nodes) const;
+    /// Grows the node to that scale three times over, each time from where it began.
+    void pulse(const Ref<Node>& node, float toScale);
 
     void checkScene(int stt);
     void play(Jingle jingle) { _Smanager->SoundBG(jingle); }

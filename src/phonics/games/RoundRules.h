@@ -27,12 +27,14 @@ struct RoundRules {
     /// A mark beside its item's middle.
     static constexpr Vec3 kAside{50, 10, 0};
 
+    bool wipesIn = false; ///< The play panel opens behind the wipe, with the introduction.
     float startToFirstRound = config::CHANGE + config::Delay;
     float wordPeriod = 2 * config::CHANGE;
     bool answersStopWordLoop = true; ///< Otherwise the game starts the loop once, and it runs on.
 
     float rightTapToResult = config::CHANGE;
     float resultToRoundEnd = config::CHANGE;
+    float contentPulse = 0; ///< What a found word's content item pulses to, three times; nothing at zero.
     Vec3 tickOffset = kAside;
 
     float wrongTapToSound = config::Delay;
@@ -42,6 +44,7 @@ struct RoundRules {
 
     bool tapRestartsItemSound = true; ///< Otherwise a tap only turns up the sound that the item is playing.
 
+    bool wipesBetweenRounds = false; ///< As a round ends and another follows.
     float betweenRounds = config::CHANGE;
     float wipe = config::EFFECT;
     float lastRoundToFinish = 2 * config::CHANGE;

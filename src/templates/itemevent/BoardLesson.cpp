@@ -1,5 +1,6 @@
 #include "templates/itemevent/BoardLesson.h"
 
+#include "core/Brige.h"
 #include "core/widgets/hearts.h"
 #include "core/widgets/pictureViews.h"
 #include "core/widgets/sweeps.h"
@@ -19,6 +20,17 @@ void BoardLesson::describe(Schema& schema) {
     schema.optional("NEXTWHENFAIL", &BoardLesson::NEXTWHENFAIL);
     schema.optional("SOUNDBEIGN", &BoardLesson::SOUNDBEIGN);
     schema.optional("SOUNDEND", &BoardLesson::SOUNDEND);
+}
+
+void BoardLesson::needPopupAndView(Schema& schema) {
+    schema.needs("viewScreen");
+    schema.rule<BoardLesson>([](const BoardLesson& lesson) -> std::string {
+        const auto data = lesson.get<DataEditorMore>();
+        if (data && !data->control) {
+            return "the lesson moves on only through its popup, and the DataEditorMore has no control";
+        }
+        return {};
+    });
 }
 
 void BoardLesson::startBegin() {
@@ -66,14 +78,18 @@ bool BoardLesson::decideTurn(bool isRight) {
 }
 
 void BoardLesson::changeScene() {
+    changeSceneAfter(settings_.beforeNextQuestion, settings_.beforeFinish);
+}
+
+void BoardLesson::changeSceneAfter(LessonWait beforeNext, LessonWait beforeEnd) {
     if (!std::exchange(turnOpen_, false)) {
         return;
     }
     ++_count;
     if (hasQuestionLeft()) {
-        after(secondsOf(settings_.beforeNextQuestion), [this] { beginTurn(); });
+        after(secondsOf(beforeNext), [this] { beginTurn(); });
     } else {
-        after(secondsOf(settings_.beforeFinish), [this] { finishGame(); });
+        after(secondsOf(beforeEnd), [this] { finishGame(); });
     }
 }
 
@@ -81,7 +97,7 @@ void BoardLesson::finishGame() {
     if (!claimEnding()) {
         return;
     }
-    openEndPage();
+    openEndPage(settings_.endPage);
     if (settings_.playsFinishSound) {
         playEffect(kFinishClip);
     }
@@ -112,6 +128,26 @@ Node& BoardLesson::boardPage() const {
 
 void BoardLesson::captionReplay(bool missedSome) const {
     captionOf(itemGame(kReplayButton)).setText(missedSome ? config::PlAYAGAIN : config::REPlAY);
+}
+
+void BoardLesson::captionOrReport(bool missedSome, const char* missedCaption, int button) {
+    captionOf(itemGame(button)).setText(missedSome ? missedCaption : config::REPlAY);
+    if (!missedSome) {
+        tellHost(*this, config::Delay);
+    }
+}
+
+wordFinish BoardLesson::notedByQuestion() const {
+    wordFinish ordered;
+    for (int asked = 0; asked < questionCount(); ++asked) {
+        const int turn = _randoms.indexOf(asked);
+        if (turn < 0 || !_checkResult.checks.hasIndex(turn)) {
+            continue;
+        }
+        ordered.checks.push_back(_checkResult.checks[turn]);
+        appendTurn(ordered, _checkResult, turn);
+    }
+    return ordered;
 }
 
 void BoardLesson::sweep() {

@@ -25,6 +25,7 @@ struct BoardLessonSettings {
 
     bool playsFinishSound = true;
     bool boardOnLastPage = true; ///< Otherwise it is on the end page, however many pages follow.
+    int endPage = ItemEventLesson::kEndPage;
 };
 
 /// A lesson that asks its questions one after another, notes which were answered rightly and has a result board replay
@@ -32,6 +33,9 @@ struct BoardLessonSettings {
 class BoardLesson : public ItemEventLesson {
 public:
     static void describe(Schema& schema);
+    /// For a member whose questions move on only through the popup's verdicts and a `viewScreen`: a scene without
+    /// them is refused, for the lesson would stand still.
+    static void needPopupAndView(Schema& schema);
 
     float TIMEDELAY = 3; ///< Seconds; the measure of the pauses between steps.
     float TIMEPPLAY = 3; ///< Seconds from a question to the opening of the input, in most members.
@@ -57,6 +61,8 @@ protected:
     virtual void PlayGame() = 0;
     /// Goes on to the next question or to the finish, after their pause. It acts once for each turn.
     virtual void changeScene();
+    /// The same, after other pauses: for a second round of the questions that has its own pace.
+    void changeSceneAfter(LessonWait beforeNext, LessonWait beforeEnd);
     /// Shows the end page and hands `rightAnswers` to `showResults`. It runs once.
     virtual void finishGame();
     /// Usually one call of `handTo` or `handToOrCaption`.
@@ -72,6 +78,9 @@ protected:
     List<int> rightAnswers() const;
     /// The same for every question that has a result.
     List<int> askedQuestions() const;
+    /// The record of the right turns alone, for a board that reads it by its step: each right answer keeps its own
+    /// entries, whatever the failed turns noted.
+    wordFinish rightTurnsNoted() const { return rightTurnsOf(_checkResult, _checkResult.checks); }
 
     Node& boardPage() const;
     /// Has that board replay the answers, and tells whether the page carries one.
@@ -92,6 +101,12 @@ protected:
     }
     /// Writes "Play Again" or "replay" on the replay button.
     void captionReplay(bool missedSome) const;
+    /// For an end page without a board: writes `missedCaption` on that replay button after a miss, and otherwise
+    /// "replay", and then tells the host.
+    void captionOrReport(bool missedSome, const char* missedCaption = config::PlAYAGAIN, int button = kReplayButton);
+    /// The record with its entries in the order of the content, for a board that takes each step for the question of
+    /// that number: the entry of question k is that of the turn that asked it.
+    wordFinish notedByQuestion() const;
 
     /// Sends the `EffectChange` of this node across the screen, if there is one.
     void sweep();

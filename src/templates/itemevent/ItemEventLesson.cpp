@@ -86,8 +86,8 @@ void ItemEventLesson::startMusic() {
     PlayMp3::beginOn(*pages()[kPlayPage]);
 }
 
-void ItemEventLesson::openEndPage() {
-    checkScene(kEndPage);
+void ItemEventLesson::openEndPage(int page) {
+    checkScene(page);
     if (popup()) {
         popup()->PlayEnd();
     }

@@ -51,9 +51,12 @@ protected:
     virtual const List<Ref<Node>>& pages() const { return dataEditor->scenesGames; }
     virtual Ref<CheckAndPopup> popup() const { return dataEditor->control; }
     virtual Ref<SoundSources> sounds() const { return dataEditor->_soundManager; }
-    virtual const FullData& content() const { return dataEditor->wordLists; }
+    /// The content and the items: those of the `DataEditorMore` by default. A lesson that keeps its pages, sounds and
+    /// popup itself reads a plain `DataEditor`, and overrides this and the three hooks above.
+    virtual const DataEditor& holder() const { return *dataEditor; }
+    virtual const FullData& content() const { return holder().wordLists; }
     const ClipContent& clips(int set = 0) const { return content().clip[set]; }
-    Node& itemGame(int index) const { return *dataEditor->ItemGame[index]; }
+    Node& itemGame(int index) const { return *holder().ItemGame[index]; }
 
     virtual int questionCount() const { return content().contents.count(); }
     /// The present question's index in the content.
@@ -66,7 +69,7 @@ protected:
     void openPlayPage();
     void startMusic();
     /// Shows the end page and stops the clock.
-    void openEndPage();
+    void openEndPage(int page = kEndPage);
 
     /// Lets the child answer, unless the lesson has ended.
     void openInput();

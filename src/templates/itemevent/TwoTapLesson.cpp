@@ -10,7 +10,8 @@ namespace {
 constexpr Vec3 kPointerOffset{20, 35, 0};
 constexpr float kCopyScale = 0.7F;
 constexpr int kLinkChannel = 3;
-constexpr int kLinkClip = 0; ///< Of `clipTwo`.
+constexpr int kLinkClip = 0;      ///< Of `clipTwo`.
+constexpr int kAnimationClip = 9; ///< Of `clipEffect`: a thing comes to life.
 } // namespace
 
 TwoTapLesson::TwoTapLesson(TwoTapTimings timings, BoardLessonSettings settings)
@@ -162,6 +163,25 @@ void TwoTapLesson::pointAt(const Node& node, float delay, std::function<void()> 
         });
 }
 
+void TwoTapLesson::bringToLife(int thing, int places, int channel, float seconds, std::function<void()> setsOut,
+                               std::function<void(Node&)> landed) {
+    Node& shown = *content().scenes[thing];
+    shown.setLocalPosition(content().scenes[thing + places]->localPosition());
+    shown.show();
+    shown.get<Animator>()->setEnabled(true);
+    sounds()->playbegin(channel, clips().clipEffect[kAnimationClip]);
+    after(seconds, [this, &shown, setsOut = std::move(setsOut), landed = std::move(landed)] {
+        if (setsOut) {
+            setsOut();
+        }
+        pointAt(shown, 0, [] {});
+        shown.get<Animator>()->setEnabled(false);
+        tween::moveRect(shown, collector().localPosition(), config::MOVE).then(this, [&shown, landed] {
+            landed(shown);
+        });
+    });
+}
+
 void TwoTapLesson::fileCopies(const Node& original, int step, int turn) {
     Node& scene = *content().sceneFinishs[turn];
     const bool isPresent = turn == _count;
@@ -170,7 +190,9 @@ void TwoTapLesson::fileCopies(const Node& original, int step, int turn) {
             copy.setSiblingIndex(later->siblingIndex());
         }
     };
+    // A word asked in both steps has one picture, which the other step's landing may have hidden already.
     Node& filed = createItem(original, scene, scene.child(sceneSlot(step)).localPosition(), kCopyScale);
+    filed.show();
     if (!isPresent) {
         return;
     }
@@ -179,8 +201,8 @@ void TwoTapLesson::fileCopies(const Node& original, int step, int turn) {
     if (collectorClear_) {
         return; // The collector has already left.
     }
-    Node& held =
-        createItem(original, collector(), itemGame(step == 0 ? kFirstPlace : kSecondPlace).localPosition(), kCopyScale);
+    Node& held = createItem(original, collector(), itemGame(collectorPlace(step)).localPosition(), kCopyScale);
+    held.show();
     inStepOrder(held, held_[1]);
     held_[step] = held;
 }

@@ -87,6 +87,11 @@ protected:
     virtual int sceneSlot(int step) const { return step; }
     /// Puts the pointer on that node and sends it to the collector, from where it jumps to the exit.
     void pointAt(const Node& node, float delay, std::function<void()> arrived);
+    /// Brings entry `thing` of the content's `scenes` to life at its place, the entry `places` further on, with the
+    /// animation's sound on that channel. After `seconds` it settles and flies to the collector in the picture's stead,
+    /// with the pointer; `setsOut` runs as it leaves and `landed` as it arrives.
+    void bringToLife(int thing, int places, int channel, float seconds, std::function<void()> setsOut,
+                     std::function<void(Node&)> landed);
     /// Shows the cue of step one or of step two, or neither.
     void showCue(int step) const;
     /// Sends the pointer and the collector to the exit, and then clears the collector and calls `then`.

@@ -194,23 +194,7 @@ void BalloonYesNoLesson::onLateVerdict() {
 }
 
 wordFinish BalloonYesNoLesson::rightAnswersNoted() const {
-    wordFinish right;
-    const auto copy = [](const auto& from, auto& to, int turn) {
-        if (from.hasIndex(turn)) {
-            to.push_back(from[turn]);
-        }
-    };
-    for (int turn = 0; turn < _checkResult.count(); ++turn) {
-        if (_checkResult[turn]) {
-            right.checks.push_back(true);
-            copy(noted_.contentsOne, right.contentsOne, turn);
-            copy(noted_.contentsTwo, right.contentsTwo, turn);
-            copy(noted_.contentsThree, right.contentsThree, turn);
-            copy(noted_.clips, right.clips, turn);
-            copy(noted_.sttSoundOne, right.sttSoundOne, turn);
-        }
-    }
-    return right;
+    return rightTurnsOf(noted_, _checkResult);
 }
 
 } // namespace lessons

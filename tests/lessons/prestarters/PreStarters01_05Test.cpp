@@ -1,33 +1,15 @@
 #include "lessons/prestarters/PreStarters01_05.h"
 
-#include "core/relays/ItemClick.h"
+#include "ColourPlay.h"
 #include "core/relays/LearnClick.h"
-#include "support/Playtest.h"
 
 namespace lessons {
 namespace {
 
+using namespace colours;
+
 constexpr const char* kId = "gamespre_PreStarters0105";
 constexpr float kFrames = 0.1F;
-
-struct Thing {
-    std::string word;
-    std::string colour;
-};
-
-/// Reads "The apple is red." in the bubble.
-Thing thingAsked(const Playtest& child) {
-    const List<std::string> words = split(replaceAll(child.textOf("Speech"), ".", ""), ' ');
-    return {words[1], words[3]};
-}
-
-void tapPaint(Playtest& child, std::string_view colour) {
-    for (const Ref<Node>& paint : child.node("Paints").children()) {
-        if (paint->get<ItemClick>()->id == colour) {
-            child.tap(*paint);
-        }
-    }
-}
 
 Color paintOf(const Playtest& child, const std::string& picture) {
     return child.get<Image>(picture + "/Paint").color;

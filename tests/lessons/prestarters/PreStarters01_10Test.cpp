@@ -1,36 +1,16 @@
 #include "lessons/prestarters/PreStarters01_10.h"
 
+#include "TwoTapPlay.h"
 #include "core/events/ZQKEvent.h"
-#include "core/relays/ItemClick.h"
-#include "support/Playtest.h"
 
 namespace lessons::prestarters01_10 {
 namespace {
 
+using namespace twotap;
+
 constexpr const char* kId = "gamespre_PreStarters0110";
 constexpr float kFrames = 0.1F;
 constexpr int kTurns = 6;
-constexpr int kPlateOwnChildren = 2;
-constexpr int kSceneOwnChildren = 2;
-
-Node& pictureOf(const Playtest& child, std::string_view word) {
-    for (const Ref<Node>& picture : child.node("Pictures").children()) {
-        if (picture->get<ItemClick>()->id == word) {
-            return *picture;
-        }
-    }
-    throw std::runtime_error(concat("no picture of ", word));
-}
-
-std::string otherThan(const Playtest& child, std::string_view first, std::string_view second) {
-    for (const Ref<Node>& picture : child.node("Pictures").children()) {
-        const std::string& word = picture->get<ItemClick>()->id;
-        if (word != first && word != second) {
-            return word;
-        }
-    }
-    return {};
-}
 
 /// The words of the present turn, as the bubbles show them.
 struct Pair {
@@ -39,20 +19,6 @@ struct Pair {
 };
 Pair pairAsked(const Playtest& child) {
     return {child.textOf("Speech/Label"), child.textOf("Speech2/Label")};
-}
-
-int copiesOnPlate(const Playtest& child) {
-    return child.node("Plate").childCount() - kPlateOwnChildren;
-}
-
-/// The words of the copies in that turn's finish scene, in their order.
-List<std::string> filed(const Playtest& child, int turn) {
-    List<std::string> words;
-    Node& scene = child.node(concat("Finish", turn));
-    for (int copy = kSceneOwnChildren; copy < scene.childCount(); ++copy) {
-        words.push_back(scene.child(copy).get<ItemClick>()->id);
-    }
-    return words;
 }
 
 TEST(PreStarters01_10, FilesEachPairOnThePlateAndInItsSceneAndTheBoardReadsThem) {
@@ -164,22 +130,30 @@ TEST(PreStarters01_10, AQuickSecondTapIsFiledSecondAndOtherThingsAreNotCounted) 
 }
 
 TEST(PreStarters01_10, ATurnOfOneWordTwiceLeavesItsPictureToBeTappedAgain) {
-    Playtest child(kId);
-    child.find<PreStarters01_10>().ISNORANDOM = true;
-    child.tap("start");
-    auto& lesson = child.find<PreStarters01_10>();
-    lesson._contents[0] = "apple";
-    child.awaitTurn();
-    EXPECT_EQ(child.textOf("Speech2/Label"), "apple");
-    child.tap(pictureOf(child, "apple"));
-    child.until([&] { return copiesOnPlate(child) == 1; });
-    child.wait(0.1F);
-    EXPECT_TRUE(pictureOf(child, "apple").isShown());
-    child.tap(pictureOf(child, "apple"));
-    child.until([&] { return copiesOnPlate(child) == 2; });
-    EXPECT_EQ(filed(child, 0), List<std::string>({"apple", "apple"}));
-    child.until("sound effect");
-    EXPECT_EQ(child.textOf("Progress"), "2/6");
+    for (const bool atOnce : {false, true}) {
+        SCOPED_TRACE(atOnce ? "tapped again at once" : "tapped again once it has landed");
+        Playtest child(kId);
+        child.find<PreStarters01_10>().ISNORANDOM = true;
+        child.tap("start");
+        child.find<PreStarters01_10>()._contents[0] = "apple";
+        child.awaitTurn();
+        EXPECT_EQ(child.textOf("Speech2/Label"), "apple");
+        child.tap(pictureOf(child, "apple"));
+        if (!atOnce) {
+            child.until([&] { return copiesOnPlate(child) == 1; });
+            child.wait(0.1F);
+            EXPECT_TRUE(pictureOf(child, "apple").isShown());
+        }
+        child.tap(pictureOf(child, "apple"));
+        child.until([&] { return filed(child, 0).count() == 2; });
+        EXPECT_EQ(filed(child, 0), List<std::string>({"apple", "apple"}));
+        Node& scene = child.node("Finish0");
+        for (int copy = kSceneOwnChildren; copy < scene.childCount(); ++copy) {
+            EXPECT_TRUE(scene.child(copy).isShown()) << "copy " << copy - kSceneOwnChildren << " is in sight";
+        }
+        child.until("sound effect");
+        EXPECT_EQ(child.textOf("Progress"), "2/6");
+    }
 }
 
 TEST(PreStarters01_10, TapsDuringTheFeedbackDecideNothingMore) {

@@ -1,53 +1,20 @@
 #include "lessons/prestarters/PreStarters02_03.h"
 
+#include "TwoTapPlay.h"
 #include "core/events/ZQKEvent.h"
-#include "core/relays/ItemClick.h"
-#include "support/Playtest.h"
 
 namespace lessons::prestarters02_03 {
 namespace {
 
+using namespace twotap;
+
 constexpr const char* kId = "gamespre_PreStarters0203";
 constexpr float kFrames = 0.1F;
 constexpr int kTurns = 6;
-constexpr int kPlateOwnChildren = 2;
-constexpr int kSceneOwnChildren = 2;
 const List<std::string> kAnimated = {"cat", "dog", "duck", "frog"};
-
-Node& pictureOf(const Playtest& child, std::string_view word) {
-    for (const Ref<Node>& picture : child.node("Pictures").children()) {
-        if (picture->get<ItemClick>()->id == word) {
-            return *picture;
-        }
-    }
-    throw std::runtime_error(concat("no picture of ", word));
-}
-
-std::string otherThan(const Playtest& child, std::string_view first, std::string_view second) {
-    for (const Ref<Node>& picture : child.node("Pictures").children()) {
-        const std::string& word = picture->get<ItemClick>()->id;
-        if (word != first && word != second) {
-            return word;
-        }
-    }
-    return {};
-}
 
 bool comesToLife(std::string_view word) {
     return kAnimated.contains(std::string(word));
-}
-
-int copiesOnPlate(const Playtest& child) {
-    return child.node("Plate").childCount() - kPlateOwnChildren;
-}
-
-List<std::string> filed(const Playtest& child, int turn) {
-    List<std::string> words;
-    Node& scene = child.node(concat("Finish", turn));
-    for (int copy = kSceneOwnChildren; copy < scene.childCount(); ++copy) {
-        words.push_back(scene.child(copy).get<ItemClick>()->id);
-    }
-    return words;
 }
 
 Node& showOf(const Playtest& child, std::string_view word) {
@@ -141,19 +108,27 @@ TEST(PreStarters02_03, OnlyWrongTapsInStepOneEndATurn) {
     EXPECT_EQ(child.textOf("replay"), "Play Again");
 }
 
-TEST(PreStarters02_03, APairClosedBeforeItsFirstAnimalLandsKeepsItsOrder) {
-    Playtest child(kId);
-    child.find<PreStarters02_03>().ISNORANDOM = true;
-    child.tap("start");
-    child.find<PreStarters02_03>()._contents[0] = "bird";
-    child.awaitTurn();
-    child.tap(pictureOf(child, "cat"));
-    child.tap(pictureOf(child, "bird"));
-    child.until([&] { return filed(child, 0).count() == 2; });
-    EXPECT_EQ(filed(child, 0), List<std::string>({"cat", "bird"}));
-    child.until("text Canvas/Play/Progress 2/6");
-    child.wait(1);
-    EXPECT_EQ(copiesOnPlate(child), 0) << "no copy is left behind for the next turn";
+TEST(PreStarters02_03, AQuickSecondTapKeepsBothCopiesInOrderAndInSight) {
+    // The bird closes the pair before the cat lands; a second cat is the same thing, brought to life again.
+    for (const std::string second : {"bird", "cat"}) {
+        SCOPED_TRACE(second);
+        Playtest child(kId);
+        child.find<PreStarters02_03>().ISNORANDOM = true;
+        child.tap("start");
+        child.find<PreStarters02_03>()._contents[0] = second;
+        child.awaitTurn();
+        child.tap(pictureOf(child, "cat"));
+        child.tap(pictureOf(child, second));
+        child.until([&] { return filed(child, 0).count() == 2; });
+        EXPECT_EQ(filed(child, 0), List<std::string>({"cat", second}));
+        Node& scene = child.node("Finish0");
+        for (int copy = kSceneOwnChildren; copy < scene.childCount(); ++copy) {
+            EXPECT_TRUE(scene.child(copy).isShown()) << "copy " << copy - kSceneOwnChildren << " is in sight";
+        }
+        child.until("text Canvas/Play/Progress 2/6");
+        child.wait(1);
+        EXPECT_EQ(copiesOnPlate(child), 0) << "no copy is left behind for the next turn";
+    }
 }
 
 } // namespace

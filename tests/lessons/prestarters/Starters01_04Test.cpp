@@ -1,44 +1,16 @@
 #include "lessons/prestarters/Starters01_04.h"
 
-#include "core/relays/ItemClick.h"
+#include "ColourPlay.h"
 #include "effects/boards/scene/collectionBoards.h"
-#include "support/Playtest.h"
 
 namespace lessons::starters01_04 {
 namespace {
 
+using namespace colours;
+
 constexpr const char* kId = "gamesst1_Starters0104";
 constexpr float kFrames = 0.1F;
 constexpr int kTurns = 5;
-
-struct Thing {
-    std::string word;
-    std::string colour;
-};
-
-/// Reads "The fish is orange." in the bubble.
-Thing thingAsked(const Playtest& child) {
-    const List<std::string> words = split(replaceAll(child.textOf("Speech"), ".", ""), ' ');
-    return {words[1], words[3]};
-}
-
-void tapPaint(Playtest& child, std::string_view colour) {
-    for (const Ref<Node>& paint : child.node("Paints").children()) {
-        if (paint->get<ItemClick>()->id == colour) {
-            child.tap(*paint);
-            return;
-        }
-    }
-}
-
-std::string otherPaint(const Playtest& child, std::string_view colour) {
-    for (const Ref<Node>& paint : child.node("Paints").children()) {
-        if (paint->get<ItemClick>()->id != colour) {
-            return paint->get<ItemClick>()->id;
-        }
-    }
-    return {};
-}
 
 Color paintOf(const Playtest& child, const std::string& word) {
     return child.get<Image>("Pictures/" + word).color;
@@ -99,10 +71,58 @@ TEST(Starters01_04, WrongColoursAreCountedOverTheWholeLesson) {
     EXPECT_EQ(shown, 1) << "the board replays the one right turn";
 }
 
+TEST(Starters01_04, TheMarkerPaintsBreadOnItsPlaceAndAnyOtherPictureBesideIt) {
+    Playtest child(kId);
+    child.find<Starters01_04>().ISNORANDOM = true;
+    child.node("Pictures/apple").setName("bread"); // The first picture asked.
+    child.tap("start");
+    const Vec2 marker = child.node("Brush").rect().size();
+    for (const auto& [name, offset] :
+         {std::pair{"bread", Vec3{}}, std::pair{"fish", Vec3{marker.x / 2, marker.y / 2, 0}}}) {
+        SCOPED_TRACE(name);
+        child.awaitTurn();
+        Node& picture = child.node(concat("Pictures/", name));
+        const Color blank = picture.get<Image>()->color;
+        tapPaint(child, thingAsked(child).colour);
+        child.until([&] { return picture.get<Image>()->color != blank; });
+        EXPECT_EQ(child.node("Brush").localPosition(), picture.localPosition() + offset);
+        child.until("sound effect");
+    }
+}
+
+/// Gives the end page the two things that a lesson without a board shows or hides: one for a lesson without a miss,
+/// and one for a lesson with some.
+std::pair<Node*, Node*> markEndings(Playtest& child) {
+    List<Ref<Node>>& items = child.find<Starters01_04>().dataEditor->ItemGame;
+    items.resize(13);
+    items[11] = Node::create("AllRight", child.node("End"));
+    items[12] = Node::create("SomeMissed", child.node("End"));
+    return {&*items[11], &*items[12]};
+}
+
+TEST(Starters01_04, WithoutABoardAndWithoutAMissTheEndShowsItsOwnThing) {
+    Playtest child(kId);
+    child.find<StandFinishTVMovers02_16>().removeFromNode();
+    const auto [allRight, someMissed] = markEndings(child);
+    allRight->hide();
+    someMissed->show();
+    const std::string caption = child.textOf("replay");
+    child.tap("start");
+    for (int turn = 0; turn < kTurns; ++turn) {
+        child.awaitTurn();
+        tapPaint(child, thingAsked(child).colour);
+        child.until(turn < kTurns - 1 ? "sound effect" : "sound win");
+    }
+    EXPECT_TRUE(allRight->isShown());
+    EXPECT_FALSE(someMissed->isShown());
+    EXPECT_EQ(child.textOf("replay"), caption) << "the button keeps the scene's caption";
+}
+
 TEST(Starters01_04, WithALimitOfOneAndNoBoardTheButtonTellsOfTheMiss) {
     Playtest child(kId);
     child.find<Starters01_04>().FAILMAX = 1;
     child.find<StandFinishTVMovers02_16>().removeFromNode();
+    const auto [allRight, someMissed] = markEndings(child);
     child.tap("start");
     child.awaitTurn();
     const Thing first = thingAsked(child);
@@ -117,6 +137,8 @@ TEST(Starters01_04, WithALimitOfOneAndNoBoardTheButtonTellsOfTheMiss) {
     }
     child.wait(config::MOVE);
     EXPECT_EQ(child.textOf("replay"), "Play Again");
+    EXPECT_FALSE(allRight->isShown());
+    EXPECT_TRUE(someMissed->isShown());
     EXPECT_TRUE(child.hostCalls().empty()) << "without a board nobody tells the host";
 }
 

@@ -1,37 +1,23 @@
 #include "lessons/starters1/Starters01_17.h"
 
 #include "core/events/ZQKEvent.h"
-#include "core/relays/ItemClick.h"
 #include "core/sound/SoundSources.h"
-#include "support/Playtest.h"
+#include "lessons/prestarters/TwoTapPlay.h"
 
 namespace lessons::starters01_17 {
 namespace {
 
+using namespace twotap;
+
 constexpr const char* kId = "gamesst1_Starters0117";
 constexpr float kFrames = 0.1F;
 constexpr int kTurns = 6;
-constexpr int kPlateOwnChildren = 2;
-constexpr int kSceneOwnChildren = 2;
 const List<std::string> kWords = {"ball", "car", "boat", "plane", "teddy", "kite"};
 constexpr int kStill = 5; ///< The one thing without a scene animation.
-
-Node& pictureOf(const Playtest& child, std::string_view word) {
-    for (const Ref<Node>& picture : child.node("Pictures").children()) {
-        if (picture->get<ItemClick>()->id == word) {
-            return *picture;
-        }
-    }
-    throw std::runtime_error(concat("no picture of ", word));
-}
 
 /// "Where's the ball?"
 std::string asked(const Playtest& child) {
     return replaceAll(replaceAll(trimmed(child.textOf("Speech/Label")), "Where's the ", ""), "?", "");
-}
-
-int copiesOnPlate(const Playtest& child) {
-    return child.node("Plate").childCount() - kPlateOwnChildren;
 }
 
 Node& finish(const Playtest& child, int turn) {
@@ -70,6 +56,9 @@ TEST(Starters01_17, EachThingIsFoundOnceAndItsCopyIsKeptInItsPlace) {
                       finish(child, turn).child(0).localPosition());
             child.tap(pictureOf(child, word)); // It stayed, and can be tapped again.
         }
+        EXPECT_EQ(child.node("Plate").child(kPlateOwnChildren).localPosition(),
+                  child.node("SecondPlace").localPosition())
+            << "the collector's one place";
         EXPECT_EQ(finish(child, turn).childCount(), kSceneOwnChildren + 1);
         EXPECT_EQ(finish(child, turn).child(kSceneOwnChildren).get<ItemClick>()->id, word);
         child.until([&] { return copiesOnPlate(child) == 0; });
@@ -81,6 +70,29 @@ TEST(Starters01_17, EachThingIsFoundOnceAndItsCopyIsKeptInItsPlace) {
     child.until("host IDFinish");
     EXPECT_THAT(child.hostCalls(), testing::ElementsAre("game"));
     EXPECT_EQ(child.textOf("replay"), "Play Again") << "this board's caption is reversed";
+}
+
+TEST(Starters01_17, AOneStepTurnLeavesTheCuesOfItsScene) {
+    Playtest child(kId);
+    child.find<Starters01_17>().ISNORANDOM = true;
+    Node& firstCue = Node::create("Cue", child.node("StepOne"));
+    Node& secondCue = Node::create("Cue", child.node("StepTwo"));
+    firstCue.show();
+    secondCue.hide();
+    child.tap("start");
+    for (int turn = 0; turn < kStill; ++turn) {
+        child.awaitTurn();
+        child.tap(pictureOf(child, kWords[turn]));
+        child.until("sound effect");
+    }
+    child.awaitTurn();
+    child.tap(pictureOf(child, kWords[kStill])); // Its pointer lands as a first step's would.
+    child.until([&] { return copiesOnPlate(child) == 1; });
+    child.wait(kFrames);
+    EXPECT_FALSE(secondCue.isShown()) << "a lesson of one step has no cues";
+    child.until("sound win");
+    EXPECT_TRUE(firstCue.isShown());
+    EXPECT_FALSE(secondCue.isShown());
 }
 
 TEST(Starters01_17, TheThirdWrongTapEndsTheTurnWithNothingFiled) {

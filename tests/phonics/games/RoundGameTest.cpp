@@ -1,45 +1,21 @@
+#include "RoundPlay.h"
 #include "core/ShuffleArray.h"
 #include "core/nodeLists.h"
 #include "phonics/games/MascotRoundGame.h"
 #include "phonics/games/roundControls.h"
-#include "support/Playtest.h"
 
 namespace lessons {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using namespace roundplay;
 
 constexpr const char* kPlain = "phonics_LetterB";
 constexpr const char* kWithMascot = "phonics_LetterC";
-constexpr float kFrame = 0.04F;
-
-float scaleOf(Playtest& child, std::string_view name) {
-    return child.node(name).localScale().x;
-}
-
-float untilGrowing(Playtest& child, std::string_view name) {
-    return child.until([&] { return child.node(name).isVisible() && scaleOf(child, name) > 0; });
-}
 
 bool seesMascot(Playtest& child) {
     return static_cast<bool>(child.node("Play").findBelow<RDMove>());
-}
-
-/// Plays a round with that many wrong taps; the third gives the word up. Returns the word.
-std::string playRound(Playtest& child, int misses = 0) {
-    const auto awaitGate = [&] { child.until([&] { return child.find<RoundGame>().Gamelock; }); };
-    awaitGate();
-    const std::string word = child.wordHeard();
-    for (int miss = 0; miss < misses; ++miss) {
-        awaitGate();
-        child.tapOtherThan(word);
-    }
-    if (misses < 3) {
-        awaitGate();
-        child.tap(word);
-    }
-    return word;
 }
 
 TEST(RoundGame, EveryWordFoundComesBackInOrderAndTheHostIsToldOnce) {
@@ -189,16 +165,22 @@ TEST(RoundGame, ASceneMayAskForPlainLabelsAPulseAndItemSounds) {
 }
 
 TEST(RoundGame, AGameLeftInMidRoundDoesNotOpenTheNextOnesGate) {
-    Playtest child(kPlain);
-    child.tap("start");
-    const std::string word = child.wordHeard();
-    child.call("ComBackGame");
-    child.launch(kPlain);
-    child.tap("start");
-    child.wait(2.2F);
-    child.tap(word);
-    child.wait(0.6F);
-    EXPECT_FALSE(child.heard("yes") || child.heard("no") || child.heard("rollover"));
+    // Each game, and a moment of its opening before its first round.
+    for (const auto& [game, early] :
+         {std::pair{kPlain, 2.2F}, {"phonics_LetterD", 4.F}, {"phonics_LetterP", 2.F}, {"phonics_LetterM", 3.5F}}) {
+        SCOPED_TRACE(game);
+        Playtest child(game);
+        child.tap("start");
+        const std::string word = child.wordHeard();
+        child.call("ComBackGame");
+        child.launch(game);
+        child.tap("start");
+        child.wait(early);
+        EXPECT_FALSE(child.find<RoundGame>().Gamelock);
+        child.tap(word);
+        child.wait(0.6F);
+        EXPECT_FALSE(child.heard("yes") || child.heard("no") || child.heard("rollover"));
+    }
 }
 
 } // namespace

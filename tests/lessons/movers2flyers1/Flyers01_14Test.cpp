@@ -1,0 +1,139 @@
+#include "lessons/movers2flyers1/Flyers01_14/Flyers01_14.h"
+
+#include "lessons/ShootingPlay.h"
+#include "lessons/movers2flyers1/Flyers01_14/cloudFly.h"
+
+namespace lessons::flyers01_14 {
+namespace {
+
+using namespace shooting;
+using testing::ElementsAre;
+
+constexpr const char* kId = "gamefl1_Flyers0114";
+constexpr const char* kSentences[] = {"It's sunny.", "It's raining.", "It's snowing.", "It's windy."};
+constexpr float kCrossing = 15;
+constexpr float kFarLeft = -1700;
+
+class Child : public Playtest {
+public:
+    explicit Child(int failMax = 2) : Playtest(kId) {
+        find<Flyers01_14>().ISNORANDOM = true;
+        find<Flyers01_14>().FAILMAX = failMax;
+        tap("start");
+    }
+
+    std::string targetOf(int turn) const { return concat("Cloud/Target", turn); }
+    std::string wrongFor(int turn) const { return targetOf((turn + 1) % 4); }
+    float cloudX() const { return node("Cloud").localPosition().x; }
+    float awaitQuestion(int turn) {
+        until(concat("sound ", kSentences[turn]));
+        const float asked = now();
+        awaitTurn();
+        EXPECT_NEAR(now() - asked, 3, kFrames);
+        return asked;
+    }
+    /// Waits for the cloud to bring the target into view, and shoots it.
+    float shootAt(const std::string& name) {
+        until([&] { return canTap(name); }, kCrossing + 1);
+        const std::size_t before = lines().size();
+        tap(name);
+        for (std::size_t line = before; line < lines().size(); ++line) {
+            if (lines()[line].event() == "sound yes" || lines()[line].event() == "sound no") {
+                return lines()[line].seconds;
+            }
+        }
+        ADD_FAILURE() << "the shot at " << name << " was not judged";
+        return now();
+    }
+};
+
+TEST(Flyers01_14, TheCloudDriftsUntilAShotAndTheRightSentenceFliesFromTheFinger) {
+    Child child;
+    for (int turn = 0; turn < 4; ++turn) {
+        EXPECT_EQ(child.textOf(child.targetOf(turn) + "/Label"), kSentences[turn]) << "target i carries sentence i";
+    }
+    for (int turn = 0; turn < 4; ++turn) {
+        if (turn == 0) {
+            child.awaitQuestion(turn);
+        }
+        EXPECT_TRUE(child.sees("Cloud"));
+        EXPECT_EQ(trimmed(child.textOf("Speech/Label")), "") << "the bubble waits empty";
+        const float x = child.cloudX();
+        child.wait(1);
+        // It set out with the question, 3 s ago, from where it was: 15 s to the far left.
+        EXPECT_NEAR(x - child.cloudX(), (x - kFarLeft) / (kCrossing - 3), 2);
+
+        const float shot = child.shootAt(child.targetOf(turn));
+        const float stopped = child.cloudX();
+        child.wait(0.5F);
+        EXPECT_EQ(child.cloudX(), stopped) << "the shot stops the cloud";
+        child.until([&] { return child.sees("Flying"); });
+        EXPECT_NEAR(child.now() - shot, 1, kFrames);
+        EXPECT_EQ(child.textOf("Flying"), kSentences[turn]);
+        EXPECT_FALSE(child.sees("Cloud")) << "a right shot hides the cloud";
+        EXPECT_NEAR(child.until(concat("sound ", kSentences[turn])), 2, kFrames) << "said again after the answer";
+        child.frames(2);
+        EXPECT_EQ(trimmed(child.textOf("Speech/Label")), kSentences[turn]);
+        if (turn < 3) {
+            EXPECT_NEAR(child.awaitQuestion(turn + 1) - shot, 10.5, kFrames);
+        }
+    }
+    child.until([&] { return child.sees("End"); });
+    EXPECT_THAT(boardSteps(child, 4),
+                ElementsAre(std::pair{kSentences[0], "Finish0"}, std::pair{kSentences[1], "Finish1"},
+                            std::pair{kSentences[2], "Finish2"}, std::pair{kSentences[3], "Finish3"}));
+    child.until("host IDFinish", 60);
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+}
+
+TEST(Flyers01_14, AMissLetsTheCloudDriftOnAndTheSecondRevealsTheSentence) {
+    Child child;
+    child.awaitQuestion(0);
+    const float missed = child.shootAt(child.wrongFor(0));
+    const float stopped = child.cloudX();
+    child.awaitTurn();
+    EXPECT_NEAR(child.now() - missed, 3.75, kFrames);
+    EXPECT_NEAR(child.cloudX(), stopped, 1) << "it waits where the shot stopped it";
+    child.wait(1);
+    EXPECT_NEAR(stopped - child.cloudX(), (stopped - kFarLeft) / kCrossing, 2) << "what is left of the way takes 15 s";
+
+    const int praised = child.countOf("sound yes");
+    const float failed = child.shootAt(child.wrongFor(0));
+    child.tap(child.targetOf(0));
+    EXPECT_EQ(child.countOf("sound yes"), praised) << "the input stays closed during the feedback";
+    child.until([&] { return !child.sees("Cloud"); });
+    EXPECT_NEAR(child.now() - failed, 0.75, kFrames) << "the limit hides the cloud";
+    // The gun shoots the right target itself, out of sight with the cloud.
+    child.until("sound gun");
+    EXPECT_NEAR(child.now() - failed, 3.75 + 0.5, kFrames);
+    child.until([&] { return child.sees("Flying"); });
+    EXPECT_NEAR(child.now() - failed, 5.75, kFrames);
+    EXPECT_NEAR(child.until(concat("sound ", kSentences[0])), 1.5, kFrames);
+    EXPECT_NEAR(child.awaitQuestion(1) - failed, 14.75, kFrames);
+    for (int turn = 1; turn < 4; ++turn) {
+        if (turn > 1) {
+            child.awaitQuestion(turn);
+        }
+        child.shootAt(child.targetOf(turn));
+    }
+    child.until([&] { return child.sees("End"); });
+    // Only the right answers, each with its own sentence.
+    EXPECT_THAT(boardSteps(child, 3),
+                ElementsAre(std::pair{kSentences[1], "Finish1"}, std::pair{kSentences[2], "Finish2"},
+                            std::pair{kSentences[3], "Finish3"}));
+    child.until("host IDFinish", 60);
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+}
+
+TEST(Flyers01_14, ACloudAtTheFarLeftStartsAgainFromItsFirstPlace) {
+    Child child;
+    child.awaitQuestion(0);
+    const float begin = child.find<cloudFly>()._begin.x;
+    child.until([&] { return child.cloudX() > begin - 20; }, kCrossing + 1);
+    EXPECT_TRUE(child.sees("Cloud"));
+    child.wait(1);
+    EXPECT_LT(child.cloudX(), begin) << "and crosses again";
+}
+
+} // namespace
+} // namespace lessons::flyers01_14

@@ -1,0 +1,124 @@
+#include "lessons/starters2/Starters02_22/Starters02_22.h"
+
+#include "engine/assets/Bundle.h"
+#include "pack/Fixture.h"
+#include "support/Playtest.h"
+#include "support/Stage.h"
+
+namespace lessons::starters0222 {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* kId = "gamesst2_Starters0222";
+constexpr float kFrames = 0.1F;
+constexpr const char* kMoods[] = {"sleepy", "happy", "sad"};
+
+void startInOrder(Playtest& child) {
+    child.find<Starters02_22>().ISNORANDOM = true;
+    child.tap("start");
+}
+
+/// Reads "Find the cat." in the second bubble.
+std::string thingAsked(const Playtest& child) {
+    const std::string text = trimmed(child.textOf("Ask/Label"));
+    return text.size() > 10 ? text.substr(9, text.size() - 10) : "";
+}
+
+float tap(Playtest& child, const std::string& name) {
+    child.tap(name);
+    return child.now();
+}
+
+std::string wrongThing(const std::string& right) {
+    return right == "cat" ? "dog" : "cat";
+}
+
+TEST(Starters02_22, EachTurnPopsTheWordAndFindsThreeThings) {
+    Playtest child(kId);
+    const auto& lesson = child.find<Starters02_22>();
+    startInOrder(child);
+    EXPECT_NEAR(child.until("sound I am sleepy."), 1.5, kFrames);
+    std::vector<std::string> found;
+    for (int turn = 0; turn < 3; ++turn) {
+        const std::string mood = kMoods[turn];
+        EXPECT_NEAR(child.awaitTurn(), 3, kFrames);
+        EXPECT_EQ(trimmed(child.textOf("Speech/Label")), "How do I feel?");
+        EXPECT_TRUE(child.sees("Faces/" + mood));
+        const float popped = tap(child, "Sky/" + mood);
+        EXPECT_TRUE(child.heard("gun"));
+        child.until([&] { return trimmed(child.textOf("Speech/Label")) == "I am " + mood + "."; });
+        EXPECT_NEAR(child.now() - popped, 3, kFrames);
+        child.until([&] { return lesson.current != mood; });
+        EXPECT_NEAR(child.now() - popped, 8.5, kFrames);
+        for (int thing = 0; thing < 3; ++thing) {
+            const std::string name = lesson.current;
+            found.push_back(name);
+            EXPECT_NEAR(child.awaitTurn(), 1.5, kFrames);
+            EXPECT_EQ(thingAsked(child), name);
+            const float tapped = tap(child, "Row/" + name);
+            child.wait(2.05F);
+            EXPECT_THAT(child.node("Row/" + name).localPosition(),
+                        IsAt(child.node(concat("Slots/Slot", thing)).localPosition().x,
+                             child.node(concat("Slots/Slot", thing)).localPosition().y));
+            if (thing < 2) {
+                child.until([&] { return lesson._countNext == thing + 1; });
+                EXPECT_NEAR(child.now() - tapped, 5, kFrames);
+            } else if (turn < 2) {
+                child.until([&] { return trimmed(child.textOf("Speech/Label")) == "How do I feel?"; });
+                EXPECT_NEAR(child.now() - tapped, 7, kFrames);
+            }
+        }
+        EXPECT_THAT(std::vector<std::string>(found.end() - 3, found.end()).back(),
+                    testing::AnyOf("monkey", "snail", "spider"))
+            << "the third thing of a turn is one of the last three";
+    }
+    child.until([&] { return child.sees("End"); });
+    child.wait(3.5F);
+    EXPECT_EQ(child.textOf("Board0/Title"), "sleepy");
+    EXPECT_EQ(child.textOf("Board2/Title"), "sad");
+    child.wait(60);
+    EXPECT_TRUE(child.canTap("replay"));
+    EXPECT_TRUE(child.hostCalls().empty()) << "this lesson never tells the host";
+}
+
+TEST(Starters02_22, MissedBalloonsAndThingsAreGivenAwayAndTheTurnGoesOn) {
+    Playtest child(kId);
+    const auto& lesson = child.find<Starters02_22>();
+    startInOrder(child);
+    child.awaitTurn();
+    tap(child, "Sky/happy");
+    child.awaitTurn();
+    const float failed = tap(child, "Sky/sad");
+    child.until([&] { return trimmed(child.textOf("Speech/Label")) == "I am sleepy."; });
+    EXPECT_NEAR(child.now() - failed, 0.75 + 3 + 3.5, kFrames) << "the word's sentence, after the failure";
+    child.until([&] { return lesson.current != "sleepy"; });
+    const std::string name = lesson.current;
+    child.awaitTurn();
+    tap(child, "Row/" + wrongThing(name));
+    child.awaitTurn();
+    const float missed = tap(child, "Row/" + wrongThing(name));
+    child.wait(0.55F);
+    EXPECT_THAT(child.node("Row/" + name).localPosition(),
+                IsAt(child.node("Slots/Slot0").localPosition().x, child.node("Slots/Slot0").localPosition().y))
+        << "the lesson puts the thing in its slot";
+    child.until([&] { return lesson._countNext == 1; });
+    EXPECT_NEAR(child.now() - missed, 2.5, kFrames);
+}
+
+TEST(Starters02_22, ASceneWithoutAPictureViewIsRefused) {
+    Playtest child;
+    child.expectError("it needs a viewScreen on its node");
+    const auto bundle = Bundle::openBytes("Lonely", pack::packFixture(R"(
+- {name: Lesson, DataEditorMore: {wordLists: {}, _soundManager: Sounds, control: Popup}, Starters02_22: {}}
+- {name: Popup, CheckAndPopup: {kids: []}}
+- use: theme/canvas
+  children: [{use: theme/sound/sources}]
+)"));
+    const SceneLoad load = scenes().load("Fixture", {.from = bundle});
+    child.until([&] { return load.isDone(); });
+    EXPECT_TRUE(load.hasFailed());
+}
+
+} // namespace
+} // namespace lessons::starters0222

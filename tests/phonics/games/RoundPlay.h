@@ -1,0 +1,73 @@
+#pragma once
+
+#include "phonics/games/RoundGame.h"
+#include "support/Playtest.h"
+
+// How a child plays a round game, for the tests of every member.
+namespace lessons::roundplay {
+
+constexpr float kFrame = 0.04F;
+
+inline float scaleOf(Playtest& child, std::string_view name) {
+    return child.node(name).localScale().x;
+}
+
+inline float untilGrowing(Playtest& child, std::string_view name) {
+    return child.until([&] { return child.node(name).isVisible() && scaleOf(child, name) > 0; });
+}
+
+inline void awaitGate(Playtest& child) {
+    child.until([&] { return child.find<RoundGame>().Gamelock; });
+}
+
+/// Plays a round with that many wrong taps; at `limit` the word is given up. Returns the word.
+inline std::string playRound(Playtest& child, int misses = 0, int limit = 3) {
+    awaitGate(child);
+    const std::string word = child.find<RoundGame>().currentName;
+    child.until("sound " + word);
+    for (int miss = 0; miss < misses; ++miss) {
+        awaitGate(child);
+        child.tapOtherThan(word);
+    }
+    if (misses < limit) {
+        awaitGate(child);
+        child.tap(word);
+    }
+    return word;
+}
+
+/// Misses the open round's word three times: the cross and its sound, a retry 2.5 s later, and the give-up. Returns
+/// when the word was given up.
+inline float missThrice(Playtest& child, const std::string& word, Vec3 crossOffset, float toSound) {
+    const std::string wrong = child.tapOtherThan(word);
+    const float missed = child.now();
+    EXPECT_EQ(child.node("Mark").localPosition(), child.node(wrong).localPosition() + crossOffset);
+    EXPECT_NEAR(child.until("sound no"), toSound, kFrame);
+    awaitGate(child);
+    EXPECT_NEAR(child.now() - missed, 2.5, kFrame);
+    EXPECT_NEAR(child.timeOf("sound " + word), child.now(), kFrame) << "the word is said again";
+    child.tapOtherThan(word);
+    awaitGate(child);
+    child.tapOtherThan(word);
+    return child.now();
+}
+
+/// After a game with words given up: only the won words are on the finish panel, nothing is cheered or reported, and
+/// a replay reloads the scene on its play panel behind the wipe and the introduction.
+inline void expectQuietEndAndReplay(Playtest& child, int won, std::string_view scene) {
+    int shown = 0;
+    for (const Ref<Node>& item : child.node("Won").children()) {
+        shown += static_cast<int>(item->localScale().x);
+    }
+    EXPECT_EQ(shown, won);
+    child.wait(30);
+    EXPECT_FALSE(child.heard("win"));
+    EXPECT_THAT(child.hostCalls(), testing::IsEmpty());
+
+    child.tap("replay");
+    child.until(concat("scene ", scene));
+    EXPECT_FALSE(child.sees("start"));
+    EXPECT_NEAR(child.until("sound intro"), 0, kFrame) << "a replay opens on the play panel at once";
+}
+
+} // namespace lessons::roundplay
