@@ -1,6 +1,7 @@
 #include "lessons/starters1/Starters01_11/Starters01_11.h"
 
 #include "lessons/BoardPlay.h"
+#include "support/Stage.h"
 
 namespace lessons::starters0111 {
 namespace {
@@ -20,6 +21,17 @@ std::string asked(const Playtest& child) {
 float find(Playtest& child, std::string_view thing) {
     child.tap(concat("Play/", thing));
     return child.now();
+}
+
+TEST(Starters01_11, TheMarkStandsClearOfTheSoundButtonsAndTheHints) {
+    Playtest child(kId);
+    child.tap("start");
+    child.awaitTurn();
+    for (const char* mark : {"Mark/Right", "Mark/Wrong"}) {
+        for (const char* other : {"Sounds/allon", "Sounds/bgon", "Hints/lamp"}) {
+            EXPECT_FALSE(overlapOnScreen(child.node(mark), child.node(other))) << mark << " covers " << other;
+        }
+    }
 }
 
 TEST(Starters01_11, EachThingIsFoundAndTheBoardReplaysThemAll) {

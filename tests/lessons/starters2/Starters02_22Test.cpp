@@ -1,7 +1,5 @@
 #include "lessons/starters2/Starters02_22/Starters02_22.h"
 
-#include <array>
-
 #include "engine/assets/Bundle.h"
 #include "pack/Fixture.h"
 #include "support/Playtest.h"
@@ -36,14 +34,6 @@ std::string wrongThing(const std::string& right) {
     return right == "cat" ? "dog" : "cat";
 }
 
-/// A node's box on the screen, as its edges: left, right, bottom, top. `scale` stands in for a node still grown to 0.
-std::array<float, 4> boxOf(const Node& node, float scale) {
-    const Vec3 middle = node.position();
-    const float halfWidth = node.size().x * scale / 2;
-    const float halfHeight = node.size().y * scale / 2;
-    return {middle.x - halfWidth, middle.x + halfWidth, middle.y - halfHeight, middle.y + halfHeight};
-}
-
 TEST(Starters02_22, TheFriendStandsBelowTheSoundButtonsAndTheBubblesKeepApart) {
     Playtest child(kId);
     startInOrder(child);
@@ -54,11 +44,11 @@ TEST(Starters02_22, TheFriendStandsBelowTheSoundButtonsAndTheBubblesKeepApart) {
     const float friendTop = friendNode.position().y + 260 * 0.6F * scale;
     const float friendLeft = friendNode.position().x - 70 * scale;
     for (const char* button : {"Sounds/allon", "Sounds/bgon"}) {
-        const auto [left, right, bottom, top] = boxOf(child.node(button), child.node(button).worldScale().x);
+        const auto [left, right, bottom, top] = screenBoxOf(child.node(button));
         EXPECT_TRUE(friendTop < bottom || friendLeft > right) << "the friend stands under " << button;
     }
-    const auto speech = boxOf(child.node("Speech"), scale);
-    const auto ask = boxOf(child.node("Ask"), scale);
+    const auto speech = screenBoxOf(child.node("Speech"));
+    const auto ask = screenBoxOf(child.node("Ask"));
     EXPECT_GT(ask[0] - speech[1], 10 * scale) << "the two bubbles touch";
     EXPECT_LT(ask[1], friendLeft) << "the second bubble covers the friend";
 }
