@@ -49,6 +49,17 @@ std::string stateOf(const Node& node) {
     return node.get<Animator>()->state();
 }
 
+TEST(Starters01_13, TheMarkStandsClearOfTheSoundButtonsAndTheBubble) {
+    Playtest child(kId);
+    child.tap("start");
+    child.awaitTurn();
+    for (const char* mark : {"Mark/Right", "Mark/Wrong"}) {
+        for (const char* other : {"Sounds/allon", "Sounds/bgon", "Speech"}) {
+            EXPECT_FALSE(overlapOnScreen(child.node(mark), child.node(other))) << mark << " covers " << other;
+        }
+    }
+}
+
 TEST(Starters01_13, EachNumberIsAnsweredWithItsDigitsAndCountedOnce) {
     Playtest child(kId);
     startOn(child, {7, 40, 47, 10, 20});
