@@ -3,6 +3,8 @@
 #include "lessons/BoardPlay.h"
 #include "support/Stage.h"
 
+#include <map>
+
 namespace lessons::starters0111 {
 namespace {
 
@@ -64,11 +66,21 @@ TEST(Starters01_11, EachThingIsFoundAndTheBoardReplaysThemAll) {
     const float last = child.now();
     child.until("sound win");
     EXPECT_NEAR(child.now() - last, 5 - 1.25, kFrames);
+    const char* questions[] = {"Where is the lamp?", "Where is the armchair?", "Where is the bookcase?",
+                               "Where is the rug?", "Where is the curtain?"};
+    std::map<std::string, int> before;
+    for (const char* question : questions) {
+        before[question] = child.countOf(concat("sound ", question));
+    }
     EXPECT_THAT(boardSteps(child, 5),
                 ElementsAre(std::pair{"Where is the lamp?", "Finish0"}, std::pair{"Where is the armchair?", "Finish1"},
                             std::pair{"Where is the bookcase?", "Finish2"}, std::pair{"Where is the rug?", "Finish3"},
                             std::pair{"Where is the curtain?", "Finish4"}));
     child.until("host IDFinish", 60);
+    for (const char* question : questions) {
+        EXPECT_EQ(child.countOf(concat("sound ", question)) - before[question], 2)
+            << "the board says each question with its text, and again after its second label";
+    }
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
 }
 

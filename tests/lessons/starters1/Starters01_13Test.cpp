@@ -6,6 +6,8 @@
 #include "lessons/BoardPlay.h"
 #include "support/Stage.h"
 
+#include <map>
+
 namespace lessons::starters0113 {
 namespace {
 
@@ -107,9 +109,19 @@ TEST(Starters01_13, EachNumberIsAnsweredWithItsDigitsAndCountedOnce) {
     const float last = child.now();
     child.until([&] { return child.sees("End"); });
     EXPECT_NEAR(child.now() - last, 6.25, kFrames);
+    const char* readings[] = {"seven", "forty", "twenty", "ten"};
+    std::map<std::string, int> before;
+    for (const char* reading : readings) {
+        before[reading] = child.countOf(concat("sound ", reading));
+    }
     const auto steps = boardSteps(child, 5);
     EXPECT_EQ(steps.front(), (std::pair<std::string, std::string>{"one", "Finish0"}));
     child.until("host IDFinish", 60);
+    // After its second label, each step of the board says the number that its turn began with.
+    for (const char* reading : readings) {
+        EXPECT_EQ(child.countOf(concat("sound ", reading)) - before[reading], reading == readings[1] ? 2 : 1)
+            << reading;
+    }
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
 }
 
