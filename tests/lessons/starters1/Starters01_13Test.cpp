@@ -187,5 +187,63 @@ TEST(Starters01_13, TenIsAtLeastShownWhereTheSceneReadsOnlyOneToNine) {
     child.until([&] { return shown(child) == "three"; });
 }
 
+/// The lesson on two numbers, with an end page that has only a replay button and a bridge to the host.
+Playtest withoutBoard() {
+    return Playtest::fixture(R"(
+use: theme/board-lesson
+controller: Starters01_13
+title: Numbers
+settings: {ISNORANDOM: true}
+companions: {Brige: {id: st0113}}
+let:
+  ones: [one, two, three, four, five]
+ItemGame: [~, ~, Slots/First, Slots/Second, Tap, Help, End/replay]
+clips: {clipOne: {for: word in ones, value: "say:$word"}}
+wordLists:
+  contents: [first, second]
+  wordClip: [{clipOne: $ones}]
+  image: [Cards/*]
+play:
+  - {use: theme/mascot, name: Speaker, who: lulo, driver: Animator}
+  - {use: theme/ui/bubble, name: Speech}
+  - {use: theme/ui/mark}
+  - name: Slots
+    children: [{name: First, at: [-70, 20]}, {name: Second, at: [70, 20]}]
+  - name: Cards
+    children:
+      - for: digit in range(10)
+        name: Number
+        at: [$((digit - 4.5) * 104), -200]
+        size: [96, 120]
+        Image: {picture: art/ui/card.svg}
+        ItemClick: {id: "$digit"}
+        Animator: {start: none, states: {none: {}, smile: {}, sad: {}, clap: {}}}
+  - {use: theme/ui/picture, name: Tap, picture: emoji:backhand-index-pointing-up, hidden: true}
+  - {use: theme/ui/picture, name: Help, picture: emoji:backhand-index-pointing-down, hidden: true}
+end:
+  children: [{use: theme/ui/button, name: replay, text: Again}]
+)");
+}
+
+TEST(Starters01_13, WithoutABoardTheButtonTellsOfAMissInTheLastTurnOnly) {
+    for (const bool missesLast : {false, true}) {
+        SCOPED_TRACE(missesLast ? "a miss in the last turn" : "a miss in the first turn only");
+        auto child = withoutBoard();
+        startOn(child, {3, 5});
+        child.awaitTurn();
+        tapCard(child, '4');
+        tapCard(child, '3');
+        child.until([&] { return shown(child) == "five"; });
+        if (missesLast) {
+            tapCard(child, '4');
+        }
+        tapCard(child, '5');
+        child.until([&] { return child.sees("End"); });
+        child.wait(3);
+        EXPECT_EQ(trimmed(child.textOf("replay/Label")), missesLast ? "TryAgain" : "replay");
+        EXPECT_EQ(child.hostCalls().size(), missesLast ? 0U : 1U);
+    }
+}
+
 } // namespace
 } // namespace lessons::starters0113
