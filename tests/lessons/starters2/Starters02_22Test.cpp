@@ -123,6 +123,36 @@ TEST(Starters02_22, MissedBalloonsAndThingsAreGivenAwayAndTheTurnGoesOn) {
         << "the lesson puts the thing in its slot";
     child.until([&] { return lesson._countNext == 1; });
     EXPECT_NEAR(child.now() - missed, 2.5, kFrames);
+
+    // The rest goes right, but for the last thing of the second turn, which is given away too.
+    const std::string givenAway = name;
+    for (int turn = 0; turn < 3; ++turn) {
+        if (turn > 0) {
+            child.awaitTurn();
+            tap(child, concat("Sky/", kMoods[turn]));
+            child.until([&] { return lesson.current != kMoods[turn]; });
+        }
+        for (int thing = turn == 0 ? 1 : 0; thing < 3; ++thing) {
+            const std::string asked = lesson.current;
+            child.awaitTurn();
+            if (turn == 1 && thing == 2) {
+                tap(child, "Row/" + wrongThing(asked));
+                child.awaitTurn();
+                const float failed = tap(child, "Row/" + wrongThing(asked));
+                child.until([&] { return trimmed(child.textOf("Speech/Label")) == "How do I feel?"; });
+                EXPECT_NEAR(child.now() - failed, 7, kFrames) << "the next turn, after a thing given away";
+            } else {
+                tap(child, "Row/" + asked);
+                child.until([&] { return lesson.current != asked || lesson._countNext != thing; });
+            }
+        }
+    }
+    child.until([&] { return child.sees("End"); });
+    child.wait(60);
+    EXPECT_EQ(child.textOf("Board0/Title"), "sleepy") << "a failed balloon keeps its word on the board";
+    EXPECT_TRUE(child.sees("Board0/" + givenAway)) << "a thing given away is on the board";
+    EXPECT_TRUE(child.canTap("replay"));
+    EXPECT_TRUE(child.hostCalls().empty());
 }
 
 TEST(Starters02_22, ASceneWithoutAPictureViewIsRefused) {
