@@ -155,18 +155,28 @@ TEST(Starters02_22, MissedBalloonsAndThingsAreGivenAwayAndTheTurnGoesOn) {
     EXPECT_TRUE(child.hostCalls().empty());
 }
 
-TEST(Starters02_22, ASceneWithoutAPictureViewIsRefused) {
-    Playtest child;
-    child.expectError("it needs a viewScreen on its node");
-    const auto bundle = Bundle::openBytes("Lonely", pack::packFixture(R"(
-- {name: Lesson, DataEditorMore: {wordLists: {}, _soundManager: Sounds, control: Popup}, Starters02_22: {}}
+TEST(Starters02_22, ASceneWithoutThePopupOrAPictureViewIsRefused) {
+    struct Case {
+        const char* lesson;
+        const char* refusal;
+    };
+    for (const Case& each : {Case{"DataEditorMore: {wordLists: {}, _soundManager: Sounds}, viewScreen: {}",
+                                  "the DataEditorMore has no control"},
+                             Case{"DataEditorMore: {wordLists: {}, _soundManager: Sounds, control: Popup}",
+                                  "it needs a viewScreen on its node"}}) {
+        SCOPED_TRACE(each.refusal);
+        Playtest child;
+        child.expectError(each.refusal);
+        const auto bundle = Bundle::openBytes("Lonely", pack::packFixture(concat("- {name: Lesson, ", each.lesson,
+                                                                                 R"(, Starters02_22: {}}
 - {name: Popup, CheckAndPopup: {kids: []}}
 - use: theme/canvas
   children: [{use: theme/sound/sources}]
-)"));
-    const SceneLoad load = scenes().load("Fixture", {.from = bundle});
-    child.until([&] { return load.isDone(); });
-    EXPECT_TRUE(load.hasFailed());
+)")));
+        const SceneLoad load = scenes().load("Fixture", {.from = bundle});
+        child.until([&] { return load.isDone(); });
+        EXPECT_TRUE(load.hasFailed());
+    }
 }
 
 } // namespace
