@@ -51,6 +51,10 @@ TEST(Starters02_22, TheFriendStandsBelowTheSoundButtonsAndTheBubblesKeepApart) {
     const auto ask = screenBoxOf(child.node("Ask"));
     EXPECT_GT(ask[0] - speech[1], 10 * scale) << "the two bubbles touch";
     EXPECT_LT(ask[1], friendLeft) << "the second bubble covers the friend";
+    // The balloons fly all over the sky: they, and a burst one, pass behind the bubbles, the friends and the clues.
+    for (const char* other : {"Speaker", "Friend", "Speech", "Ask", "Face", "Gap"}) {
+        EXPECT_LT(child.node("Sky").siblingIndex(), child.node(other).siblingIndex()) << "a balloon covers " << other;
+    }
 }
 
 TEST(Starters02_22, EachTurnPopsTheWordAndFindsThreeThings) {
