@@ -1,7 +1,6 @@
 #include "lessons/starters2/Starters02_22/Starters02_22.h"
 
-#include "engine/assets/Bundle.h"
-#include "pack/Fixture.h"
+#include "lessons/Refusals.h"
 #include "support/Playtest.h"
 #include "support/Stage.h"
 
@@ -160,27 +159,7 @@ TEST(Starters02_22, MissedBalloonsAndThingsAreGivenAwayAndTheTurnGoesOn) {
 }
 
 TEST(Starters02_22, ASceneWithoutThePopupOrAPictureViewIsRefused) {
-    struct Case {
-        const char* lesson;
-        const char* refusal;
-    };
-    for (const Case& each : {Case{"DataEditorMore: {wordLists: {}, _soundManager: Sounds}, viewScreen: {}",
-                                  "the DataEditorMore has no control"},
-                             Case{"DataEditorMore: {wordLists: {}, _soundManager: Sounds, control: Popup}",
-                                  "it needs a viewScreen on its node"}}) {
-        SCOPED_TRACE(each.refusal);
-        Playtest child;
-        child.expectError(each.refusal);
-        const auto bundle = Bundle::openBytes("Lonely", pack::packFixture(concat("- {name: Lesson, ", each.lesson,
-                                                                                 R"(, Starters02_22: {}}
-- {name: Popup, CheckAndPopup: {kids: []}}
-- use: theme/canvas
-  children: [{use: theme/sound/sources}]
-)")));
-        const SceneLoad load = scenes().load("Fixture", {.from = bundle});
-        child.until([&] { return load.isDone(); });
-        EXPECT_TRUE(load.hasFailed());
-    }
+    expectNeedsPopupAndView("Starters02_22: {}");
 }
 
 } // namespace
