@@ -57,4 +57,23 @@ testing::Matcher<Vec3> IsAt(float x, float y) {
                           testing::Field("y", &Vec3::y, testing::FloatNear(y, kTolerance)));
 }
 
+std::array<float, 4> screenBoxOf(const Node& node) {
+    // A node grown to 0 is measured by the scale of the nearest parent that has one.
+    float scale = node.worldScale().x;
+    for (Ref<Node> up = node.parent(); scale == 0 && up; up = up->parent()) {
+        scale = up->worldScale().x;
+    }
+    scale = std::abs(scale);
+    const Vec3 middle = node.position();
+    const float halfWidth = node.size().x * scale / 2;
+    const float halfHeight = node.size().y * scale / 2;
+    return {middle.x - halfWidth, middle.x + halfWidth, middle.y - halfHeight, middle.y + halfHeight};
+}
+
+bool overlapOnScreen(const Node& one, const Node& other) {
+    const auto [left, right, bottom, top] = screenBoxOf(one);
+    const auto [otherLeft, otherRight, otherBottom, otherTop] = screenBoxOf(other);
+    return left < otherRight && otherLeft < right && bottom < otherTop && otherBottom < top;
+}
+
 } // namespace lessons

@@ -2,6 +2,7 @@
 
 #include "support/Playtest.h"
 
+#include <array>
 #include <deque>
 
 namespace engine {
@@ -48,6 +49,11 @@ private:
     std::deque<int> counts_;
     std::deque<List<std::string>> records_;
 };
+
+/// A node's box on the screen, at its full size even while it is grown to nothing: left, right, bottom, top.
+std::array<float, 4> screenBoxOf(const Node& node);
+/// Whether the boxes of the two nodes on the screen share more than an edge.
+bool overlapOnScreen(const Node& one, const Node& other);
 
 /// For positions, to within a hundredth of a unit.
 testing::Matcher<Vec3> IsAt(float x, float y);

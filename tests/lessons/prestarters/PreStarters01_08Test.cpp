@@ -1,9 +1,8 @@
 #include "lessons/prestarters/PreStarters01_08/PreStarters01_08.h"
 
 #include "core/relays/LearnClick.h"
-#include "engine/assets/Bundle.h"
+#include "lessons/Refusals.h"
 #include "lessons/ShootingPlay.h"
-#include "pack/Fixture.h"
 
 namespace lessons::prestarters0108 {
 namespace {
@@ -138,28 +137,7 @@ TEST(PreStarters01_08, ALoopedQuestionIsSaidAgainUntilTheFirstTap) {
 }
 
 TEST(ShootingLesson, ASceneWithoutThePopupOrThePictureViewIsRefused) {
-    struct Case {
-        const char* lesson;
-        const char* refusal;
-    };
-    for (const Case& each : {Case{"DataEditorMore: {wordLists: {}, _soundManager: Sounds}, viewScreen: {}",
-                                  "the DataEditorMore has no control"},
-                             Case{"DataEditorMore: {wordLists: {}, _soundManager: Sounds, control: Popup}",
-                                  "it needs a viewScreen on its node"}}) {
-        SCOPED_TRACE(each.refusal);
-        Playtest child;
-        child.expectError(each.refusal);
-        const auto bundle = Bundle::openBytes(
-            "Lonely", pack::packFixture(concat("- {name: Lesson, ", each.lesson, R"(, PreStarters01_08: {camera: Eye}}
-- {name: Eye, Camera: {}}
-- {name: Popup, CheckAndPopup: {kids: []}}
-- use: theme/canvas
-  children: [{use: theme/sound/sources}]
-)")));
-        const SceneLoad load = scenes().load("Fixture", {.from = bundle});
-        child.until([&] { return load.isDone(); });
-        EXPECT_TRUE(load.hasFailed());
-    }
+    expectNeedsPopupAndView("PreStarters01_08: {camera: Eye}", "- {name: Eye, Camera: {}}\n");
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "lessons/starters1/Starters01_11/Starters01_11.h"
 
 #include "lessons/BoardPlay.h"
+#include "support/Stage.h"
+
+#include <map>
 
 namespace lessons::starters0111 {
 namespace {
@@ -20,6 +23,17 @@ std::string asked(const Playtest& child) {
 float find(Playtest& child, std::string_view thing) {
     child.tap(concat("Play/", thing));
     return child.now();
+}
+
+TEST(Starters01_11, TheMarkStandsClearOfTheSoundButtonsAndTheHints) {
+    Playtest child(kId);
+    child.tap("start");
+    child.awaitTurn();
+    for (const char* mark : {"Mark/Right", "Mark/Wrong"}) {
+        for (const char* other : {"Sounds/allon", "Sounds/bgon", "Hints/lamp"}) {
+            EXPECT_FALSE(overlapOnScreen(child.node(mark), child.node(other))) << mark << " covers " << other;
+        }
+    }
 }
 
 TEST(Starters01_11, EachThingIsFoundAndTheBoardReplaysThemAll) {
@@ -52,11 +66,21 @@ TEST(Starters01_11, EachThingIsFoundAndTheBoardReplaysThemAll) {
     const float last = child.now();
     child.until("sound win");
     EXPECT_NEAR(child.now() - last, 5 - 1.25, kFrames);
+    const char* questions[] = {"Where is the lamp?", "Where is the armchair?", "Where is the bookcase?",
+                               "Where is the rug?", "Where is the curtain?"};
+    std::map<std::string, int> before;
+    for (const char* question : questions) {
+        before[question] = child.countOf(concat("sound ", question));
+    }
     EXPECT_THAT(boardSteps(child, 5),
                 ElementsAre(std::pair{"Where is the lamp?", "Finish0"}, std::pair{"Where is the armchair?", "Finish1"},
                             std::pair{"Where is the bookcase?", "Finish2"}, std::pair{"Where is the rug?", "Finish3"},
                             std::pair{"Where is the curtain?", "Finish4"}));
     child.until("host IDFinish", 60);
+    for (const char* question : questions) {
+        EXPECT_EQ(child.countOf(concat("sound ", question)) - before[question], 2)
+            << "the board says each question with its text, and again after its second label";
+    }
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
 }
 

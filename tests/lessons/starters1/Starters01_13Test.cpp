@@ -6,6 +6,8 @@
 #include "lessons/BoardPlay.h"
 #include "support/Stage.h"
 
+#include <map>
+
 namespace lessons::starters0113 {
 namespace {
 
@@ -47,6 +49,17 @@ std::string shown(const Playtest& child) {
 
 std::string stateOf(const Node& node) {
     return node.get<Animator>()->state();
+}
+
+TEST(Starters01_13, TheMarkStandsClearOfTheSoundButtonsAndTheBubble) {
+    Playtest child(kId);
+    child.tap("start");
+    child.awaitTurn();
+    for (const char* mark : {"Mark/Right", "Mark/Wrong"}) {
+        for (const char* other : {"Sounds/allon", "Sounds/bgon", "Speech"}) {
+            EXPECT_FALSE(overlapOnScreen(child.node(mark), child.node(other))) << mark << " covers " << other;
+        }
+    }
 }
 
 TEST(Starters01_13, EachNumberIsAnsweredWithItsDigitsAndCountedOnce) {
@@ -96,9 +109,19 @@ TEST(Starters01_13, EachNumberIsAnsweredWithItsDigitsAndCountedOnce) {
     const float last = child.now();
     child.until([&] { return child.sees("End"); });
     EXPECT_NEAR(child.now() - last, 6.25, kFrames);
+    const char* readings[] = {"seven", "forty", "twenty", "ten"};
+    std::map<std::string, int> before;
+    for (const char* reading : readings) {
+        before[reading] = child.countOf(concat("sound ", reading));
+    }
     const auto steps = boardSteps(child, 5);
     EXPECT_EQ(steps.front(), (std::pair<std::string, std::string>{"one", "Finish0"}));
     child.until("host IDFinish", 60);
+    // After its second label, each step of the board says the number that its turn began with.
+    for (const char* reading : readings) {
+        EXPECT_EQ(child.countOf(concat("sound ", reading)) - before[reading], reading == readings[1] ? 2 : 1)
+            << reading;
+    }
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
 }
 
@@ -162,6 +185,64 @@ TEST(Starters01_13, TenIsAtLeastShownWhereTheSceneReadsOnlyOneToNine) {
     tapCard(child, '1');
     tapCard(child, '0');
     child.until([&] { return shown(child) == "three"; });
+}
+
+/// The lesson on two numbers, with an end page that has only a replay button and a bridge to the host.
+Playtest withoutBoard() {
+    return Playtest::fixture(R"(
+use: theme/board-lesson
+controller: Starters01_13
+title: Numbers
+settings: {ISNORANDOM: true}
+companions: {Brige: {id: st0113}}
+let:
+  ones: [one, two, three, four, five]
+ItemGame: [~, ~, Slots/First, Slots/Second, Tap, Help, End/replay]
+clips: {clipOne: {for: word in ones, value: "say:$word"}}
+wordLists:
+  contents: [first, second]
+  wordClip: [{clipOne: $ones}]
+  image: [Cards/*]
+play:
+  - {use: theme/mascot, name: Speaker, who: lulo, driver: Animator}
+  - {use: theme/ui/bubble, name: Speech}
+  - {use: theme/ui/mark}
+  - name: Slots
+    children: [{name: First, at: [-70, 20]}, {name: Second, at: [70, 20]}]
+  - name: Cards
+    children:
+      - for: digit in range(10)
+        name: Number
+        at: [$((digit - 4.5) * 104), -200]
+        size: [96, 120]
+        Image: {picture: art/ui/card.svg}
+        ItemClick: {id: "$digit"}
+        Animator: {start: none, states: {none: {}, smile: {}, sad: {}, clap: {}}}
+  - {use: theme/ui/picture, name: Tap, picture: emoji:backhand-index-pointing-up, hidden: true}
+  - {use: theme/ui/picture, name: Help, picture: emoji:backhand-index-pointing-down, hidden: true}
+end:
+  children: [{use: theme/ui/button, name: replay, text: Again}]
+)");
+}
+
+TEST(Starters01_13, WithoutABoardTheButtonTellsOfAMissInTheLastTurnOnly) {
+    for (const bool missesLast : {false, true}) {
+        SCOPED_TRACE(missesLast ? "a miss in the last turn" : "a miss in the first turn only");
+        auto child = withoutBoard();
+        startOn(child, {3, 5});
+        child.awaitTurn();
+        tapCard(child, '4');
+        tapCard(child, '3');
+        child.until([&] { return shown(child) == "five"; });
+        if (missesLast) {
+            tapCard(child, '4');
+        }
+        tapCard(child, '5');
+        child.until([&] { return child.sees("End"); });
+        child.wait(3);
+        EXPECT_EQ(trimmed(child.textOf("replay/Label")), missesLast ? "TryAgain" : "replay");
+        EXPECT_EQ(child.hostCalls().size(), missesLast ? 0U : 1U);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "lessons/starters1/Starters01_15/Starters01_15.h"
 
 #include "core/relays/LearnClick.h"
+#include "lessons/Refusals.h"
 #include "lessons/ShootingPlay.h"
 
 namespace lessons::starters0115 {
@@ -98,6 +99,10 @@ TEST(Starters01_15, StartsByItselfOnceALessonHasBeenReplayed) {
     EXPECT_FALSE(child.sees("Intro"));
     EXPECT_NEAR(child.until("sound The ball is"), 1.5, kFrames);
     EXPECT_NEAR(child.awaitTurn(), 3, kFrames);
+}
+
+TEST(Starters01_15, ASceneWithoutThePopupOrThePictureViewIsRefused) {
+    expectNeedsPopupAndView("Starters01_15: {camera: Eye}", "- {name: Eye, Camera: {}}\n");
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "lessons/starters2/Starters02_22/Starters02_22.h"
 
-#include "engine/assets/Bundle.h"
-#include "pack/Fixture.h"
+#include "lessons/Refusals.h"
 #include "support/Playtest.h"
 #include "support/Stage.h"
 
@@ -32,6 +31,29 @@ float tap(Playtest& child, const std::string& name) {
 
 std::string wrongThing(const std::string& right) {
     return right == "cat" ? "dog" : "cat";
+}
+
+TEST(Starters02_22, TheFriendStandsBelowTheSoundButtonsAndTheBubblesKeepApart) {
+    Playtest child(kId);
+    startInOrder(child);
+    child.awaitTurn();
+    const float scale = child.node("Speech").worldScale().x;
+    // A mascot is about 260 tall at zoom 1, from its feet; the friend stands at zoom 0.6.
+    const Node& friendNode = child.node("Friend");
+    const float friendTop = friendNode.position().y + 260 * 0.6F * scale;
+    const float friendLeft = friendNode.position().x - 70 * scale;
+    for (const char* button : {"Sounds/allon", "Sounds/bgon"}) {
+        const auto [left, right, bottom, top] = screenBoxOf(child.node(button));
+        EXPECT_TRUE(friendTop < bottom || friendLeft > right) << "the friend stands under " << button;
+    }
+    const auto speech = screenBoxOf(child.node("Speech"));
+    const auto ask = screenBoxOf(child.node("Ask"));
+    EXPECT_GT(ask[0] - speech[1], 10 * scale) << "the two bubbles touch";
+    EXPECT_LT(ask[1], friendLeft) << "the second bubble covers the friend";
+    // The balloons fly all over the sky: they, and a burst one, pass behind the bubbles, the friends and the clues.
+    for (const char* other : {"Speaker", "Friend", "Speech", "Ask", "Face", "Gap"}) {
+        EXPECT_LT(child.node("Sky").siblingIndex(), child.node(other).siblingIndex()) << "a balloon covers " << other;
+    }
 }
 
 TEST(Starters02_22, EachTurnPopsTheWordAndFindsThreeThings) {
@@ -104,20 +126,40 @@ TEST(Starters02_22, MissedBalloonsAndThingsAreGivenAwayAndTheTurnGoesOn) {
         << "the lesson puts the thing in its slot";
     child.until([&] { return lesson._countNext == 1; });
     EXPECT_NEAR(child.now() - missed, 2.5, kFrames);
+
+    // The rest goes right, but for the last thing of the second turn, which is given away too.
+    const std::string givenAway = name;
+    for (int turn = 0; turn < 3; ++turn) {
+        if (turn > 0) {
+            child.awaitTurn();
+            tap(child, concat("Sky/", kMoods[turn]));
+            child.until([&] { return lesson.current != kMoods[turn]; });
+        }
+        for (int thing = turn == 0 ? 1 : 0; thing < 3; ++thing) {
+            const std::string asked = lesson.current;
+            child.awaitTurn();
+            if (turn == 1 && thing == 2) {
+                tap(child, "Row/" + wrongThing(asked));
+                child.awaitTurn();
+                const float failed = tap(child, "Row/" + wrongThing(asked));
+                child.until([&] { return trimmed(child.textOf("Speech/Label")) == "How do I feel?"; });
+                EXPECT_NEAR(child.now() - failed, 7, kFrames) << "the next turn, after a thing given away";
+            } else {
+                tap(child, "Row/" + asked);
+                child.until([&] { return lesson.current != asked || lesson._countNext != thing; });
+            }
+        }
+    }
+    child.until([&] { return child.sees("End"); });
+    child.wait(60);
+    EXPECT_EQ(child.textOf("Board0/Title"), "sleepy") << "a failed balloon keeps its word on the board";
+    EXPECT_TRUE(child.sees("Board0/" + givenAway)) << "a thing given away is on the board";
+    EXPECT_TRUE(child.canTap("replay"));
+    EXPECT_TRUE(child.hostCalls().empty());
 }
 
-TEST(Starters02_22, ASceneWithoutAPictureViewIsRefused) {
-    Playtest child;
-    child.expectError("it needs a viewScreen on its node");
-    const auto bundle = Bundle::openBytes("Lonely", pack::packFixture(R"(
-- {name: Lesson, DataEditorMore: {wordLists: {}, _soundManager: Sounds, control: Popup}, Starters02_22: {}}
-- {name: Popup, CheckAndPopup: {kids: []}}
-- use: theme/canvas
-  children: [{use: theme/sound/sources}]
-)"));
-    const SceneLoad load = scenes().load("Fixture", {.from = bundle});
-    child.until([&] { return load.isDone(); });
-    EXPECT_TRUE(load.hasFailed());
+TEST(Starters02_22, ASceneWithoutThePopupOrAPictureViewIsRefused) {
+    expectNeedsPopupAndView("Starters02_22: {}");
 }
 
 } // namespace
