@@ -37,13 +37,22 @@ void PhonicsLesson::OnEventEffect(const std::string& name) {
     playFromBank(*sounds(), clips(), ShuffleArray::dict(), name);
 }
 
+void PhonicsLesson::onCreate() {
+    ItemEventLesson::onCreate();
+    if (pace_.setsUpAtCreation) {
+        beginSetup();
+    }
+}
+
 void PhonicsLesson::startBegin() {
     drawOrder();
     if (const auto decoration = get<EffectChange>()) {
         decoration->activeEffect();
     }
     openPlayPage();
-    beginSetup();
+    if (!pace_.setsUpAtCreation) {
+        beginSetup();
+    }
     after(secondsOf(pace_.beforeFirstTurn), [this] { PlayGame(); });
     if (const float wordLoop = secondsOf(pace_.beforeWordLoop); wordLoop > 0) {
         performAfter("readSoundLoop", wordLoop);
@@ -108,15 +117,22 @@ void PhonicsLesson::readSoundLoop() {
 }
 
 bool PhonicsLesson::hasItems(const List<int>& words, int slot) const {
-    const int pictures = content().image.count();
     const bool slotsFit = slotsPerRow() > 0 && slotsPerRow() <= std::min(cardCount(), 3) &&
-                          MAXITEM - slotsPerRow() <= pictures && slot >= 0 && slot < MAXITEM;
-    const bool wordsFit =
-        std::ranges::all_of(words, [&](int word) { return word >= 0 && word < cardCount() && word < pictures; });
-    if (!slotsFit || !wordsFit) {
-        logError("the scene lacks slot ", slot, " of ", MAXITEM, ", or a card or a picture of a word of its turn");
+                          MAXITEM - slotsPerRow() <= content().image.count() && slot >= 0 && slot < MAXITEM;
+    if (!slotsFit) {
+        logError("the scene lacks slot ", slot, " of ", MAXITEM);
     }
-    return slotsFit && wordsFit;
+    return slotsFit && hasWords(words);
+}
+
+bool PhonicsLesson::hasWords(const List<int>& words) const {
+    const int pictures = content().image.count();
+    const bool fit =
+        std::ranges::all_of(words, [&](int word) { return word >= 0 && word < cardCount() && word < pictures; });
+    if (!fit) {
+        logError("the scene lacks a card or a picture of a word of its turn");
+    }
+    return fit;
 }
 
 void PhonicsLesson::sayWord() {
@@ -147,10 +163,10 @@ void PhonicsLesson::checkBonus(int bonus) {
     }
 }
 
-Node& PhonicsLesson::collectPicture(float scaleInCard) {
+Node& PhonicsLesson::collectPicture(const Node& original, float scaleInCard) {
     const int word = question();
-    Node& inCard = createItem(picture(word), card(word), {}, scaleInCard);
-    Node& onBoard = createItem(picture(word), pages()[kEndPage]->child(kCollection), {}, kLargeCopyScale);
+    Node& inCard = createItem(original, card(word), {}, scaleInCard);
+    Node& onBoard = createItem(original, pages()[kEndPage]->child(kCollection), {}, kLargeCopyScale);
     endData.games.push_back(onBoard);
     for (Node* copy : {&inCard, &onBoard}) {
         if (const auto click = copy->get<ItemClick>(); click && pace_.copiesTakeTaps) {

@@ -16,6 +16,7 @@ struct PhonicsPace {
     LessonWait beforeOpening = {.timePlays = 1}; ///< How long a turn stays parked.
     LessonWait betweenTurns = {.timeDelays = 1}; ///< Also before the end.
     bool copiesTakeTaps = false;                 ///< The copies of a collected picture keep its tap.
+    bool setsUpAtCreation = false;               ///< `beginSetup` runs before the intro, and not at the start.
 
     /// Of a lesson whose word stays written on its card: quick turn changes, and the share logged at the end.
     static constexpr PhonicsPace wordStays(LessonWait beforeWordLoop) {
@@ -50,6 +51,7 @@ protected:
 
     explicit PhonicsLesson(const PhonicsPace& pace = {});
 
+    void onCreate() override;
     void startBegin() override;
     void OnEventEffect(const std::string& name) override;
 
@@ -77,6 +79,8 @@ protected:
     int slotsPerRow() const { return MAXITEM / 2; }
     /// Whether these words have a card and a picture, and the table has that slot. Logs what the scene lacks.
     bool hasItems(const List<int>& words, int slot) const;
+    /// Whether these words have a card and a picture. Logs what the scene lacks.
+    bool hasWords(const List<int>& words) const;
     float secondsOf(LessonWait wait) const { return wait.inSeconds(TIMEDELAY, TIMEPPLAY); }
 
     void flyToSlot(Node& item, int slot);
@@ -89,7 +93,11 @@ protected:
     void lightStar(int star) { itemGame(kStarRow).child(star).get<Animator>()->play("starWin"); }
     /// Copies the present word's picture into its card and onto the end board, with `createItem`. Returns the copy in
     /// the card.
-    Node& collectPicture(float scaleInCard = kSmallCopyScale);
+    Node& collectPicture(float scaleInCard = kSmallCopyScale) {
+        return collectPicture(picture(question()), scaleInCard);
+    }
+    /// The same, of a picture that stands for the present word.
+    Node& collectPicture(const Node& original, float scaleInCard = kSmallCopyScale);
     /// Brings the present word onto its card, letter by letter, and takes the mark and the cue away. The cue's speaker
     /// is left in that state.
     void writeWord(std::string_view speaker = "none");
@@ -97,14 +105,14 @@ protected:
     void labelCards(const List<std::string>& texts);
 
     int score = 0;
-    float percent = 0; ///< Of the cards, which may be more than the words.
+    float percent = 0;  ///< Of the cards, which may be more than the words.
+    List<Vec3> _oldPos; ///< The slots.
 
 private:
     /// Called by name, and calls itself again by name, so that it can be cancelled.
     void readSoundLoop();
 
     PhonicsPace pace_;
-    List<Vec3> _oldPos; ///< The slots.
     DataFinish endData;
 };
 

@@ -22,7 +22,7 @@ List<int> PickLesson::drawTurnWords() const {
 }
 
 void PickLesson::openTurn() {
-    if (turn_ == Turn::kWon) {
+    if (turn_ == Turn::kWon || !hasWords({question()})) {
         return;
     }
     if (turn_ == Turn::kJudging) {
@@ -88,8 +88,12 @@ void PickLesson::CheckOnItemGame(Node& item) {
     closeInput();
     turn_ = Turn::kJudging;
     if (picks_.ownSoundAfter >= 0) {
-        after(picks_.ownSoundAfter, [tapped = Ref<Node>(item)] {
-            tapped->show();
+        after(picks_.ownSoundAfter, [tapped = Ref<Node>(item), shows = picks_.ownSoundShows] {
+            if (shows) {
+                tapped->show();
+            } else if (!tapped->isShown()) {
+                return;
+            }
             if (const auto own = tapped->get<AudioChannel>()) {
                 own->play();
             }

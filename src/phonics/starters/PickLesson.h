@@ -22,6 +22,7 @@ struct PickPace {
     bool cueWhileOpen = false;    ///< The word's card shows its cue while the child may answer.
     bool logsDistractors = false; ///< Writes the first other word, then the first distractor drawn, to the log.
     float ownSoundAfter = -1;     ///< After a judged pick, when the tapped picture sounds its own clip; never below 0.
+    bool ownSoundShows = true;    ///< The tapped picture comes back as it sounds; otherwise a hidden one stays silent.
     bool hidesOnArrival = true;   ///< Otherwise the picture rests on its card until the word is written.
     const char* speakerAtWord = "none"; ///< The state that the card's speaker plays as the word is written.
 
@@ -53,7 +54,7 @@ protected:
         : PhonicsLesson(turns), picks_(picks) {}
 
     /// Lays out a turn that is being judged without opening it, and skips one that is won: where the input opens before
-    /// the lay-out, a pick can come first.
+    /// the lay-out, a pick can come first. A turn whose word has no card or picture is logged and not opened.
     void openTurn() override;
     void changeScene() override;
     /// Lays the turn's cards and pictures out as the pace says.

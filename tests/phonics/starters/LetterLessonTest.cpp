@@ -125,5 +125,63 @@ TEST(PhonicsLesson, ATapBeforeTheFirstLayOutIsJudgedAndTheStaleOpeningDropped) {
     }
 }
 
+TEST(PhonicsLesson, AWordWithoutALetterBallIsLoggedAndCanOnlyBeMissed) {
+    struct Broken {
+        const char* btnWords;
+        const char* error;
+    };
+    const Broken kBroken[] = {{"[D, C]", "gives no letter"}, {"[D, C, '7']", "no letter ball"}};
+    const List<std::string> words{"dog", "cat", "bus"};
+    for (const Broken& broken : kBroken) {
+        SCOPED_TRACE(broken.btnWords);
+        Playtest child = Playtest::fixture(concat(R"(
+- use: theme/phonics/card-lesson
+  controller: PhonicsStarters08
+  title: Which letter?
+  words: [dog, cat, bus]
+  wordLists:
+    btnWords: )",
+                                                  broken.btnWords, R"(
+    contentAnswer: [_og, _at, _us]
+  companions:
+    ItemGird:
+      ball: Letters/Ball
+      gameplay: Letters
+      scaleWord: 1
+      headPos: {Pos: [{}, {}, {girdPos: [[-220, -150], [0, -150], [220, -150]]}]}
+  play:
+    - name: Letters
+      children:
+        - name: Ball
+          hidden: true
+          at: [0, -150]
+          size: [112, 112]
+          Image: {picture: art/ui/circle.svg, color: "#ffb02e"}
+          ItemClick: {}
+          children: [{use: theme/ui/text, fontSize: 64, size: [100, 100]}]
+)"));
+        child.expectError(broken.error);
+        child.expectError("no letter ball");
+        child.tap("start");
+        for (int turn = 0; turn < 3; ++turn) {
+            const std::string word = listen(child, words);
+            if (word != "bus") {
+                child.until([&] { return row(child).size() == 3; });
+                child.tap(word.substr(0, 1));
+                EXPECT_EQ(child.node("Mark").get<Animator>()->state(), "yes");
+                continue;
+            }
+            for (int miss = 0; miss < 3; ++miss) {
+                child.awaitTurn();
+                dispatch(LearnEvent::EVENTITEMS, child.node("z"));
+                EXPECT_EQ(child.node("Mark").get<Animator>()->state(), "no") << "a word without a ball is never won";
+            }
+        }
+        child.until("host IDFinish");
+        EXPECT_EQ(child.textOf("replay"), "Play Again");
+        EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+    }
+}
+
 } // namespace
 } // namespace lessons

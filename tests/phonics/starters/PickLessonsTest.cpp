@@ -27,12 +27,6 @@ struct Road {
     bool restsOnCard;    ///< A right picture stays on its card until the word is written.
 };
 
-/// The first word said, from the start.
-std::string firstWord(Playtest& child, const List<std::string>& words) {
-    child.until([&] { return !child.sounds().empty() && words.contains(child.sounds().back()); });
-    return child.sounds().back();
-}
-
 const Road kRoads[] = {
     {"phonicsstart_ShortO", kShortO, 8, 0.5F, 2, 8, 3.5F, 6.5F, -1, false},
     {"phonicsstart_ShortI", kShortI, 5.5F, 0.5F, 2, 8, 4.5F, 7.5F, 0.5F, false},

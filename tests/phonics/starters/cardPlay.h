@@ -26,6 +26,12 @@ inline int cardsOnStage(Playtest& child) {
         std::ranges::count_if(child.node("Cards").children(), [](const Ref<Node>& card) { return !isParked(*card); }));
 }
 
+/// Waits for the first of the words to be said, and returns it.
+inline std::string firstWord(Playtest& child, const List<std::string>& words) {
+    child.until([&] { return !child.sounds().empty() && words.contains(child.sounds().back()); });
+    return child.sounds().back();
+}
+
 /// Waits for the input to open and for one of the words to be said, and returns it.
 inline std::string listen(Playtest& child, const List<std::string>& words) {
     child.awaitTurn();
