@@ -144,14 +144,23 @@ TEST(Flyers01_12, AFieldShownAgainGoesOnPoppingAndHearsItsHits) {
     child.until("sound yes");
 }
 
-TEST(Flyers01_12, NoWormPopsTwiceInARow) {
+TEST(Flyers01_12, WormsPopOneASecondAfterAnotherAndNeverTheSameTwiceInARow) {
     Child child;
-    int last = child.nextPop(0);
+    const auto popping = [&] {
+        for (int worm = 0; worm < 3; ++worm) {
+            if (child.armature(0, worm).animation() == "Down") {
+                return worm;
+            }
+        }
+        return -1;
+    };
+    child.until([&] { return child.sees("Field0") && popping() >= 0; });
+    int last = popping();
     for (int pop = 0; pop < 6; ++pop) {
-        child.until([&] { return !child.canTap(hitArea(0, last)); });
-        const int next = child.nextPop(0);
-        EXPECT_NE(next, last);
-        last = next;
+        EXPECT_NEAR(child.until([&] { return popping() < 0; }), 2.6, kFrames) << "one pop out and back";
+        EXPECT_NEAR(child.until([&] { return popping() >= 0; }), 1, kFrames) << "the next a second later";
+        EXPECT_NE(popping(), last);
+        last = popping();
     }
 }
 
