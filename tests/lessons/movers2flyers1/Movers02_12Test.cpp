@@ -99,6 +99,8 @@ TEST(Movers02_12, ARightShotFinishesTheSentenceAndTheBoardReplaysEveryOne) {
         child.until([&] { return child.sees("Flying"); });
         EXPECT_NEAR(child.now() - shot, 0.5, kFrames);
         EXPECT_EQ(child.textOf("Flying"), kQuestions[turn].ends[child.variant()]);
+        child.until([&] { return child.get<Animator>("Mark").state() == "yes"; });
+        EXPECT_NEAR(child.now() - shot, 0.5, kFrames) << "the mark with the word's flight";
         EXPECT_EQ(stateOf(child, target(place)), "Fire");
         EXPECT_FALSE(child.sees("Gun"));
         const std::string sentence = child.sentence(turn);
@@ -108,6 +110,8 @@ TEST(Movers02_12, ARightShotFinishesTheSentenceAndTheBoardReplaysEveryOne) {
         child.until([&] { return stateOf(child, target(place)) == "none"; });
         EXPECT_NEAR(child.now() - shot, 2, kFrames);
         EXPECT_TRUE(child.targetsMoved()) << "every target goes to another's place";
+        EXPECT_FALSE(child.node(concat(picture, "/Place", child.variant(), "/Glow/Ring")).isShown())
+            << "the line stops with them";
         expected.emplace_back(sentence, concat("Finish", turn));
         if (turn < 3) {
             child.awaitQuestion(turn + 1);
@@ -163,6 +167,9 @@ TEST(Movers02_12, TheSecondMissRevealsTheAnswerAndTheBoardKeepsOnlyTheRightOnes)
         EXPECT_EQ(child.textOf("Flying"), kQuestions[turn].ends[child.variant()]);
         child.tap(target(right));
         EXPECT_EQ(child.countOf("sound yes"), praised) << "no third try";
+        child.until([&] { return stateOf(child, target(right)) == "none"; });
+        EXPECT_NEAR(child.now() - failed, 7.25, kFrames) << "a second after the sentence, the targets move";
+        EXPECT_TRUE(child.targetsMoved());
         child.awaitQuestion(turn + 1);
         EXPECT_NEAR(child.now() - failed, 12.5, kFrames);
     }
