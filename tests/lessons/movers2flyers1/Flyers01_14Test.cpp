@@ -134,7 +134,7 @@ TEST(Flyers01_14, AMissLetsTheCloudDriftOnAndTheSecondRevealsTheSentence) {
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
 }
 
-TEST(Flyers01_14, ACloudAtTheFarLeftStartsAgainFromItsFirstPlace) {
+TEST(Flyers01_14, ACloudAtTheFarLeftStartsAgainFromItsFirstPlaceAndACardIsAlwaysInSight) {
     Child child;
     child.awaitQuestion(0);
     const float begin = child.find<cloudFly>()._begin.x;
@@ -142,6 +142,14 @@ TEST(Flyers01_14, ACloudAtTheFarLeftStartsAgainFromItsFirstPlace) {
     EXPECT_TRUE(child.sees("Cloud"));
     child.wait(1);
     EXPECT_LT(child.cloudX(), begin) << "and crosses again";
+    for (float crossed = 0; crossed < kCrossing; crossed += 0.5F) {
+        bool inSight = false;
+        for (int k = 0; k < 4; ++k) {
+            inSight = inSight || child.canTap(child.targetOf(k));
+        }
+        EXPECT_TRUE(inSight) << "no card to shoot " << crossed << " s on";
+        child.wait(0.5F);
+    }
 }
 
 } // namespace
