@@ -1,6 +1,7 @@
 #include "lessons/movers2flyers1/Movers02_12/Movers02_12.h"
 
 #include "lessons/ShootingPlay.h"
+#include "support/DebugLog.h"
 
 namespace lessons::movers02_12 {
 namespace {
@@ -214,6 +215,29 @@ TEST(GunShotLesson, ASceneWithoutThePopupOrThePictureViewIsRefused) {
   children: [{use: theme/sound/sources}]
 )")),
                      playtest::Failure);
+    }
+}
+
+TEST(GunShotLesson, AShotsClickPlaysNothingAndIsNotedInTheLogExceptByTheCloudLesson) {
+    struct Case {
+        const char* id;
+        std::vector<std::string> targets;
+        bool notes;
+    };
+    for (const Case& each :
+         {Case{kId, {"Targets/Left"}, true}, Case{"gamefl1_Flyers0110", {"Targets/farm"}, true},
+          Case{"gamefl1_Flyers0114", {"Cloud/Target0", "Cloud/Target1", "Cloud/Target2", "Cloud/Target3"}, false}}) {
+        SCOPED_TRACE(each.id);
+        DebugLog log;
+        Playtest child(each.id, log.options());
+        child.tap("start");
+        child.awaitTurn();
+        const auto noted = [&] { return std::ranges::count(log.lines, std::string("none sound")); };
+        const auto before = noted();
+        const int sounds = child.countOf("sound ");
+        EXPECT_TRUE(std::ranges::any_of(each.targets, [&](const std::string& name) { return child.tryTap(name); }));
+        EXPECT_EQ(noted() - before, each.notes ? 1 : 0) << "the click of the tap";
+        EXPECT_EQ(child.countOf("sound "), sounds + 1) << "only the verdict sounds";
     }
 }
 
