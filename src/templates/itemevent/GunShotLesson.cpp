@@ -20,15 +20,7 @@ void GunShotLesson::describe(Schema& schema) {
     BoardLesson::describe(schema);
     schema.optional("current", &GunShotLesson::current);
     schema.optional("_failCount", &GunShotLesson::_failCount);
-    // Only the picture view and the popup move a turn on: without either the lesson would stand still.
-    schema.needs("viewScreen");
-    schema.rule<GunShotLesson>([](const GunShotLesson& lesson) -> std::string {
-        const auto data = lesson.get<DataEditorMore>();
-        if (data && !data->control) {
-            return "a gun lesson moves on only through its popup, and the DataEditorMore has no control";
-        }
-        return {};
-    });
+    needPopupAndView(schema);
 }
 
 GunShotPace GunShotLesson::steadyTargetsPace() {

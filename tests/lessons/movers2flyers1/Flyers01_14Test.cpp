@@ -64,6 +64,7 @@ TEST(Flyers01_14, TheCloudDriftsUntilAShotAndTheRightSentenceFliesFromTheFinger)
         EXPECT_NEAR(x - child.cloudX(), (x - kFarLeft) / (kCrossing - 3), 2);
 
         const float shot = child.shootAt(child.targetOf(turn));
+        const float place = child.node(child.targetOf(turn)).localPosition().x;
         const float stopped = child.cloudX();
         child.wait(0.5F);
         EXPECT_EQ(child.cloudX(), stopped) << "the shot stops the cloud";
@@ -71,9 +72,15 @@ TEST(Flyers01_14, TheCloudDriftsUntilAShotAndTheRightSentenceFliesFromTheFinger)
         EXPECT_NEAR(child.now() - shot, 1, kFrames);
         EXPECT_EQ(child.textOf("Flying"), kSentences[turn]);
         EXPECT_FALSE(child.sees("Cloud")) << "a right shot hides the cloud";
-        EXPECT_NEAR(child.until(concat("sound ", kSentences[turn])), 2, kFrames) << "said again after the answer";
+        child.until([&] { return child.get<Animator>("Mark").state() == "yes"; });
+        EXPECT_NEAR(child.now() - shot, 1.5, kFrames);
+        EXPECT_NEAR(child.until(concat("sound ", kSentences[turn])), 1.5, kFrames) << "said again after the answer";
         child.frames(2);
         EXPECT_EQ(trimmed(child.textOf("Speech/Label")), kSentences[turn]);
+        if (turn == 0) { // From their first places, every target moves.
+            child.until([&] { return child.node(child.targetOf(turn)).localPosition().x != place; });
+            EXPECT_NEAR(child.now() - shot, 4, kFrames) << "the targets move a second after the sentence";
+        }
         if (turn < 3) {
             EXPECT_NEAR(child.awaitQuestion(turn + 1) - shot, 10.5, kFrames);
         }
@@ -91,6 +98,8 @@ TEST(Flyers01_14, AMissLetsTheCloudDriftOnAndTheSecondRevealsTheSentence) {
     child.awaitQuestion(0);
     const float missed = child.shootAt(child.wrongFor(0));
     const float stopped = child.cloudX();
+    child.until([&] { return child.get<Animator>("Mark").state() == "No"; });
+    EXPECT_NEAR(child.now() - missed, 1.5, kFrames);
     child.awaitTurn();
     EXPECT_NEAR(child.now() - missed, 3.75, kFrames);
     EXPECT_NEAR(child.cloudX(), stopped, 1) << "it waits where the shot stopped it";
@@ -125,7 +134,7 @@ TEST(Flyers01_14, AMissLetsTheCloudDriftOnAndTheSecondRevealsTheSentence) {
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
 }
 
-TEST(Flyers01_14, ACloudAtTheFarLeftStartsAgainFromItsFirstPlace) {
+TEST(Flyers01_14, ACloudAtTheFarLeftStartsAgainFromItsFirstPlaceAndACardIsAlwaysInSight) {
     Child child;
     child.awaitQuestion(0);
     const float begin = child.find<cloudFly>()._begin.x;
@@ -133,6 +142,14 @@ TEST(Flyers01_14, ACloudAtTheFarLeftStartsAgainFromItsFirstPlace) {
     EXPECT_TRUE(child.sees("Cloud"));
     child.wait(1);
     EXPECT_LT(child.cloudX(), begin) << "and crosses again";
+    for (float crossed = 0; crossed < kCrossing; crossed += 0.5F) {
+        bool inSight = false;
+        for (int k = 0; k < 4; ++k) {
+            inSight = inSight || child.canTap(child.targetOf(k));
+        }
+        EXPECT_TRUE(inSight) << "no card to shoot " << crossed << " s on";
+        child.wait(0.5F);
+    }
 }
 
 } // namespace

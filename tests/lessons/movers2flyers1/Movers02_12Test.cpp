@@ -1,6 +1,7 @@
 #include "lessons/movers2flyers1/Movers02_12/Movers02_12.h"
 
 #include "lessons/ShootingPlay.h"
+#include "support/DebugLog.h"
 
 namespace lessons::movers02_12 {
 namespace {
@@ -99,6 +100,8 @@ TEST(Movers02_12, ARightShotFinishesTheSentenceAndTheBoardReplaysEveryOne) {
         child.until([&] { return child.sees("Flying"); });
         EXPECT_NEAR(child.now() - shot, 0.5, kFrames);
         EXPECT_EQ(child.textOf("Flying"), kQuestions[turn].ends[child.variant()]);
+        child.until([&] { return child.get<Animator>("Mark").state() == "yes"; });
+        EXPECT_NEAR(child.now() - shot, 0.5, kFrames) << "the mark with the word's flight";
         EXPECT_EQ(stateOf(child, target(place)), "Fire");
         EXPECT_FALSE(child.sees("Gun"));
         const std::string sentence = child.sentence(turn);
@@ -108,6 +111,8 @@ TEST(Movers02_12, ARightShotFinishesTheSentenceAndTheBoardReplaysEveryOne) {
         child.until([&] { return stateOf(child, target(place)) == "none"; });
         EXPECT_NEAR(child.now() - shot, 2, kFrames);
         EXPECT_TRUE(child.targetsMoved()) << "every target goes to another's place";
+        EXPECT_FALSE(child.node(concat(picture, "/Place", child.variant(), "/Glow/Ring")).isShown())
+            << "the line stops with them";
         expected.emplace_back(sentence, concat("Finish", turn));
         if (turn < 3) {
             child.awaitQuestion(turn + 1);
@@ -163,6 +168,9 @@ TEST(Movers02_12, TheSecondMissRevealsTheAnswerAndTheBoardKeepsOnlyTheRightOnes)
         EXPECT_EQ(child.textOf("Flying"), kQuestions[turn].ends[child.variant()]);
         child.tap(target(right));
         EXPECT_EQ(child.countOf("sound yes"), praised) << "no third try";
+        child.until([&] { return stateOf(child, target(right)) == "none"; });
+        EXPECT_NEAR(child.now() - failed, 7.25, kFrames) << "a second after the sentence, the targets move";
+        EXPECT_TRUE(child.targetsMoved());
         child.awaitQuestion(turn + 1);
         EXPECT_NEAR(child.now() - failed, 12.5, kFrames);
     }
@@ -207,6 +215,29 @@ TEST(GunShotLesson, ASceneWithoutThePopupOrThePictureViewIsRefused) {
   children: [{use: theme/sound/sources}]
 )")),
                      playtest::Failure);
+    }
+}
+
+TEST(GunShotLesson, AShotsClickPlaysNothingAndIsNotedInTheLogExceptByTheCloudLesson) {
+    struct Case {
+        const char* id;
+        std::vector<std::string> targets;
+        bool notes;
+    };
+    for (const Case& each :
+         {Case{kId, {"Targets/Left"}, true}, Case{"gamefl1_Flyers0110", {"Targets/farm"}, true},
+          Case{"gamefl1_Flyers0114", {"Cloud/Target0", "Cloud/Target1", "Cloud/Target2", "Cloud/Target3"}, false}}) {
+        SCOPED_TRACE(each.id);
+        DebugLog log;
+        Playtest child(each.id, log.options());
+        child.tap("start");
+        child.awaitTurn();
+        const auto noted = [&] { return std::ranges::count(log.lines, std::string("none sound")); };
+        const auto before = noted();
+        const int sounds = child.countOf("sound ");
+        EXPECT_TRUE(std::ranges::any_of(each.targets, [&](const std::string& name) { return child.tryTap(name); }));
+        EXPECT_EQ(noted() - before, each.notes ? 1 : 0) << "the click of the tap";
+        EXPECT_EQ(child.countOf("sound "), sounds + 1) << "only the verdict sounds";
     }
 }
 
