@@ -11,16 +11,26 @@ namespace lessons::movers01_18 {
 namespace {
 
 constexpr const char* kId = "gamemv1_Movers0118";
+constexpr const char* kClawId = "gamemv1_Movers0118Claw";
 constexpr float kFrames = 0.1F;
 constexpr int kTurns = 4;
-const std::map<std::string, std::string> kAnswer = {{"What has he got?", "ball"},
-                                                    {"What has she got?", "kite"},
-                                                    {"What does he want?", "car"},
-                                                    {"What does she want?", "teddy"}};
+const std::map<std::string, std::string> kAnswer = {{"What has he got?", "ball"},    {"What has she got?", "kite"},
+                                                    {"What does he want?", "car"},   {"What does she want?", "teddy"},
+                                                    {"What does he like?", "fish"},  {"What does she like?", "apple"},
+                                                    {"What does he eat?", "banana"}, {"What does she love?", "cat"}};
 
-/// The pictures of the row, by what they stand for.
+/// The pictures to pick from. In claw mode a caught one has left the row for the play page.
+List<Ref<Node>> pictures(const Playtest& child) {
+    List<Ref<Node>> nodes;
+    for (const auto& image : child.find<Movers01_18>().dataEditor->wordLists.image) {
+        nodes.push_back(image->node());
+    }
+    return nodes;
+}
+
+/// The picture that stands for that content.
 Node& picture(const Playtest& child, std::string_view id) {
-    for (const Ref<Node>& item : child.node("Row").children()) {
+    for (const Ref<Node>& item : pictures(child)) {
         if (item->get<ItemClick>()->id == id) {
             return *item;
         }
@@ -34,7 +44,7 @@ std::string answer(const Playtest& child) {
 
 /// A picture that is in sight and does not answer the question.
 Node& wrongPicture(const Playtest& child) {
-    for (const Ref<Node>& item : child.node("Row").children()) {
+    for (const Ref<Node>& item : pictures(child)) {
         if (item->isShown() && item->get<ItemClick>()->id != answer(child)) {
             return *item;
         }
@@ -44,7 +54,7 @@ Node& wrongPicture(const Playtest& child) {
 
 int shownPictures(const Playtest& child) {
     int shown = 0;
-    for (const Ref<Node>& item : child.node("Row").children()) {
+    for (const Ref<Node>& item : pictures(child)) {
         shown += item->isShown() ? 1 : 0;
     }
     return shown;
@@ -138,6 +148,52 @@ TEST(Movers01_18, AWrongPictureIsLostUntilTheNextQuestionAndBreaksAHeart) {
         child.until(turn < kTurns - 1 ? "sound effect" : "sound win");
     }
     EXPECT_EQ(child.countOf("sound no"), 2);
+    child.until("host IDFinish");
+    EXPECT_THAT(child.hostCalls(), testing::ElementsAre("game"));
+}
+
+TEST(Movers01_18, InClawModeTheClawFetchesThePictureAndItIsJudgedTenSecondsAfterThePick) {
+    Playtest child(kClawId);
+    child.tap("start");
+    child.until("sound effect");
+    for (int turn = 0; turn < kTurns; ++turn) {
+        awaitQuestion(child);
+        if (turn == 0) {
+            for (int miss = 0; miss < 2; ++miss) {
+                Node& wrong = wrongPicture(child);
+                child.tap(wrong);
+                const float picked = child.now();
+                child.until([&] { return child.node("Claw").localPosition().x == wrong.localPosition().x; });
+                EXPECT_NEAR(child.now() - picked, 0.5, kFrames) << "the claw goes over the picture";
+                child.until([&] { return wrong.parent().get() == &child.node("Grip"); });
+                EXPECT_NEAR(child.now() - picked, 5.5, kFrames) << "the claw takes it";
+                EXPECT_NEAR(child.until("sound no"), 4.5, kFrames) << "about 10 s from the pick";
+                EXPECT_TRUE(child.sees("Mark/Wrong"));
+                EXPECT_EQ(wrong.parent().get(), &child.node("Play")) << "dropped into the basket";
+                EXPECT_NEAR(wrong.position().y, child.node("DropHeight").position().y, 1);
+                EXPECT_NEAR(child.awaitTurn(), 1, kFrames);
+                child.frames(2);
+                EXPECT_FALSE(wrong.isShown());
+                EXPECT_EQ(shownPictures(child), 4 - miss);
+            }
+        }
+        Node& right = picture(child, answer(child));
+        child.tap(right);
+        const float picked = child.now();
+        child.wait(5);
+        EXPECT_FALSE(child.sees("Mark/Right")) << "not judged while the claw is out";
+        EXPECT_NEAR(child.until("sound yes"), 5, kFrames);
+        EXPECT_NEAR(child.now() - picked, 10, kFrames);
+        for (const Ref<Node>& held : child.node("Held").children()) {
+            EXPECT_FALSE(held->isShown()) << "no scene picture in this mode";
+        }
+        child.until([&] { return !right.isShown(); });
+        EXPECT_NEAR(child.now() - picked, 11, kFrames) << "hidden 1 s after the judgement";
+        child.until(turn < kTurns - 1 ? "sound effect" : "sound win");
+        EXPECT_NEAR(child.now() - picked, 12, kFrames);
+    }
+    EXPECT_EQ(child.countOf("sound no"), 2);
+    EXPECT_EQ(child.countOf("sound yes"), kTurns);
     child.until("host IDFinish");
     EXPECT_THAT(child.hostCalls(), testing::ElementsAre("game"));
 }
