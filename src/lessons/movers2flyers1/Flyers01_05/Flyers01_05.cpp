@@ -38,7 +38,7 @@ void act(Node& walker, std::string_view mood) {
 ENGINE_COMPONENT(BallChoin, "BallChoin");
 ENGINE_COMPONENT(Flyers01_05, "Flyers01_05");
 
-Flyers01_05::Flyers01_05() : BoardLesson({.playsFinishSound = true}) {}
+Flyers01_05::Flyers01_05() = default;
 
 void Flyers01_05::describe(Schema& schema) {
     BoardLesson::describe(schema);
