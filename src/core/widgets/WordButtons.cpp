@@ -22,10 +22,12 @@ void WordButtons::DeActiveBallons() {
     hideAll(ballSaves);
 }
 
-void WordButtons::makeButtons(float scale) {
+void WordButtons::makeButtons(float scale, bool namesAfterWords) {
     makeBlankButtons(words.count(), scale);
     for (int i = 0; i < words.count(); ++i) {
-        ballSaves[i]->setName(lowerCase(words[i]));
+        if (namesAfterWords) {
+            ballSaves[i]->setName(lowerCase(words[i]));
+        }
         ballSaves[i]->child(0).get<Label>()->setText(words[i]);
     }
 }

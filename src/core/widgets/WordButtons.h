@@ -19,8 +19,9 @@ public:
     List<Ref<Node>> ballSaves; ///< The buttons that were made last, in the order of `words`.
 
 protected:
-    /// They start hidden where `ball` is, each named after its word in lower case. Earlier ones stay in the scene.
-    void makeButtons(float scale);
+    /// They start hidden where `ball` is, each named after its word in lower case unless `namesAfterWords` is false.
+    /// Earlier ones stay in the scene.
+    void makeButtons(float scale, bool namesAfterWords = true);
     /// As many as that, with the names and words that the template has.
     void makeBlankButtons(int count, float scale);
 };

@@ -23,7 +23,7 @@ void createBall::describe(Schema& schema) {
 }
 
 void createBall::Play() {
-    makeButtons(kBalloonScale);
+    makeButtons(kBalloonScale, namesAfterWords_);
     auto& field = node().getOrAdd<BalloonFly>();
     field.Balloons = ballSaves;
     if (standsStill()) {

@@ -5,7 +5,7 @@
 namespace lessons {
 
 /// Blows up a balloon for each word of a sentence, and lines them up or lets them fly. The template carries a `Ball`.
-class createBall final : public WordButtons {
+class createBall : public WordButtons {
 public:
     /// The values of `isFly` for which the balloons stand still. With any other they fly about.
     enum Layout { Column, OneRow, TwoRows };
@@ -22,6 +22,9 @@ public:
 
     int isFly = Column;
     float sizeBall = 70; ///< From one balloon to the next.
+
+protected:
+    bool namesAfterWords_ = true; ///< Otherwise every balloon keeps the template's name.
 
 private:
     bool standsStill() const { return isFly >= Column && isFly <= TwoRows; }

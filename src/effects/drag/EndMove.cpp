@@ -13,7 +13,8 @@ void EndMove::describe(Schema& schema) {
 }
 
 void EndMove::onPointerEnter(const Pointer& /*pointer*/) {
-    if (ZQKEvent::isEndDrag) {
+    // Only while the lesson takes an answer: a drop during the feedback is no second answer.
+    if (ZQKEvent::isEndDrag && ZQKEvent::Gamelock) {
         logDebug(node().name());
         dispatch(LearnEvent::EVENTITEMS, node());
     }

@@ -4,7 +4,8 @@
 
 namespace lessons {
 
-/// A drop target that reports itself on `EVENTITEMS` when the pointer enters it after a drag has ended.
+/// A drop target that reports itself on `EVENTITEMS` when the pointer enters it after a drag has ended, while the input
+/// is open.
 class EndMove final : public Component {
 public:
     static void describe(Schema& schema);

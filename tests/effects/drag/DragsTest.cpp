@@ -83,16 +83,22 @@ TEST(Drag, KeepsTheGrabbedPointWhereZumblyDragJumpsUnderTheFinger) {
     EXPECT_THAT(child.node("Zumbly").position(), IsAt(-2, -2));
 }
 
-TEST(EndMove, ReportsThePointerOnlyAfterADragAndMutiDragAnswersWithItsSound) {
+TEST(EndMove, ReportsThePointerOnlyAfterADragWhileTheInputIsOpenAndMutiDragAnswersWithItsSound) {
     Stage stage(R"({name: Sounds, AudioChannel: {}, MutiDrag: {source: ., incorrect: "sfx:no", reload: "sfx:start"}},
         {name: Boy, size: [99, 99], Image: {}, EndMove: {Id: 2, Male: true}, Pro: {id: 2}, CheckTrueDrop: {}})");
     EventLog events;
-    stage.child.moveTo("Boy");
-    EXPECT_THAT(events.take(), IsEmpty());
-    stage.child.moveTo(Vec2{10, 10});
+    const auto enter = [&] {
+        stage.child.moveTo(Vec2{10, 10});
+        stage.child.moveTo("Boy");
+        return events.take();
+    };
+    ZQKEvent::Gamelock = true;
+    EXPECT_THAT(enter(), IsEmpty()) << "no drag has ended";
     ZQKEvent::isEndDrag = true;
-    stage.child.moveTo("Boy");
-    EXPECT_THAT(events.take(), ElementsAre("4 Boy"));
+    ZQKEvent::Gamelock = false;
+    EXPECT_THAT(enter(), IsEmpty()) << "the input is closed, as during a carry";
+    ZQKEvent::Gamelock = true;
+    EXPECT_THAT(enter(), ElementsAre("4 Boy"));
     EXPECT_THAT(stage.child.sounds(), ElementsAre("start", "no"));
 }
 
