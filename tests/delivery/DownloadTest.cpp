@@ -1,6 +1,8 @@
 #include "delivery/Download.h"
 #include "delivery/SlowNetwork.h"
+#include "engine/net/BundleFetch.h"
 #include "engine/net/storage.h"
+#include "platform/Archive.h"
 #include "project/Folders.h"
 #include "server/SampleServer.h"
 #include "support/Cost.h"
@@ -82,6 +84,40 @@ TEST(Download, ALargeFileGoesToTheDiskAsItComesAndIsSyncedAwayFromTheFrame) {
         [&] { return !running.isActive(); }, 100'000);
     EXPECT_EQ(platform::openFolder(child.storageFolder())->read("large").value_or("").size(), kBytes);
     EXPECT_TRUE(cost.isBearable()) << cost;
+    RecordProperty("cost", testing::PrintToString(cost));
+}
+
+Routine untilFetched(BundleFetch& fetch) {
+    co_await fetch.finished();
+}
+
+TEST(Download, ALargeBundleOnTheCacheRoadIsWrittenAndSyncedAwayFromTheFrame) {
+    const platform::TemporaryFolder served;
+    constexpr std::size_t kBytes = std::size_t{200} << 20;
+    {
+        const std::string bundle =
+            platform::writeArchive({{"bundle.json", R"({"scenes": []})"}, {"large.mp4", std::string(kBytes, 'x')}});
+        std::ofstream(served.path() + "/large.zip") << bundle;
+    }
+    const ServerElsewhere server(served.path());
+    ASSERT_THAT(server.url(), testing::StartsWith("http://"));
+    const FrameTimer timer;
+    Playtest child = Playtest::fixture(kBar, timer.options());
+    std::optional<BundleFetch> fetch;
+    RunningRoutine running;
+    // The body is held whole on this road, so only the frames are measured.
+    const Cost cost = timer.costOf(
+        child,
+        [&] {
+            fetch.emplace(server.url() + "large.zip", "1");
+            running = child.find<ProgressBar>().run(untilFetched(*fetch));
+        },
+        [&] { return !running.isActive(); }, 100'000);
+    ASSERT_TRUE(fetch->bundle()) << fetch->error();
+    const std::vector<std::string> kept = child.services().storage->list("cache");
+    ASSERT_THAT(kept, testing::SizeIs(1));
+    EXPECT_GT(platform::openFolder(child.storageFolder())->read(kept[0]).value_or("").size(), kBytes);
+    EXPECT_LE(cost.longestFrameMs, 50) << cost;
     RecordProperty("cost", testing::PrintToString(cost));
 }
 
