@@ -146,6 +146,31 @@ TEST(Download, AFailureLeavesNothingBehindAndIsTriedAgain) {
     EXPECT_EQ(child.requests().size(), std::size(failures));
 }
 
+TEST(Download, ADripBelowTheFloorFailsAsAStallDoesAndLeavesNothing) {
+    const FrameTimer timer;
+    Playtest::Options options = timer.options();
+    options.adjustServices = [](platform::Services& services) {
+        services.http = platform::openHttp({.stallSeconds = 0.5, .slowSeconds = 0.3, .leastBytesPerSecond = 1000});
+    };
+    auto child = Playtest::fixture(kBar, options);
+    child.server().setHandler([](const auto&, server::Reply& reply) {
+        reply = {.body = std::string(3000, 'b'), .dripBytes = 1, .dripSeconds = 0.02};
+    });
+    RunningRoutine running;
+    const Cost cost = timer.costOf(
+        child,
+        [&] {
+            running = child.find<ProgressBar>().run(
+                Download().DownloadVideo(child.server().url() + "file", "drip.mp4", storage::pathOf("video/")));
+        },
+        [&] { return !running.isActive(); }, 100'000);
+    EXPECT_FALSE(running.isActive());
+    EXPECT_THAT(child.warnings(), testing::Contains(testing::HasSubstr("too slow")));
+    EXPECT_THAT(child.services().storage->list(), IsEmpty());
+    EXPECT_TRUE(cost.isBearable()) << cost;
+    RecordProperty("cost", testing::PrintToString(cost));
+}
+
 TEST(Download, AFileThatCannotBeWrittenIsAFailedDownload) {
     auto child = Playtest::fixture(kBar);
     child.server().setHandler([](const auto&, server::Reply& reply) { reply = {.body = "film"}; });
