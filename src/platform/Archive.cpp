@@ -7,6 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <functional>
+#include <system_error>
 #include <tuple>
 
 namespace platform {
@@ -23,16 +27,16 @@ Source sourceOf(std::string_view bytes) {
 }
 
 /// The zip takes a share of `source`.
-Zip openZip(const Source& source, int flags) {
+Zip openZip(zip_source_t* source, int flags) {
     zip_error_t error;
     zip_error_init(&error);
-    Zip zip(zip_open_from_source(source.get(), flags, &error), zip_discard);
+    Zip zip(zip_open_from_source(source, flags, &error), zip_discard);
     const std::string reason = zip_error_strerror(&error);
     zip_error_fini(&error);
     if (!zip) {
         throw Error("the file is not a whole zip archive: " + reason);
     }
-    zip_source_keep(source.get());
+    zip_source_keep(source);
     return zip;
 }
 
@@ -65,9 +69,12 @@ std::uint64_t littleEndian(std::string_view bytes, std::size_t offset, std::size
     return number;
 }
 
+/// Gives the bytes of the file from an offset, as many as it has up to a count.
+using BytesAt = std::function<std::string(std::uint64_t offset, std::size_t count)>;
+
 /// Reads the record at the end of the archive, and that of its larger form if there is one, so that a directory of
 /// too many entries is refused before it is read. A damaged end is left to libzip.
-void checkEntryCount(std::string_view file, std::size_t maxEntries) {
+void checkEntryCount(const BytesAt& bytesAt, std::uint64_t size, std::size_t maxEntries) {
     constexpr std::string_view kEnd = "PK\5\6";
     constexpr std::string_view kLargeEndLocator = "PK\6\7";
     constexpr std::size_t kEndBytes = 22;
@@ -75,19 +82,22 @@ void checkEntryCount(std::string_view file, std::size_t maxEntries) {
     constexpr std::size_t kLargeEndBytes = 56;
     constexpr std::size_t kLeastEntryBytes = 46; ///< Of an entry in the directory, whose name is empty.
     constexpr std::size_t kLongestComment = 0xffff;
-    const std::size_t searchedFrom = file.size() - std::min(file.size(), kEndBytes + kLongestComment);
-    const std::size_t found = file.substr(searchedFrom).rfind(kEnd);
-    const std::size_t end = searchedFrom + found;
-    if (found == std::string_view::npos || end + kEndBytes > file.size()) {
+    const std::uint64_t searchedFrom = size - std::min<std::uint64_t>(size, kEndBytes + kLongestComment);
+    const std::string tail = bytesAt(searchedFrom, size - searchedFrom);
+    const std::size_t found = tail.rfind(kEnd);
+    if (found == std::string::npos || found + kEndBytes > tail.size()) {
         return;
     }
-    std::uint64_t entries = littleEndian(file, end + 10, 2);
-    std::uint64_t directoryBytes = littleEndian(file, end + 12, 4);
-    if (end >= kLocatorBytes && file.substr(end - kLocatorBytes, 4) == kLargeEndLocator) {
-        const std::uint64_t largeEnd = littleEndian(file, end - kLocatorBytes + 8, 8);
-        if (largeEnd + kLargeEndBytes <= file.size() && file.substr(largeEnd, 4) == "PK\6\6") {
-            entries = std::max(entries, littleEndian(file, largeEnd + 32, 8));
-            directoryBytes = std::max(directoryBytes, littleEndian(file, largeEnd + 40, 8));
+    const std::uint64_t end = searchedFrom + found;
+    std::uint64_t entries = littleEndian(tail, found + 10, 2);
+    std::uint64_t directoryBytes = littleEndian(tail, found + 12, 4);
+    if (const std::string locator = end >= kLocatorBytes ? bytesAt(end - kLocatorBytes, kLocatorBytes) : "";
+        locator.size() == kLocatorBytes && locator.starts_with(kLargeEndLocator)) {
+        const std::uint64_t largeEnd = littleEndian(locator, 8, 8);
+        if (const std::string large = largeEnd < size ? bytesAt(largeEnd, kLargeEndBytes) : "";
+            large.size() == kLargeEndBytes && large.starts_with("PK\6\6")) {
+            entries = std::max(entries, littleEndian(large, 32, 8));
+            directoryBytes = std::max(directoryBytes, littleEndian(large, 40, 8));
         }
     }
     if (entries > maxEntries || directoryBytes / kLeastEntryBytes > maxEntries) {
@@ -112,9 +122,53 @@ Archive::Archive(Bytes file, const ArchiveLimits& limits) : contents_(std::make_
     if (file.empty()) {
         throw Error("the file is not a whole zip archive: it is empty");
     }
-    checkEntryCount(file, limits.maxEntries);
+    const std::string_view whole = file;
+    checkEntryCount(
+        [whole](std::uint64_t offset, std::size_t count) { return std::string(whole.substr(offset, count)); },
+        whole.size(), limits.maxEntries);
     contents_->file = std::move(file);
-    contents_->zip = openZip(sourceOf(contents_->file), ZIP_RDONLY);
+    list(sourceOf(contents_->file).get(), limits);
+}
+
+Archive Archive::onDisk(const std::string& path, const ArchiveLimits& limits) {
+    std::FILE* file = std::fopen(path.c_str(), "rbe");
+    if (file == nullptr) {
+        throw Error("cannot read " + path + ": " + std::generic_category().message(errno));
+    }
+    // Once the file has been given to libzip, libzip closes it.
+    zip_error_t error;
+    zip_error_init(&error);
+    const Source source(zip_source_filep_create(file, 0, -1, &error), zip_source_free);
+    zip_error_fini(&error);
+    if (!source) {
+        std::fclose(file);
+        throw Error("cannot read " + path);
+    }
+    const auto bytesAt = [file](std::uint64_t offset, std::size_t count) {
+        std::string bytes(count, '\0');
+        if (::fseeko(file, static_cast<off_t>(offset), SEEK_SET) != 0) {
+            return std::string();
+        }
+        bytes.resize(std::fread(bytes.data(), 1, count, file));
+        return bytes;
+    };
+    if (::fseeko(file, 0, SEEK_END) != 0) {
+        throw Error("cannot read " + path);
+    }
+    const auto size = static_cast<std::uint64_t>(::ftello(file));
+    if (size == 0) {
+        throw Error("the file is not a whole zip archive: it is empty");
+    }
+    checkEntryCount(bytesAt, size, limits.maxEntries);
+    Archive archive;
+    archive.list(source.get(), limits);
+    return archive;
+}
+
+Archive::Archive() : contents_(std::make_unique<Contents>()) {}
+
+void Archive::list(zip_source_t* source, const ArchiveLimits& limits) {
+    contents_->zip = openZip(source, ZIP_RDONLY);
     zip_t* zip = contents_->zip.get();
 
     const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(zip, 0));
@@ -184,7 +238,7 @@ Bytes writeArchive(const std::map<std::string, Bytes>& files) {
         throw Error("an archive needs at least one file");
     }
     const Source output = sourceOf({});
-    Zip zip = openZip(output, ZIP_TRUNCATE);
+    Zip zip = openZip(output.get(), ZIP_TRUNCATE);
     for (const auto& [name, content] : files) {
         addEntry(zip.get(), name, content);
     }

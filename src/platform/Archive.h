@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+struct zip_source;
+
 namespace platform {
 
 struct ArchiveLimits {
@@ -17,12 +19,15 @@ struct ArchiveLimits {
     std::size_t maxEntries = 20000;
 };
 
-/// A zip file in memory, whose entries are unpacked when they are read.
+/// A zip file, whose entries are unpacked when they are read.
 class Archive {
 public:
-    /// Throws `Error` if `file` is not a whole zip, names a path outside itself or one path twice, or declares more
-    /// than the limits. The count of entries is read from the archive's end, before its directory.
+    /// Held in memory. Throws `Error` if `file` is not a whole zip, names a path outside itself or one path twice, or
+    /// declares more than the limits. The count of entries is read from the archive's end, before its directory.
     explicit Archive(Bytes file, const ArchiveLimits& limits = {});
+    /// The same for a file on the disk, of which only the directory is held in memory: entries are read from the disk
+    /// as they are unpacked. The file stays open, so that it may be replaced or removed meanwhile by its name.
+    static Archive onDisk(const std::string& path, const ArchiveLimits& limits = {});
     ~Archive();
     Archive(Archive&&) noexcept;
     Archive& operator=(Archive&&) noexcept;
@@ -38,6 +43,11 @@ public:
 
 private:
     struct Contents;
+
+    Archive();
+    /// Opens the zip and reads its directory.
+    void list(zip_source* source, const ArchiveLimits& limits);
+
     std::unique_ptr<Contents> contents_;
 };
 

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <span>
 #include <system_error>
 
@@ -198,11 +199,16 @@ private:
     fs::path root_;
 };
 
+/// A writer may make its file whole on another thread, while other files are used, so each call takes the lock.
 class MemoryFiles final : public Files {
 public:
-    bool exists(std::string_view path) const override { return files_.contains(key(path)); }
+    bool exists(std::string_view path) const override {
+        const std::lock_guard lock(mutex_);
+        return files_.contains(key(path));
+    }
 
     std::optional<Bytes> read(std::string_view path) const override {
+        const std::lock_guard lock(mutex_);
         const auto file = files_.find(key(path));
         return file == files_.end() ? std::nullopt : std::optional(file->second);
     }
@@ -210,6 +216,7 @@ public:
     std::vector<std::string> list(std::string_view folder) const override {
         const std::string prefix = folder.empty() ? "" : key(folder) + "/";
         std::vector<std::string> paths;
+        const std::lock_guard lock(mutex_);
         for (const auto& [path, content] : files_) {
             if (path.starts_with(prefix)) {
                 paths.push_back(path);
@@ -218,13 +225,20 @@ public:
         return paths;
     }
 
-    void write(std::string_view path, std::string_view content) override { files_[pathToWrite(path)] = content; }
+    void write(std::string_view path, std::string_view content) override {
+        std::string target = pathToWrite(path);
+        const std::lock_guard lock(mutex_);
+        files_[std::move(target)] = content;
+    }
 
     std::unique_ptr<FileWriter> startWriting(std::string_view path) override {
         struct Writer final : FileWriter {
             Writer(MemoryFiles& files, std::string path) : files(files), path(std::move(path)) {}
             void append(std::string_view bytes) override { content += bytes; }
-            void commit() override { files.files_[path] = std::move(content); }
+            void commit() override {
+                const std::lock_guard lock(files.mutex_);
+                files.files_[path] = std::move(content);
+            }
 
             MemoryFiles& files;
             std::string path;
@@ -232,12 +246,16 @@ public:
         };
         return std::make_unique<Writer>(*this, pathToWrite(path));
     }
-    bool remove(std::string_view path) override { return files_.erase(key(path)) > 0; }
+    bool remove(std::string_view path) override {
+        const std::lock_guard lock(mutex_);
+        return files_.erase(key(path)) > 0;
+    }
     std::optional<std::string> diskPath(std::string_view) const override { return std::nullopt; }
 
 private:
     static std::string key(std::string_view path) { return confinedPath(path).value_or(""); }
 
+    mutable std::mutex mutex_;
     std::map<std::string, Bytes> files_;
 };
 

@@ -62,6 +62,29 @@ TEST(BundleManager, AStoredBundleThatCannotBeEnteredIsFetchedAnewNextTime) {
     }
 }
 
+TEST(BundleManager, ALargeStoredBundleIsReadAsItsEntriesAreAndNotWhole) {
+    const std::string large(std::size_t{200} << 20, 'x');
+    const std::pair<std::string, const char*> cases[] = {
+        {platform::writeArchive({{"bundle.json", R"({"scenes": []})"}, {"large.mp4", large}}), "lists no scene"},
+        {large, "is not a bundle"},
+    };
+    for (const auto& [stored, error] : cases) {
+        SCOPED_TRACE(error);
+        const platform::TemporaryFolder storage;
+        platform::openFolder(storage.path())->write("Linux/gamespre/Animals", stored);
+        const FrameTimer timer;
+        Playtest child(timer.options({.storage = storage.path()}));
+        child.server().setHandler([](const std::string&, server::Reply& reply) { reply.status = 404; });
+        child.expectError(error);
+        child.expectError("the lesson cannot be loaded");
+        const Cost cost = timer.costOf(child, [&] { child.call("callGame", kLesson); }, [] { return false; }, 120);
+        EXPECT_FALSE(platform::openFolder(storage.path())->exists("Linux/gamespre/Animals"));
+        // Removing a large file that is no longer open can take a long frame of its own.
+        EXPECT_LE(cost.peakRiseMiB, 64) << cost;
+        RecordProperty(std::string("cost when it ") + error, testing::PrintToString(cost));
+    }
+}
+
 TEST(BundleManager, AnUnknownKeyLeavesTheSceneAndAMalformedIdLeadsToTheIdleOne) {
     auto child = Playtest::fixture("- name: Lesson");
     child.call("callGame", "nosuchkey_Animals");

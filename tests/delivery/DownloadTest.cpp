@@ -1,6 +1,8 @@
 #include "delivery/Download.h"
 #include "delivery/SlowNetwork.h"
+#include "engine/net/BundleFetch.h"
 #include "engine/net/storage.h"
+#include "platform/Archive.h"
 #include "project/Folders.h"
 #include "server/SampleServer.h"
 #include "support/Cost.h"
@@ -85,6 +87,40 @@ TEST(Download, ALargeFileGoesToTheDiskAsItComesAndIsSyncedAwayFromTheFrame) {
     RecordProperty("cost", testing::PrintToString(cost));
 }
 
+Routine untilFetched(BundleFetch& fetch) {
+    co_await fetch.finished();
+}
+
+TEST(Download, ALargeBundleOnTheCacheRoadIsWrittenAndSyncedAwayFromTheFrame) {
+    const platform::TemporaryFolder served;
+    constexpr std::size_t kBytes = std::size_t{200} << 20;
+    {
+        const std::string bundle =
+            platform::writeArchive({{"bundle.json", R"({"scenes": []})"}, {"large.mp4", std::string(kBytes, 'x')}});
+        std::ofstream(served.path() + "/large.zip") << bundle;
+    }
+    const ServerElsewhere server(served.path());
+    ASSERT_THAT(server.url(), testing::StartsWith("http://"));
+    const FrameTimer timer;
+    Playtest child = Playtest::fixture(kBar, timer.options());
+    std::optional<BundleFetch> fetch;
+    RunningRoutine running;
+    // The body is held whole on this road, so only the frames are measured.
+    const Cost cost = timer.costOf(
+        child,
+        [&] {
+            fetch.emplace(server.url() + "large.zip", "1");
+            running = child.find<ProgressBar>().run(untilFetched(*fetch));
+        },
+        [&] { return !running.isActive(); }, 100'000);
+    ASSERT_TRUE(fetch->bundle()) << fetch->error();
+    const std::vector<std::string> kept = child.services().storage->list("cache");
+    ASSERT_THAT(kept, testing::SizeIs(1));
+    EXPECT_GT(platform::openFolder(child.storageFolder())->read(kept[0]).value_or("").size(), kBytes);
+    EXPECT_LE(cost.longestFrameMs, 50) << cost;
+    RecordProperty("cost", testing::PrintToString(cost));
+}
+
 TEST(Download, StoresAFileOnceAndForAll) {
     auto child = Playtest::fixture(kBar);
     for (const char* edition : {"first", "second"}) {
@@ -108,6 +144,31 @@ TEST(Download, AFailureLeavesNothingBehindAndIsTriedAgain) {
         EXPECT_THAT(child.services().storage->list(), IsEmpty()) << failure.status;
     }
     EXPECT_EQ(child.requests().size(), std::size(failures));
+}
+
+TEST(Download, ADripBelowTheFloorFailsAsAStallDoesAndLeavesNothing) {
+    const FrameTimer timer;
+    Playtest::Options options = timer.options();
+    options.adjustServices = [](platform::Services& services) {
+        services.http = platform::openHttp({.stallSeconds = 0.5, .slowSeconds = 0.3, .leastBytesPerSecond = 1000});
+    };
+    auto child = Playtest::fixture(kBar, options);
+    child.server().setHandler([](const auto&, server::Reply& reply) {
+        reply = {.body = std::string(3000, 'b'), .dripBytes = 1, .dripSeconds = 0.02};
+    });
+    RunningRoutine running;
+    const Cost cost = timer.costOf(
+        child,
+        [&] {
+            running = child.find<ProgressBar>().run(
+                Download().DownloadVideo(child.server().url() + "file", "drip.mp4", storage::pathOf("video/")));
+        },
+        [&] { return !running.isActive(); }, 100'000);
+    EXPECT_FALSE(running.isActive());
+    EXPECT_THAT(child.warnings(), testing::Contains(testing::HasSubstr("too slow")));
+    EXPECT_THAT(child.services().storage->list(), IsEmpty());
+    EXPECT_TRUE(cost.isBearable()) << cost;
+    RecordProperty("cost", testing::PrintToString(cost));
 }
 
 TEST(Download, AFileThatCannotBeWrittenIsAFailedDownload) {

@@ -1,5 +1,6 @@
 #include "platform/Archive.h"
 #include "platform/Error.h"
+#include "platform/Files.h"
 #include "support/Peak.h"
 
 #include <gmock/gmock.h>
@@ -102,6 +103,32 @@ TEST(Archive, RefusesAnEntryThatLiesOrIsDamaged) {
     const Bytes bomb = replaced(writeArchive({{"bomb", Bytes(0x123456, 'x')}}), "\x56\x34\x12\0"s, "\x10\0\0\0"s);
     EXPECT_THROW(Archive(bomb, {.maxUnpackedBytes = 1000}).read("bomb"), Error);
     EXPECT_THROW(Archive(replaced(writeArchive({{"a.png", "pixels"}}), "pixels", "pixelz")).read("a.png"), Error);
+}
+
+TEST(Archive, OneOnTheDiskIsReadAsItsEntriesAreAndRefusesWhatTheOneInMemoryRefuses) {
+    const TemporaryFolder folder;
+    const std::unique_ptr<Files> files = openFolder(folder.path());
+    const auto onDisk = [&](const Bytes& file, const ArchiveLimits& limits = {}) {
+        files->write("archive", file);
+        return Archive::onDisk(folder.path() + "/archive", limits);
+    };
+    const Bytes good = writeArchive({{"aa/one", Bytes(600, 'x')}, {"two", Bytes(600, 'y')}});
+    for (const Bytes& bad : {""s, "<html>Not found</html>"s, good.substr(0, good.size() - 10),
+                             replaced(good, "aa/one", "../one"), replaced(good, "two", "aa/one"), aMillionEntries()}) {
+        EXPECT_THROW(onDisk(bad), Error);
+    }
+    EXPECT_THROW(onDisk(good, {.maxEntries = 1}), Error);
+    EXPECT_THROW(Archive::onDisk(folder.path() + "/absent"), Error);
+
+    const Bytes large = Bytes(std::size_t{100} << 20, 'l');
+    files->write("archive", writeArchive({{"large.mp4", large}, {"small", "s"}}));
+    const support::PeakWatch peak;
+    const Archive archive = Archive::onDisk(folder.path() + "/archive");
+    EXPECT_LT(peak.riseMiB(), 8);
+    files->write("archive", good);
+    EXPECT_EQ(archive.read("small"), "s") << "it is read from the file that was opened";
+    files->remove("archive");
+    EXPECT_EQ(archive.read("large.mp4"), large);
 }
 
 } // namespace

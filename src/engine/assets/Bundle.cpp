@@ -1,11 +1,13 @@
 #include "engine/assets/Bundle.h"
 
+#include "engine/World.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/jsonLimits.h"
 #include "engine/base/Log.h"
 #include "engine/net/storage.h"
 #include "platform/Archive.h"
 #include "platform/Error.h"
+#include "platform/Services.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,8 +21,19 @@ std::shared_ptr<Bundle> Bundle::openFile(const std::string& path) {
             return bundle;
         }
     }
-    auto bytes = storage::read(path);
-    std::shared_ptr<Bundle> bundle = bytes ? openBytes(path, std::move(*bytes)) : nullptr;
+    const std::optional<std::string> relative = storage::relativePath(path);
+    const platform::Files& files = *World::current().services().storage;
+    if (!relative || !files.exists(*relative)) {
+        return nullptr;
+    }
+    // A large bundle on the disk is read as its entries are, not whole.
+    const std::optional<std::string> onDisk = files.diskPath(*relative);
+    std::shared_ptr<Bundle> bundle = fromArchive(path, [&] {
+        if (onDisk) {
+            return platform::Archive::onDisk(*onDisk);
+        }
+        return platform::Archive(files.read(*relative).value_or(""));
+    });
     if (bundle) {
         bundle->isStored_ = true;
     }
@@ -28,10 +41,14 @@ std::shared_ptr<Bundle> Bundle::openFile(const std::string& path) {
 }
 
 std::shared_ptr<Bundle> Bundle::openBytes(std::string name, std::string bytes) {
+    return fromArchive(std::move(name), [&bytes] { return platform::Archive(std::move(bytes)); });
+}
+
+std::shared_ptr<Bundle> Bundle::fromArchive(std::string name, const std::function<platform::Archive()>& openArchive) {
     std::shared_ptr<Bundle> bundle(new Bundle);
     bundle->name_ = std::move(name);
     try {
-        bundle->archive_ = std::make_unique<platform::Archive>(std::move(bytes));
+        bundle->archive_ = std::make_unique<platform::Archive>(openArchive());
         const std::string json = bundle->archive_->read("bundle.json", kMaxJsonBytes);
         if (const auto excess = excessOfJson(json)) {
             throw std::length_error("bundle.json: " + *excess);

@@ -2,6 +2,8 @@
 
 #include "engine/assets/AssetSource.h"
 
+#include <functional>
+
 namespace platform {
 class Archive;
 }
@@ -35,6 +37,9 @@ public:
 
 private:
     Bundle() = default;
+
+    /// Empty and logged when what `openArchive` gives, or throws, is no bundle.
+    static std::shared_ptr<Bundle> fromArchive(std::string name, const std::function<platform::Archive()>& openArchive);
 
     std::string name_;
     std::string mainName_;

@@ -41,12 +41,19 @@ bool BundleFetch::isDone() {
             error_ = request_->error();
         } else if (!version_) {
             open(request_->takeBody());
-        } else if (open(std::string(request_->body())); bundle_) {
-            downloadCache().keep(address_, *version_, request_->body());
+        } else {
+            keeping_.emplace(downloadCache().keep(address_, *version_, request_->takeBody()));
         }
         request_.reset();
     }
-    return !request_;
+    if (keeping_ && keeping_->isDone()) {
+        open(keeping_->take());
+        if (!bundle_) {
+            downloadCache().forget(address_);
+        }
+        keeping_.reset();
+    }
+    return !request_ && !keeping_;
 }
 
 Wait BundleFetch::finished() {

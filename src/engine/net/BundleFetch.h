@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Bundle.h"
+#include "engine/net/DownloadCache.h"
 #include "engine/net/WebRequest.h"
 
 namespace engine {
@@ -10,7 +11,8 @@ class BundleFetch {
 public:
     /// Straight into memory. The address may also be one that `packagedAddress` gave.
     explicit BundleFetch(std::string address);
-    /// Through the download cache: a kept copy of that version is done at once. Only what opens as a bundle is kept.
+    /// Through the download cache: a kept copy of that version is done at once. A fetched one is written to the cache
+    /// away from the frame, and opened once it is written; what does not open as a bundle is removed again.
     BundleFetch(std::string address, std::string version);
 
     /// The "file://" address of a packaged file. No other local file can be fetched.
@@ -32,6 +34,7 @@ private:
     std::string address_;
     std::optional<std::string> version_;
     std::optional<WebRequest> request_;
+    std::optional<DownloadCache::Keeping> keeping_;
     std::shared_ptr<Bundle> bundle_;
     std::string error_;
 };

@@ -2,6 +2,7 @@
 #include "engine/draw/Renderer.h"
 #include "engine/video/VideoPlayer.h"
 #include "server/SampleServer.h"
+#include "support/Cost.h"
 
 namespace lessons {
 namespace {
@@ -50,7 +51,8 @@ protected:
 
     std::shared_ptr<Listener> ear = std::make_shared<Listener>();
     std::vector<Event> events;
-    Playtest child = Playtest::fixture(kScreen, Listener::pluggedIn(ear));
+    const FrameTimer timer;
+    Playtest child = Playtest::fixture(kScreen, timer.options(Listener::pluggedIn(ear)));
     VideoPlayer& player = child.get<VideoPlayer>("Screen");
 };
 
@@ -94,12 +96,22 @@ TEST_F(Video, EndsWhenItsFramesEndWhateverItsHeaderSaysAndLeavesStorage) {
         liar[header + 16 + byte] = static_cast<char>(claimed >> (24 - 8 * byte) & 0xff);
     }
     child.services().storage->write("clips/liar.mp4", liar);
-    player.open(Location::Storage, "clips/liar.mp4");
-    child.until("video liar.mp4");
-    EXPECT_NEAR(player.duration(), 3, 0.1);
-    EXPECT_NEAR(child.until([&] { return !player.isPlaying(); }, 10), 3, 0.1);
+    // What the first video costs the player, whatever it holds, is left out.
+    start();
+    events.clear();
+    const Cost cost = timer.costOf(
+        child,
+        [&] {
+            player.open(Location::Storage, "clips/liar.mp4");
+            child.until("video liar.mp4");
+            EXPECT_NEAR(player.duration(), 3, 0.1);
+            EXPECT_NEAR(child.until([&] { return !player.isPlaying(); }, 10), 3, 0.1);
+        },
+        [] { return true; });
     EXPECT_THAT(events, ElementsAre(Event::Started, Event::Finished));
     EXPECT_FALSE(child.services().storage->exists("clips/liar.mp4")) << "the next launch fetches it anew";
+    EXPECT_TRUE(cost.isBearable()) << cost;
+    RecordProperty("cost", testing::PrintToString(cost));
 }
 
 TEST_F(Video, ALoopStaysInStepAndNeverReportsItsEnd) {
