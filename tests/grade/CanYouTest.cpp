@@ -80,6 +80,10 @@ Question playQuestion(Playtest& child, int misses) {
     EXPECT_NEAR(child.until("sound pop"), 0.5, kFrame);
     const std::string& phrase = kPhrases[question.activity];
     EXPECT_NEAR(child.until("sound Can you " + phrase + "?"), 0.2 + 0.3 + 1, kFrame);
+    EXPECT_FALSE(child.sees(balloon(question.activity))) << "the right balloon has burst";
+    for (int miss = 0; miss < misses; ++miss) {
+        EXPECT_TRUE(child.sees(balloon((question.activity + 1 + miss) % kQuestions))) << "a wrong one stays";
+    }
     EXPECT_EQ(child.textOf("Board"), "Can you " + phrase + " ?");
     EXPECT_NEAR(child.until(question.yes ? "sound Yes, I can." : "sound No, I can't."), 3, kFrame);
     EXPECT_EQ(child.textOf("Bubble"), question.yes ? "Yes, I can." : "No, I can't");
