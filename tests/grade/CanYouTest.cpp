@@ -168,6 +168,16 @@ TEST(CanYou, TheSecondMissOfAQuestionFliesTheRightBalloonAndEachQuestionAllowsTw
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
 }
 
+TEST(CanYou, TheIntroButtonLeadsToTheActivitiesWhichSayThemselvesAndThenToThePlay) {
+    Playtest child(kLesson);
+    child.tap("words");
+    child.until("scene s11");
+    child.tap("Activity3");
+    EXPECT_TRUE(child.heard("Ride a bike"));
+    child.tap("next");
+    child.until("scene g2_25_s2");
+}
+
 TEST(CanYou, EmbeddedViewsStartAfreshOnEachReplay) {
     Playtest child(kEmbedded);
     for (int round = 1; round <= 2; ++round) {
