@@ -77,9 +77,13 @@ Question playQuestion(Playtest& child, int misses) {
     for (int other = 0; other < kQuestions; ++other) {
         EXPECT_FALSE(child.canTap(balloon(other))) << "balloons are refused once the answer is on its way";
     }
+    const float pressed = child.now();
     EXPECT_NEAR(child.until("sound pop"), 0.5, kFrame);
+    child.until([&] { return child.get<Animator>("Mark").state() == "none"; });
+    EXPECT_NEAR(child.now() - pressed, 1.25, kFrame) << "either mark stays for half a change";
     const std::string& phrase = kPhrases[question.activity];
-    EXPECT_NEAR(child.until("sound Can you " + phrase + "?"), 0.2 + 0.3 + 1, kFrame);
+    child.until("sound Can you " + phrase + "?");
+    EXPECT_NEAR(child.now() - pressed, 0.5 + 0.2 + 0.3 + 1, kFrame);
     EXPECT_FALSE(child.sees(balloon(question.activity))) << "the right balloon has burst";
     for (int miss = 0; miss < misses; ++miss) {
         EXPECT_TRUE(child.sees(balloon((question.activity + 1 + miss) % kQuestions))) << "a wrong one stays";
