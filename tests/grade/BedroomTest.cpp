@@ -41,6 +41,7 @@ struct Lesson {
     bool soundsOnArrival;                 ///< In the ending, a silhouette's sound plays when it lands.
     float bubbleGrowth;
     int voicesEach; ///< Keys in each of the play scene's voice tables, the unplayed ones too.
+    Vec3 landing;   ///< Where a flying word reaches the board, beside the balloons.
 
     std::string scene(int number) const { return concat("scene ", name, "_s", number); }
     /// From one sentence of the ending to the next, or to the replay button.
@@ -79,6 +80,7 @@ const Lesson kG212{
     .soundsOnArrival = false,
     .bubbleGrowth = 0.3F,
     .voicesEach = 5,
+    .landing = {-51, -102, 0},
 };
 
 const Lesson kG213{
@@ -96,6 +98,7 @@ const Lesson kG213{
     .soundsOnArrival = true,
     .bubbleGrowth = 0.2F,
     .voicesEach = 6,
+    .landing = {-46.26F, -100, 0},
 };
 
 class Bedroom : public testing::TestWithParam<Lesson> {
@@ -244,6 +247,9 @@ TEST_P(Bedroom, PressesAreRefusedDuringAFlightAndTheClockStopsWithTheSentence) {
         child.wait(2);
         if (id == kThere) {
             EXPECT_THAT(child.textOf("Board"), testing::MatchesRegex("There _{5} _{6} [a-z]+ _{11}\\."));
+            const Vec3 landed = child.node("FlyingWord").localPosition();
+            EXPECT_NEAR(landed.x, lesson.landing.x, 0.01);
+            EXPECT_NEAR(landed.y, lesson.landing.y, 0.01);
         }
     }
     EXPECT_EQ(child.textOf("Board"), word.sentence + ".");
