@@ -84,6 +84,8 @@ Question playQuestion(Playtest& child, int misses) {
     const std::string& phrase = kPhrases[question.activity];
     child.until("sound Can you " + phrase + "?");
     EXPECT_NEAR(child.now() - pressed, 0.5 + 0.2 + 0.3 + 1, kFrame);
+    EXPECT_NEAR(child.node("FlyingWord").localPosition().x, -46.26, 0.01);
+    EXPECT_NEAR(child.node("FlyingWord").localPosition().y, -100, 0.01);
     EXPECT_FALSE(child.sees(balloon(question.activity))) << "the right balloon has burst";
     for (int miss = 0; miss < misses; ++miss) {
         EXPECT_TRUE(child.sees(balloon((question.activity + 1 + miss) % kQuestions))) << "a wrong one stays";
