@@ -1,6 +1,7 @@
 #include "core/Brige.h"
 #include "engine/widgets/Button.h"
 #include "grade/balloons/WordBalloon.h"
+#include "grade/bedroom/BedroomPlay.h"
 #include "grade/g2_12/letters.h"
 #include "support/Stage.h"
 
@@ -39,6 +40,8 @@ struct Lesson {
     float sentencePause;                  ///< From a word's last arrival to the next sentence.
     bool soundsOnArrival;                 ///< In the ending, a silhouette's sound plays when it lands.
     float bubbleGrowth;
+    int voicesEach; ///< Keys in each of the play scene's voice tables, the unplayed ones too.
+    Vec3 landing;   ///< Where a flying word reaches the board, beside the balloons.
 
     std::string scene(int number) const { return concat("scene ", name, "_s", number); }
     /// From one sentence of the ending to the next, or to the replay button.
@@ -76,6 +79,8 @@ const Lesson kG212{
     .sentencePause = 2.5F,
     .soundsOnArrival = false,
     .bubbleGrowth = 0.3F,
+    .voicesEach = 5,
+    .landing = {-51, -102, 0},
 };
 
 const Lesson kG213{
@@ -92,6 +97,8 @@ const Lesson kG213{
     .sentencePause = 3,
     .soundsOnArrival = true,
     .bubbleGrowth = 0.2F,
+    .voicesEach = 6,
+    .landing = {-46.26F, -100, 0},
 };
 
 class Bedroom : public testing::TestWithParam<Lesson> {
@@ -215,6 +222,11 @@ TEST_P(Bedroom, PressesAreRefusedDuringAFlightAndTheClockStopsWithTheSentence) {
     child.tap("start");
     child.until(lesson.scene(2));
     EXPECT_NEAR(child.until("sound pick"), lesson.firstPopSound, kFrame);
+    const auto& play = child.find<grade::BedroomPlay>();
+    for (const auto& [table, first] : {std::pair{&play.arrThoai, 1}, {&play.arrThoai1, 11}, {&play.arrThoai2, 21}}) {
+        EXPECT_EQ(table->count(), lesson.voicesEach);
+        EXPECT_EQ(table->front(), concat("S_", first));
+    }
     const float opened = child.now() - lesson.firstPopSound;
     child.until("Bubble/txt Click on the");
     EXPECT_NEAR(child.until([&] { return child.node("Bubble").localScale().x >= 1; }), lesson.bubbleGrowth, kFrame);
@@ -235,6 +247,9 @@ TEST_P(Bedroom, PressesAreRefusedDuringAFlightAndTheClockStopsWithTheSentence) {
         child.wait(2);
         if (id == kThere) {
             EXPECT_THAT(child.textOf("Board"), testing::MatchesRegex("There _{5} _{6} [a-z]+ _{11}\\."));
+            const Vec3 landed = child.node("FlyingWord").localPosition();
+            EXPECT_NEAR(landed.x, lesson.landing.x, 0.01);
+            EXPECT_NEAR(landed.y, lesson.landing.y, 0.01);
         }
     }
     EXPECT_EQ(child.textOf("Board"), word.sentence + ".");

@@ -77,9 +77,19 @@ Question playQuestion(Playtest& child, int misses) {
     for (int other = 0; other < kQuestions; ++other) {
         EXPECT_FALSE(child.canTap(balloon(other))) << "balloons are refused once the answer is on its way";
     }
+    const float pressed = child.now();
     EXPECT_NEAR(child.until("sound pop"), 0.5, kFrame);
+    child.until([&] { return child.get<Animator>("Mark").state() == "none"; });
+    EXPECT_NEAR(child.now() - pressed, 1.25, kFrame) << "either mark stays for half a change";
     const std::string& phrase = kPhrases[question.activity];
-    EXPECT_NEAR(child.until("sound Can you " + phrase + "?"), 0.2 + 0.3 + 1, kFrame);
+    child.until("sound Can you " + phrase + "?");
+    EXPECT_NEAR(child.now() - pressed, 0.5 + 0.2 + 0.3 + 1, kFrame);
+    EXPECT_NEAR(child.node("FlyingWord").localPosition().x, -46.26, 0.01);
+    EXPECT_NEAR(child.node("FlyingWord").localPosition().y, -100, 0.01);
+    EXPECT_FALSE(child.sees(balloon(question.activity))) << "the right balloon has burst";
+    for (int miss = 0; miss < misses; ++miss) {
+        EXPECT_TRUE(child.sees(balloon((question.activity + 1 + miss) % kQuestions))) << "a wrong one stays";
+    }
     EXPECT_EQ(child.textOf("Board"), "Can you " + phrase + " ?");
     EXPECT_NEAR(child.until(question.yes ? "sound Yes, I can." : "sound No, I can't."), 3, kFrame);
     EXPECT_EQ(child.textOf("Bubble"), question.yes ? "Yes, I can." : "No, I can't");
@@ -162,6 +172,16 @@ TEST(CanYou, TheSecondMissOfAQuestionFliesTheRightBalloonAndEachQuestionAllowsTw
     child.until("host IDFinish");
     child.wait(30);
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+}
+
+TEST(CanYou, TheIntroButtonLeadsToTheActivitiesWhichSayThemselvesAndThenToThePlay) {
+    Playtest child(kLesson);
+    child.tap("words");
+    child.until("scene s11");
+    child.tap("Activity3");
+    EXPECT_TRUE(child.heard("Ride a bike"));
+    child.tap("next");
+    child.until("scene g2_25_s2");
 }
 
 TEST(CanYou, EmbeddedViewsStartAfreshOnEachReplay) {

@@ -45,9 +45,9 @@ void BedroomPlay::describe(Schema& schema) {
 }
 
 void BedroomPlay::onStart() {
-    buildTables(settings_.words);
-    arrThoai = voiceKeys(1, arrWord.count());
-    arrThoai1 = voiceKeys(kFirstQuestionVoice, kFirstQuestionVoice + arrWord.count() - 1);
+    buildTables(settings_.words, settings_.voicesEach);
+    arrThoai = voiceKeys(1, arrThoai2.count());
+    arrThoai1 = voiceKeys(kFirstQuestionVoice, kFirstQuestionVoice + arrThoai2.count() - 1);
     app().LIST_FINAL = BrexRandom::creatArr1(arrWord.count() - 1);
     prepareBalloons(arrWBong);
     popInRow(arrVat, kObjectsAppear);

@@ -12,6 +12,7 @@ struct BedroomPlaySettings {
     float endingDelay = config::CHANGE; ///< From the end of the last word to the ending scene.
     bool popSoundsOnArrival = false;    ///< A thing's sound plays when it has grown, not as it starts to.
     bool boardLingers = true;           ///< The finished sentence stays until the next word's mask.
+    int voicesEach = 0;                 ///< Keys in each voice table, if more than one a word. Only those are played.
 };
 
 /// For each word, against the clock, the child taps every such thing in the room and then builds "There are two

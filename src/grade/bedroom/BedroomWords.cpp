@@ -28,7 +28,7 @@ const std::string& BedroomWords::slotWord(int slot) const {
     return arrWBong[sentence[slot - 1]];
 }
 
-void BedroomWords::buildTables(const List<BedroomWord>& words) {
+void BedroomWords::buildTables(const List<BedroomWord>& words, int voices) {
     for (const auto& [word, objects] : words) {
         arrWord.push_back(word);
         List<Ref<Node>>& group = arrThuoc.emplace_back();
@@ -36,7 +36,7 @@ void BedroomWords::buildTables(const List<BedroomWord>& words) {
             group.push_back(arrVat[position]);
         }
     }
-    arrThoai2 = voiceKeys(kFirstSentenceVoice, kFirstSentenceVoice + words.count() - 1);
+    arrThoai2 = voiceKeys(kFirstSentenceVoice, kFirstSentenceVoice + std::max(voices, words.count()) - 1);
 }
 
 } // namespace lessons::grade

@@ -39,7 +39,8 @@ protected:
         schema.required("arrVatMau", Nodes{&BedroomWords::arrVatMau});
     }
 
-    void buildTables(const List<BedroomWord>& words);
+    /// `voices` is how many keys the sentence table holds, at least one a word.
+    void buildTables(const List<BedroomWord>& words, int voices = 0);
 };
 
 } // namespace lessons::grade

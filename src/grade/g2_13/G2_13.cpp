@@ -17,6 +17,8 @@ ENGINE_COMPONENT(WordBalloon, "g2_13.Bong_g2_13");
 namespace {
 
 constexpr Vec3 kLanding{-46.26F, -100, 0};
+/// One key more than there are words in each of the play scene's voice tables, "S_6" to "S_26", never played.
+constexpr int kVoicesEach = 6;
 
 // In seconds.
 constexpr float kBubbleGrowth = 0.2F;
@@ -36,7 +38,8 @@ Sence2_g2_13::Sence2_g2_13()
                               .bubbleSeconds = kBubbleGrowth,
                               .endingDelay = kEndingDelay,
                               .popSoundsOnArrival = true,
-                              .boardLingers = false}) {}
+                              .boardLingers = false,
+                              .voicesEach = kVoicesEach}) {}
 
 Sence3_g2_13::Sence3_g2_13()
     : BedroomEnding(App_g2_13, {.words = words(),
