@@ -160,5 +160,25 @@ TEST(BalloonWords, ABalloonStopsOnAWholePointOfItsBoxAndSetsOffAgainAtOnce) {
     }
 }
 
+TEST(BalloonWords, ACardWithoutASlotIsLoggedAndTheBalloonsStillFly) {
+    // Two card slots for the three cards of a turn: the third card stays parked, and the child still has three words.
+    Playtest child = Playtest::fixture(R"(
+- use: theme/phonics/card-lesson
+  controller: PhonicsStarters05
+  title: Bed, egg, hen
+  wordBalloons: true
+  words: [bed, egg, hen, web]
+  ItemGame: [Opened]
+  play: [{name: Opened}]
+  settings: {MAXITEM: 4}
+)");
+    child.expectError("no card slot");
+    child.tap("start");
+    child.awaitTurn();
+    child.wait(kLongestDrift + 1);
+    EXPECT_EQ(cardsOnStage(child), 2);
+    EXPECT_EQ(picturesOnStage(child).count(), 3);
+}
+
 } // namespace
 } // namespace lessons
