@@ -133,5 +133,32 @@ TEST(WordCards, ASceneWithoutFacesWordsOrMarkIsLoggedAndStillPlays) {
     EXPECT_NEAR(child.awaitTurn(), 6.5, kFrame);
 }
 
+TEST(WrittenWords, EachTickOfTheWordLoopRestartsTheCardsSpeaker) {
+    struct Sample {
+        const char* id;
+        List<std::string> words;
+    };
+    const Sample kSamples[] = {{kWordCards, kWords}, {"phonicsstart_ShortE", {"bed", "egg", "hen", "web"}}};
+    for (const Sample& sample : kSamples) {
+        Playtest child(sample.id);
+        // At this pace a ring does not fit a whole number of times between two ticks, so a speaker that went on
+        // playing would be met at the next tick with its ring far out.
+        for (const Ref<Node>& card : child.node("Cards").children()) {
+            card->child(2).get<Animator>()->speed = 0.7F;
+        }
+        child.tap("start");
+        child.awaitTurn();
+        for (int tick = 0; tick < 3; ++tick) {
+            const std::size_t before = child.sounds().size();
+            child.until([&] { return child.sounds().size() > before && sample.words.contains(child.sounds().back()); });
+            child.wait(kFrame);
+            const Node& card = cardOf(child, child.sounds().back(), sample.words);
+            ASSERT_TRUE(showsCue(card)) << sample.id;
+            EXPECT_EQ(card.child(2).get<Animator>()->state(), "play");
+            EXPECT_LT(card.child(2).child(0).localScale().x, 1.2F) << sample.id << ", tick " << tick;
+        }
+    }
+}
+
 } // namespace
 } // namespace lessons
