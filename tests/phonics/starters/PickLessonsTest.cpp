@@ -1,3 +1,4 @@
+#include "core/events/LearnEvent.h"
 #include "phonics/starters/PhonicsLesson.h"
 #include "phonics/starters/cardPlay.h"
 
@@ -152,6 +153,19 @@ TEST(PhonicsLesson, ATurnThatTheSceneCannotLayOutIsLoggedAndLeftEmpty) {
         child.awaitTurn();
         child.wait(3);
         EXPECT_EQ(picturesOnStage(child).count(), 0) << broken.settings;
+    }
+}
+
+TEST(PhonicsLesson, IntroShowsTheEndPageAloneInTheMiddleOfATurn) {
+    for (const char* id : {"phonicsstart_LongE", "phonicsstart_WordCards", "phonicsstart_ShortE"}) {
+        Playtest child(id);
+        child.tap("start");
+        child.awaitTurn();
+        dispatch(LearnEvent::EVENTGAME, "intro");
+        child.wait(kFrame);
+        EXPECT_TRUE(child.node("End").isShown()) << id;
+        EXPECT_FALSE(child.node("Play").isShown()) << id;
+        EXPECT_FALSE(child.node("Intro").isShown()) << id;
     }
 }
 
