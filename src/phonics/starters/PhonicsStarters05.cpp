@@ -59,7 +59,7 @@ void PhonicsStarters05::pickRight(Node& item) {
     WrittenWordLesson::pickRight(item);
     showCue(question(), true);
     playCue(question(), "play");
-    narrate(clips().clipOne[question()]);
+    narrate(wordClip());
 }
 
 void PhonicsStarters05::checkFail() {

@@ -151,5 +151,29 @@ TEST(DealLesson, AWordWithoutACardIsLoggedAndItsTurnIsNotOpened) {
     EXPECT_THAT(litStars(child), ElementsAre(0, 1, 2));
 }
 
+TEST(DealLesson, AWordWithoutAClipIsLoggedAndPlayedInSilence) {
+    Playtest child = Playtest::fixture(R"(
+- use: theme/phonics/card-lesson
+  controller: PhonicsStarters01
+  title: Bus, sun, duck
+  words: [bus, sun, duck]
+  settings: {ISNORANDOM: true}
+  wordLists:
+    clip:
+      - clipEffect: {use: theme/sound/effects}
+        clipOne: ["say:bus"]
+)");
+    child.expectError("no clip of word");
+    child.tap("start");
+    for (const std::string word : {"bus", "sun", "duck"}) {
+        child.awaitTurn();
+        child.wait(4);
+        EXPECT_EQ(child.find<PhonicsLesson>().willPerform("readSoundLoop"), true) << word;
+        pick(child, word, true);
+    }
+    child.until("host IDFinish");
+    EXPECT_THAT(litStars(child), ElementsAre(0, 1, 2));
+}
+
 } // namespace
 } // namespace lessons
