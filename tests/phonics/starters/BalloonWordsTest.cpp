@@ -162,16 +162,9 @@ TEST(BalloonWords, ABalloonStopsOnAWholePointOfItsBoxAndSetsOffAgainAtOnce) {
 
 TEST(BalloonWords, ACardWithoutASlotIsLoggedAndTheBalloonsStillFly) {
     // Two card slots for the three cards of a turn: the third card stays parked, and the child still has three words.
-    Playtest child = Playtest::fixture(R"(
-- use: theme/phonics/card-lesson
-  controller: PhonicsStarters05
-  title: Bed, egg, hen
-  wordBalloons: true
-  words: [bed, egg, hen, web]
-  ItemGame: [Opened]
-  play: [{name: Opened}]
-  settings: {MAXITEM: 4}
-)");
+    Playtest child =
+        cardLesson("PhonicsStarters05", "bed, egg, hen, web",
+                   "wordBalloons: true\nItemGame: [Opened]\nplay: [{name: Opened}]\nsettings: {MAXITEM: 4}");
     child.expectError("no card slot");
     child.tap("start");
     child.awaitTurn();

@@ -132,14 +132,8 @@ TEST(DealLesson, MissesSayTheTappedWordAndTheLimitEndsTheTurnWithNothingWritten)
 }
 
 TEST(DealLesson, AWordWithoutACardIsLoggedAndItsTurnIsNotOpened) {
-    Playtest child = Playtest::fixture(R"(
-- use: theme/phonics/card-lesson
-  controller: PhonicsStarters01
-  title: Cat, dog, fish
-  words: [cat, dog, fish]
-  wordLists: {contents: [cat, dog, fish, duck]}
-  settings: {ISNORANDOM: true}
-)");
+    Playtest child = cardLesson("PhonicsStarters01", "cat, dog, fish",
+                                "wordLists: {contents: [cat, dog, fish, duck]}\nsettings: {ISNORANDOM: true}");
     child.expectError("lacks a card or a picture");
     child.tap("start");
     for (const std::string word : {"cat", "dog", "fish"}) {
@@ -152,17 +146,11 @@ TEST(DealLesson, AWordWithoutACardIsLoggedAndItsTurnIsNotOpened) {
 }
 
 TEST(DealLesson, AWordWithoutAClipIsLoggedAndPlayedInSilence) {
-    Playtest child = Playtest::fixture(R"(
-- use: theme/phonics/card-lesson
-  controller: PhonicsStarters01
-  title: Bus, sun, duck
-  words: [bus, sun, duck]
-  settings: {ISNORANDOM: true}
-  wordLists:
-    clip:
-      - clipEffect: {use: theme/sound/effects}
-        clipOne: ["say:bus"]
-)");
+    Playtest child = cardLesson("PhonicsStarters01", "bus, sun, duck", R"(settings: {ISNORANDOM: true}
+wordLists:
+  clip:
+    - clipEffect: {use: theme/sound/effects}
+      clipOne: ["say:bus"])");
     child.expectError("no clip of word");
     child.tap("start");
     for (const std::string word : {"bus", "sun", "duck"}) {

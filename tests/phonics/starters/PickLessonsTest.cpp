@@ -140,14 +140,7 @@ TEST(PhonicsLesson, ATurnThatTheSceneCannotLayOutIsLoggedAndLeftEmpty) {
         {"PhonicsStarters07", "MAXITEM: 2", "needs a middle slot"},
     };
     for (const Broken& broken : kBroken) {
-        Playtest child = Playtest::fixture(concat(R"(
-- use: theme/phonics/card-lesson
-  controller: )",
-                                                  broken.controller, R"(
-  title: Bus, sun, duck
-  words: [bus, sun, duck]
-  settings: {)",
-                                                  broken.settings, "}\n"));
+        Playtest child = cardLesson(broken.controller, "bus, sun, duck", concat("settings: {", broken.settings, "}"));
         child.expectError(broken.error);
         child.tap("start");
         child.awaitTurn();

@@ -115,12 +115,7 @@ TEST(WordCards, MissesWaitForTheRetryAndTheLimitLeavesTheCardShut) {
 }
 
 TEST(WordCards, ASceneWithoutFacesWordsOrMarkIsLoggedAndStillPlays) {
-    Playtest child = Playtest::fixture(R"(
-- use: theme/phonics/card-lesson
-  controller: PhonicsStarters02
-  title: Cat, dog, fish
-  words: [cat, dog, fish]
-)");
+    Playtest child = cardLesson("PhonicsStarters02", "cat, dog, fish");
     child.expectError("cannot turn");
     child.expectError("no text to write its word in");
     child.expectError("no item 3");
