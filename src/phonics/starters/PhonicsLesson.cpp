@@ -137,7 +137,16 @@ bool PhonicsLesson::hasWords(const List<int>& words) const {
 
 void PhonicsLesson::sayWord() {
     playCue(question(), "play");
-    narrate(clips().clipOne[question()]);
+    narrate(wordClip());
+}
+
+Sound PhonicsLesson::wordClip() const {
+    const List<Sound>& spoken = clips().clipOne;
+    if (!spoken.hasIndex(question())) {
+        logError("the scene has no clip of word ", question());
+        return {};
+    }
+    return spoken[question()];
 }
 
 void PhonicsLesson::showCue(int word, bool shown) {
@@ -174,7 +183,7 @@ Node& PhonicsLesson::collectPicture(const Node& original, float scaleInCard) {
         }
     }
     endData.contents.push_back(content().contents[word]);
-    endData.clips.push_back(clips().clipOne[word]);
+    endData.clips.push_back(wordClip());
     return inCard;
 }
 

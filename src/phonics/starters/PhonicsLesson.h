@@ -85,6 +85,8 @@ protected:
 
     void flyToSlot(Node& item, int slot);
     void showCue(int word, bool shown);
+    /// The present word as spoken, or no clip, logged, when the scene has none for it.
+    Sound wordClip() const;
     void playCue(int word, std::string_view state) { card(word).child(kSpeaker).get<Animator>()->play(state); }
     /// Puts the tick or the cross on the item, with its sound.
     void markAnswer(const Node& item, bool isRight);

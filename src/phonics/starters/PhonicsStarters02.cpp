@@ -48,7 +48,7 @@ void PhonicsStarters02::landed(Node& copy) {
 void PhonicsStarters02::showCard() {
     showCue(question(), true);
     playCue(question(), "play");
-    narrate(clips().clipOne[question()]);
+    narrate(wordClip());
 }
 
 } // namespace lessons::phonics02

@@ -29,7 +29,11 @@ void PhonicsStarters05::setPosGame() {
     const List<int> slots = ShuffleArray::createList(slotsPerRow());
     choinTwoTarget.clear();
     for (int i = 0; i < words.count(); ++i) {
-        flyToSlot(card(words[i]), slots[i]);
+        if (slots.hasIndex(i)) {
+            flyToSlot(card(words[i]), slots[i]);
+        } else {
+            logError("the scene has no card slot for card ", words[i], ", which stays parked");
+        }
         choinTwoTarget.push_back(picture(words[i]));
     }
     for (const Ref<Node>& balloon : choinTwoTarget) {
@@ -55,7 +59,7 @@ void PhonicsStarters05::pickRight(Node& item) {
     WrittenWordLesson::pickRight(item);
     showCue(question(), true);
     playCue(question(), "play");
-    narrate(clips().clipOne[question()]);
+    narrate(wordClip());
 }
 
 void PhonicsStarters05::checkFail() {

@@ -9,7 +9,7 @@ PhonicsStarters07::PhonicsStarters07()
 
 void PhonicsStarters07::pickRight(Node& item) {
     PickLesson::pickRight(item);
-    narrate(clips().clipOne[question()]);
+    narrate(wordClip());
 }
 
 } // namespace lessons::phonics07

@@ -77,7 +77,7 @@ void PhonicsStarters08::arrive(Node& item) {
 }
 
 void PhonicsStarters08::showWord(Node& item) {
-    narrate(clips().clipOne[question()]);
+    narrate(wordClip());
     PickLesson::showWord(item);
 }
 

@@ -160,5 +160,18 @@ TEST(BalloonWords, ABalloonStopsOnAWholePointOfItsBoxAndSetsOffAgainAtOnce) {
     }
 }
 
+TEST(BalloonWords, ACardWithoutASlotIsLoggedAndTheBalloonsStillFly) {
+    // Two card slots for the three cards of a turn: the third card stays parked, and the child still has three words.
+    Playtest child =
+        cardLesson("PhonicsStarters05", "bed, egg, hen, web",
+                   "wordBalloons: true\nItemGame: [Opened]\nplay: [{name: Opened}]\nsettings: {MAXITEM: 4}");
+    child.expectError("no card slot");
+    child.tap("start");
+    child.awaitTurn();
+    child.wait(kLongestDrift + 1);
+    EXPECT_EQ(cardsOnStage(child), 2);
+    EXPECT_EQ(picturesOnStage(child).count(), 3);
+}
+
 } // namespace
 } // namespace lessons

@@ -132,14 +132,8 @@ TEST(DealLesson, MissesSayTheTappedWordAndTheLimitEndsTheTurnWithNothingWritten)
 }
 
 TEST(DealLesson, AWordWithoutACardIsLoggedAndItsTurnIsNotOpened) {
-    Playtest child = Playtest::fixture(R"(
-- use: theme/phonics/card-lesson
-  controller: PhonicsStarters01
-  title: Cat, dog, fish
-  words: [cat, dog, fish]
-  wordLists: {contents: [cat, dog, fish, duck]}
-  settings: {ISNORANDOM: true}
-)");
+    Playtest child = cardLesson("PhonicsStarters01", "cat, dog, fish",
+                                "wordLists: {contents: [cat, dog, fish, duck]}\nsettings: {ISNORANDOM: true}");
     child.expectError("lacks a card or a picture");
     child.tap("start");
     for (const std::string word : {"cat", "dog", "fish"}) {
@@ -148,6 +142,24 @@ TEST(DealLesson, AWordWithoutACardIsLoggedAndItsTurnIsNotOpened) {
     }
     child.wait(20);
     EXPECT_FALSE(ZQKEvent::Gamelock);
+    EXPECT_THAT(litStars(child), ElementsAre(0, 1, 2));
+}
+
+TEST(DealLesson, AWordWithoutAClipIsLoggedAndPlayedInSilence) {
+    Playtest child = cardLesson("PhonicsStarters01", "bus, sun, duck", R"(settings: {ISNORANDOM: true}
+wordLists:
+  clip:
+    - clipEffect: {use: theme/sound/effects}
+      clipOne: ["say:bus"])");
+    child.expectError("no clip of word");
+    child.tap("start");
+    for (const std::string word : {"bus", "sun", "duck"}) {
+        child.awaitTurn();
+        child.wait(4);
+        EXPECT_EQ(child.find<PhonicsLesson>().willPerform("readSoundLoop"), true) << word;
+        pick(child, word, true);
+    }
+    child.until("host IDFinish");
     EXPECT_THAT(litStars(child), ElementsAre(0, 1, 2));
 }
 

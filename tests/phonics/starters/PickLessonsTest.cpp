@@ -1,3 +1,4 @@
+#include "core/events/LearnEvent.h"
 #include "phonics/starters/PhonicsLesson.h"
 #include "phonics/starters/cardPlay.h"
 
@@ -139,19 +140,25 @@ TEST(PhonicsLesson, ATurnThatTheSceneCannotLayOutIsLoggedAndLeftEmpty) {
         {"PhonicsStarters07", "MAXITEM: 2", "needs a middle slot"},
     };
     for (const Broken& broken : kBroken) {
-        Playtest child = Playtest::fixture(concat(R"(
-- use: theme/phonics/card-lesson
-  controller: )",
-                                                  broken.controller, R"(
-  title: Bus, sun, duck
-  words: [bus, sun, duck]
-  settings: {)",
-                                                  broken.settings, "}\n"));
+        Playtest child = cardLesson(broken.controller, "bus, sun, duck", concat("settings: {", broken.settings, "}"));
         child.expectError(broken.error);
         child.tap("start");
         child.awaitTurn();
         child.wait(3);
         EXPECT_EQ(picturesOnStage(child).count(), 0) << broken.settings;
+    }
+}
+
+TEST(PhonicsLesson, IntroShowsTheEndPageAloneInTheMiddleOfATurn) {
+    for (const char* id : {"phonicsstart_LongE", "phonicsstart_WordCards", "phonicsstart_ShortE"}) {
+        Playtest child(id);
+        child.tap("start");
+        child.awaitTurn();
+        dispatch(LearnEvent::EVENTGAME, "intro");
+        child.wait(kFrame);
+        EXPECT_TRUE(child.node("End").isShown()) << id;
+        EXPECT_FALSE(child.node("Play").isShown()) << id;
+        EXPECT_FALSE(child.node("Intro").isShown()) << id;
     }
 }
 

@@ -32,10 +32,14 @@ void expectWritten(Playtest& child) {
 TEST(WordCards, ARightWordTurnsItsCardOverThePictureThatStaysThere) {
     Playtest child(kWordCards);
     child.tap("start");
+    const float started = child.now();
     EXPECT_NEAR(child.awaitTurn(), 4.5, kFrame);
     std::vector<std::string> asked;
     for (int turn = 0; turn < 4; ++turn) {
-        asked.push_back(listen(child, kWords));
+        asked.push_back(turn == 0 ? firstWord(child, kWords) : listen(child, kWords));
+        if (turn == 0) {
+            EXPECT_NEAR(child.now() - started, 6.5, kFrame) << "the loop's first tick is silent";
+        }
         const std::string& word = asked.back();
         Node& card = cardOf(child, word, kWords);
         child.wait(2);
@@ -115,12 +119,7 @@ TEST(WordCards, MissesWaitForTheRetryAndTheLimitLeavesTheCardShut) {
 }
 
 TEST(WordCards, ASceneWithoutFacesWordsOrMarkIsLoggedAndStillPlays) {
-    Playtest child = Playtest::fixture(R"(
-- use: theme/phonics/card-lesson
-  controller: PhonicsStarters02
-  title: Cat, dog, fish
-  words: [cat, dog, fish]
-)");
+    Playtest child = cardLesson("PhonicsStarters02", "cat, dog, fish");
     child.expectError("cannot turn");
     child.expectError("no text to write its word in");
     child.expectError("no item 3");
@@ -131,6 +130,33 @@ TEST(WordCards, ASceneWithoutFacesWordsOrMarkIsLoggedAndStillPlays) {
     Node& card = cardOf(child, word, words);
     child.until([&] { return card.child(1).child(0).get<Label>()->text() == word; });
     EXPECT_NEAR(child.awaitTurn(), 6.5, kFrame);
+}
+
+TEST(WrittenWords, EachTickOfTheWordLoopRestartsTheCardsSpeaker) {
+    struct Sample {
+        const char* id;
+        List<std::string> words;
+    };
+    const Sample kSamples[] = {{kWordCards, kWords}, {"phonicsstart_ShortE", {"bed", "egg", "hen", "web"}}};
+    for (const Sample& sample : kSamples) {
+        Playtest child(sample.id);
+        // At this pace a ring does not fit a whole number of times between two ticks, so a speaker that went on
+        // playing would be met at the next tick with its ring far out.
+        for (const Ref<Node>& card : child.node("Cards").children()) {
+            card->child(2).get<Animator>()->speed = 0.7F;
+        }
+        child.tap("start");
+        child.awaitTurn();
+        for (int tick = 0; tick < 3; ++tick) {
+            const std::size_t before = child.sounds().size();
+            child.until([&] { return child.sounds().size() > before && sample.words.contains(child.sounds().back()); });
+            child.wait(kFrame);
+            const Node& card = cardOf(child, child.sounds().back(), sample.words);
+            ASSERT_TRUE(showsCue(card)) << sample.id;
+            EXPECT_EQ(card.child(2).get<Animator>()->state(), "play");
+            EXPECT_LT(card.child(2).child(0).localScale().x, 1.2F) << sample.id << ", tick " << tick;
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/ShuffleArray.h"
 #include "core/relays/ItemClick.h"
+#include "engine/base/Text.h"
 #include "support/Playtest.h"
 
 namespace lessons::cardplay {
@@ -69,6 +70,18 @@ inline std::vector<int> litStars(Playtest& child) {
         }
     }
     return stars;
+}
+
+/// A card lesson made for one test: its controller, its words, and further fields of its scene, one a line.
+inline Playtest cardLesson(std::string_view controller, std::string_view words, std::string_view fields = "") {
+    std::string scene = concat("- use: theme/phonics/card-lesson\n  controller: ", controller, "\n  title: ", words,
+                               "\n  words: [", words, "]\n");
+    for (const std::string& field : split(fields, '\n')) {
+        if (!field.empty()) {
+            scene += concat("  ", field, "\n");
+        }
+    }
+    return Playtest::fixture(scene);
 }
 
 } // namespace lessons::cardplay
