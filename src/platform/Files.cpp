@@ -14,6 +14,7 @@
 #include <mutex>
 #include <span>
 #include <system_error>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -183,7 +184,18 @@ public:
 
     bool remove(std::string_view path) override {
         const std::optional<std::string> place = diskPath(path);
-        return place && ::unlink(place->c_str()) == 0;
+        if (!place) {
+            return false;
+        }
+        // The name goes at once, so that a new file of that name is never touched. Giving a large file's space back
+        // to the disk can take longer than a frame, and happens only when the last descriptor closes: that one is
+        // closed on a thread of its own.
+        const int held = ::open(place->c_str(), O_RDONLY | O_CLOEXEC);
+        const bool removed = ::unlink(place->c_str()) == 0;
+        if (held >= 0) {
+            std::thread([held] { ::close(held); }).detach();
+        }
+        return removed;
     }
 
     std::optional<std::string> diskPath(std::string_view path) const override {

@@ -79,8 +79,7 @@ TEST(BundleManager, ALargeStoredBundleIsReadAsItsEntriesAreAndNotWhole) {
         child.expectError("the lesson cannot be loaded");
         const Cost cost = timer.costOf(child, [&] { child.call("callGame", kLesson); }, [] { return false; }, 120);
         EXPECT_FALSE(platform::openFolder(storage.path())->exists("Linux/gamespre/Animals"));
-        // Removing a large file that is no longer open can take a long frame of its own.
-        EXPECT_LE(cost.peakRiseMiB, 64) << cost;
+        EXPECT_TRUE(cost.isBearable()) << cost;
         RecordProperty(std::string("cost when it ") + error, testing::PrintToString(cost));
     }
 }
