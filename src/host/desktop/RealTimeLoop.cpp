@@ -53,13 +53,28 @@ void RealTimeLoop::takeEvents(player::Player& player) {
         } else if (event->kind == Kind::Minimized || event->kind == Kind::Restored) {
             setMinimised(player, event->kind == Kind::Minimized);
         } else if (event->kind == Kind::KeyDown && event->key == platform::Key::Escape) {
-            player.call("Load", lessons::developer::SampleMenu::kScene);
-            player.call("play"); // The lesson may have been left in a pause of its own.
+            leaveForMenu(player);
             continue;
         }
         player.handle(*event);
         stillTurns_ = 0;
     }
+}
+
+void RealTimeLoop::leaveForMenu(player::Player& player) {
+    menuShown_ = true;
+    player.call("ComBackGame");
+    player.call("Load", lessons::developer::SampleMenu::kScene);
+    player.call("play"); // The lesson may have been left in a pause of its own.
+}
+
+bool RealTimeLoop::askToQuit(player::Player& player) {
+    if (menuShown_) {
+        leaveForMenu(player);
+        return false;
+    }
+    stop();
+    return true;
 }
 
 void RealTimeLoop::setMinimised(player::Player& player, bool minimised) {

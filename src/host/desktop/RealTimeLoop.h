@@ -10,6 +10,10 @@ namespace desktop {
 /// leaves whatever is running for the menu.
 class RealTimeLoop {
 public:
+    /// `startsOnMenu` is false when a lesson was named on the command line: until the menu has been shown, a lesson
+    /// that asks to quit then ends the program.
+    explicit RealTimeLoop(bool startsOnMenu = true) : menuShown_(startsOnMenu) {}
+
     /// The work between two sleeps: the frames that were due, of which the last is drawn.
     struct Turn {
         double seconds;
@@ -22,6 +26,13 @@ public:
     /// Returns when the window is closed or `stop` is called.
     void run(player::Player& player, const std::function<void(const Turn&)>& afterTurn = {});
     void stop() { stopped_ = true; }
+    bool stopped() const { return stopped_; }
+
+    /// Ends what is running and opens the menu.
+    void leaveForMenu(player::Player& player);
+    /// A scene asks the application to close. Once the menu has been shown the menu comes back; otherwise the loop
+    /// stops, and this tells so.
+    bool askToQuit(player::Player& player);
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -34,6 +45,7 @@ private:
     int stillTurns_ = 0;
     bool minimised_ = false;
     bool stopped_ = false;
+    bool menuShown_;
 };
 
 } // namespace desktop

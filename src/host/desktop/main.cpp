@@ -72,13 +72,22 @@ void play(Arguments arguments) {
         arguments.server = sampleServer.emplace(project::contentFolder() + "/server").url();
     }
 
-    desktop::RealTimeLoop loop;
+    desktop::RealTimeLoop loop(launch.id == lessons::developer::SampleMenu::kScene);
+    player::Player* running = nullptr;
     player::Player player({.packagedFolder = packagedFolder(),
                            .storageFolder = arguments.storage,
                            .server = arguments.server,
                            .seed = std::random_device()(),
                            .onFinish = [](std::string_view text) { std::cout << "IDFinish " << text << std::endl; },
-                           .onQuit = [&loop] { loop.stop(); }});
+                           .onQuit =
+                               [&loop, &running] {
+                                   if (running) {
+                                       std::cout << (loop.askToQuit(*running) ? "The lesson asked to quit."
+                                                                              : "Back on the menu.")
+                                                 << std::endl;
+                                   }
+                               }});
+    running = &player;
     player.call(launch.operation, launch.id);
     loop.giveHeadStart(player);
     loop.run(player);
@@ -91,7 +100,9 @@ int main(int argc, char** argv) try {
     Arguments arguments;
     bool list = false;
 
-    CLI::App app("Plays an English lesson in a window, and prints \"IDFinish <text>\" when it ends.");
+    CLI::App app(
+        "Plays an English lesson in a window, and prints \"IDFinish <text>\" when it ends. A lesson named here "
+        "that asks to quit ends the program; one opened from the menu brings the menu back.");
     CLI::Option* id =
         app.add_option("ID", arguments.id, "The lesson's content id; without one a menu opens, as it does on Escape");
     app.add_option("--quiz", arguments.quiz, "Open this quiz game, not a lesson")->type_name("N")->excludes(id);
