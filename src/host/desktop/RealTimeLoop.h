@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Player.h"
+#include "host/desktop/HomeButton.h"
 
 #include <chrono>
 
@@ -20,6 +21,12 @@ public:
         bool drew;
     };
 
+    /// Seconds on the loop's clock.
+    static double now();
+
+    /// The host's home button, which the loop shows while no menu is open and answers.
+    std::shared_ptr<const HomeButton> homeButton() const { return home_; }
+
     /// Runs a quarter of a second at once, since opening the window was wait enough. A stored lesson that has been
     /// called for is in by then, and its loading screen is never drawn.
     static void giveHeadStart(player::Player& player);
@@ -27,6 +34,9 @@ public:
     void run(player::Player& player, const std::function<void(const Turn&)>& afterTurn = {});
     void stop() { stopped_ = true; }
     bool stopped() const { return stopped_; }
+
+    /// Told each time that the loop ends what is running for the menu.
+    std::function<void()> onLeaving;
 
     /// Ends what is running and opens the menu.
     void leaveForMenu(player::Player& player);
@@ -38,6 +48,9 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void takeEvents(player::Player& player);
+    /// Tells whether the event was the home button's.
+    bool tapHome(player::Player& player, const platform::InputEvent& event);
+    void keepHomeButton(player::Player& player);
     void setMinimised(player::Player& player, bool minimised);
     Turn runDueFrames(player::Player& player);
 
@@ -46,6 +59,9 @@ private:
     bool minimised_ = false;
     bool stopped_ = false;
     bool menuShown_;
+    std::shared_ptr<HomeButton> home_ = std::make_shared<HomeButton>();
+    bool homeAsking_ = false;
+    bool pointerHeldByHome_ = false;
 };
 
 } // namespace desktop

@@ -5,6 +5,7 @@
 #include "host/desktop/SampleStorage.h"
 #include "host/desktop/heap.h"
 #include "platform/Files.h"
+#include "platform/Services.h"
 #include "project/Folders.h"
 #include "project/Samples.h"
 #include "server/SampleServer.h"
@@ -74,20 +75,25 @@ void play(Arguments arguments) {
 
     desktop::RealTimeLoop loop(launch.id == lessons::developer::SampleMenu::kScene);
     player::Player* running = nullptr;
-    player::Player player({.packagedFolder = packagedFolder(),
-                           .storageFolder = arguments.storage,
-                           .server = arguments.server,
-                           .seed = std::random_device()(),
-                           .onFinish = [](std::string_view text) { std::cout << "IDFinish " << text << std::endl; },
-                           .onQuit =
-                               [&loop, &running] {
-                                   if (running) {
-                                       std::cout << (loop.askToQuit(*running) ? "The lesson asked to quit."
-                                                                              : "Back on the menu.")
-                                                 << std::endl;
-                                   }
-                               }});
+    player::Player player(
+        {.packagedFolder = packagedFolder(),
+         .storageFolder = arguments.storage,
+         .server = arguments.server,
+         .seed = std::random_device()(),
+         .adjustServices =
+             [&loop](platform::Services& services) {
+                 services.display = desktop::drawOver(services.display, loop.homeButton(), &desktop::RealTimeLoop::now);
+             },
+         .onFinish = [](std::string_view text) { std::cout << "IDFinish " << text << std::endl; },
+         .onQuit =
+             [&loop, &running] {
+                 if (running) {
+                     std::cout << (loop.askToQuit(*running) ? "The lesson asked to quit." : "Back on the menu.")
+                               << std::endl;
+                 }
+             }});
     running = &player;
+    loop.onLeaving = [] { std::cout << "Back on the menu." << std::endl; };
     player.call(launch.operation, launch.id);
     loop.giveHeadStart(player);
     loop.run(player);
