@@ -1,5 +1,6 @@
 #include "host/desktop/HomeButton.h"
 #include "host/desktop/RealTimeLoop.h"
+#include "platform/Input.h"
 #include "support/Playtest.h"
 
 namespace lessons {
@@ -65,6 +66,19 @@ TEST(DesktopHost, OnlyASecondTapOnTheHomeButtonSoonAfterTheFirstLeaves) {
     home.setShown(false);
     home.setShown(true);
     EXPECT_EQ(home.tap(kX, kY, kWindow, 31), Tap::Asks) << "the menu in between forgot the question";
+}
+
+TEST(DesktopHost, FullScreenTurnsOnF11AndOnAltWithEnter) {
+    using Kind = platform::InputEvent::Kind;
+    using platform::Key;
+    const auto turns = [](Kind kind, Key key, bool alt) {
+        return desktop::RealTimeLoop::isFullScreenKey({.kind = kind, .key = key, .alt = alt});
+    };
+    EXPECT_TRUE(turns(Kind::KeyDown, Key::F11, false));
+    EXPECT_TRUE(turns(Kind::KeyDown, Key::Enter, true));
+    EXPECT_FALSE(turns(Kind::KeyDown, Key::Enter, false)) << "Enter alone is the lessons'";
+    EXPECT_FALSE(turns(Kind::KeyUp, Key::F11, false)) << "a key turns it once, going down";
+    EXPECT_FALSE(turns(Kind::KeyDown, Key::Space, true));
 }
 
 } // namespace

@@ -56,6 +56,7 @@ public:
 
     platform::PixelSize size() const override { return inner_->size(); }
     void resize(platform::PixelSize size) override { inner_->resize(size); }
+    void setFullScreen(bool fullScreen) override { inner_->setFullScreen(fullScreen); }
     std::unique_ptr<platform::Texture> createTexture(const platform::Picture& picture) override {
         return inner_->createTexture(picture);
     }

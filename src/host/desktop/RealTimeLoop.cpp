@@ -24,6 +24,11 @@ constexpr double kMinimisedNapSeconds = 1;
 
 } // namespace
 
+bool RealTimeLoop::isFullScreenKey(const platform::InputEvent& event) {
+    return event.kind == Kind::KeyDown &&
+           (event.key == platform::Key::F11 || (event.key == platform::Key::Enter && event.alt));
+}
+
 double RealTimeLoop::now() {
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
 }
@@ -60,6 +65,10 @@ void RealTimeLoop::takeEvents(player::Player& player) {
             setMinimised(player, event->kind == Kind::Minimized);
         } else if (event->kind == Kind::KeyDown && event->key == platform::Key::Escape) {
             leaveForMenu(player);
+            continue;
+        } else if (isFullScreenKey(*event)) {
+            fullScreen_ = !fullScreen_;
+            player.services().display->setFullScreen(fullScreen_);
             continue;
         }
         if (!tapHome(player, *event)) {

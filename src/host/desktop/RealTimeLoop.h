@@ -8,7 +8,7 @@
 namespace desktop {
 
 /// Runs a player in its window, in step with the wall clock, and pauses it while the window is minimised. Escape
-/// leaves whatever is running for the menu.
+/// leaves whatever is running for the menu, and F11 or Alt with Enter turn full screen on and off.
 class RealTimeLoop {
 public:
     /// `startsOnMenu` is false when a lesson was named on the command line: until the menu has been shown, a lesson
@@ -20,6 +20,9 @@ public:
         double seconds;
         bool drew;
     };
+
+    /// F11, or Alt with Enter, which turn full screen on and off.
+    static bool isFullScreenKey(const platform::InputEvent& event);
 
     /// Seconds on the loop's clock.
     static double now();
@@ -61,6 +64,7 @@ private:
     bool menuShown_;
     std::shared_ptr<HomeButton> home_ = std::make_shared<HomeButton>();
     bool homeAsking_ = false;
+    bool fullScreen_ = false;
     bool pointerHeldByHome_ = false;
 };
 
