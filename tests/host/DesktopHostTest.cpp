@@ -28,6 +28,24 @@ TEST(DesktopHost, AQuitRequestEndsOnlyALessonNamedOnTheCommandLineBeforeTheMenuW
     child.until("scene Menu", 5);
 }
 
+TEST(DesktopHost, TheMenuAsksBeforeItQuitsAndThenEndsTheProgram) {
+    Playtest child;
+    child.call("Load", "Scenes/developer/Menu");
+    child.wait(0.5);
+    EXPECT_FALSE(child.sees("QuitPage"));
+    child.call("askToQuit"); // As Escape does.
+    EXPECT_TRUE(child.sees("QuitPage"));
+    child.tap("KeepPlaying");
+    EXPECT_FALSE(child.sees("QuitPage"));
+    EXPECT_EQ(child.countOf("host quit"), 0);
+
+    child.tap("Quit");
+    child.tap("StopPlaying");
+    EXPECT_EQ(child.countOf("host quit"), 1);
+    desktop::RealTimeLoop loop;
+    EXPECT_TRUE(loop.askToQuit(child.player())) << "the menu's own quit ends the program";
+}
+
 TEST(DesktopHost, TheHomeButtonStandsInABarBesideTheStageOrOverItsBottomLeftCorner) {
     // A window of the stage's shape, twice its size: the corner of the stage.
     EXPECT_EQ(desktop::HomeButton::placeIn({2668, 1500}), (platform::PixelRect{16, 1500 - 16 - 104, 104, 104}));

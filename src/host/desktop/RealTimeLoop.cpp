@@ -64,7 +64,11 @@ void RealTimeLoop::takeEvents(player::Player& player) {
         } else if (event->kind == Kind::Minimized || event->kind == Kind::Restored) {
             setMinimised(player, event->kind == Kind::Minimized);
         } else if (event->kind == Kind::KeyDown && event->key == platform::Key::Escape) {
-            leaveForMenu(player);
+            if (isMenuOpen()) {
+                player.call("askToQuit");
+            } else {
+                leaveForMenu(player);
+            }
             continue;
         } else if (isFullScreenKey(*event)) {
             fullScreen_ = !fullScreen_;
@@ -98,7 +102,7 @@ bool RealTimeLoop::tapHome(player::Player& player, const platform::InputEvent& e
 }
 
 void RealTimeLoop::keepHomeButton(player::Player& player) {
-    const bool shown = !engine::scenes().findScene("Menu");
+    const bool shown = !isMenuOpen();
     const bool asking = home_->isAsking(now());
     if (shown != home_->isShown() || asking != homeAsking_) {
         home_->setShown(shown);
@@ -117,8 +121,12 @@ void RealTimeLoop::leaveForMenu(player::Player& player) {
     player.call("play"); // The lesson may have been left in a pause of its own.
 }
 
+bool RealTimeLoop::isMenuOpen() {
+    return static_cast<bool>(engine::scenes().findScene("Menu"));
+}
+
 bool RealTimeLoop::askToQuit(player::Player& player) {
-    if (menuShown_) {
+    if (menuShown_ && !isMenuOpen()) {
         leaveForMenu(player);
         return false;
     }

@@ -43,8 +43,9 @@ public:
 
     /// Ends what is running and opens the menu.
     void leaveForMenu(player::Player& player);
-    /// A scene asks the application to close. Once the menu has been shown the menu comes back; otherwise the loop
-    /// stops, and this tells so.
+    static bool isMenuOpen();
+    /// A scene asks the application to close. Once the menu has been shown, a lesson or game brings it back; the menu
+    /// itself, or a lesson named on the command line before it, stops the loop, and this tells so.
     bool askToQuit(player::Player& player);
 
 private:

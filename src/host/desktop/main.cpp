@@ -75,23 +75,23 @@ void play(Arguments arguments) {
 
     desktop::RealTimeLoop loop(launch.id == lessons::developer::SampleMenu::kScene);
     player::Player* running = nullptr;
-    player::Player player(
-        {.packagedFolder = packagedFolder(),
-         .storageFolder = arguments.storage,
-         .server = arguments.server,
-         .seed = std::random_device()(),
-         .adjustServices =
-             [&loop](platform::Services& services) {
-                 services.display = desktop::drawOver(services.display, loop.homeButton(), &desktop::RealTimeLoop::now);
-             },
-         .onFinish = [](std::string_view text) { std::cout << "IDFinish " << text << std::endl; },
-         .onQuit =
-             [&loop, &running] {
-                 if (running) {
-                     std::cout << (loop.askToQuit(*running) ? "The lesson asked to quit." : "Back on the menu.")
-                               << std::endl;
-                 }
-             }});
+    player::Player player({.packagedFolder = packagedFolder(),
+                           .storageFolder = arguments.storage,
+                           .server = arguments.server,
+                           .seed = std::random_device()(),
+                           .adjustServices =
+                               [&loop](platform::Services& services) {
+                                   services.display = desktop::drawOver(services.display, loop.homeButton(),
+                                                                        &desktop::RealTimeLoop::now);
+                               },
+                           .onFinish = [](std::string_view text) { std::cout << "IDFinish " << text << std::endl; },
+                           .onQuit =
+                               [&loop, &running] {
+                                   const bool fromLesson = !desktop::RealTimeLoop::isMenuOpen();
+                                   if (running && loop.askToQuit(*running) && fromLesson) {
+                                       std::cout << "The lesson asked to quit." << std::endl;
+                                   }
+                               }});
     running = &player;
     loop.onLeaving = [] { std::cout << "Back on the menu." << std::endl; };
     player.call(launch.operation, launch.id);
