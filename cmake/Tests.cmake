@@ -28,6 +28,7 @@ foreach(folder IN LISTS test_folders)
     list(APPEND test_programs ${folder}_tests)
 endforeach()
 target_link_libraries(developer_tests PRIVATE PkgConfig::Sockets)
+target_link_libraries(host_tests PRIVATE desktop)
 
 # These tests stop a write to the disk at each of its system calls.
 target_link_options(delivery_tests PRIVATE LINKER:--wrap=mkostemp,--wrap=write,--wrap=fchmod,--wrap=fsync,--wrap=rename)

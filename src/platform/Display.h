@@ -39,6 +39,8 @@ public:
     /// The screen's present size, whatever the target.
     virtual PixelSize size() const = 0;
     virtual void resize(PixelSize size) = 0;
+    /// Fills the whole screen with a window, or gives it back its frame. Where there is no window it does nothing.
+    virtual void setFullScreen(bool /*fullScreen*/) {}
 
     /// A picture with clear pixels needs `bleedAlpha` first. Throws `Error`, as do the next two.
     virtual std::unique_ptr<Texture> createTexture(const Picture& picture) = 0;

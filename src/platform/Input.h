@@ -7,7 +7,23 @@
 
 namespace platform {
 
-enum class Key { Other, Escape, Enter, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End, Character };
+enum class Key {
+    Other,
+    Escape,
+    Enter,
+    Backspace,
+    Delete,
+    Tab,
+    Space,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    F11,
+    Character
+};
 
 /// The mouse's main button and the first finger are one pointer.
 struct InputEvent {
@@ -34,6 +50,7 @@ struct InputEvent {
     float y = 0; ///< The pointer, in the display's pixels down from its top edge.
     Key key = Key::Other;
     std::string text; ///< UTF-8: what was typed, or for `Key::Character` the key's own lower-case character.
+    bool alt = false; ///< For a key: whether an Alt key was held.
 };
 
 class Input {

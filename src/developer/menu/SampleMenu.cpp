@@ -1,6 +1,7 @@
 #include "developer/menu/SampleMenu.h"
 
 #include "delivery/BundleManager.h"
+#include "engine/Host.h"
 #include "engine/scene/Scenes.h"
 #include "minigames/quiz/GameManager.h"
 
@@ -38,6 +39,10 @@ void SampleMenu::describe(Schema& schema) {
     schema.operation("openChoice", &SampleMenu::openChoice);
     schema.operation("step", &SampleMenu::step);
     schema.operation("showIdPage", &SampleMenu::showIdPage);
+    schema.required("quitPage", &SampleMenu::quitPage);
+    schema.operation("askToQuit", &SampleMenu::askToQuit);
+    schema.operation("keepPlaying", &SampleMenu::keepPlaying);
+    schema.operation("quit", &SampleMenu::quit);
 }
 
 // Whatever outlived an earlier scene, such as the host simulator, would go on over the menu.
@@ -65,8 +70,13 @@ void SampleMenu::onStart() {
     test->txtInput->submitted.connect(this, [this] { test->OpenTest(); });
 }
 
+void SampleMenu::quit() {
+    quitPage->setShown(false);
+    host::quit();
+}
+
 void SampleMenu::onFrame() {
-    if (!idPage || idPage->isShown()) {
+    if (!idPage || idPage->isShown() || quitPage->isShown()) {
         return;
     }
     if (input::wasKeyPressed(Key::Left)) {

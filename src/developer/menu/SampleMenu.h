@@ -28,12 +28,18 @@ public:
     /// Moves the choice within the topic, round and round.
     void step(int by);
     void showIdPage(bool shown) { idPage->setShown(shown); }
+    /// Asks whether to stop playing; the host calls it on Escape too.
+    void askToQuit() { quitPage->setShown(true); }
+    void keepPlaying() { quitPage->setShown(false); }
+    /// Asks the host to close the application.
+    void quit();
 
     Ref<eventTest> test;
     List<Topic> topics;
     Table<std::string> developerScenes; ///< Their titles, by name. They count as lying in the folder "developer".
     Ref<Label> title;                   ///< Of the chosen entry.
     Ref<Node> idPage;                   ///< Holds the text input and the fixed ids.
+    Ref<Node> quitPage;
 
 private:
     struct Entry {

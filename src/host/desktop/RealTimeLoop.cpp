@@ -1,6 +1,7 @@
 #include "host/desktop/RealTimeLoop.h"
 
 #include "developer/menu/SampleMenu.h"
+#include "engine/scene/Scenes.h"
 #include "platform/Services.h"
 
 #include <algorithm>
@@ -23,6 +24,15 @@ constexpr double kMinimisedNapSeconds = 1;
 
 } // namespace
 
+bool RealTimeLoop::isFullScreenKey(const platform::InputEvent& event) {
+    return event.kind == Kind::KeyDown &&
+           (event.key == platform::Key::F11 || (event.key == platform::Key::Enter && event.alt));
+}
+
+double RealTimeLoop::now() {
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
 void RealTimeLoop::giveHeadStart(player::Player& player) {
     for (int frame = 0; frame < kHeadStartFrames; ++frame) {
         player.runFrame();
@@ -32,6 +42,7 @@ void RealTimeLoop::giveHeadStart(player::Player& player) {
 void RealTimeLoop::run(player::Player& player, const std::function<void(const Turn&)>& afterTurn) {
     nextFrame_ = Clock::now();
     for (takeEvents(player); !stopped_; takeEvents(player)) {
+        keepHomeButton(player);
         if (minimised_ && !player.hasWaitingCalls()) {
             player.services().input->wait(kMinimisedNapSeconds);
             nextFrame_ = Clock::now();
@@ -53,13 +64,74 @@ void RealTimeLoop::takeEvents(player::Player& player) {
         } else if (event->kind == Kind::Minimized || event->kind == Kind::Restored) {
             setMinimised(player, event->kind == Kind::Minimized);
         } else if (event->kind == Kind::KeyDown && event->key == platform::Key::Escape) {
-            player.call("Load", lessons::developer::SampleMenu::kScene);
-            player.call("play"); // The lesson may have been left in a pause of its own.
+            if (isMenuOpen()) {
+                player.call("askToQuit");
+            } else {
+                leaveForMenu(player);
+            }
+            continue;
+        } else if (isFullScreenKey(*event)) {
+            fullScreen_ = !fullScreen_;
+            player.services().display->setFullScreen(fullScreen_);
             continue;
         }
-        player.handle(*event);
+        if (!tapHome(player, *event)) {
+            player.handle(*event);
+        }
         stillTurns_ = 0;
     }
+}
+
+bool RealTimeLoop::tapHome(player::Player& player, const platform::InputEvent& event) {
+    if (pointerHeldByHome_ && (event.kind == Kind::PointerMove || event.kind == Kind::PointerUp)) {
+        pointerHeldByHome_ = event.kind != Kind::PointerUp;
+        return true;
+    }
+    if (event.kind != Kind::PointerDown) {
+        return false;
+    }
+    const HomeButton::Tap tap = home_->tap(event.x, event.y, player.services().display->size(), now());
+    if (tap == HomeButton::Tap::Missed) {
+        return false;
+    }
+    pointerHeldByHome_ = true;
+    if (tap == HomeButton::Tap::Leaves) {
+        leaveForMenu(player);
+    }
+    return true;
+}
+
+void RealTimeLoop::keepHomeButton(player::Player& player) {
+    const bool shown = !isMenuOpen();
+    const bool asking = home_->isAsking(now());
+    if (shown != home_->isShown() || asking != homeAsking_) {
+        home_->setShown(shown);
+        homeAsking_ = home_->isAsking(now());
+        player.handle(platform::InputEvent{.kind = Kind::Exposed}); // The frame is drawn again, with the button.
+    }
+}
+
+void RealTimeLoop::leaveForMenu(player::Player& player) {
+    menuShown_ = true;
+    if (onLeaving) {
+        onLeaving();
+    }
+    player.call("ComBackGame");
+    player.call("Load", lessons::developer::SampleMenu::kScene);
+    player.call("play"); // The lesson may have been left in a pause of its own.
+}
+
+bool RealTimeLoop::isMenuOpen() {
+    return static_cast<bool>(engine::scenes().findScene("Menu"));
+}
+
+bool RealTimeLoop::askToQuit(player::Player& player) {
+    if (menuShown_ && !isMenuOpen()) {
+        leaveForMenu(player);
+        return false;
+    }
+    stop();
+    return true;
 }
 
 void RealTimeLoop::setMinimised(player::Player& player, bool minimised) {

@@ -5,6 +5,7 @@
 #include "host/desktop/SampleStorage.h"
 #include "host/desktop/heap.h"
 #include "platform/Files.h"
+#include "platform/Services.h"
 #include "project/Folders.h"
 #include "project/Samples.h"
 #include "server/SampleServer.h"
@@ -72,13 +73,27 @@ void play(Arguments arguments) {
         arguments.server = sampleServer.emplace(project::contentFolder() + "/server").url();
     }
 
-    desktop::RealTimeLoop loop;
+    desktop::RealTimeLoop loop(launch.id == lessons::developer::SampleMenu::kScene);
+    player::Player* running = nullptr;
     player::Player player({.packagedFolder = packagedFolder(),
                            .storageFolder = arguments.storage,
                            .server = arguments.server,
                            .seed = std::random_device()(),
+                           .adjustServices =
+                               [&loop](platform::Services& services) {
+                                   services.display = desktop::drawOver(services.display, loop.homeButton(),
+                                                                        &desktop::RealTimeLoop::now);
+                               },
                            .onFinish = [](std::string_view text) { std::cout << "IDFinish " << text << std::endl; },
-                           .onQuit = [&loop] { loop.stop(); }});
+                           .onQuit =
+                               [&loop, &running] {
+                                   const bool fromLesson = !desktop::RealTimeLoop::isMenuOpen();
+                                   if (running && loop.askToQuit(*running) && fromLesson) {
+                                       std::cout << "The lesson asked to quit." << std::endl;
+                                   }
+                               }});
+    running = &player;
+    loop.onLeaving = [] { std::cout << "Back on the menu." << std::endl; };
     player.call(launch.operation, launch.id);
     loop.giveHeadStart(player);
     loop.run(player);
@@ -91,7 +106,9 @@ int main(int argc, char** argv) try {
     Arguments arguments;
     bool list = false;
 
-    CLI::App app("Plays an English lesson in a window, and prints \"IDFinish <text>\" when it ends.");
+    CLI::App app(
+        "Plays an English lesson in a window, and prints \"IDFinish <text>\" when it ends. A lesson named here "
+        "that asks to quit ends the program; one opened from the menu brings the menu back.");
     CLI::Option* id =
         app.add_option("ID", arguments.id, "The lesson's content id; without one a menu opens, as it does on Escape");
     app.add_option("--quiz", arguments.quiz, "Open this quiz game, not a lesson")->type_name("N")->excludes(id);

@@ -241,6 +241,9 @@ public:
     }
 
     void resize(PixelSize size) override { SDL_SetWindowSize(device_->window.get(), size.width, size.height); }
+    void setFullScreen(bool fullScreen) override {
+        SDL_SetWindowFullscreen(device_->window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
     void present() override { SDL_RenderPresent(renderer()); }
 
 private:

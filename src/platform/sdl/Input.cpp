@@ -25,6 +25,7 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_DOWN, Key::Down},
     {SDLK_HOME, Key::Home},
     {SDLK_END, Key::End},
+    {SDLK_F11, Key::F11},
 };
 
 constexpr std::pair<SDL_WindowEventID, Kind> kWindowEvents[] = {
@@ -47,16 +48,18 @@ InputEvent pointerEvent(Kind kind, Uint32 windowId, int x, int y) {
     return {.kind = kind, .x = static_cast<float>(x) * density, .y = static_cast<float>(y) * density};
 }
 
-InputEvent keyEvent(Kind kind, SDL_Keycode code) {
+InputEvent keyEvent(Kind kind, const SDL_Keysym& keys) {
+    const SDL_Keycode code = keys.sym;
+    const bool alt = (keys.mod & KMOD_ALT) != 0;
     for (const auto& [known, key] : kKeys) {
         if (known == code) {
-            return {.kind = kind, .key = key};
+            return {.kind = kind, .key = key, .alt = alt};
         }
     }
     if (code > ' ' && code <= '~') {
-        return {.kind = kind, .key = Key::Character, .text = std::string(1, static_cast<char>(code))};
+        return {.kind = kind, .key = Key::Character, .text = std::string(1, static_cast<char>(code)), .alt = alt};
     }
-    return {.kind = kind};
+    return {.kind = kind, .alt = alt};
 }
 
 /// SDL reports the first finger as the mouse too, so fingers are only counted.
@@ -76,9 +79,9 @@ std::optional<InputEvent> translate(const SDL_Event& event) {
     case SDL_FINGERUP:
         return InputEvent{.kind = Kind::FingerUp};
     case SDL_KEYDOWN:
-        return keyEvent(Kind::KeyDown, event.key.keysym.sym);
+        return keyEvent(Kind::KeyDown, event.key.keysym);
     case SDL_KEYUP:
-        return keyEvent(Kind::KeyUp, event.key.keysym.sym);
+        return keyEvent(Kind::KeyUp, event.key.keysym);
     case SDL_TEXTINPUT:
         return InputEvent{.kind = Kind::Text, .text = event.text.text};
     case SDL_WINDOWEVENT:

@@ -1,0 +1,103 @@
+#include "host/desktop/HomeButton.h"
+#include "host/desktop/RealTimeLoop.h"
+#include "platform/Input.h"
+#include "support/Playtest.h"
+
+namespace lessons {
+namespace {
+
+TEST(DesktopHost, AQuitRequestEndsOnlyALessonNamedOnTheCommandLineBeforeTheMenuWasShown) {
+    Playtest child("gamespre_Sea");
+
+    desktop::RealTimeLoop named(/*startsOnMenu=*/false);
+    EXPECT_TRUE(named.askToQuit(child.player()));
+    EXPECT_TRUE(named.stopped());
+
+    desktop::RealTimeLoop fromMenu;
+    EXPECT_FALSE(fromMenu.askToQuit(child.player()));
+    EXPECT_FALSE(fromMenu.stopped());
+    child.until("scene Menu", 5);
+
+    child.launch("gamespre_Sea");
+    desktop::RealTimeLoop namedThenHome(/*startsOnMenu=*/false);
+    namedThenHome.leaveForMenu(child.player());
+    child.until("scene Menu", 5);
+    child.launch("gamespre_Sea");
+    EXPECT_FALSE(namedThenHome.askToQuit(child.player()));
+    EXPECT_FALSE(namedThenHome.stopped());
+    child.until("scene Menu", 5);
+}
+
+TEST(DesktopHost, TheMenuAsksBeforeItQuitsAndThenEndsTheProgram) {
+    Playtest child;
+    child.call("Load", "Scenes/developer/Menu");
+    child.wait(0.5);
+    EXPECT_FALSE(child.sees("QuitPage"));
+    child.call("askToQuit"); // As Escape does.
+    EXPECT_TRUE(child.sees("QuitPage"));
+    child.tap("KeepPlaying");
+    EXPECT_FALSE(child.sees("QuitPage"));
+    EXPECT_EQ(child.countOf("host quit"), 0);
+
+    child.tap("Quit");
+    child.tap("StopPlaying");
+    EXPECT_EQ(child.countOf("host quit"), 1);
+    desktop::RealTimeLoop loop;
+    EXPECT_TRUE(loop.askToQuit(child.player())) << "the menu's own quit ends the program";
+}
+
+TEST(DesktopHost, TheHomeButtonStandsInABarBesideTheStageOrOverItsBottomLeftCorner) {
+    // A window of the stage's shape, twice its size: the corner of the stage.
+    EXPECT_EQ(desktop::HomeButton::placeIn({2668, 1500}), (platform::PixelRect{16, 1500 - 16 - 104, 104, 104}));
+    // Bars too narrow for it: still over the stage, inside the bar's edge.
+    EXPECT_EQ(desktop::HomeButton::placeIn({1374, 750}).x, 20 + 8);
+    // A wide window: in the middle of the left bar, at the stage's bottom.
+    const platform::PixelRect inBar = desktop::HomeButton::placeIn({1934, 750});
+    EXPECT_EQ(inBar.x, (300 - 52) / 2);
+    EXPECT_EQ(inBar.y + inBar.height, 750 - 8);
+}
+
+TEST(DesktopHost, OnlyASecondTapOnTheHomeButtonSoonAfterTheFirstLeaves) {
+    using Tap = desktop::HomeButton::Tap;
+    constexpr platform::PixelSize kWindow{1334, 750};
+    constexpr float kX = 34;
+    constexpr float kY = 750 - 34;
+    constexpr double kSoon = desktop::HomeButton::kAskSeconds - 0.5;
+    constexpr double kLate = desktop::HomeButton::kAskSeconds + 0.5;
+
+    desktop::HomeButton home;
+    EXPECT_EQ(home.tap(kX, kY, kWindow, 0), Tap::Missed) << "hidden, on the menu";
+    home.setShown(true);
+    EXPECT_EQ(home.tap(kX + 40, kY, kWindow, 1), Tap::Missed) << "beside it";
+    EXPECT_FALSE(home.isAsking(1));
+
+    EXPECT_EQ(home.tap(kX, kY, kWindow, 10), Tap::Asks);
+    EXPECT_TRUE(home.isAsking(10 + kSoon));
+    EXPECT_EQ(home.tap(kX, kY, kWindow, 10 + kSoon), Tap::Leaves);
+    EXPECT_FALSE(home.isAsking(10 + kSoon)) << "the question is answered";
+
+    EXPECT_EQ(home.tap(kX, kY, kWindow, 20), Tap::Asks);
+    EXPECT_FALSE(home.isAsking(20 + kLate));
+    EXPECT_EQ(home.tap(kX, kY, kWindow, 20 + kLate), Tap::Asks) << "a late second tap only asks again";
+
+    EXPECT_EQ(home.tap(kX, kY, kWindow, 30), Tap::Asks);
+    home.setShown(false);
+    home.setShown(true);
+    EXPECT_EQ(home.tap(kX, kY, kWindow, 31), Tap::Asks) << "the menu in between forgot the question";
+}
+
+TEST(DesktopHost, FullScreenTurnsOnF11AndOnAltWithEnter) {
+    using Kind = platform::InputEvent::Kind;
+    using platform::Key;
+    const auto turns = [](Kind kind, Key key, bool alt) {
+        return desktop::RealTimeLoop::isFullScreenKey({.kind = kind, .key = key, .alt = alt});
+    };
+    EXPECT_TRUE(turns(Kind::KeyDown, Key::F11, false));
+    EXPECT_TRUE(turns(Kind::KeyDown, Key::Enter, true));
+    EXPECT_FALSE(turns(Kind::KeyDown, Key::Enter, false)) << "Enter alone is the lessons'";
+    EXPECT_FALSE(turns(Kind::KeyUp, Key::F11, false)) << "a key turns it once, going down";
+    EXPECT_FALSE(turns(Kind::KeyDown, Key::Space, true));
+}
+
+} // namespace
+} // namespace lessons
