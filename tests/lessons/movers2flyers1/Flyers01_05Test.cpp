@@ -3,6 +3,7 @@
 #include "core/events/ZQKEvent.h"
 #include "core/relays/ItemClick.h"
 #include "support/Playtest.h"
+#include "support/Stage.h"
 
 namespace lessons::flyers01_05 {
 namespace {
@@ -131,6 +132,11 @@ TEST(Flyers01_05, TheWalkerFollowsTheRouteAndGoesHomeOnceAndTheHostIsToldOnce) {
     child.tap(circle(child, "00"));
     child.until([&] { return child.sees("End"); });
     EXPECT_NEAR(child.now() - home, 8.5, kFrames);
+    // The end page opens over the map, below the last instruction's bubble.
+    EXPECT_TRUE(child.sees("Speech"));
+    for (const char* part : {"End/Ribbon", "End/Panel"}) {
+        EXPECT_FALSE(overlapOnScreen(child.node(part), child.node("Speech"))) << part;
+    }
     EXPECT_NEAR(child.until("host IDFinish"), 0.5, kFrames);
     EXPECT_TRUE(child.heard("win"));
     child.wait(20);
