@@ -154,6 +154,10 @@ TEST(Movers01_18, AWrongPictureIsLostUntilTheNextQuestionAndBreaksAHeart) {
 
 TEST(Movers01_18, InClawModeTheClawFetchesThePictureAndItIsJudgedTenSecondsAfterThePick) {
     Playtest child(kClawId);
+    // The claw's cable passes behind the bubbles, not over their words.
+    for (const char* bubble : {"Speech", "Speech2"}) {
+        EXPECT_LT(child.node("Claw").siblingIndex(), child.node(bubble).siblingIndex()) << bubble;
+    }
     child.tap("start");
     child.until("sound effect");
     for (int turn = 0; turn < kTurns; ++turn) {

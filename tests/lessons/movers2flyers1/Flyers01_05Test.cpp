@@ -3,6 +3,7 @@
 #include "core/events/ZQKEvent.h"
 #include "core/relays/ItemClick.h"
 #include "support/Playtest.h"
+#include "support/Stage.h"
 
 namespace lessons::flyers01_05 {
 namespace {
@@ -131,6 +132,11 @@ TEST(Flyers01_05, TheWalkerFollowsTheRouteAndGoesHomeOnceAndTheHostIsToldOnce) {
     child.tap(circle(child, "00"));
     child.until([&] { return child.sees("End"); });
     EXPECT_NEAR(child.now() - home, 8.5, kFrames);
+    // The end page opens over the map, below the last instruction's bubble.
+    EXPECT_TRUE(child.sees("Speech"));
+    for (const char* part : {"End/Ribbon", "End/Panel"}) {
+        EXPECT_FALSE(overlapOnScreen(child.node(part), child.node("Speech"))) << part;
+    }
     EXPECT_NEAR(child.until("host IDFinish"), 0.5, kFrames);
     EXPECT_TRUE(child.heard("win"));
     child.wait(20);
@@ -155,6 +161,57 @@ TEST(Flyers01_05, AWrongCircleSendsTheWalkerHomeAndTheRouteStartsAgain) {
     child.until([&] { return lesson(child)._checkid[0] == '0'; });
     EXPECT_NEAR(child.now() - tapped, 2.5, kFrames) << "home in 1 s, then the first step";
     EXPECT_NE(child.node("Walker").position(), home) << "it walked back to its start";
+}
+
+/// Walks the whole route from step 0 rightly, popping each place's word, up to the home step's instruction.
+void walkToHome(Playtest& child) {
+    for (int step = 0; step < 9; ++step) {
+        awaitInstruction(child);
+        walkRightly(child, step);
+        if (testing::Test::HasFatalFailure()) {
+            return;
+        }
+        child.tap(balloon(child, true));
+        child.until([&] { return lesson(child)._checkid[0] - '0' == step + 1; });
+    }
+    child.awaitTurn();
+}
+
+TEST(Flyers01_05, OnTheWrongRoadAMissedStepAndWrongCirclesStillEndAtHomeWithOneReport) {
+    Playtest child(kId);
+    child.tap("start");
+    awaitInstruction(child);
+    walkRightly(child, 0);
+    child.tap(balloon(child, false));
+    child.awaitTurn();
+    child.tap(balloon(child, false));
+    const float missed = child.now();
+    child.until([&] { return lesson(child)._checkid[0] == '1'; });
+    EXPECT_NEAR(child.now() - missed, 1.25 + 3, kFrames) << "the fail limit moves on";
+    awaitInstruction(child);
+    child.tap(wrongCircle(child));
+    child.until([&] { return lesson(child)._checkid[0] == '0'; });
+    walkToHome(child);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(trimmed(child.textOf("Speech/Label")), "Go home!");
+    // Even at the home step a wrong circle sends the walker back to the start of the route.
+    child.tap(wrongCircle(child));
+    const float tapped = child.now();
+    EXPECT_EQ(lesson(child)._Row, 0);
+    child.until([&] { return lesson(child)._checkid[0] == '0'; });
+    EXPECT_NEAR(child.now() - tapped, 2.5, kFrames);
+    EXPECT_FALSE(child.sees("End"));
+    walkToHome(child);
+    ASSERT_FALSE(HasFatalFailure());
+    walkRightly(child, 9);
+    const float home = child.now() - 1.1F;
+    child.until([&] { return child.sees("End"); });
+    EXPECT_NEAR(child.now() - home, 8.5, kFrames);
+    EXPECT_NEAR(child.until("host IDFinish"), 0.5, kFrames);
+    child.wait(20);
+    // The balloons' "no" meets the "gun" of their burst on the same channel; the circles' "no" is heard.
+    EXPECT_EQ(child.countOf("sound no"), 2) << "the two wrong circles";
+    EXPECT_THAT(child.hostCalls(), testing::ElementsAre("game"));
 }
 
 TEST(Flyers01_05, WrongBalloonsUpToTheLimitEndTheStep) {

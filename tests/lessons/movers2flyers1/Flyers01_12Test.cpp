@@ -1,6 +1,7 @@
 #include "lessons/movers2flyers1/Flyers01_12/Flyers01_12.h"
 #include "lessons/movers2flyers1/Flyers01_12/WormController.h"
 
+#include "effects/boards/scene/sentenceBoards.h"
 #include "engine/animation/Animator.h"
 #include "support/Playtest.h"
 
@@ -84,7 +85,12 @@ TEST(Flyers01_12, RightHitsAreJudgedAfterHalfASecondAndTheBoardTellsTheHost) {
         EXPECT_NEAR(child.now() - hitAt, 0.5, kFrames);
     }
     EXPECT_NEAR(child.until("sound win"), 2.5 + 2.5, kFrames);
-    child.until("host IDFinish");
+    const float ended = child.now();
+    const float wait = child.find<StandFinishTVFlyers01_12>().TIMEWAIT;
+    EXPECT_NEAR(child.until("sound " + kQuestions[0].says), 2.5, kFrames) << "the board's first step";
+    child.until([&] { return child.canTap("replay"); });
+    EXPECT_NEAR(child.now() - ended, wait * (4 + 1), kFrames) << "the button a step after the last";
+    EXPECT_NEAR(child.until("host IDFinish"), 0.5, kFrames);
     EXPECT_EQ(child.countOf("sound hit"), 4);
     EXPECT_EQ(child.countOf("sound yes"), 4);
     EXPECT_EQ(child.hostCalls().size(), 1U);
