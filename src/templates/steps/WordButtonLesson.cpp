@@ -109,9 +109,8 @@ void WordButtonLesson::moveMarkOntoTapped(float seconds) {
     tween::move(check, clickGame->position(), seconds);
 }
 
-void WordButtonLesson::fadeInTwice(Ref<Node> node) {
-    constexpr float kFadeSeconds = 1.5F;
-    fadeInAfresh(node, config::MOVE, kFadeSeconds).ease(Ease::InSine).repeat(2);
+Tween WordButtonLesson::fadeInTwice(Ref<Node> node, float delay, float seconds) {
+    return fadeInAfresh(node, delay, seconds).ease(Ease::InSine).repeat(2);
 }
 
 void WordButtonLesson::showEnding() {

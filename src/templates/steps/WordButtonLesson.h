@@ -46,8 +46,9 @@ struct StepEnding {
 /// cries.
 class WordButtonLesson : public StepLesson {
 public:
-    /// Fades out in a blink and, after a pause, slowly in again, twice.
-    static void fadeInTwice(Ref<Node> node);
+    /// Fades out in a blink and, after `delay` seconds, in again over `seconds`, twice.
+    static Tween fadeInTwice(Ref<Node> node, float delay = config::MOVE, float seconds = kFadeInSeconds);
+    static constexpr float kFadeInSeconds = 1.5F;
     static void describe(Schema& schema);
 
     /// Shows the buttons again.

@@ -16,14 +16,9 @@ constexpr Thing kThings[] = {{"in", "The cat is in the box."},
                              {"under", "The duck is under the table."},
                              {"next to", "The rabbit is next to the box."}};
 
-void startInOrder(Playtest& child) {
-    child.find<PreStarters01_08>().ISNORANDOM = true;
-    child.tap("start");
-}
-
 TEST(PreStarters01_08, TheShooterJumpsOverTheRightWordAndItFliesIntoTheSentence) {
     Playtest child(kId);
-    startInOrder(child);
+    startInOrder<PreStarters01_08>(child);
     EXPECT_TRUE(child.heard(kThings[0].says)) << "the first question comes with the start";
     for (int turn = 0; turn < 4; ++turn) {
         const Thing& thing = kThings[turn];
@@ -81,7 +76,7 @@ TEST(PreStarters01_08, TheShooterJumpsOverTheRightWordAndItFliesIntoTheSentence)
 
 TEST(PreStarters01_08, TheSecondMissRevealsTheWordAndTheBoardKeepsOnlyTheRightAnswers) {
     Playtest child(kId);
-    startInOrder(child);
+    startInOrder<PreStarters01_08>(child);
     child.awaitTurn();
     const std::string right = placeOf(child, "in");
     const std::string wrong = wrongPlace(child, "in");

@@ -16,14 +16,9 @@ constexpr Thing kThings[] = {{"in", "The ball is in the box."},
                              {"under", "The ball is under the table."},
                              {"next to", "The ball is next to the slide."}};
 
-void startInOrder(Playtest& child) {
-    child.find<Starters01_15>().ISNORANDOM = true;
-    child.tap("start");
-}
-
 TEST(Starters01_15, TheBallFliesAtTheRightWordAndItsPictureBouncesAway) {
     Playtest child(kId);
-    startInOrder(child);
+    startInOrder<Starters01_15>(child);
     EXPECT_NEAR(child.until(concat("sound ", kThings[0].says)), 1.5, kFrames);
     std::string before;
     for (int turn = 0; turn < 4; ++turn) {
@@ -62,7 +57,7 @@ TEST(Starters01_15, TheBallFliesAtTheRightWordAndItsPictureBouncesAway) {
 
 TEST(Starters01_15, TheSecondMissRevealsTheWordAndTheBoardKeepsOnlyTheRightAnswers) {
     Playtest child(kId);
-    startInOrder(child);
+    startInOrder<Starters01_15>(child);
     child.awaitTurn();
     const std::string right = placeOf(child, "in");
     const std::string wrong = wrongPlace(child, "in");

@@ -48,15 +48,10 @@ bool saysOwnWord(Playtest& child, const std::string& word, std::size_t since) {
 TEST(DealLesson, RightPicksFillTheCardsUntilTheEndEmptiesThem) {
     Playtest child(kLongE);
     const Places authored(child);
-    child.tap("start");
-    const float started = child.now();
-    EXPECT_NEAR(child.awaitTurn(), 4.5, kFrame);
+    const float started = startAndAwaitFirstTurn(child);
     std::vector<std::string> asked;
     for (int turn = 0; turn < 4; ++turn) {
-        asked.push_back(turn == 0 ? firstWord(child, kWords) : listen(child, kWords));
-        if (turn == 0) {
-            EXPECT_NEAR(child.now() - started, 8, kFrame) << "the first tick of the word loop is silent";
-        }
+        asked.push_back(wordOfTurn(child, turn, kWords, started, 8));
         const std::string& word = asked.back();
         Node& card = cardOf(child, word, kWords);
         EXPECT_TRUE(showsCue(card));

@@ -31,15 +31,10 @@ void expectWritten(Playtest& child) {
 
 TEST(WordCards, ARightWordTurnsItsCardOverThePictureThatStaysThere) {
     Playtest child(kWordCards);
-    child.tap("start");
-    const float started = child.now();
-    EXPECT_NEAR(child.awaitTurn(), 4.5, kFrame);
+    const float started = startAndAwaitFirstTurn(child);
     std::vector<std::string> asked;
     for (int turn = 0; turn < 4; ++turn) {
-        asked.push_back(turn == 0 ? firstWord(child, kWords) : listen(child, kWords));
-        if (turn == 0) {
-            EXPECT_NEAR(child.now() - started, 6.5, kFrame) << "the loop's first tick is silent";
-        }
+        asked.push_back(wordOfTurn(child, turn, kWords, started, 6.5));
         const std::string& word = asked.back();
         Node& card = cardOf(child, word, kWords);
         child.wait(2);

@@ -42,6 +42,25 @@ inline std::string listen(Playtest& child, const List<std::string>& words) {
     return child.sounds().back();
 }
 
+/// Starts the lesson and waits for its first turn, 4.5 s later. Returns when it started.
+inline float startAndAwaitFirstTurn(Playtest& child) {
+    child.tap("start");
+    const float started = child.now();
+    EXPECT_NEAR(child.awaitTurn(), 4.5, kFrame);
+    return started;
+}
+
+/// The word asked in that turn. The word loop first says one `firstHeard` seconds after the start, at a later tick.
+inline std::string wordOfTurn(Playtest& child, int turn, const List<std::string>& words, float started,
+                              float firstHeard) {
+    if (turn > 0) {
+        return listen(child, words);
+    }
+    std::string word = firstWord(child, words);
+    EXPECT_NEAR(child.now() - started, firstHeard, kFrame) << "the loop's first tick is silent";
+    return word;
+}
+
 /// Taps the picture of that word, or any other, and returns it.
 inline Node& pick(Playtest& child, const std::string& word, bool rightly) {
     for (const Ref<ItemClick>& picture : picturesOnStage(child)) {

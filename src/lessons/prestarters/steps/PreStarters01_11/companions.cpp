@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/feedback/motions.h"
+#include "templates/steps/WordButtonLesson.h"
 
 namespace lessons::prestarters0111 {
 
@@ -14,10 +15,6 @@ constexpr float kAnswerWait = 3; ///< From the question to the second speaker.
 constexpr float kTalkEnds = 5;   ///< And to the end of the answer.
 constexpr float kCarWait = 1.5F;
 constexpr float kCarSeconds = 1.5F;
-
-Tween fadeInTwice(Ref<Node> node, float delay, float seconds) {
-    return fadeInAfresh(node, delay, seconds).ease(Ease::InSine).repeat(2);
-}
 
 } // namespace
 
@@ -52,7 +49,7 @@ void controlPopup::PlayGameEnd(const std::string& text) {
 
 void controlPopup::say(Ref<Label> bubble, const std::string& text) {
     bubble->setText(text);
-    fadeInTwice(bubble->node(), kBubbleWait, kPopupFade);
+    WordButtonLesson::fadeInTwice(bubble->node(), kBubbleWait, kPopupFade);
 }
 
 void ControlSpeak::describe(Schema& schema) {
@@ -85,8 +82,8 @@ void ControlSpeak::talk(const List<Ref<Animator>>& speakers, const List<Ref<Labe
         asker->play("speak");
     }
     bubbles[1]->setText(text);
-    fadeInTwice(bubbles[0]->node(), kBubbleWait, kSpeakFade);
-    fadeInTwice(bubbles[1]->node(), kAnswerWait, kSpeakFade);
+    WordButtonLesson::fadeInTwice(bubbles[0]->node(), kBubbleWait, kSpeakFade);
+    WordButtonLesson::fadeInTwice(bubbles[1]->node(), kAnswerWait, kSpeakFade);
     after(kAnswerWait, [speaker] {
         if (const auto asker = speaker(0)) {
             asker->play("none");
