@@ -45,9 +45,8 @@ platform::Picture shrunk(const platform::Picture& screen, platform::PixelSize si
 /// The sample as a host launches it, a few seconds on, as a PNG tile.
 platform::Bytes firstScreen(const Options& options, const std::string& command) {
     const server::SampleServer server(options.out + "/server");
-    playtest::Session session({.server = server.url(),
-                               .packaged = options.out + "/packaged",
-                               .platformName = options.platformName});
+    playtest::Session session(
+        {.server = server.url(), .packaged = options.out + "/packaged", .platformName = options.platformName});
     const std::size_t space = command.find(' ');
     session.call(command.substr(0, space), command.substr(space + 1));
     session.wait(kFirstScreenSeconds);
@@ -73,11 +72,11 @@ void writeTiles(const Ledger& ledger, const Studio& studio, const Options& optio
         for (const auto& [path, key] : entry.files) {
             keys += "\n" + path + " " + key;
         }
-        Media picture = studio.cache().keep({name, "png", "tile\n" + keys, [&options, command] {
-                                                 return firstScreen(options, command);
-                                             }});
+        Media picture = studio.cache().keep(
+            {name, "png", "tile\n" + keys, [&options, command] { return firstScreen(options, command); }});
         Media said = studio.sound(Value("say:" + title));
-        for (const auto& [path, media] : {std::pair{folder + name + ".png", &picture}, {folder + name + ".ogg", &said}}) {
+        for (const auto& [path, media] :
+             {std::pair{folder + name + ".png", &picture}, {folder + name + ".ogg", &said}}) {
             wanted.insert(path);
             const std::string keyPath = path + ".key";
             if (out.exists(path) && out.read(keyPath) == media->key) {
