@@ -44,7 +44,7 @@ constexpr Call kArrow{false, [](Ending& e) {
                       }};
 constexpr Call kFrequency{
     false,
-    [](Ending& e) { e.find<StandFinishTVFrequency>().PlayEnd(e.right, e.noted, e.data(), {"text 1", "text 2"}); }};
+    [](Ending& e) { e.find<StandFinishTVFrequency>().PlayEnd(e.right, e.noted, e.data(), {"text 2", "", "text 1"}); }};
 constexpr Call kInterview{false, [](Ending& e) { e.find<StandFinishTVMovers01_18>().PlayEnd(e.right, e.data()); }};
 
 // What some boards need on their page, besides what the theme gives them.
