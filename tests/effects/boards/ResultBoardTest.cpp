@@ -189,7 +189,8 @@ const BoardCase kCases[] = {
       "9 two1:  (0 1)"}},
     {"StandFinishTVPreStarters01_10", kScenes, holding("[1, 1, 0]"), 18, 19, kAgain, // It names the scene that it shows.
      {"0.3 one1: text 1* (0)", "8.3 one2: text 2* (0 1)"}},
-    {"StandFinishTVStarters01_17", kScenes, holding("[0, 1, 1]"), 18, 18.5, kAgain, {"8.3 one2: text 2* (0 1)"}},
+    {"StandFinishTVStarters01_17", kScenes, holding("[1, 1, 0]"), 18, 18.5, kAgain, // The scenes of the list's items.
+     {"8.3 one1: text 1* (0 2)"}},
 };
 // clang-format on
 
