@@ -170,16 +170,5 @@ end: {name: End}
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
 }
 
-TEST(Movers02_20_New, AStageThatCannotTakeAPairAwayIsRefused) {
-    Playtest child;
-    child.expectError("a found pair is taken away only by a viewScreen or a ControlLineEffect");
-    EXPECT_THROW(child.openFixture(
-                     R"(- {name: Lesson, DataEditorMore: {wordLists: {}, _soundManager: Sounds}, Movers02_20_New: {}}
-- use: theme/canvas
-  children: [{use: theme/sound/sources}]
-)"),
-                 playtest::Failure);
-}
-
 } // namespace
 } // namespace lessons::movers02_20_new

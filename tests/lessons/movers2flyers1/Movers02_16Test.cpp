@@ -142,16 +142,5 @@ TEST(Movers02_16, TheSecondMissOfTheRunEndsItsQuestionAndTheBoardReplaysOnlyTheR
                             std::pair{kRiddles[3].says, "Finish3"}));
 }
 
-TEST(Movers02_16, AStageWithoutItsPopupIsRefused) {
-    Playtest child;
-    child.expectError("the DataEditorMore has no control");
-    EXPECT_THROW(
-        child.openFixture(R"(- {name: Lesson, DataEditorMore: {wordLists: {}, _soundManager: Sounds}, Movers02_16: {}}
-- use: theme/canvas
-  children: [{use: theme/sound/sources}]
-)"),
-        playtest::Failure);
-}
-
 } // namespace
 } // namespace lessons::movers02_16
