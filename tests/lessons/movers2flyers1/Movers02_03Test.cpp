@@ -95,8 +95,10 @@ TEST(Movers02_03, ARightWordFliesIntoTheSentenceWhichIsReadAndReplayedOnTheBoard
         EXPECT_TRUE(child.sees(concat("Pictures/Slot", slot)));
         EXPECT_EQ(child.barsShown("Scale/Bars"), kSlots[slot].word) << "the bars tell how often";
         EXPECT_EQ(child.lesson().current, kWords[kSlots[slot].word]);
+        EXPECT_TRUE(child.node(concat("Pictures/Slot", slot, "/Glow/Ring")).isShown()) << "the picture's line blinks";
 
         const float shot = child.shoot(kSlots[slot].word);
+        EXPECT_EQ(child.get<Animator>("Shooter").state(), "yes") << "the shooter cheers at once";
         child.until([&] { return child.sees("Flying"); });
         EXPECT_NEAR(child.now() - shot, 1, kFrames);
         EXPECT_EQ(child.textOf("Flying"), kWords[kSlots[slot].word]);
@@ -123,6 +125,8 @@ TEST(Movers02_03, TheSecondMissMakesTheRightButtonBlinkAndTheBoardLeavesTheQuest
     child.awaitQuestion(0);
     const int never = 0;
     const float missed = child.shoot(never);
+    child.until([&] { return child.get<Animator>("Shooter").state() == "no"; });
+    EXPECT_NEAR(child.now() - missed, 0.75, kFrames) << "the shooter is sad as the miss is counted";
     child.until([&] { return child.get<Animator>("Mark").state() == "No"; });
     EXPECT_NEAR(child.now() - missed, 1.5, kFrames);
     child.awaitTurn();
@@ -163,6 +167,46 @@ TEST(Movers02_03, TheSecondMissMakesTheRightButtonBlinkAndTheBoardLeavesTheQuest
         EXPECT_EQ(trimmed(child.textOf("Line1/Label")), kSlots[slot].answer);
     }
     EXPECT_EQ(child.countOf(concat("text Canvas/End/Line0/Label ", question(0))), 0);
+}
+
+TEST(Movers02_03, WithoutTheBoardOfWordsTheQuestionsBeginAtOnce) {
+    auto child = Playtest::fixture(R"--(
+use: theme/board-lesson
+controller: Movers02_03
+title: How often?
+settings: {ISNORANDOM: true}
+ItemGame: [Shooter, Flying, Dots]
+popup: {kids: [Speaker, Speaker], txts: [Ask/Label, Reply/Label, Dots/Label], popups: [Ask, Reply, Dots]}
+let:
+  words: [never, sometimes, often, usually, always]
+  places: [park, cinema, beach, zoo, library, pool]
+clips:
+  clipOne: {for: i in range(7), value: sfx:star}
+  clipTwo: {for: i in range(17), value: sfx:win}
+wordLists:
+  contents: $words
+  btnWords: $(range(5))
+  Words: {for: place in places, value: {word: "How often do you go to the $place?", wordLeft: $place}}
+  contentAnswer: $([text(i) for i in range(17)])
+  image: "$(['Buttons/' + word for word in words])"
+  scenes: [Pictures/*]
+companions: {shootArrow: {}, viewScreen: {}}
+play:
+  - {name: Pictures, children: [{for: i in range(5), use: theme/ui/picture, name: Slot$i, picture: "emoji:cinema", hidden: true}]}
+  - {use: theme/mascot, name: Speaker, who: lulo, driver: Animator}
+  - {use: theme/ui/mark}
+  - {for: "bubble in ['Ask', 'Reply', 'Dots']", use: theme/ui/bubble, name: $bubble, scale: 0}
+  - {name: Buttons, children: [{for: word in words, use: theme/gun/target, name: $word, x: $(spread(index, count, 210))}]}
+  - {name: Shooter, Animator: {states: {none: {}, yes: {}, no: {}}}}
+  - {use: theme/ui/text, name: Flying, text: "", hidden: true}
+end: {use: theme/scene-board, board: StandFinishTVFrequency}
+)--");
+    child.tap("start");
+    const float started = child.now();
+    child.frames(2);
+    EXPECT_TRUE(child.sees("Play")) << "the play page at once";
+    child.until("text Canvas/Play/Ask/Label How often do you go to the park?");
+    EXPECT_NEAR(child.now() - started, 1.5, kFrames);
 }
 
 } // namespace
