@@ -1,0 +1,29 @@
+#include "phonics/starters/PhonicsStarters04.h"
+
+namespace lessons::phonics04 {
+namespace {
+
+/// What the two spelling lessons share: the word loop from the start, every 6 s, and quick turn changes. The copies
+/// keep their tap, which the lesson does not judge.
+constexpr PhonicsPace spellingTurns(LessonWait beforeOpening, bool logsScores, bool starAtAnyShare) {
+    return {.beforeWordLoop = {},
+            .wordPeriod = 6,
+            .logsScores = logsScores,
+            .beforeOpening = beforeOpening,
+            .betweenTurns = {config::Delay},
+            .copiesTakeTaps = true,
+            .starAtAnyShare = starAtAnyShare};
+}
+
+} // namespace
+
+ENGINE_COMPONENT(PhonicsStarters04, "PhonicsStarters04");
+
+PhonicsStarters04::PhonicsStarters04() : SpellingLesson(spellingTurns({config::CHANGE / 2}, false, true), {}) {}
+
+void PhonicsStarters04::describe(Schema& schema) {
+    SpellingLesson::describe(schema);
+    schema.optional("scaleShow", &PhonicsStarters04::scaleShow);
+}
+
+} // namespace lessons::phonics04

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "phonics/starters/SpellingLesson.h"
+
+namespace lessons::phonics04 {
+
+/// The spelling lesson: the word's letters are asked one by one, each among three balls, until the word is spelt. The
+/// first star lights at the first word, however many there are.
+class PhonicsStarters04 final : public SpellingLesson {
+public:
+    static void describe(Schema& schema);
+
+    PhonicsStarters04();
+
+    float scaleShow = SpellingPace::kSmallCopyScale; ///< Of the picture's copy in its card.
+
+private:
+    float copyScale() const override { return scaleShow; }
+};
+
+} // namespace lessons::phonics04
