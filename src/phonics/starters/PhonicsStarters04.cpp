@@ -18,6 +18,7 @@ constexpr PhonicsPace spellingTurns(LessonWait beforeOpening, bool logsScores, b
 } // namespace
 
 ENGINE_COMPONENT(PhonicsStarters04, "PhonicsStarters04");
+ENGINE_COMPONENT(Starters02_18, "Starters02_18");
 
 PhonicsStarters04::PhonicsStarters04() : SpellingLesson(spellingTurns({config::CHANGE / 2}, false, true), {}) {}
 
@@ -25,5 +26,18 @@ void PhonicsStarters04::describe(Schema& schema) {
     SpellingLesson::describe(schema);
     schema.optional("scaleShow", &PhonicsStarters04::scaleShow);
 }
+
+Starters02_18::Starters02_18()
+    : SpellingLesson(spellingTurns({.timePlays = 1}, true, false), {.letterFlight = 1,
+                                                                    .landingToNextLetter = {2},
+                                                                    .missToRetry = {3},
+                                                                    .markRests = 3,
+                                                                    .betweenLetters = {.timeDelays = 1},
+                                                                    .hidesOtherHighlights = false,
+                                                                    .pictureFlight = 1,
+                                                                    .toSlotsGone = {3},
+                                                                    .toWordRead = {4},
+                                                                    .wordToTurnEnd = {config::CHANGE},
+                                                                    .showsSpeaker = false}) {}
 
 } // namespace lessons::phonics04

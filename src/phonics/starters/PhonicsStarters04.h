@@ -18,4 +18,11 @@ private:
     float copyScale() const override { return scaleShow; }
 };
 
+/// The spelling lesson at a slower pace: the turn waits `TIMEPPLAY`, the card's speaker stays out of sight, and each
+/// slot keeps the highlight that it has until its letter drops in.
+class Starters02_18 final : public SpellingLesson {
+public:
+    Starters02_18();
+};
+
 } // namespace lessons::phonics04

@@ -26,6 +26,7 @@ struct Spelling {
 
 const Spelling kLessons[] = {
     {"phonicsstart_Spelling", {"cat", "egg", "fox", "bus"}, 2.75F, 6, 3, 3.5F, 7.25F, nullptr, false},
+    {"phonicsstart_LetterByLetter", {"sun", "hen", "pig", "duck"}, 4.5F, 6, 6, 6, 16, nullptr, false},
 };
 
 Node& markOf(Playtest& child) {
@@ -259,12 +260,33 @@ TEST(Spelling, TheFirstWordOfSevenLightsTheFirstStarOnlyWhereTheLessonSaysSo) {
         const char* controller;
         std::vector<int> lit;
     };
-    for (const Stars& lesson : {Stars{"PhonicsStarters04", {0}}}) {
+    for (const Stars& lesson : {Stars{"PhonicsStarters04", {0}}, Stars{"Starters02_18", {}}}) {
         Playtest child = spellingLesson(lesson.controller, "cat, dog, pig, hen, bus, fox, sun");
         child.tap("start");
         spellRightly(child);
         child.until([&] { return child.node("Slots").childCount() == 1; });
         EXPECT_EQ(litStars(child), lesson.lit) << lesson.controller;
+    }
+}
+
+TEST(Spelling, ASlotThatIsLitFromTheStartStaysLitUntilItsLetterDrops) {
+    Playtest child = spellingLesson("Starters02_18", "cat, dog, pig", "  slotsLit: true\n");
+    child.tap("start");
+    child.awaitTurn();
+    const std::vector<Node*> word = slots(child);
+    child.until([&] { return row(child).size() == 3; });
+    child.wait(0.4F);
+    for (Node* ball : row(child)) {
+        child.awaitTurn();
+        child.tap(*ball);
+        if (markState(child) == "yes") {
+            break;
+        }
+    }
+    child.until(
+        [&] { return std::ranges::count_if(word, [](const Node* slot) { return slot->child(0).isShown(); }) == 1; });
+    for (const Node* slot : word) {
+        EXPECT_NE(slot->child(0).isShown(), slot->child(1).isShown()) << "lit until filled";
     }
 }
 
