@@ -27,6 +27,16 @@ struct Spelling {
 const Spelling kLessons[] = {
     {"phonicsstart_Spelling", {"cat", "egg", "fox", "bus"}, 2.75F, 6, 3, 3.5F, 7.25F, nullptr, false},
     {"phonicsstart_LetterByLetter", {"sun", "hen", "pig", "duck"}, 4.5F, 6, 6, 6, 16, nullptr, false},
+    {"gamesst2_Starters0204",
+     {"dog", "cat", "duck", "frog"},
+     4.5F,
+     5,
+     4,
+     4.25F,
+     13.25F,
+     "I can see a * in the park.",
+     true},
+    {"gamesst2_Starters0208", {"cat", "fish", "bird", "dog"}, 4.5F, 6, 6, 5.5F, 18, "I have a * at home.", false},
 };
 
 Node& markOf(Playtest& child) {
@@ -174,7 +184,7 @@ TEST(Spelling, EachLetterIsAskedOnceAmongBallsOfTheWordAndDropsIntoItsSlot) {
             child.until([&] { return card.childCount() == copies + 1; });
             child.until(concat("sound ", word));
             if (lesson.sentence) {
-                EXPECT_EQ(child.textOf("Sentence"), replaceAll(lesson.sentence, "*", word));
+                EXPECT_EQ(child.textOf("Advice/Label"), replaceAll(lesson.sentence, "*", word));
             } else {
                 EXPECT_EQ(card.child(1).child(0).get<Label>()->text(), word);
                 EXPECT_TRUE(card.child(1).isShown());
@@ -301,6 +311,38 @@ TEST(Spelling, AWordThatTheSceneCannotSpellIsLoggedAndPassedOver) {
     EXPECT_EQ(child.textOf("replay"), "Play Again");
     child.wait(15);
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+}
+
+TEST(Spelling, TheSentenceHasAGapUntilTheWordIsSpeltAndThenTheWordInTheCaseOfItsLesson) {
+    struct Sentence {
+        const char* controller;
+        const char* written;
+    };
+    for (const Sentence& lesson :
+         {Sentence{"Starters02_04", "I have a CAT at home."}, Sentence{"Starters02_08", "I have a cat at home."}}) {
+        Playtest child =
+            spellingLesson(lesson.controller, "cat, dog, pig",
+                           "  sentence: true\n  settings: {ISNORANDOM: true}\n"
+                           "  wordLists: {contents: [CAT, DOG, PIG], contentAnswer: [I have a, AT HOME, ...]}\n");
+        child.tap("start");
+        child.awaitTurn();
+        EXPECT_EQ(child.textOf("Advice/Label"), "I have a ... AT HOME");
+        spellRightly(child);
+        child.until([&] { return child.textOf("Advice/Label") != "I have a ... AT HOME"; });
+        EXPECT_EQ(child.textOf("Advice/Label"), lesson.written) << lesson.controller;
+    }
+}
+
+TEST(Spelling, ASentenceWithoutItsThreePartsIsLoggedAndTheWordsAreSpeltAllTheSame) {
+    Playtest child = spellingLesson("Starters02_04", "cat, dog, pig",
+                                    "  sentence: true\n  wordLists: {contentAnswer: [I have a]}\n");
+    child.expectError("the sentence needs three parts");
+    child.tap("start");
+    spellRightly(child);
+    child.until("sound yes");
+    EXPECT_EQ(child.textOf("Advice/Label"), "Listen, and spell the word!");
+    spellRightly(child);
+    EXPECT_THAT(litStars(child), testing::Contains(0));
 }
 
 TEST(Spelling, IntroShowsTheEndPageOnlyInTheLessonsOfThePhonicsCourse) {
