@@ -18,26 +18,23 @@ struct Spelling {
     float firstHeard;     ///< From the start to the word's first reading, at a later tick of the loop.
     float rightToNext;    ///< From a right ball to the next letter asked.
     float wrongToOpen;    ///< From a wrong ball to the input's reopening.
+    float lastToCopy;     ///< From the word's last ball to the picture's copy in the card.
+    float lastToReading;  ///< From the word's last ball to its reading.
     float lastToNextWord; ///< From the word's last ball to the next word's first letter.
     const char* sentence; ///< What the line reads as a word is done, where `*` is the word; or nothing, where the card
                           ///< shows the word.
     bool givesUp;         ///< The third miss on a letter gives it up.
+    bool keepsLastBalls;  ///< The balls of the last word stay at the end.
 };
 
+// clang-format off
 const Spelling kLessons[] = {
-    {"phonicsstart_Spelling", {"cat", "egg", "fox", "bus"}, 2.75F, 6, 3, 3.5F, 7.25F, nullptr, false},
-    {"phonicsstart_LetterByLetter", {"sun", "hen", "pig", "duck"}, 4.5F, 6, 6, 6, 16, nullptr, false},
-    {"gamesst2_Starters0204",
-     {"dog", "cat", "duck", "frog"},
-     4.5F,
-     5,
-     4,
-     4.25F,
-     13.25F,
-     "I can see a * in the park.",
-     true},
-    {"gamesst2_Starters0208", {"cat", "fish", "bird", "dog"}, 4.5F, 6, 6, 5.5F, 18, "I have a * at home.", false},
+    {"phonicsstart_Spelling",       {"cat", "egg", "fox", "bus"},   2.75F, 6, 3, 3.5F,  3.5F, 4.25F, 7.25F,  nullptr,                      false, true},
+    {"phonicsstart_LetterByLetter", {"sun", "hen", "pig", "duck"},  4.5F,  6, 6, 6,     7,    10,    16,     nullptr,                      false, true},
+    {"gamesst2_Starters0204",       {"dog", "cat", "duck", "frog"}, 4.5F,  5, 4, 4.25F, 5,    6.5F,  13.25F, "I can see a * in the park.", true,  false},
+    {"gamesst2_Starters0208",       {"cat", "fish", "bird", "dog"}, 4.5F,  6, 6, 5.5F,  7,    8.5F,  18,     "I have a * at home.",        false, true},
 };
+// clang-format on
 
 Node& markOf(Playtest& child) {
     return child.node("Mark");
@@ -182,7 +179,9 @@ TEST(Spelling, EachLetterIsAskedOnceAmongBallsOfTheWordAndDropsIntoItsSlot) {
             std::ranges::sort(order);
             EXPECT_EQ(order, places) << "every letter once";
             child.until([&] { return card.childCount() == copies + 1; });
+            EXPECT_NEAR(child.now() - tapped, lesson.lastToCopy, kFrame);
             child.until(concat("sound ", word));
+            EXPECT_NEAR(child.now() - tapped, lesson.lastToReading, kFrame);
             if (lesson.sentence) {
                 EXPECT_EQ(child.textOf("Advice/Label"), replaceAll(lesson.sentence, "*", word));
             } else {
@@ -193,6 +192,7 @@ TEST(Spelling, EachLetterIsAskedOnceAmongBallsOfTheWordAndDropsIntoItsSlot) {
         }
         child.until("host IDFinish");
         EXPECT_EQ(child.textOf("replay"), "Replay");
+        EXPECT_EQ(child.node("Letters").childCount() > 1, lesson.keepsLastBalls);
         EXPECT_THAT(litStars(child), testing::Contains(2));
         child.wait(25);
         EXPECT_THAT(child.hostCalls(), ElementsAre("game"));

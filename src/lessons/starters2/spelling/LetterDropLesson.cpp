@@ -22,6 +22,7 @@ LetterDropLesson::LetterDropLesson(float wordPeriod, bool logsScores, const Spel
 void LetterDropLesson::describe(Schema& schema) {
     SpellingLesson::describe(schema);
     schema.required("txtShow", &LetterDropLesson::txtShow);
+    schema.optional("LOOPSOUND", &LetterDropLesson::LOOPSOUND);
 }
 
 bool LetterDropLesson::hasSentence() const {

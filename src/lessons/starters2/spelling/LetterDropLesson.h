@@ -10,7 +10,8 @@ class LetterDropLesson : public SpellingLesson {
 public:
     static void describe(Schema& schema);
 
-    Ref<Label> txtShow; ///< The sentence line.
+    Ref<Label> txtShow;     ///< The sentence line.
+    bool LOOPSOUND = false; ///< Scenes may set it; the word loop runs in any case.
 
 protected:
     /// Every `wordPeriod` seconds the word is said, from the start; turns are `config::CHANGE` apart.
