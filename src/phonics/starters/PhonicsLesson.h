@@ -8,6 +8,8 @@ namespace lessons {
 
 /// The pace of a `PhonicsLesson` from one turn to the next.
 struct PhonicsPace {
+    static constexpr float kSmallCopyScale = 0.7F; ///< Of a picture's copy in its card.
+
     LessonWait beforeFirstTurn = {.timeDelays = 0.5F};
     LessonWait beforeWordLoop = {.seconds = 1, .timeDelays = 0.5F}; ///< Also from the start; none runs it at once.
     float wordPeriod = 4;
@@ -51,7 +53,6 @@ public:
 protected:
     enum Item { kMarker, kStarRow, kParkPoint };
     enum CardPart { kHighlight, kLabelHolder, kSpeaker };
-    static constexpr float kSmallCopyScale = 0.7F;
 
     explicit PhonicsLesson(const PhonicsPace& pace = {});
 
@@ -105,11 +106,11 @@ protected:
     void lightStar(int star) { itemGame(kStarRow).child(star).get<Animator>()->play("starWin"); }
     /// Copies the present word's picture into its card and onto the end board, with `createItem`. Returns the copy in
     /// the card.
-    Node& collectPicture(float scaleInCard = kSmallCopyScale) {
+    Node& collectPicture(float scaleInCard = PhonicsPace::kSmallCopyScale) {
         return collectPicture(picture(question()), scaleInCard);
     }
     /// The same, of a picture that stands for the present word.
-    Node& collectPicture(const Node& original, float scaleInCard = kSmallCopyScale);
+    Node& collectPicture(const Node& original, float scaleInCard = PhonicsPace::kSmallCopyScale);
     /// Brings the present word onto its card, letter by letter, and takes the mark and the cue away. The cue's speaker
     /// is left in that state.
     void writeWord(std::string_view speaker = "none");

@@ -12,7 +12,7 @@ public:
 
     PhonicsStarters04();
 
-    float scaleShow = SpellingPace::kSmallCopyScale; ///< Of the picture's copy in its card.
+    float scaleShow = PhonicsPace::kSmallCopyScale; ///< Of the picture's copy in its card.
 
 private:
     float copyScale() const override { return scaleShow; }

@@ -9,26 +9,27 @@ class ItemGird;
 
 /// The pace of a spelling turn, letter by letter, and the habits of its word's end.
 struct SpellingPace {
-    float letterFlight = config::Delay;                    ///< Of a right ball to its slot.
-    LessonWait landingToNextLetter = {config::CHANGE / 2}; ///< From a ball's landing to `changeWord`.
-    LessonWait missToRetry = {
-        config::Delay};             ///< From a wrong ball to the mark's rest, the miss counted and `checkFail`.
+    float letterFlight = config::Delay; ///< Of a right ball to its slot.
+    /// From a ball's landing to `changeWord`.
+    LessonWait landingToNextLetter = {config::CHANGE / 2};
+    /// From a wrong ball to the mark's rest, the miss counted and `checkFail`.
+    LessonWait missToRetry = {config::Delay};
     float markRests = config::MOVE; ///< From any ball to the mark's rest.
     LessonWait retryToInput = {.timeDelays = 1};
-    LessonWait betweenLetters = {config::CHANGE / 2}; ///< From `changeWord` to the next letter, or to the word's end.
-    bool hidesOtherHighlights = true;                 ///< Otherwise each slot keeps its highlight until it is filled.
-    bool givesUp = false; ///< The `FAILMAX`-th miss gives a letter up, leaving its slot empty, and costs a point.
-    float pictureFlight = config::Delay;           ///< Of the picture into its card as the word is spelt.
-    float copyScale = kSmallCopyScale;             ///< Of the picture's copy in the card.
+    /// From `changeWord` to the next letter, or to the word's end.
+    LessonWait betweenLetters = {config::CHANGE / 2};
+    bool hidesOtherHighlights = true; ///< Otherwise each slot keeps its highlight until it is filled.
+    /// The `FAILMAX`-th miss gives a letter up, leaving its slot empty, and costs a point.
+    bool givesUp = false;
+    float pictureFlight = config::Delay; ///< Of the picture into its card as the word is spelt.
+    float copyScale = PhonicsPace::kSmallCopyScale;
     LessonWait toSlotsGone = {config::CHANGE / 2}; ///< From the word's end to the slots' removal.
     LessonWait toWordRead = {config::CHANGE / 2};  ///< From the word's end to its reading.
     LessonWait wordToTurnEnd = {config::CHANGE / 2};
     bool keepsLastBalls = true; ///< The last word's balls stay when the lesson ends.
-    bool writesWordOnCard =
-        true; ///< The card's label comes back with the slots' removal, and shows the word as it is read.
+    /// The card's label comes back with the slots' removal, and shows the word as it is read.
+    bool writesWordOnCard = true;
     bool showsSpeaker = true; ///< The card's speaker is in sight while the word is spelt.
-
-    static constexpr float kSmallCopyScale = 0.7F;
 };
 
 /// A phonics lesson whose turn spells its word. The word's card and picture come to the middle slot, and a slot stands
