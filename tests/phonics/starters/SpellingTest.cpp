@@ -262,6 +262,10 @@ TEST(Spelling, AWrongBallIsMarkedAndTriedAgainWhileThePicturesAndTheirCopiesAreN
         EXPECT_EQ(child.textOf("replay"), lesson.givesUp ? "Play Again" : "Replay");
         child.wait(25);
         EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+
+        child.tap("replay");
+        child.until("scene ");
+        EXPECT_NEAR(child.awaitTurn(), lesson.firstOpen, kFrame) << "a replay needs no start button";
     }
 }
 
