@@ -36,6 +36,9 @@ const Spelling kLessons[] = {
 };
 // clang-format on
 
+/// What the board writes as it shows each word.
+constexpr const char* kCaption = "text Canvas/End/Caption/Label ";
+
 Node& markOf(Playtest& child) {
     return child.node("Mark");
 }
@@ -193,6 +196,13 @@ TEST(Spelling, EachLetterIsAskedOnceAmongBallsOfTheWordAndDropsIntoItsSlot) {
         child.until("host IDFinish");
         EXPECT_EQ(child.textOf("replay"), "Replay");
         EXPECT_EQ(child.node("Letters").childCount() > 1, lesson.keepsLastBalls);
+        std::vector<std::string> board;
+        for (const playtest::TraceLine& line : child.lines()) {
+            if (line.event().starts_with(kCaption)) {
+                board.push_back(line.event().substr(std::string_view(kCaption).size()));
+            }
+        }
+        EXPECT_EQ(board, asks) << "the board shows the words in the order they were spelt";
         EXPECT_THAT(litStars(child), testing::Contains(2));
         child.wait(25);
         EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
