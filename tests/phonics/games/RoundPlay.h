@@ -17,13 +17,13 @@ inline float untilGrowing(Playtest& child, std::string_view name) {
 }
 
 inline void awaitGate(Playtest& child) {
-    child.until([&] { return child.find<RoundGame>().Gamelock; });
+    child.until([&] { return child.find<GameShell>().Gamelock; });
 }
 
 /// Plays a round with that many wrong taps; at `limit` the word is given up. Returns the word.
 inline std::string playRound(Playtest& child, int misses = 0, int limit = 3) {
     awaitGate(child);
-    const std::string word = child.find<RoundGame>().currentName;
+    const std::string word = child.find<GameShell>().currentName;
     child.until("sound " + word);
     for (int miss = 0; miss < misses; ++miss) {
         awaitGate(child);
