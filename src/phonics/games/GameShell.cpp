@@ -10,7 +10,7 @@ Ref<GameShell> GameShell::current() {
 }
 
 void GameShell::start() {
-    if (!std::exchange(hasStarted_, true)) {
+    if (claimStart()) {
         startBegin();
     }
 }

@@ -26,6 +26,8 @@ protected:
 
     /// Has this game been replayed in this run?
     bool wasReplayed() const { return isReplay->contains(&componentType()); }
+    /// True the first time only: a start that skips `startBegin` claims it so.
+    bool claimStart() { return !std::exchange(hasStarted_, true); }
     /// Calls `startBegin` the first time only.
     void start();
     /// Opens play.

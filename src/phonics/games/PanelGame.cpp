@@ -146,10 +146,14 @@ void PanelGame::beforeFinishOrPlayagain() {
     mainGame->hide();
     endGame->show();
     btnReplay->setLocalScale(0);
+    clearScale();
+    _countReadSound = 0;
+}
+
+void PanelGame::clearScale() {
     for (const Ref<Node>& item : aminalEndGames) {
         item->setLocalScale(0);
     }
-    _countReadSound = 0;
 }
 
 void PanelGame::finishGame() {

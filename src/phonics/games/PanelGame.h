@@ -100,6 +100,8 @@ protected:
 
     // The finishes.
     void beforeFinishOrPlayagain();
+    /// Shrinks every end item away.
+    void clearScale();
     void finishGame();
     void finishEndPlayAgain();
     /// The rounds in the order in which the "Play again" finish looks for those that were right.

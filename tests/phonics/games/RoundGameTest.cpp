@@ -171,7 +171,8 @@ TEST(RoundGame, AGameLeftInMidRoundDoesNotOpenTheNextOnesGate) {
                                       {"phonics_LetterP", 2.F},
                                       {"phonics_LetterM", 3.5F},
                                       {"phonics_CloudsS", 1.F},
-                                      {"phonics_AnimalsF", 4.F}}) {
+                                      {"phonics_AnimalsF", 4.F},
+                                      {"phonics_CloudsT", 2.F}}) {
         SCOPED_TRACE(game);
         Playtest child(game);
         child.tap("start");
