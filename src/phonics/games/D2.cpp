@@ -15,15 +15,7 @@ constexpr int kFlySlots = 3;
 ENGINE_COMPONENT(D2, "D2.D2");
 
 void D2::describe(Schema& schema) {
-    PanelGame::describe(schema);
-    schema.optional("txtResults", &D2::txtResults);
-    schema.optional("txtEndGames", &D2::txtEndGames);
-    schema.required("clouds", &D2::clouds);
-    schema.required("txtFinish", &D2::txtFinish);
-    schema.required("contentNews", &D2::contentNews);
-    schema.required("contentsYes", &D2::contentsYes);
-    schema.required("soundBroad", &D2::soundBroad);
-    schema.optional("isLight", &D2::isLight);
+    describeClouds(schema);
     schema.optional("isNoColor", &D2::isNoColor);
     schema.optional("isCallMini", &D2::isCallMini);
     schema.optional("bar", &D2::bar);
@@ -67,20 +59,6 @@ std::string D2::contentText(const std::string& word) const {
 
 std::string D2::resultText(const std::string& word) const {
     return isNoColor ? lowerCase(word) : PanelGame::resultText(word);
-}
-
-void D2::cue(Cue cue) {
-    switch (cue) {
-    case kRight:
-    case kWrong:
-    case kIntroduction:
-    case kFireworks:
-        _soundManagerPhonic->SoundCheck(cue);
-        break;
-    case kHover:
-    case kWipe:
-        break;
-    }
 }
 
 void D2::beginGame() {
@@ -140,13 +118,7 @@ void D2::checkYes() {
     }
     islock = false;
     _isCheckDones[_count] = true;
-    after(config::Delay, [this] {
-        cue(kRight);
-        const Ref<Node> cloud = _clickGame;
-        BrigeTween::move(cloud, _PosAminals[_countYes], config::Delay).then(this, [this, cloud] {
-            BrigeTween::scale(cloud, 0, config::Delay).then(this, [this] { viewPicture(); });
-        });
-    });
+    after(config::Delay, [this] { dropCloud([this] { viewPicture(); }); });
 }
 
 void D2::viewPicture() {

@@ -27,7 +27,6 @@ private:
     void onCreate() override;
     std::string contentText(const std::string& word) const override;
     std::string resultText(const std::string& word) const override;
-    void cue(Cue cue) override;
 
     void beginGame();
     void startBegin() override { beginGame(); }

@@ -43,6 +43,18 @@ void PanelGame::describe(Schema& schema) {
     schema.operation(kFireworksStep, &PanelGame::beginFirework);
 }
 
+void PanelGame::describeClouds(Schema& schema) {
+    describe(schema);
+    schema.optional("txtResults", &PanelGame::txtResults);
+    schema.optional("txtEndGames", &PanelGame::txtEndGames);
+    schema.required("clouds", &PanelGame::clouds);
+    schema.required("txtFinish", &PanelGame::txtFinish);
+    schema.required("contentNews", &PanelGame::contentNews);
+    schema.required("contentsYes", &PanelGame::contentsYes);
+    schema.required("soundBroad", &PanelGame::soundBroad);
+    schema.optional("isLight", &PanelGame::isLight);
+}
+
 void PanelGame::findParts() {
     _soundManagerPhonic = soundGame->get<SoundManagerPhonic>();
     _animSoundBroad = soundBroad->get<Animator>();
@@ -118,6 +130,28 @@ void PanelGame::clickFailOver() {
     _isCheckDones[_count] = false;
     isReplay = false;
     after(config::CHANGE, [this] { changeScene(); });
+}
+
+void PanelGame::dropCloud(std::function<void()> landed) {
+    cue(kRight);
+    const Ref<Node> cloud = _clickGame;
+    BrigeTween::move(cloud, _PosAminals[_countYes], config::Delay).then(this, [this, cloud, landed] {
+        BrigeTween::scale(cloud, 0, config::Delay).then(this, landed);
+    });
+}
+
+void PanelGame::cue(Cue cue) {
+    switch (cue) {
+    case kRight:
+    case kWrong:
+    case kIntroduction:
+    case kFireworks:
+        _soundManagerPhonic->SoundCheck(cue);
+        break;
+    case kHover:
+    case kWipe:
+        break;
+    }
 }
 
 void PanelGame::stepOrFinish() {

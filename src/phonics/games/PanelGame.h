@@ -24,6 +24,8 @@ class PanelGame : public GameShell {
 public:
     /// Declares the fields that every member's scene gives under these names.
     static void describe(Schema& schema);
+    /// Adds the fields of a game of clouds, under their names.
+    static void describeClouds(Schema& schema);
 
     List<Ref<Label>> txtcontents; ///< Label i shows `contentNews[i]`.
     List<Ref<Label>> txtResults;  ///< Label i shows `contentsYes[i]`.
@@ -90,8 +92,12 @@ protected:
     /// Opens the next round, or the finish after the last.
     void stepOrFinish();
 
+    /// Sends the tapped cloud to the next free picture slot, where it shrinks away; then calls `landed`.
+    void dropCloud(std::function<void()> landed);
+
     // Sound.
-    virtual void cue(Cue cue) = 0;
+    /// Plays a verdict, the introduction or the fireworks among the sound manager's `checkSounds`, and nothing else.
+    virtual void cue(Cue cue);
     void say(int word) { _soundManagerPhonic->SoundResult(word); }
     void board(std::string_view state) { _animSoundBroad->play(state); }
 

@@ -17,15 +17,7 @@ constexpr Vec3 kOutOfView{900, 0, 0}; ///< In the world, beside the view.
 ENGINE_COMPONENT(Pre08, "Pre08.Pre08");
 
 void Pre08::describe(Schema& schema) {
-    PanelGame::describe(schema);
-    schema.optional("txtResults", &Pre08::txtResults);
-    schema.optional("txtEndGames", &Pre08::txtEndGames);
-    schema.required("clouds", &Pre08::clouds);
-    schema.required("txtFinish", &Pre08::txtFinish);
-    schema.required("contentNews", &Pre08::contentNews);
-    schema.required("contentsYes", &Pre08::contentsYes);
-    schema.required("soundBroad", &Pre08::soundBroad);
-    schema.optional("isLight", &Pre08::isLight);
+    describeClouds(schema);
     schema.operation(kLoop, &Pre08::cloudFlyLoop);
 }
 
@@ -45,20 +37,6 @@ void Pre08::onCreate() {
     recordEffect();
     if (wasReplayed() && claimStart()) {
         beginGame();
-    }
-}
-
-void Pre08::cue(Cue cue) {
-    switch (cue) {
-    case kRight:
-    case kWrong:
-    case kIntroduction:
-    case kFireworks:
-        _soundManagerPhonic->SoundCheck(cue);
-        break;
-    case kHover:
-    case kWipe:
-        break;
     }
 }
 
@@ -128,11 +106,7 @@ void Pre08::checkYes() {
 }
 
 void Pre08::DropDown() {
-    cue(kRight);
-    const Ref<Node> cloud = _clickGame;
-    BrigeTween::move(cloud, _PosAminals[_countYes], config::Delay).then(this, [this, cloud] {
-        BrigeTween::scale(cloud, 0, config::Delay).then(this, [this] { viewPicture(); });
-    });
+    dropCloud([this] { viewPicture(); });
 }
 
 void Pre08::viewPicture() {

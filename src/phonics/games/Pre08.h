@@ -23,7 +23,6 @@ public:
 
 private:
     void onCreate() override;
-    void cue(Cue cue) override;
     List<int> playAgainOrder() const override;
     void placeAgain(const Ref<Node>& item, int k, int m) const override;
 

@@ -21,18 +21,6 @@ Node& cloud(Playtest& child, const std::string& word) {
     return child.node("Clouds/" + word);
 }
 
-List<Vec3> placesOf(const List<Ref<Node>>& nodes) {
-    List<Vec3> places;
-    for (const Ref<Node>& node : nodes) {
-        places.push_back(node->position());
-    }
-    return places;
-}
-
-float untilFinishPanel(Playtest& child) {
-    return child.until([&] { return child.node("Finish").isVisible(); });
-}
-
 TEST(D2, EveryRoundRightFillsTheSlotsInOrderAndTellsTheHostOnce) {
     Playtest child(kClouds);
     EXPECT_NEAR(child.until("sound intro"), 1, kFrame);

@@ -16,14 +16,6 @@ M2Style::M2& gameOf(Playtest& child) {
     return child.find<M2Style::M2>();
 }
 
-List<Vec3> placesOf(const List<Ref<Node>>& nodes) {
-    List<Vec3> places;
-    for (const Ref<Node>& node : nodes) {
-        places.push_back(node->position());
-    }
-    return places;
-}
-
 TEST(M2, EveryRoundRightBringsTheWordsBackWithFireworksAndOneReport) {
     Playtest child(kAnimals);
     child.wait(3);
@@ -63,7 +55,7 @@ TEST(M2, EveryRoundRightBringsTheWordsBackWithFireworksAndOneReport) {
         asked.push_back(playRound(child));
         EXPECT_EQ(child.node("Pictures/" + asked.back()).position(), slots[round]) << "the slot of the round";
     }
-    child.until([&] { return child.node("Finish").isVisible(); });
+    untilFinishPanel(child);
     const float finish = child.now();
     EXPECT_EQ(child.textOf("Finish/Ribbon/Label"), "replay");
     untilGrowing(child, "replay");
@@ -110,7 +102,7 @@ TEST(M2, TheThirdMissGivesUpAndTheWordsFoundComeBackWhereTheyStand) {
     const std::string second = playRound(child, 2);
     playRound(child, 3);
     const std::string fourth = playRound(child);
-    child.until([&] { return child.node("Finish").isVisible(); });
+    untilFinishPanel(child);
     const float finish = child.now();
     EXPECT_EQ(child.textOf("Finish/Ribbon/Label"), "Play again");
     EXPECT_NEAR(untilGrowing(child, "replay"), 2 * 2 + 5, kFrame);

@@ -17,14 +17,6 @@ Pre08Game::Pre08& gameOf(Playtest& child) {
     return child.find<Pre08Game::Pre08>();
 }
 
-List<Vec3> placesOf(const List<Ref<Node>>& nodes) {
-    List<Vec3> places;
-    for (const Ref<Node>& node : nodes) {
-        places.push_back(node->position());
-    }
-    return places;
-}
-
 const Node& pictureOf(Playtest& child, const std::string& word) {
     return child.node("Pictures/" + word);
 }
@@ -93,7 +85,7 @@ TEST(Pre08, PagesOfFourFillAndClearAndEveryWordRightEndsWithOneReport) {
         }
     }
 
-    child.until([&] { return child.node("Finish").isVisible(); });
+    untilFinishPanel(child);
     const float finish = child.now();
     EXPECT_EQ(child.textOf("Finish/Ribbon/Label"), "replay");
     untilGrowing(child, "replay");
@@ -152,7 +144,7 @@ TEST(Pre08, AWrongCloudSaysItsWordAndTheThirdGivesTheRoundUp) {
         }
         child.until([&] { return child.node("Finish").isVisible() || child.find<GameShell>().currentName != next; });
     }
-    child.until([&] { return child.node("Finish").isVisible(); });
+    untilFinishPanel(child);
     const float finish = child.now();
     EXPECT_EQ(child.textOf("Finish/Ribbon/Label"), "Play again");
     untilGrowing(child, "replay");
