@@ -33,7 +33,7 @@ void M2::onCreate() {
     _check->hide();
     contentsYes = contentNews;
     listen(this, &M2::start);
-    EventManager::StartListening(this, ZQKEvent::ROLLOVERM2, &M2::rollOverSound);
+    EventManager::StartListening(this, ROLLOVERM2, &M2::rollOverSound);
     recordEffect();
     setContent();
     setResultContent();

@@ -14,6 +14,8 @@ public:
 
     M2();
 
+    static constexpr const char* ROLLOVERM2 = ZQKEvent::ROLLOVERM2;
+
     Ref<Node> _check; ///< The shared mark, with the states "yes" and "no".
 
     // This game's names for the base's.

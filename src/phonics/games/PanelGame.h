@@ -46,6 +46,12 @@ public:
     Ref<Node> effectMask; ///< The wipe.
     bool isLight = false; ///< Each member says what it does to a right round's picture.
 
+    // The bus events that the game hears.
+    static constexpr const char* YES = ZQKEvent::YES;
+    static constexpr const char* NO = ZQKEvent::NO;
+    static constexpr const char* STARTGAME = ZQKEvent::STARTGAME;
+    static constexpr const char* REPLAYGAME = ZQKEvent::REPLAYGAME;
+
     // The gate and the tapped cloud, under this family's names.
     bool& islock = Gamelock;
     Ref<Node>& _clickGame = currentGame;
@@ -149,10 +155,10 @@ private:
 
 template <class Self, class Owner>
 void PanelGame::listen(Self* self, void (Owner::*onStart)()) {
-    EventManager::StartListening(self, ZQKEvent::YES, &PanelGame::checkYes);
-    EventManager::StartListening(self, ZQKEvent::NO, &PanelGame::checkNo);
-    EventManager::StartListening(self, ZQKEvent::STARTGAME, onStart);
-    EventManager::StartListening(self, ZQKEvent::REPLAYGAME, &PanelGame::replayGame);
+    EventManager::StartListening(self, YES, &PanelGame::checkYes);
+    EventManager::StartListening(self, NO, &PanelGame::checkNo);
+    EventManager::StartListening(self, STARTGAME, onStart);
+    EventManager::StartListening(self, REPLAYGAME, &PanelGame::replayGame);
 }
 
 } // namespace lessons

@@ -2,6 +2,7 @@
 
 #include "core/BrigeTween.h"
 #include "engine/scene/Scenes.h"
+#include "phonics/games/M2.h"
 #include "phonics/games/roundControls.h"
 
 namespace lessons::panels {
@@ -71,10 +72,10 @@ void CloudClick::onTap(const Pointer& /*pointer*/) {
     game->_clickGame = node();
     if (node().name() == game->currentName) {
         checkLogic->smile();
-        EventManager::TriggerEvent(ZQKEvent::YES);
+        EventManager::TriggerEvent(PanelGame::YES);
     } else {
         checkLogic->sad();
-        EventManager::TriggerEvent(ZQKEvent::NO);
+        EventManager::TriggerEvent(PanelGame::NO);
     }
     after(config::CHANGE, [this] { checkLogic->normal(); });
 }
@@ -90,7 +91,7 @@ void MouseClick::onCreate() {
 void MouseClick::onPointerEnter(const Pointer& /*pointer*/) {
     if (waitingGame()) {
         BrigeTween::scale(node(), beginVector * kHoverScale, config::Delay);
-        EventManager::TriggerEvent(ZQKEvent::ROLLOVERM2);
+        EventManager::TriggerEvent(M2Style::M2::ROLLOVERM2);
     }
 }
 
@@ -104,10 +105,10 @@ void MouseClick::onTap(const Pointer& /*pointer*/) {
         return;
     }
     if (node().name() != game->currentName) {
-        EventManager::TriggerEvent(ZQKEvent::NO);
+        EventManager::TriggerEvent(PanelGame::NO);
         return;
     }
-    EventManager::TriggerEvent(ZQKEvent::YES);
+    EventManager::TriggerEvent(PanelGame::YES);
     effectTween.resume();
     after(2 * config::CHANGE, [this] {
         effectTween.pause();

@@ -147,6 +147,7 @@ TEST(D2, FlyModeShowsTheAnswerAndTwoOthersAndCopesWithTwoClouds) {
   game: D2
   title: Words with S
   words: [sun, star]
+  grid: true
   settings: {isNoFly: false, isFast: true, MAXFAIL: 2, isLight: true}
 )");
     const List<Vec3> clouds = placesOf(gameOf(child).clouds);
@@ -176,6 +177,7 @@ TEST(D2, FlyModeShowsTheAnswerAndTwoOthersAndCopesWithTwoClouds) {
     }
     untilFinishPanel(child);
     EXPECT_EQ(child.textOf("Finish/Ribbon/Label"), "Play again");
+    EXPECT_EQ(child.node("Won/Won1").localPosition(), Vec3(0, 20, 0)) << "alone in the middle of the grid's row";
 }
 
 TEST(D2, TheMascotCheersAndConsolesAndTheBarFollowsTheRounds) {
