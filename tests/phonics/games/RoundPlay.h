@@ -12,19 +12,6 @@ inline float scaleOf(Playtest& child, std::string_view name) {
     return child.node(name).localScale().x;
 }
 
-/// Where each stands in the world.
-inline List<Vec3> placesOf(const List<Ref<Node>>& nodes) {
-    List<Vec3> places;
-    for (const Ref<Node>& node : nodes) {
-        places.push_back(node->position());
-    }
-    return places;
-}
-
-inline float untilFinishPanel(Playtest& child) {
-    return child.until([&] { return child.node("Finish").isVisible(); });
-}
-
 inline float untilGrowing(Playtest& child, std::string_view name) {
     return child.until([&] { return child.node(name).isVisible() && scaleOf(child, name) > 0; });
 }
@@ -81,6 +68,19 @@ inline void expectQuietEndAndReplay(Playtest& child, int won, std::string_view s
     child.until(concat("scene ", scene));
     EXPECT_FALSE(child.sees("start"));
     EXPECT_NEAR(child.until("sound intro"), 0, kFrame) << "a replay opens on the play panel at once";
+}
+
+/// Where each stands in the world.
+inline List<Vec3> placesOf(const List<Ref<Node>>& nodes) {
+    List<Vec3> places;
+    for (const Ref<Node>& node : nodes) {
+        places.push_back(node->position());
+    }
+    return places;
+}
+
+inline float untilFinishPanel(Playtest& child) {
+    return child.until([&] { return child.node("Finish").isVisible(); });
 }
 
 } // namespace lessons::roundplay
