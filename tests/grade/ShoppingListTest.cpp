@@ -1,6 +1,7 @@
 #include "engine/widgets/Button.h"
 #include "grade/embeddedViews.h"
 #include "grade/g3_02/G3_02.h"
+#include "support/Stage.h"
 
 namespace lessons {
 namespace {
@@ -342,7 +343,115 @@ const Lesson kG302{.name = "g3_02",
                    .intro = "Let's get ready for a picnic.",
                    .reach = reachOnShelves};
 
-INSTANTIATE_TEST_SUITE_P(Lessons, ShoppingList, testing::Values(kG302),
+const List<std::string> kShop{"Broccoli",        "Beef",
+                              "Cabbage",         "Umbrella",
+                              "Towel",           "A bottle of cooking oil",
+                              "Cups of yoghurt", "A box of juice",
+                              "A box of milk",   "A bottle of fish sauce"};
+
+/// Scrolls the strip until the item stands well inside the screen.
+std::string reachOnStrip(Playtest& child, int item) {
+    const std::string name = concat("Item", item);
+    for (int scroll = 0; scroll < 5; ++scroll) {
+        const float x = child.node(name).localPosition().x + child.node("Strip").localPosition().x;
+        if (std::abs(x) < 400) {
+            return name;
+        }
+        child.tap(x > 0 ? "next" : "previous");
+        child.until([&] { return child.node("next").get<Button>()->interactable; });
+    }
+    ADD_FAILURE() << "the strip does not bring item " << item << " into view";
+    return {};
+}
+
+const Lesson kG311{.name = "g3_11",
+                   .sample = "gamesst2_G311",
+                   .embeddedSample = "gamesst2_G311Views",
+                   .items = kShop,
+                   .wanted = {0, 3, 5, 8, 2, 6},
+                   .others = {1, 7, 4, 9},
+                   .intro = "We are going shopping.",
+                   .reach = reachOnStrip};
+
+TEST(Strip, ScrollsSevenHundredAtATimeAndStopsAtItsEnds) {
+    Playtest child("gamesst2_G311");
+    child.tap("start");
+    child.until("scene g3_11_s2");
+    const auto x = [&] { return child.node("Strip").localPosition().x; };
+    EXPECT_NEAR(x(), -20, 0.01);
+    child.tap("previous");
+    child.wait(1.2F);
+    EXPECT_NEAR(x(), -20, 0.01) << "nothing lies left of the left end";
+    EXPECT_TRUE(child.node("next").get<Button>()->interactable);
+
+    const auto scroll = [&](const char* arrow, const List<float>& stops) {
+        for (const float stop : stops) {
+            child.tap(arrow);
+            EXPECT_FALSE(child.node("previous").get<Button>()->interactable) << "both arrows rest while it scrolls";
+            EXPECT_FALSE(child.node("next").get<Button>()->interactable);
+            EXPECT_NEAR(child.until([&] { return child.node("next").get<Button>()->interactable; }), 1, kFrame);
+            EXPECT_NEAR(x(), stop, 0.01);
+        }
+    };
+    scroll("next", {-720, -1420, -2120, -2650});
+    child.tap("next");
+    child.wait(1.2F);
+    EXPECT_NEAR(x(), -2650, 0.01);
+    scroll("previous", {-1950, -1250, -550, -20});
+}
+
+TEST(Strip, AFoundItemLandsOverTheBasketWhereverTheStripStands) {
+    Playtest child("gamesst2_G311");
+    child.tap("start");
+    child.until("scene g3_11_s2");
+    for (const int item : {0, 5, 6}) {
+        const std::string name = reachOnStrip(child, item);
+        child.tap(name);
+        child.until([&] { return !child.sees(name); });
+        const float x = child.node(name).localPosition().x + child.node("Strip").localPosition().x;
+        EXPECT_NEAR(x, -7, 0.01) << name << " with the strip at " << child.node("Strip").localPosition().x;
+        EXPECT_NEAR(child.node(name).localPosition().y, -120, 0.01);
+    }
+}
+
+TEST(Strip, AnItemFoundWhileTheStripScrollsKeepsTheArrowsRestingUntilItLands) {
+    Playtest child("gamesst2_G311");
+    child.tap("start");
+    child.until("scene g3_11_s2");
+    child.tap("next");
+    child.wait(0.2F);
+    child.tap("Item0");
+    const float tapped = child.now();
+    child.until([&] { return child.node("Strip").localPosition().x <= -720; });
+    child.frames(2);
+    EXPECT_FALSE(child.node("next").get<Button>()->interactable) << "the item is still flying";
+    child.until([&] { return child.node("next").get<Button>()->interactable; });
+    EXPECT_NEAR(child.now() - tapped, kFlight, kFrame) << "when it lands";
+    EXPECT_EQ(child.find<ItemsPlay>().countWin, 1);
+}
+
+TEST(Characters, WalkInOnTheTitleAndThePresentation) {
+    {
+        Playtest child("gamesst2_G302");
+        child.wait(2);
+        EXPECT_THAT(child.node("Hum").localPosition(), IsAt(0, 0));
+    }
+    {
+        Playtest child("gamesst2_G311");
+        child.wait(2);
+        EXPECT_NEAR(child.node("Hum").localPosition().y, -30, 0.01);
+        child.tap("words");
+        child.until("scene g3_11_s11");
+        child.frames(1);
+        EXPECT_THAT(child.node("Shopper").localPosition(), IsAt(160.9F, -227.1F));
+        EXPECT_THAT(child.node("Note").localPosition(), IsAt(-3.49F, 375.2F));
+        child.wait(3.1F);
+        EXPECT_THAT(child.node("Shopper").localPosition(), IsAt(310.9F, -100));
+        EXPECT_NEAR(child.node("Note").localPosition().y, -10.89, 0.01);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, ShoppingList, testing::Values(kG302, kG311),
                          [](const testing::TestParamInfo<Lesson>& info) { return info.param.name; });
 
 } // namespace

@@ -52,13 +52,8 @@ int pageBefore(int page, int other) {
 
 } // namespace
 
-void Sence1_g3_02::describe(Schema& schema) {
-    TitleController::describe(schema);
-    schema.required("hum", &Sence1_g3_02::hum);
-}
-
 void Sence1_g3_02::onStart() {
-    TitleController::onStart();
+    ItemsTitle::onStart();
     BrigeTween::moveLocal(hum, kHumWalksTo, kHumWalks);
 }
 

@@ -8,13 +8,9 @@ namespace lessons::g3_02 {
 extern grade::App App_g3_02;
 
 /// The title's character walks in.
-class Sence1_g3_02 : public grade::TitleController {
+class Sence1_g3_02 : public grade::ItemsTitle {
 public:
-    using TitleController::TitleController;
-
-    static void describe(Schema& schema);
-
-    Ref<Node> hum;
+    using ItemsTitle::ItemsTitle;
 
 protected:
     void onStart() override;

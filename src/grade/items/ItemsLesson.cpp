@@ -46,6 +46,11 @@ LessonPlan itemsPlan(std::string name, std::string replayCommand) {
     return plan;
 }
 
+void ItemsTitle::describe(Schema& schema) {
+    TitleController::describe(schema);
+    schema.required("hum", &ItemsTitle::hum);
+}
+
 void ItemsPresentation::describe(Schema& schema) {
     SceneController::describe(schema);
     schema.required("btnNext", &ItemsPresentation::btnNext);

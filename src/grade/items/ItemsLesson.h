@@ -9,6 +9,16 @@ namespace lessons::grade {
 /// The scaffold of such a lesson: its presentation scene is its intro, shown by "help" when embedded.
 LessonPlan itemsPlan(std::string name, std::string replayCommand);
 
+/// The title scene, with a character that walks in.
+class ItemsTitle : public TitleController {
+public:
+    using TitleController::TitleController;
+
+    static void describe(Schema& schema);
+
+    Ref<Node> hum;
+};
+
 /// Names the items one by one: the bubble, the picture and the voice of each, its line added to the note, and at the
 /// end the button that leads on.
 class ItemsPresentation : public SceneController {
@@ -83,6 +93,7 @@ protected:
     virtual Vec3 flightTarget() const = 0;
     /// Takes a found item off every shelf.
     virtual void takeOff(int n) = 0;
+    bool isFlying() const { return flying_ > 0; }
 
 private:
     void onFrame() override;
