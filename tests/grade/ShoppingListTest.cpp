@@ -377,6 +377,7 @@ TEST(Strip, ScrollsSevenHundredAtATimeAndStopsAtItsEnds) {
     Playtest child("gamesst2_G311");
     child.tap("start");
     child.until("scene g3_11_s2");
+    EXPECT_NEAR(child.until("sound pick"), 0.2, kFrame) << "the strip says it is there";
     const auto x = [&] { return child.node("Strip").localPosition().x; };
     EXPECT_NEAR(x(), -20, 0.01);
     child.tap("previous");
@@ -430,11 +431,16 @@ TEST(Strip, AnItemFoundWhileTheStripScrollsKeepsTheArrowsRestingUntilItLands) {
     EXPECT_EQ(child.find<ItemsPlay>().countWin, 1);
 }
 
-TEST(Characters, WalkInOnTheTitleAndThePresentation) {
+TEST(Presentations, BringOnTheirCharactersAndPicture) {
     {
         Playtest child("gamesst2_G302");
         child.wait(2);
         EXPECT_THAT(child.node("Hum").localPosition(), IsAt(0, 0));
+        child.tap("words");
+        child.until("text Canvas/Bubble/txt A lunchbox");
+        EXPECT_EQ(child.node("Picnic").localScale().x, 0);
+        EXPECT_NEAR(child.until([&] { return child.node("Picnic").localScale().x >= 1; }), 0.4, kFrame)
+            << "the picture grows in with the first item";
     }
     {
         Playtest child("gamesst2_G311");
