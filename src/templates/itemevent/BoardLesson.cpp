@@ -24,6 +24,10 @@ void BoardLesson::describe(Schema& schema) {
 
 void BoardLesson::needPopupAndView(Schema& schema) {
     schema.needs("viewScreen");
+    needPopup(schema);
+}
+
+void BoardLesson::needPopup(Schema& schema) {
     schema.rule<BoardLesson>([](const BoardLesson& lesson) -> std::string {
         const auto data = lesson.get<DataEditorMore>();
         if (data && !data->control) {

@@ -36,6 +36,8 @@ public:
     /// For a member whose questions move on only through the popup's verdicts and a `viewScreen`: a scene without
     /// them is refused, for the lesson would stand still.
     static void needPopupAndView(Schema& schema);
+    /// The same for the popup alone.
+    static void needPopup(Schema& schema);
 
     float TIMEDELAY = 3; ///< Seconds; the measure of the pauses between steps.
     float TIMEPPLAY = 3; ///< Seconds from a question to the opening of the input, in most members.
