@@ -18,12 +18,21 @@ inline std::string lineOf(const Playtest& child) {
     return child.textOf("Line/Label");
 }
 
-/// Waits for the balloons and pops the one of that word. Returns the moment of the shot.
+/// How many balloons of that word have burst. Two balloons of a word share its name.
+inline int burstOf(const Playtest& child, std::string_view word) {
+    int burst = 0;
+    for (const Ref<Node>& each : child.node("Balloons").children()) {
+        burst += each->name() == lowerCase(word) && each->get<Animator>()->state() == "burst" ? 1 : 0;
+    }
+    return burst;
+}
+
+/// Waits for the balloons and pops one of that word. Returns the moment of the shot.
 inline float pop(Playtest& child, std::string_view word) {
     child.awaitTurn();
-    const std::string name = balloon(word);
-    child.tap(name);
-    EXPECT_EQ(child.get<Animator>(name).state(), "burst") << "the shot at " << word << " was taken";
+    const int before = burstOf(child, word);
+    child.tap(balloon(word));
+    EXPECT_EQ(burstOf(child, word), before + 1) << "the shot at " << word << " was taken";
     return child.now();
 }
 
