@@ -45,16 +45,20 @@ void BalloonWordLesson::PlayGame() {
     restorePrompt();
     sweep();
     fadeInFindRect();
+    if (pace_.notesAtStart) {
+        decideTurn(true);
+    }
+    ask(asked);
+    startBalloons(asked);
+}
+
+void BalloonWordLesson::startBalloons(int asked) {
     const List<std::string> words = wordsOf(asked);
     wordCount_ = words.count();
     balloons()->words = words;
     _countWord = 0;
     _strSave.clear();
     writeLine();
-    if (pace_.notesAtStart) {
-        decideTurn(true);
-    }
-    ask(asked);
     if (pace_.balloonsAfter) {
         after(secondsOf(*pace_.balloonsAfter), [this] { releaseBalloons(); });
     } else {

@@ -66,8 +66,10 @@ protected:
     /// Where the flying word lands.
     virtual int landingPlace() const { return kGapLine; }
 
-    /// The member's share of a turn's start, after the line and before the balloons.
+    /// The member's share of a turn's start, before the line and the balloons.
     virtual void ask(int /*asked*/) {}
+    /// Writes the line of blanks and brings the question's balloons, at once or after their wait.
+    void startBalloons(int asked);
     /// Brings the balloons and opens the input.
     void releaseBalloons();
     /// Right after the line was judged.
