@@ -1,5 +1,6 @@
 #include "lessons/movers1/Movers01_20/Movers01_20.h"
 
+#include "effects/balls/BalloonFly.h"
 #include "lessons/BalloonWordPlay.h"
 #include "lessons/Refusals.h"
 
@@ -127,6 +128,34 @@ TEST(Movers01_20, AWrongOrderBringsTheBalloonsBackAndBreaksAHeartUntilGameOverWh
     child.until("sound yes");
     child.awaitQuestion(1);
     EXPECT_THAT(child.find<Movers01_20>()._checkResult.contentsOne, ElementsAre(kAnswers[0]));
+}
+
+/// A sentence of one word, and one of two: fewer balloons than a field of balloons keeps places for.
+TEST(Movers01_20, AOneWordSentenceHasOneBlankAndOneShotJudgesIt) {
+    auto child = Playtest::fixture(R"--(
+use: theme/balloon-words
+controller: Movers01_20
+title: Short
+settings: {ISNORANDOM: true}
+clips:
+  clipOne: [say:Hello., say:Good morning.]
+wordLists:
+  contents: [Hello, Good/morning]
+  contentAnswer: [Hello, Good morning]
+  sceneFinishs: [Finishes/*]
+end: {use: theme/scene-board, words: [cat, dog]}
+)--");
+    child.tap("start");
+    child.until([&] { return balloonsInSight(child) == 1; });
+    EXPECT_EQ(lineOf(child), " ___ ");
+    EXPECT_EQ(child.find<BalloonFly>().Balloons.count(), 1);
+    pop(child, "Hello");
+    child.until("sound yes");
+    EXPECT_EQ(lineOf(child), "Hello");
+    child.until([&] { return balloonsInSight(child) == 2; });
+    popAll(child, {"Good", "morning"});
+    child.until("sound yes");
+    child.until([&] { return child.sees("End"); });
 }
 
 /// Each scene lacks one thing without which the lesson would stand still.
