@@ -88,14 +88,18 @@ void RoundGame::setUpRounds() {
 }
 
 void RoundGame::setContent() {
+    writeLabels();
+    shrinkAway(finishItems);
+    shrinkAway(nodesOf(gameTexts));
+    shrinkAway(GameItems);
+}
+
+void RoundGame::writeLabels() {
     for (const List<Ref<Label>>& labels : {gameTexts, finishItemTexts}) {
         for (int i = 0; i < std::min(labels.count(), wordCount()); ++i) {
             labels[i]->setText(labelFor(contents[i]));
         }
     }
-    shrinkAway(finishItems);
-    shrinkAway(nodesOf(gameTexts));
-    shrinkAway(GameItems);
 }
 
 List<int> RoundGame::drawOrder() const {

@@ -62,8 +62,10 @@ protected:
     virtual void startBegin();
     /// Writes the labels, draws the order and schedules the first round.
     void setUpRounds();
-    /// Labels the words and shrinks the finish items away.
+    /// Labels the words and shrinks the finish items, the labels and the items away.
     virtual void setContent();
+    /// Writes each word on its play and finish labels.
+    void writeLabels();
     virtual std::string labelFor(const std::string& word) const { return inTwoColours(word); }
     virtual List<int> drawOrder() const;
     /// The rounds in the order in which the finish panel looks for the words that were won.

@@ -1,8 +1,5 @@
 #include "phonics/games/pre2901.h"
 
-#include "core/BrigeTween.h"
-#include "core/nodeLists.h"
-
 namespace lessons::pre2901 {
 namespace {
 constexpr const char* kHideItem = "hideAminal";
@@ -28,39 +25,28 @@ RoundRules pre2901Rules() {
 ENGINE_COMPONENT(PhonicGame, "pre2901.PhonicGame");
 
 void PhonicGame::describe(Schema& schema) {
-    RoundGame::describe(schema);
-    schema.required("ImagesYes", &PhonicGame::ImagesYes);
+    PictureRoundGame::describe(schema);
     schema.operation(kHideItem, &PhonicGame::hideAminal);
 }
 
-PhonicGame::PhonicGame() : RoundGame(pre2901Rules()) {}
+PhonicGame::PhonicGame() : PictureRoundGame(pre2901Rules()) {}
 
 void PhonicGame::startBegin() {
     setImageYes();
     RoundGame::startBegin();
 }
 
-void PhonicGame::setImageYes() {
-    hideAll(ImagesYes);
-}
-
 void PhonicGame::showRightAnswer() {
-    const Ref<Node> target = ImagesYes[word()];
-    target->show();
-    _posBegin = currentGame->position();
-    BrigeTween::move(currentGame, target->position(), config::Delay);
+    showPicture();
+    flyToPicture(config::Delay);
     performAfter(kHideItem, config::Delay);
     RoundGame::showRightAnswer();
 }
 
-void PhonicGame::hideAminal() {
-    currentGame->hide();
-}
-
 void PhonicGame::presentWord() {
-    const Ref<Node> target = ImagesYes[word()];
+    const Ref<Node> target = picture();
     pulse(target, kPulse);
-    BrigeTween::move(currentGame, _posBegin, config::Delay);
+    flyBack(config::Delay);
     RoundGame::presentWord();
     after(config::MOVE, [target] { target->setLocalScale(1); });
 }

@@ -166,8 +166,11 @@ TEST(RoundGame, ASceneMayAskForPlainLabelsAPulseAndItemSounds) {
 
 TEST(RoundGame, AGameLeftInMidRoundDoesNotOpenTheNextOnesGate) {
     // Each game, and a moment of its opening before its first round.
-    for (const auto& [game, early] :
-         {std::pair{kPlain, 2.2F}, {"phonics_LetterD", 4.F}, {"phonics_LetterP", 2.F}, {"phonics_LetterM", 3.5F}}) {
+    for (const auto& [game, early] : {std::pair{kPlain, 2.2F},
+                                      {"phonics_LetterD", 4.F},
+                                      {"phonics_LetterP", 2.F},
+                                      {"phonics_LetterM", 3.5F},
+                                      {"phonics_LetterS", 1.F}}) {
         SCOPED_TRACE(game);
         Playtest child(game);
         child.tap("start");

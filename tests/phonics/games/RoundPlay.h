@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ShuffleArray.h"
 #include "phonics/games/RoundGame.h"
 #include "support/Playtest.h"
 
@@ -10,6 +11,11 @@ constexpr float kFrame = 0.04F;
 
 inline float scaleOf(Playtest& child, std::string_view name) {
     return child.node(name).localScale().x;
+}
+
+/// The word's picture, of those in the play panel's `Targets`.
+inline std::string targetOf(Playtest& child, const std::string& word) {
+    return "Targets/Target" + std::to_string(ShuffleArray::findIdbyContent(word, child.find<RoundGame>().contents));
 }
 
 inline float untilGrowing(Playtest& child, std::string_view name) {
