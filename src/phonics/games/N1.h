@@ -17,14 +17,11 @@ public:
 private:
     void startBegin() override;
     void showRightAnswer() override;
-    void giveUp() override;
     void changeScene() override;
     List<int> finishOrder() const override;
 
     void setContentWithText();
-    void showItem();
-    /// Takes back a swell that the pointer left on the right item.
-    void settleRightItem();
+    void showItem() { growItems(); }
 };
 
 } // namespace lessons::N1

@@ -6,8 +6,8 @@
 
 namespace lessons {
 
-/// A round game in which a right item flies onto its word's picture and back. `Game` is `RoundGame` or a game built
-/// on it.
+/// A round game in which a right item flies onto its word's picture and back. The pictures are hidden as play begins,
+/// and the tapped item is shown again as each round ends. `Game` is `RoundGame` or a game built on it.
 template <class Game>
 class PictureRoundGame : public Game {
 public:
@@ -21,7 +21,16 @@ public:
 protected:
     using Game::Game;
 
-    void setImageYes() { hideAll(ImagesYes); }
+    void startBegin() override {
+        setImageYes();
+        Game::startBegin();
+    }
+    void changeScene() override {
+        this->currentGame->show();
+        Game::changeScene();
+    }
+
+    virtual void setImageYes() { hideAll(ImagesYes); }
     /// The present word's picture.
     const Ref<Node>& picture() const { return ImagesYes[this->word()]; }
     void showPicture() { picture()->show(); }

@@ -17,6 +17,7 @@ RoundRules pre0502Rules() {
             .answersStopWordLoop = false,
             .tickOffset = {},
             .wrongTapToSound = 0,
+            .givingUpSettlesItem = true,
             .wipesBetweenRounds = true,
             .betweenRounds = config::CHANGE / 2,
             .lastRoundToFinish = config::CHANGE,
@@ -35,8 +36,7 @@ void MainGame::describe(Schema& schema) {
 MainGame::MainGame() : PictureRoundGame(pre0502Rules()) {}
 
 void MainGame::startBegin() {
-    setImageYes();
-    RoundGame::startBegin();
+    PictureRoundGame::startBegin();
     growItems();
     cloudFlyLoop();
 }
@@ -45,12 +45,6 @@ void MainGame::setContent() {
     writeLabels();
     shrinkAway(finishItems);
     shrinkAway(GameItems);
-}
-
-void MainGame::growItems() {
-    for (int i = 0; i < std::min(GameItems.count(), wordCount()); ++i) {
-        BrigeTween::scale(GameItems[i], 1, config::Delay);
-    }
 }
 
 void MainGame::setCloudFly() {
@@ -82,10 +76,6 @@ void MainGame::stepGamescene() {
     });
 }
 
-void MainGame::settleItem() {
-    GameItems[word()]->setLocalScale(1);
-}
-
 void MainGame::showRightAnswer() {
     settleItem();
     showPicture();
@@ -100,16 +90,6 @@ void MainGame::presentWord() {
         settleItem();
         flyBack(config::Delay).then(this, [this] { changeScene(); });
     });
-}
-
-void MainGame::giveUp() {
-    settleItem();
-    RoundGame::giveUp();
-}
-
-void MainGame::changeScene() {
-    currentGame->show();
-    RoundGame::changeScene();
 }
 
 } // namespace lessons::Pre0502

@@ -26,14 +26,9 @@ private:
     void showRightAnswer() override;
     void presentWord() override;
     void putWordAway() override {}
-    void giveUp() override;
-    void changeScene() override;
 
-    void growItems();
     void setCloudFly();
     void cloudFlyLoop();
-    /// Takes the hint's throb back on the asked item.
-    void settleItem();
 
     List<Vec3> _PosClouds; ///< Where the clouds stood as the round began, in the world.
 };

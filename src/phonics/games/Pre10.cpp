@@ -23,6 +23,7 @@ RoundRules pre10Rules() {
             .wordPeriod = 4,
             .rightTapToResult = config::MOVE,
             .wrongTapToSound = config::MOVE,
+            .givingUpSettlesItem = true,
             .crossOffset = RoundRules::kAside,
             .wipesBetweenRounds = true,
             .lastRoundToFinish = config::CHANGE,
@@ -48,19 +49,12 @@ void MainGame::describe(Schema& schema) {
 MainGame::MainGame() : PictureRoundGame(pre10Rules()) {}
 
 void MainGame::startBegin() {
-    setImageYes();
-    RoundGame::startBegin();
+    PictureRoundGame::startBegin();
     performAfter(kShowItems, kItemsAppear);
 }
 
 void MainGame::showItem() {
-    for (int i = 0; i < std::min(GameItems.count(), wordCount()); ++i) {
-        BrigeTween::scale(GameItems[i], 1, config::Delay).after(kItemSpacing * static_cast<float>(i));
-    }
-}
-
-void MainGame::settleItem() {
-    GameItems[word()]->setLocalScale(1);
+    growItems(kItemSpacing);
 }
 
 void MainGame::showRightAnswer() {
@@ -85,15 +79,9 @@ void MainGame::stopTweenGame() {
     txtResult->node().setLocalScale(1);
 }
 
-void MainGame::giveUp() {
-    settleItem();
-    RoundGame::giveUp();
-}
-
 void MainGame::changeScene() {
-    currentGame->show();
     txtResult->setText("");
-    RoundGame::changeScene();
+    PictureRoundGame::changeScene();
 }
 
 } // namespace lessons::Pre10

@@ -23,12 +23,10 @@ private:
     void startBegin() override;
     void showRightAnswer() override;
     void presentWord() override;
-    void giveUp() override;
     void changeScene() override;
 
     void showItem();
     void stopTweenGame();
-    void settleItem();
 };
 
 } // namespace lessons::Pre10

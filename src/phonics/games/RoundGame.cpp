@@ -202,6 +202,32 @@ void RoundGame::pulse(const Ref<Node>& node, float toScale) {
     tween::scale(node, toScale, config::Delay).repeat(kPulses);
 }
 
+void RoundGame::growItems(float spacing) {
+    for (int i = 0; i < std::min(GameItems.count(), wordCount()); ++i) {
+        BrigeTween::scale(GameItems[i], 1, config::Delay).after(spacing * static_cast<float>(i));
+    }
+}
+
+void RoundGame::settleItem() {
+    GameItems[word()]->setLocalScale(1);
+}
+
+bool RoundGame::sayTappedWord() {
+    const int tapped = readSoundClick(currentGame->name());
+    if (tapped >= 0) {
+        say(tapped);
+    }
+    return tapped >= 0;
+}
+
+bool RoundGame::sceneHas(int entries, int index, std::string_view what) {
+    if (index >= 0 && index < entries) {
+        return true;
+    }
+    logError("the scene has no ", what, " ", index, ", of ", entries);
+    return false;
+}
+
 void RoundGame::checkNo() {
     if (!takeAnswer("no", rules_.crossOffset)) {
         return;
@@ -221,6 +247,9 @@ void RoundGame::comBackGame() {
 }
 
 void RoundGame::giveUp() {
+    if (rules_.givingUpSettlesItem) {
+        settleItem();
+    }
     checkfinish[_count] = {.check = false, .stt = word()};
     after(rules_.lastMissToRoundEnd, [this] { changeScene(); });
 }

@@ -109,6 +109,14 @@ protected:
     void shrinkAway(const List<Ref<Node>>& nodes) const;
     /// Grows the node to that scale three times over, each time from where it began.
     void pulse(const Ref<Node>& node, float toScale);
+    /// Grows the words' items to their full size, each `spacing` seconds after the one before.
+    void growItems(float spacing = 0);
+    /// Puts the present word's item back at its full size.
+    void settleItem();
+    /// Says the word of the item tapped last, if it is one of the words. False when it is none.
+    bool sayTappedWord();
+    /// Whether the scene has an entry `index` of that many; logs what it lacks otherwise.
+    static bool sceneHas(int entries, int index, std::string_view what);
 
     void checkScene(int stt);
     void play(Jingle jingle) { _Smanager->SoundBG(jingle); }

@@ -40,6 +40,7 @@ struct RoundRules {
     float wrongTapToSound = config::Delay;
     float wrongTapToRetry = config::CHANGE;
     float lastMissToRoundEnd = config::CHANGE;
+    bool givingUpSettlesItem = false; ///< A word given up puts its item back at its full size.
     Vec3 crossOffset = {};
 
     bool tapRestartsItemSound = true; ///< Otherwise a tap only turns up the sound that the item is playing.

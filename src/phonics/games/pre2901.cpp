@@ -31,11 +31,6 @@ void PhonicGame::describe(Schema& schema) {
 
 PhonicGame::PhonicGame() : PictureRoundGame(pre2901Rules()) {}
 
-void PhonicGame::startBegin() {
-    setImageYes();
-    RoundGame::startBegin();
-}
-
 void PhonicGame::showRightAnswer() {
     showPicture();
     flyToPicture(config::Delay);
@@ -52,9 +47,8 @@ void PhonicGame::presentWord() {
 }
 
 void PhonicGame::changeScene() {
-    currentGame->show();
     setImageYes();
-    RoundGame::changeScene();
+    PictureRoundGame::changeScene();
 }
 
 } // namespace lessons::pre2901

@@ -13,7 +13,6 @@ public:
     PhonicGame();
 
 private:
-    void startBegin() override;
     void showRightAnswer() override;
     void presentWord() override;
     void changeScene() override;
