@@ -1,8 +1,11 @@
 #pragma once
 
 #include "phonics/games/RoundGame.h"
+#include "phonics/games/roundControls.h"
 
 namespace lessons::N1 {
+
+ROUND_GAME_NAMES();
 
 /// The round game whose items keep their places and whose cards colour their own words. A word found pulses its card,
 /// and the next round follows at once behind the wipe.

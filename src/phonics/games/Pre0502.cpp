@@ -8,9 +8,7 @@ constexpr float kThrob = 0.8F;
 constexpr int kThrobs = 5;
 
 RoundRules pre0502Rules() {
-    const WordParade allRight = {
-        .itemGrowth = config::Delay, .saysWhenGrown = false, .beforeButton = {3, 2}, .buttonGrowth = config::Delay};
-    WordParade someMissed = allRight;
+    WordParade someMissed = kQuickParade;
     someMissed.beforeButton = {config::CHANGE, 2};
     return {.wipesIn = true,
             .startToFirstRound = config::CHANGE / 2,
@@ -21,7 +19,7 @@ RoundRules pre0502Rules() {
             .wipesBetweenRounds = true,
             .betweenRounds = config::CHANGE / 2,
             .lastRoundToFinish = config::CHANGE,
-            .allRight = allRight,
+            .allRight = kQuickParade,
             .someMissed = someMissed};
 }
 } // namespace

@@ -5,9 +5,7 @@
 
 namespace lessons::Pre0502 {
 
-using rounds::ClickMouse;
-using rounds::EventClick;
-using saveFinish = lessons::saveFinish;
+ROUND_GAME_NAMES();
 
 /// The round game under drifting clouds. While a word waits for its answer the clouds change places every few
 /// seconds and the word is said again; the asked item throbs as a hint, and a right one flies onto its picture.

@@ -14,24 +14,6 @@ constexpr float kResultFrom = 0.7F;
 constexpr float kResultGrowth = 0.1F; ///< Its delay; each of its three growths takes `config::Delay`.
 constexpr int kResultGrowths = 3;
 constexpr float kResultSettles = 2;
-
-RoundRules pre10Rules() {
-    WordParade parade = {
-        .itemGrowth = config::Delay, .saysWhenGrown = false, .beforeButton = {3, 2}, .buttonGrowth = config::Delay};
-    return {.wipesIn = true,
-            .startToFirstRound = 4,
-            .wordPeriod = 4,
-            .rightTapToResult = config::MOVE,
-            .wrongTapToSound = config::MOVE,
-            .givingUpSettlesItem = true,
-            .crossOffset = RoundRules::kAside,
-            .wipesBetweenRounds = true,
-            .lastRoundToFinish = config::CHANGE,
-            .finishToParade = 2 * config::CHANGE,
-            .allRight = parade,
-            .someMissed = parade,
-            .beforeReport = {config::Delay, 2}};
-}
 } // namespace
 
 ENGINE_COMPONENT(MainGame, "Pre10.MainGame");
@@ -46,7 +28,7 @@ void MainGame::describe(Schema& schema) {
     schema.operation(kSettleResult, &MainGame::stopTweenGame);
 }
 
-MainGame::MainGame() : PictureRoundGame(pre10Rules()) {}
+MainGame::MainGame() : PictureRoundGame(poppingItemRules(4, 2 * config::CHANGE)) {}
 
 void MainGame::startBegin() {
     PictureRoundGame::startBegin();

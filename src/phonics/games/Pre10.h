@@ -5,9 +5,7 @@
 
 namespace lessons::Pre10 {
 
-using rounds::ClickMouse;
-using rounds::EventClick;
-using saveFinish = lessons::saveFinish;
+ROUND_GAME_NAMES();
 
 /// The round game whose items pop up one by one and stay put. A right item flies into its word's picture and is
 /// gone; the picture and its content item swell, and the word is written in colour until the round ends.

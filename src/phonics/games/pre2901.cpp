@@ -6,8 +6,6 @@ constexpr const char* kHideItem = "hideAminal";
 constexpr float kPulse = 1.2F;
 
 RoundRules pre2901Rules() {
-    WordParade parade = {
-        .itemGrowth = config::Delay, .saysWhenGrown = false, .beforeButton = {3, 2}, .buttonGrowth = config::Delay};
     return {.wipesIn = true,
             .startToFirstRound = config::CHANGE,
             .wordPeriod = 3,
@@ -16,8 +14,8 @@ RoundRules pre2901Rules() {
             .wrongTapToSound = config::MOVE,
             .wipesBetweenRounds = true,
             .lastRoundToFinish = config::CHANGE,
-            .allRight = parade,
-            .someMissed = parade,
+            .allRight = kQuickParade,
+            .someMissed = kQuickParade,
             .beforeReport = {config::Delay, config::CHANGE}};
 }
 } // namespace

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "phonics/games/PictureRoundGame.h"
+#include "phonics/games/roundControls.h"
 
 namespace lessons::pre2901 {
+
+ROUND_GAME_NAMES();
 
 /// The plainest round game: no labels, and items that stay where they stand. A right item flies onto its word's
 /// picture, which pulses while the item slips back unseen.

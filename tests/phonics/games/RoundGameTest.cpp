@@ -171,7 +171,8 @@ TEST(RoundGame, AGameLeftInMidRoundDoesNotOpenTheNextOnesGate) {
                                       {"phonics_LetterP", 2.F},
                                       {"phonics_LetterM", 3.5F},
                                       {"phonics_LetterS", 1.F},
-                                      {"phonics_LetterT", 3.5F}}) {
+                                      {"phonics_LetterT", 3.5F},
+                                      {"phonics_LetterF", 4.5F}}) {
         SCOPED_TRACE(game);
         Playtest child(game);
         child.tap("start");

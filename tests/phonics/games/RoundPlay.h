@@ -43,10 +43,14 @@ inline std::string playRound(Playtest& child, int misses = 0, int limit = 3) {
 }
 
 /// Misses the open round's word three times: the cross and its sound, a retry 2.5 s later, and the give-up. Returns
-/// when the word was given up.
-inline float missThrice(Playtest& child, const std::string& word, Vec3 crossOffset, float toSound) {
+/// when the word was given up. In a game that says a wrongly tapped word, the first is heard at once.
+inline float missThrice(Playtest& child, const std::string& word, Vec3 crossOffset, float toSound,
+                        bool saysTapped = false) {
     const std::string wrong = child.tapOtherThan(word);
     const float missed = child.now();
+    if (saysTapped) {
+        EXPECT_NEAR(child.timeOf("sound " + wrong), missed, kFrame) << "the tapped item says its word";
+    }
     EXPECT_EQ(child.node("Mark").localPosition(), child.node(wrong).localPosition() + crossOffset);
     EXPECT_NEAR(child.until("sound no"), toSound, kFrame);
     awaitGate(child);
