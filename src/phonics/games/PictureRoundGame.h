@@ -31,6 +31,11 @@ protected:
     }
 
     virtual void setImageYes() { hideAll(ImagesYes); }
+    /// Whether the present word has its item and its picture; logs what it lacks otherwise.
+    bool hasRoundParts() const {
+        return RoundGame::sceneHas(this->GameItems.count(), this->word(), "item for word") &&
+               RoundGame::sceneHas(ImagesYes.count(), this->word(), "picture for word");
+    }
     /// The present word's picture.
     const Ref<Node>& picture() const { return ImagesYes[this->word()]; }
     void showPicture() { picture()->show(); }

@@ -53,9 +53,7 @@ void MainGame::showItem() {
 void MainGame::stepGamescene() {
     // The order and the vine end at six words; a round beyond them, or one whose word lacks its item or its picture,
     // is not opened.
-    if (!sceneHas(_randomAlls.count(), _count, "place in the order for round") ||
-        !sceneHas(GameItems.count(), word(), "item for word") ||
-        !sceneHas(ImagesYes.count(), word(), "picture for word")) {
+    if (!sceneHas(_randomAlls.count(), _count, "place in the order for round") || !hasRoundParts()) {
         return;
     }
     RoundGame::stepGamescene();

@@ -198,8 +198,8 @@ void RoundGame::putWordAway() {
     }
 }
 
-void RoundGame::pulse(const Ref<Node>& node, float toScale) {
-    tween::scale(node, toScale, config::Delay).repeat(kPulses);
+Tween RoundGame::pulse(const Ref<Node>& node, float toScale) {
+    return tween::scale(node, toScale, config::Delay).repeat(kPulses);
 }
 
 void RoundGame::growItems(float spacing) {

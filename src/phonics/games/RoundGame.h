@@ -108,7 +108,7 @@ protected:
     /// Sets the scale of each word's entry to zero.
     void shrinkAway(const List<Ref<Node>>& nodes) const;
     /// Grows the node to that scale three times over, each time from where it began.
-    void pulse(const Ref<Node>& node, float toScale);
+    Tween pulse(const Ref<Node>& node, float toScale);
     /// Grows the words' items to their full size, each `spacing` seconds after the one before.
     void growItems(float spacing = 0);
     /// Puts the present word's item back at its full size.

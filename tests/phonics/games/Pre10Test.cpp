@@ -56,21 +56,8 @@ TEST(Pre10, ItemsPopUpOneByOneAndAFoundWordIsWrittenInColourUntilTheRoundEnds) {
     }
     EXPECT_EQ(localPositionsOf(items), authored);
     EXPECT_NEAR(child.until("sound win"), 3.5 + 2.5 + 5, kFrame);
-    const float parade = child.now();
     EXPECT_EQ(child.countOf("sound whoosh"), 1 + (kWords - 1) + 1);
-    const RoundGame& game = child.find<RoundGame>();
-    for (int place = 0; place < kWords; ++place) {
-        child.until("sound " + asked[place]);
-        EXPECT_NEAR(child.now() - parade, 2 * place, kFrame);
-        const int index = ShuffleArray::findIdbyContent(asked[place], game.contents);
-        EXPECT_FLOAT_EQ(game.finishItems[index]->localPosition().x, -360 + 240 * place);
-    }
-    child.until("host IDFinish");
-    EXPECT_NEAR(child.now() - parade, 0.5 + 2 * kWords, kFrame);
-    EXPECT_FALSE(child.sees("replay")) << "the report comes first";
-    EXPECT_NEAR(untilGrowing(child, "replay"), 2.5, kFrame);
-    child.wait(30);
-    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+    expectQuickParade(child, asked, 0.5 + 2 * kWords, 2.5);
 }
 
 TEST(Pre10, MissesBringRetriesWithTheWordAndAWordGivenUpStaysOffTheFinish) {

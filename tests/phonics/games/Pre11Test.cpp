@@ -59,21 +59,12 @@ TEST(Pre11, TheWordsComeInTheirOrderAndTheClimberMovesOnAfterEachRound) {
     }
     EXPECT_THAT(asked, ElementsAreArray(game.contents));
     child.until("sound win");
-    const float parade = child.now();
-    EXPECT_NEAR(parade - child.timeOf("sound whoosh"), 2.5, kFrame);
-    for (int place = 0; place < kWords; ++place) {
-        child.until("sound " + asked[place]);
-        EXPECT_NEAR(child.now() - parade, 2 * place, kFrame);
-    }
-    child.until("host IDFinish");
-    EXPECT_NEAR(child.now() - parade, 0.5 + 2 * kWords, kFrame);
-    EXPECT_NEAR(untilGrowing(child, "replay"), 2.5, kFrame);
+    EXPECT_NEAR(child.now() - child.timeOf("sound whoosh"), 2.5, kFrame);
+    expectQuickParade(child, asked, 0.5 + 2 * kWords, 2.5);
     for (int i = 0; i < items.count(); ++i) {
         EXPECT_LT(distance(items[i]->localPosition(), authored[i]), 0.01F) << "the items never change places";
     }
     EXPECT_FLOAT_EQ(scaleOf(child, "fish"), 0.8F) << "a found item keeps its last shrink";
-    child.wait(30);
-    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
 }
 
 TEST(Pre11, AWrongTapSaysWhatWasTappedAndAWordGivenUpStillMovesTheClimber) {

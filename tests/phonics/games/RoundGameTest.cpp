@@ -172,7 +172,8 @@ TEST(RoundGame, AGameLeftInMidRoundDoesNotOpenTheNextOnesGate) {
                                       {"phonics_LetterM", 3.5F},
                                       {"phonics_LetterS", 1.F},
                                       {"phonics_LetterT", 3.5F},
-                                      {"phonics_LetterF", 4.5F}}) {
+                                      {"phonics_LetterF", 4.5F},
+                                      {"phonics_LetterH", 2.F}}) {
         SCOPED_TRACE(game);
         Playtest child(game);
         child.tap("start");

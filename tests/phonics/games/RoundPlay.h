@@ -62,6 +62,27 @@ inline float missThrice(Playtest& child, const std::string& word, Vec3 crossOffs
     return child.now();
 }
 
+/// The finish of a game with every word found, from the start of its parade: each word is said as its item begins to
+/// grow, 2 s apart, on the panel's places in the order they were asked; the host is told once, `report` seconds in,
+/// and the replay button grows `button` seconds later.
+inline void expectQuickParade(Playtest& child, const std::vector<std::string>& asked, float report, float button) {
+    const float parade = child.now();
+    const RoundGame& game = child.find<RoundGame>();
+    const int words = static_cast<int>(asked.size());
+    const float step = std::min(240.F, 1010.F / static_cast<float>(words)); // the theme's finish row
+    for (int place = 0; place < words; ++place) {
+        child.until("sound " + asked[place]);
+        EXPECT_NEAR(child.now() - parade, 2 * place, kFrame) << "said as its item begins to grow";
+        const int index = ShuffleArray::findIdbyContent(asked[place], game.contents);
+        EXPECT_NEAR(game.finishItems[index]->localPosition().x, (place - (words - 1) / 2.F) * step, 0.01F);
+    }
+    child.until("host IDFinish");
+    EXPECT_NEAR(child.now() - parade, report, kFrame);
+    EXPECT_NEAR(untilGrowing(child, "replay"), button, kFrame);
+    child.wait(30);
+    EXPECT_THAT(child.hostCalls(), testing::ElementsAre("game"));
+}
+
 /// After a game with words given up: only the won words are on the finish panel, nothing is cheered or reported, and
 /// a replay reloads the scene on its play panel behind the wipe and the introduction.
 inline void expectQuietEndAndReplay(Playtest& child, int won, std::string_view scene) {
