@@ -284,7 +284,7 @@ void RoundGame::ProcessFinish() {
     checkScene(kFinishPanel);
     setPosEnd();
     _count = 0;
-    btnReplay->setLocalScale(0);
+    hideReplay();
     for (const int round : finishOrder()) {
         if (checkfinish[round].check) {
             checkEnd.push_back(checkfinish[round]);

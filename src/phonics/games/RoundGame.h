@@ -93,6 +93,8 @@ protected:
 
     // The finish.
     virtual void ProcessFinish();
+    /// Takes the replay button away as the finish panel opens.
+    virtual void hideReplay() { btnReplay->setLocalScale(0); }
     virtual void offerReplay(float wait, float growth);
     /// Sends the wipe across, with its sound.
     virtual void effectScene();

@@ -43,7 +43,7 @@ void MainGame::startBegin() {
     // Made before the first round's own timer, so that the items and the tint are ready when it opens.
     after(rules().startToFirstRound, [this] {
         growItems();
-        if (!colors.empty() && _count == 0) {
+        if (_count == 0) {
             rdColor();
         }
     });
@@ -65,12 +65,6 @@ void MainGame::setContent() {
 
 void MainGame::setImageYes() {
     setAllShown(ImagesYes, isCallMini);
-}
-
-void MainGame::rdColor() {
-    if (sceneHas(colors.count(), word(), "colour for word")) {
-        tintPanels(colors[word()]);
-    }
 }
 
 void MainGame::getSplit() {
@@ -145,9 +139,7 @@ void MainGame::showWrongAnswer() {
 void MainGame::changeScene() {
     PictureRoundGame::changeScene();
     if (hasRoundLeft()) {
-        if (!colors.empty()) {
-            rdColor();
-        }
+        rdColor();
         showProgress();
     }
 }

@@ -31,7 +31,7 @@ private:
     void showWrongAnswer() override;
     void changeScene() override;
 
-    void rdColor();
+    void rdColor() { tintForWord(); }
     void getSplit();
     void changPosOne() { placeHalf(0); }
     void changPosTwo() { placeHalf(_split); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ShuffleArray.h"
+#include "effects/characters/RDMove.h"
 #include "phonics/games/RoundGame.h"
 #include "support/Playtest.h"
 
@@ -16,6 +17,10 @@ inline float scaleOf(Playtest& child, std::string_view name) {
 /// The word's picture, of those in the play panel's `Targets`.
 inline std::string targetOf(Playtest& child, const std::string& word) {
     return "Targets/Target" + std::to_string(ShuffleArray::findIdbyContent(word, child.find<RoundGame>().contents));
+}
+
+inline bool seesMascot(Playtest& child) {
+    return static_cast<bool>(child.node("Play").findBelow<RDMove>());
 }
 
 inline float untilGrowing(Playtest& child, std::string_view name) {
