@@ -176,7 +176,10 @@ TEST(RoundGame, AGameLeftInMidRoundDoesNotOpenTheNextOnesGate) {
                                                   {"phonics_LetterT", 3.5F},
                                                   {"phonics_LetterF", 4.5F},
                                                   {"phonics_LetterH", 2.F},
-                                                  {"phonics_LetterG", 1.5F, false}}) {
+                                                  {"phonics_LetterG", 1.5F, false},
+                                                  {"phonics_CloudsS", 1.F},
+                                                  {"phonics_AnimalsF", 4.F},
+                                                  {"phonics_CloudsT", 2.F}}) {
         SCOPED_TRACE(game);
         Playtest child(game);
         child.tap("start");
@@ -185,7 +188,7 @@ TEST(RoundGame, AGameLeftInMidRoundDoesNotOpenTheNextOnesGate) {
         child.launch(game);
         child.tap("start");
         child.wait(early);
-        EXPECT_FALSE(child.find<RoundGame>().Gamelock);
+        EXPECT_FALSE(child.find<GameShell>().Gamelock);
         EXPECT_EQ(child.tryTap(word), itemsShown);
         child.wait(0.6F);
         EXPECT_FALSE(child.heard("yes") || child.heard("no") || child.heard("rollover"));
