@@ -147,5 +147,28 @@ TEST(V2, InMascotModeHalfTheItemsStandOnTheSlotsAndATargetFliesToo) {
     EXPECT_NEAR(child.node("Line").size().x, 2.6F * 75, 0.1) << "the bar never reaches the end";
 }
 
+TEST(V2, AWordWithoutItsColourIsLoggedAndLeavesThePanelsAsTheyWere) {
+    Playtest child = Playtest::fixture(R"yaml(
+- use: theme/phonics/round-game
+  game: V2
+  title: Hats
+  words: [hat, hen]
+  settings: {ImagesYes: [Words/*], colors: ["#fff3c4"]}
+)yaml");
+    child.tap("start");
+    awaitGate(child);
+    const RoundGame& game = child.find<RoundGame>();
+    EXPECT_EQ(game.currentName, "hen") << "the first of two words is never asked first";
+    child.expectError("the scene has no colour for word 1, of 1");
+    const Color before = child.get<Image>("Play").color;
+    child.tap("hen");
+    awaitGate(child);
+    EXPECT_EQ(child.get<Image>("Play").color, child.find<MascotRoundGame>().colors[0])
+        << "the next word has its colour";
+    EXPECT_NE(child.get<Image>("Play").color, before);
+    child.tap("hat");
+    child.until("host IDFinish");
+}
+
 } // namespace
 } // namespace lessons
