@@ -293,6 +293,30 @@ TEST(Spelling, TheFirstWordOfSevenLightsTheFirstStarOnlyWhereTheLessonSaysSo) {
     }
 }
 
+TEST(Spelling, ALetterGivenUpBeforeAnyWordIsSpeltCostsNothing) {
+    Playtest child = spellingLesson("Starters02_04", "cat, dog, pig",
+                                    "  sentence: true\n  wordLists: {contentAnswer: [I have a, at home, ...]}\n");
+    child.tap("start");
+    child.awaitTurn();
+    const int length = static_cast<int>(slots(child).size());
+    Node& place = *slots(child)[asked(child)];
+    for (int miss = 0; miss < 3; ++miss) {
+        child.awaitTurn();
+        child.tap(ballFor(child, letterOf(place), false));
+    }
+    for (int letter = 1; letter < length; ++letter) {
+        child.awaitTurn();
+        Node& next = *slots(child)[asked(child)];
+        child.tap(ballFor(child, letterOf(next), true));
+    }
+    EXPECT_FALSE(place.child(0).isShown()) << "its slot stays empty";
+    spellRightly(child);
+    spellRightly(child);
+    child.until("host IDFinish");
+    EXPECT_EQ(child.textOf("replay"), "Replay") << "the score ends at every word";
+    EXPECT_THAT(litStars(child), ElementsAre(0, 1, 2));
+}
+
 TEST(Spelling, ASlotThatIsLitFromTheStartStaysLitUntilItsLetterDrops) {
     Playtest child = spellingLesson("Starters02_18", "cat, dog, pig", "  slotsLit: true\n");
     child.tap("start");
