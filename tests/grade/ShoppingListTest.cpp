@@ -25,6 +25,7 @@ struct Lesson {
     List<int> others;          ///< Items on the shelves that are not on the list.
     std::string intro;         ///< The presentation's opening words.
     std::string replayCommand; ///< What the ending's buttons send when embedded.
+    float charactersFrom;      ///< Where the ending's characters stand before they come up, if they do.
     /// Moves the shelves until a copy of the item can be tapped, and names it.
     std::function<std::string(Playtest&, int item)> reach;
 
@@ -98,8 +99,13 @@ protected:
         EXPECT_TRUE(child.node("Happy").isShown());
         EXPECT_FALSE(child.node("Sorry").isShown());
         EXPECT_FALSE(child.sees("tryagain"));
+        EXPECT_NEAR(charactersY(child), lesson.charactersFrom, 0.01);
         EXPECT_NEAR(child.until("host IDFinish"), 1.5, kFrame);
+        child.frames(1);
+        EXPECT_NEAR(charactersY(child), 0, 0.01) << "they come up from half a second after the first sound, in 1 s";
     }
+
+    static float charactersY(const Playtest& child) { return child.node("Characters").localPosition().y; }
 
     void watchLoss(Playtest& child) const { watchLoss(child, child.now()); }
 
@@ -111,7 +117,9 @@ protected:
         EXPECT_TRUE(child.node("Sorry").isShown());
         EXPECT_FALSE(child.node("Happy").isShown());
         EXPECT_FALSE(child.node("replay").isShown());
+        EXPECT_NEAR(charactersY(child), lesson.charactersFrom, 0.01);
         child.wait(30);
+        EXPECT_NEAR(charactersY(child), 0, 0.01);
         EXPECT_THAT(child.hostCalls(), IsEmpty()) << "a lost game is not reported";
     }
 };
@@ -382,6 +390,7 @@ const Lesson kG302{.name = "g3_02",
                    .others = {0, 3, 5, 8},
                    .intro = "Let's get ready for a picnic.",
                    .replayCommand = "intro",
+                   .charactersFrom = -420,
                    .reach = reachOnShelves};
 
 const List<std::string> kShop{"Broccoli",        "Beef",
@@ -413,6 +422,7 @@ const Lesson kG311{.name = "g3_11",
                    .others = {1, 7, 4, 9},
                    .intro = "We are going shopping.",
                    .replayCommand = "reset",
+                   .charactersFrom = 0,
                    .reach = reachOnStrip};
 
 TEST(Strip, ScrollsSevenHundredAtATimeAndStopsAtItsEnds) {
