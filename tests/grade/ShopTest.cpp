@@ -1,3 +1,4 @@
+#include "grade/shop/ShopPlay.h"
 #include "support/Playtest.h"
 
 #include <set>
@@ -288,14 +289,28 @@ TEST_P(Shop, WrongAnswersCostHeartsAndTheFourthLosesTheGame) {
     request = awaitRequest(child, shop);
     EXPECT_EQ(child.countOf("sound bell"), arrivals + shop.arrivalSounds);
 
-    while (heartsLeft(child) > 0) {
-        answerWrongly(child, shop, request);
-        if (heartsLeft(child) > 0) {
-            request = awaitRequest(child, shop);
+    // The last heart goes on a thing the shop lacks, so that the guest still stands there with its No button.
+    while (heartsLeft(child) > 1 || request.word < shop.goods) {
+        if (heartsLeft(child) > 1) {
+            answerWrongly(child, shop, request);
+        } else {
+            answerRightly(child, shop, request);
         }
+        ASSERT_FALSE(child.seesText("Replay")) << "the game ended before its last heart";
+        request = awaitRequest(child, shop);
     }
+    answerWrongly(child, shop, request);
+    ASSERT_EQ(heartsLeft(child), 0);
     const float lost = child.now();
+    EXPECT_FALSE(child.canTap(guestNamed(request.guest, "No"))) << "a lost game takes no more answers";
+    // A late press, as a relay passes it on, is not an answer any more.
+    auto& play = child.find<grade::ShopPlay>();
+    const int voices = child.countOf("sound ");
+    play.onClickYes();
     EXPECT_FALSE(anyGoodsTappable(child, shop));
+    play.onClickItem(child.get<Button>(shop.nameOf(0)));
+    play.onClickNo();
+    EXPECT_EQ(child.countOf("sound "), voices) << "no answer, mark or heart";
     for (int guest = 0; guest < kGuests; ++guest) {
         EXPECT_FALSE(child.canTap(guestNamed(guest, "No")) || child.canTap(guestNamed(guest, "Yes")));
     }
@@ -334,10 +349,14 @@ TEST_P(Shop, AGuestWithoutAnAnswerTurnsAngryAndLeavesWhenItsBarRunsOut) {
     EXPECT_NEAR(child.now() - waiting, shop.bar, kFrame);
     EXPECT_FALSE(anyGoodsTappable(child, shop)) << "a guest that has left buys nothing";
     EXPECT_EQ(heartsLeft(child), kHearts);
-    const int left = child.countOf("sound ");
+    // A second word from the guest that has gone sends nobody else away.
+    child.node("Camera").send("runOut");
     request = awaitRequest(child, shop);
     EXPECT_EQ(request.guest, 1);
-    EXPECT_GT(child.countOf("sound "), left);
+    child.wait(3);
+    for (const int other : {0, 2, 3}) {
+        EXPECT_FALSE(child.sees(guestNamed(other, "Bubble"))) << "guest " << other;
+    }
 }
 
 TEST(Shop, EmbeddedViewsStartAfreshOnEachReplay) {
@@ -349,8 +368,11 @@ TEST(Shop, EmbeddedViewsStartAfreshOnEachReplay) {
         while (heartsLeft(child) > 0) {
             answerWrongly(child, kFoodShop, awaitRequest(child, kFoodShop));
         }
+        const int questions = child.countOf("Bubble/txt");
         child.until([&] { return child.node("EndingView").isShown(); });
         EXPECT_FALSE(child.node("PlayView").isShown());
+        child.wait(10);
+        EXPECT_EQ(child.countOf("Bubble/txt"), questions) << "nobody comes into the shop of a lost game";
         EXPECT_TRUE(child.sees("Shopkeeper/lose"));
         EXPECT_EQ(child.countOf("scene "), scenesLoaded);
         child.wait(3);
