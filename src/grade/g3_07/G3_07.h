@@ -7,9 +7,9 @@ namespace lessons::g3_07 {
 
 extern grade::App App_g3_07;
 
-class Guest_g3_07 final : public grade::Guest {
+class Guest_g3_07 final : public grade::ShopGuest {
 public:
-    Guest_g3_07() : Guest({}) {}
+    Guest_g3_07() : ShopGuest({}) {}
 };
 
 class Sence2_g3_07 final : public grade::ShopPlay {

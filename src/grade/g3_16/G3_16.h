@@ -7,9 +7,9 @@ namespace lessons::g3_16 {
 
 extern grade::App App_g3_16;
 
-class Guest_g3_16 final : public grade::Guest {
+class Guest_g3_16 final : public grade::ShopGuest {
 public:
-    Guest_g3_16() : Guest({.bubbleSeconds = config::Delay, .barSeconds = 20, .barRestarts = false}) {}
+    Guest_g3_16() : ShopGuest({.bubbleSeconds = config::Delay, .barSeconds = 20, .barRestarts = false}) {}
 };
 
 class Sence2_g3_16 final : public grade::ShopPlay {

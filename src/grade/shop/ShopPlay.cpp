@@ -163,7 +163,7 @@ void ShopPlay::showWin(Button& sold) {
         mcMonney->setLocalPosition({at.x, at.y, 0});
         BrigeTween::moveY(mcMonney, kMoneyFloor, config::Delay);
     }
-    guest().humStatus(Guest::G_MuaHang);
+    guest().humStatus(ShopGuest::G_MuaHang);
     guest().restart();
     after(config::CHANGE, [this] {
         if (!isLastRequest()) {
@@ -206,7 +206,7 @@ void ShopPlay::runOut() {
 }
 
 void ShopPlay::oncompleteRunOut() {
-    guest().humStatus(Guest::G_BinhThuong);
+    guest().humStatus(ShopGuest::G_BinhThuong);
     indexHum = (indexHum + 1) % arrNguoi.count();
     if (index + 1 < arrWord.count()) {
         ++index;

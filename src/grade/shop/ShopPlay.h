@@ -1,7 +1,7 @@
 #pragma once
 
 #include "grade/scaffold/controllers.h"
-#include "grade/shop/Guest.h"
+#include "grade/shop/ShopGuest.h"
 
 namespace lessons::grade {
 
@@ -77,7 +77,7 @@ private:
 
     int word() const { return (*app().LIST_FINAL)[index]; }
     bool shopHas(int word) const { return word < arrDo.count(); }
-    Guest& guest() const { return *currentG->get<Guest>(); }
+    ShopGuest& guest() const { return *currentG->get<ShopGuest>(); }
     bool isLastRequest() const { return index + 1 == arrWord.count(); }
     /// Whether the child's answers still count: the game is not lost, and the present request has not ended.
     bool takesAnswers() const { return life > 0 && !requestEnded_; }

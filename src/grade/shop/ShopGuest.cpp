@@ -1,4 +1,4 @@
-#include "grade/shop/Guest.h"
+#include "grade/shop/ShopGuest.h"
 
 #include "core/BrigeTween.h"
 #include "core/nodeLists.h"
@@ -17,26 +17,26 @@ constexpr float kWaitsAfter = 0.5F;
 
 } // namespace
 
-void Guest::describe(Schema& schema) {
-    schema.required("mcTime", &Guest::mcTime);
-    schema.required("btnTrue", &Guest::btnTrue);
-    schema.required("btnFail", &Guest::btnFail);
-    schema.required("mcBong", &Guest::mcBong);
-    schema.required("timeBar", &Guest::timeBar);
-    schema.required("mom", &Guest::mom);
-    schema.required("bt", &Guest::bt);
-    schema.required("mua", &Guest::mua);
-    schema.required("noi", &Guest::noi);
-    schema.required("tuc", &Guest::tuc);
-    schema.optional("enabledTime", &Guest::enabledTime);
-    schema.optional("timeRemain", &Guest::timeRemain);
-    schema.operation("startNoi", &Guest::startNoi);
-    schema.operation("startRun", &Guest::startRun);
-    schema.operation("completeTime", &Guest::completeTime);
-    schema.operation("showWin", &Guest::showWin);
+void ShopGuest::describe(Schema& schema) {
+    schema.required("mcTime", &ShopGuest::mcTime);
+    schema.required("btnTrue", &ShopGuest::btnTrue);
+    schema.required("btnFail", &ShopGuest::btnFail);
+    schema.required("mcBong", &ShopGuest::mcBong);
+    schema.required("timeBar", &ShopGuest::timeBar);
+    schema.required("mom", &ShopGuest::mom);
+    schema.required("bt", &ShopGuest::bt);
+    schema.required("mua", &ShopGuest::mua);
+    schema.required("noi", &ShopGuest::noi);
+    schema.required("tuc", &ShopGuest::tuc);
+    schema.optional("enabledTime", &ShopGuest::enabledTime);
+    schema.optional("timeRemain", &ShopGuest::timeRemain);
+    schema.operation("startNoi", &ShopGuest::startNoi);
+    schema.operation("startRun", &ShopGuest::startRun);
+    schema.operation("completeTime", &ShopGuest::completeTime);
+    schema.operation("showWin", &ShopGuest::showWin);
 }
 
-void Guest::onStart() {
+void ShopGuest::onStart() {
     mcTime->hide();
     mcBong->hide();
     showButtons(false);
@@ -44,7 +44,7 @@ void Guest::onStart() {
     mom->get<Animator>()->setEnabled(false);
 }
 
-void Guest::humStatus(int mood) {
+void ShopGuest::humStatus(int mood) {
     setAllShown({bt, noi, mua, tuc}, false);
     switch (mood) {
     case G_BinhThuong:
@@ -66,7 +66,7 @@ void Guest::humStatus(int mood) {
     }
 }
 
-void Guest::restart() {
+void ShopGuest::restart() {
     mcTime->hide();
     mcBong->hide();
     showButtons(false);
@@ -75,13 +75,13 @@ void Guest::restart() {
     enabledTime = false;
 }
 
-void Guest::showText(std::string text) {
+void ShopGuest::showText(std::string text) {
     popBubble(mcBong, std::move(text), settings_.bubbleSeconds);
     performAfter("startNoi", kTalksAfter);
     performAfter("startRun", kWaitsAfter);
 }
 
-void Guest::startRun() {
+void ShopGuest::startRun() {
     showButtons(true);
     mcTime->show();
     enabledTime = true;
@@ -92,7 +92,7 @@ void Guest::startRun() {
     BrigeTween::moveLocalX(timeBar, kBarEnd, settings_.barSeconds).then(this, [this] { completeTime(); });
 }
 
-void Guest::onFrame() {
+void ShopGuest::onFrame() {
     if (!enabledTime) {
         return;
     }
@@ -104,24 +104,24 @@ void Guest::onFrame() {
     }
 }
 
-void Guest::completeTime() {
+void ShopGuest::completeTime() {
     mcTime->hide();
     mcBong->hide();
     showButtons(false);
     Camera::main()->node().send("runOut");
 }
 
-void Guest::onClickYes() {
+void ShopGuest::onClickYes() {
     btnTrue->node().hide();
 }
 
-void Guest::onClickNo() {
+void ShopGuest::onClickNo() {
     showButtons(false);
     humStatus(G_Tuc);
     restart();
 }
 
-void Guest::showButtons(bool shown) {
+void ShopGuest::showButtons(bool shown) {
     btnTrue->node().setShown(shown);
     btnFail->node().setShown(shown);
 }

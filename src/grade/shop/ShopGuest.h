@@ -5,7 +5,7 @@
 
 namespace lessons::grade {
 
-struct GuestSettings {
+struct ShopGuestSettings {
     float bubbleSeconds = 0.2F; ///< How long the bubble takes to grow.
     float barSeconds = 200;     ///< How long the patience bar takes to run out; the guest leaves when it has.
     bool barRestarts = true;    ///< The bar is put back to full as it starts, not only by a reset.
@@ -13,7 +13,7 @@ struct GuestSettings {
 
 /// A shop's customer: walks in, asks for something in a bubble, waits with its Yes and No buttons while its patience
 /// runs down (turning angry after a while), and tells the play scene when its bar has run out.
-class Guest : public Component {
+class ShopGuest : public Component {
 public:
     // The moods, each a figure of its own.
     static constexpr int G_BinhThuong = 1; ///< Standing.
@@ -49,14 +49,14 @@ public:
     float timeRemain = kPatience;
 
 protected:
-    explicit Guest(GuestSettings settings) : settings_(settings) {}
+    explicit ShopGuest(ShopGuestSettings settings) : settings_(settings) {}
 
 private:
     void onStart() override;
     void onFrame() override;
     void showButtons(bool shown);
 
-    GuestSettings settings_;
+    ShopGuestSettings settings_;
 };
 
 } // namespace lessons::grade
