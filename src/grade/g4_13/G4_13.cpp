@@ -185,13 +185,14 @@ void Sence2_g4_13::showNuoc() {
 void Sence2_g4_13::comNuoc() {
     performAfter("showBong", config::MOVE);
     showGuild(); // cut at once by the sound that follows
-    enableHint(true);
+    enableHint(!answered_);
 }
 
 void Sence2_g4_13::showBong() {
     popIn(mcBong, kBubbleGrowth).then(this, [this] {
         playThoai();
-        // Only while the step still waits for its answer: a hint after the right card would answer it again.
+        // As every step's prompt, only while the step waits for its answer: a hint after the right card would
+        // answer it again.
         if (hint > 0 && !answered_) {
             enableHint(true);
         }
@@ -216,7 +217,7 @@ void Sence2_g4_13::showNguoi() {
 
 void Sence2_g4_13::comNguoi() {
     showGuild();
-    enableHint(true);
+    enableHint(!answered_);
 }
 
 void Sence2_g4_13::onClickNuoc(Button& card) {
