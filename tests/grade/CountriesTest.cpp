@@ -1,3 +1,4 @@
+#include "grade/g4_13/G4_13.h"
 #include "support/Playtest.h"
 
 #include <set>
@@ -189,11 +190,18 @@ TEST(Countries, AHintAStepAWrongCardALifeAndTheFifthLifeLosesTheGame) {
     EXPECT_NEAR(child.now() - missed, 1.25, kFrame);
     answer(child, cards, kCountries[person], "i1/Text", pronoun(person) + " is from " + kCountries[person] + ".",
            false);
+    // A hint that comes late, as the relay passes it on, answers nothing twice.
+    child.find<g4_13::Sence2_g4_13>().onClickHint();
+    child.wait(0.6);
+    EXPECT_EQ(child.countOf(pronoun(person) + " is from " + kCountries[person] + "."), 1);
     child.tap(wrongOf(cards, kCountries[person]));
     EXPECT_EQ(livesLeft(child), 3);
     cards = awaitCards(child, "Nationality", kNationalities[person]);
     child.tap(cards.at(kNationalities[person]));
     awaitQuestion(child);
+    for (int card = 0; card < kPeople; ++card) {
+        EXPECT_TRUE(child.node(concat("Country", card)).isShown()) << "every card can be offered again";
+    }
 
     // A right card before the question is read: the hint does not come back for this step.
     person = personShown(child);
