@@ -1,4 +1,5 @@
 #include "grade/g4_13/G4_13.h"
+#include "grade/views.h"
 #include "support/Playtest.h"
 
 #include <set>
@@ -251,21 +252,20 @@ TEST(Countries, AHintAStepAWrongCardALifeAndTheFifthLifeLosesTheGame) {
 
 TEST(Countries, EmbeddedViewsStartAfreshOnEachReplay) {
     Playtest child("gamesst2_G413Views");
-    for (int round = 1; round <= 2; ++round) {
-        child.tap("start");
-        awaitQuestion(child);
-        const int person = personShown(child);
-        const auto cards = awaitCards(child, "Country", kCountries[person]);
-        EXPECT_EQ(livesLeft(child), kLives);
-        for (int life = 0; life < kLives; ++life) {
-            child.tap(wrongOf(cards, kCountries[person]));
-        }
-        child.until([&] { return child.node("EndingView").isShown(); });
-        child.until([&] { return child.node("again").localScale().x >= 1; }, 30);
-        child.tap("again");
-        child.wait(1);
-        EXPECT_TRUE(child.canTap("start"));
-    }
+    playTwiceInViews(
+        child,
+        [&](int /*round*/) {
+            awaitQuestion(child);
+            const int person = personShown(child);
+            const auto cards = awaitCards(child, "Country", kCountries[person]);
+            EXPECT_EQ(livesLeft(child), kLives);
+            for (int life = 0; life < kLives; ++life) {
+                child.tap(wrongOf(cards, kCountries[person]));
+            }
+            child.until([&] { return child.node("EndingView").isShown(); });
+            child.until([&] { return child.node("again").localScale().x >= 1; }, 30);
+        },
+        "again");
     EXPECT_THAT(child.hostCalls(), IsEmpty());
 }
 

@@ -1,4 +1,5 @@
 #include "grade/shop/ShopPlay.h"
+#include "grade/views.h"
 #include "support/Playtest.h"
 
 #include <set>
@@ -361,25 +362,18 @@ TEST_P(Shop, AGuestWithoutAnAnswerTurnsAngryAndLeavesWhenItsBarRunsOut) {
 
 TEST(Shop, EmbeddedViewsStartAfreshOnEachReplay) {
     Playtest child("gamesst2_G307Views");
-    for (int round = 1; round <= 2; ++round) {
-        const int scenesLoaded = child.countOf("scene ");
-        child.tap("start");
+    playTwiceInViews(child, [&](int /*round*/) {
         EXPECT_EQ(heartsLeft(child), kHearts);
         while (heartsLeft(child) > 0) {
             answerWrongly(child, kFoodShop, awaitRequest(child, kFoodShop));
         }
         const int questions = child.countOf("Bubble/txt");
         child.until([&] { return child.node("EndingView").isShown(); });
-        EXPECT_FALSE(child.node("PlayView").isShown());
         child.wait(10);
         EXPECT_EQ(child.countOf("Bubble/txt"), questions) << "nobody comes into the shop of a lost game";
         EXPECT_TRUE(child.sees("Shopkeeper/lose"));
-        EXPECT_EQ(child.countOf("scene "), scenesLoaded);
         child.wait(3);
-        child.tap("replay");
-        child.wait(1);
-        EXPECT_TRUE(child.canTap("start"));
-    }
+    });
     EXPECT_THAT(child.hostCalls(), IsEmpty());
 }
 

@@ -1,3 +1,4 @@
+#include "grade/views.h"
 #include "support/Playtest.h"
 
 #include <set>
@@ -201,19 +202,13 @@ TEST(Spelling, ASecondWrongTapSpoilsTheWordButThePlayGoesOn) {
 
 TEST(Spelling, EmbeddedViewsStartAfreshOnEachReplay) {
     Playtest child("gamesst2_PR292Views");
-    for (int round = 1; round <= 2; ++round) {
-        const int scenesLoaded = child.countOf("scene ");
-        child.tap("start");
+    playTwiceInViews(child, [&](int round) {
         const List<int> order = spellAll(child);
         child.until([&] { return child.node("EndingView").isShown(); });
         watchCards(child, order);
         child.until("host IDFinish");
-        EXPECT_EQ(child.countOf("scene "), scenesLoaded);
         EXPECT_EQ(child.countOf("host IDFinish"), round);
-        child.tap("replay");
-        child.wait(1);
-        EXPECT_TRUE(child.canTap("start"));
-    }
+    });
 }
 
 } // namespace
