@@ -107,7 +107,7 @@ void Letter::onFrame() {
         at.x > kWanderLeft ? at.x -= kWanderStep : direct = 3;
         break;
     case 2:
-        at.y < kWanderTop ? at.y += kWanderStep : direct = 2 + 3;
+        at.y < kWanderTop ? at.y += kWanderStep : direct = 5;
         break;
     default:
         at.y > kWanderBottom ? at.y -= kWanderStep : direct = 2;
