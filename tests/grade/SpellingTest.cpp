@@ -1,5 +1,7 @@
+#include "grade/pr_29_2/Pr29.h"
 #include "grade/views.h"
 #include "support/Playtest.h"
+#include "support/Stage.h"
 
 #include <set>
 
@@ -209,6 +211,45 @@ TEST(Spelling, EmbeddedViewsStartAfreshOnEachReplay) {
         child.until("host IDFinish");
         EXPECT_EQ(child.countOf("host IDFinish"), round);
     });
+}
+
+TEST(Spelling, ALetterLeftToWanderStaysInItsBoxAndTurnsNowAndThen) {
+    Stage stage(R"({name: Wanderer, at: [200, 170], size: [40, 40], pr_29_2.Letter: {txt: Label},
+                   children: [{name: Label, Label: {}}]})");
+    auto& letter = stage.find<pr_29_2::Letter>();
+    letter.setText("ff0000ff");
+    EXPECT_EQ(stage.textOf("Label"), "<color=#ff0000ff></color>") << "its letter, empty until it is given one";
+    letter.direct = 3;
+    stage.child.frames(10);
+    EXPECT_EQ(stage.placeOf("Wanderer").x, 200) << "still until it is let go";
+
+    letter.enableThoi();
+    int frames = 0;
+    while (letter.direct == 3 && frames < 40) {
+        stage.child.frames(1);
+        ++frames;
+    }
+    EXPECT_EQ(letter.direct, 4) << "it turns at the right side";
+    EXPECT_NEAR(frames, 26, 1) << "0.2 a frame from 200 to 205";
+    const float turned = stage.placeOf("Wanderer").x;
+    EXPECT_GE(turned, 205);
+    stage.child.frames(5);
+    EXPECT_NEAR(stage.placeOf("Wanderer").x, turned - 5 * 0.2F, 0.01);
+
+    std::set<int> directions;
+    for (int turn = 0; turn < 40; ++turn) {
+        stage.child.frames(90);
+        directions.insert(letter.direct);
+        EXPECT_GE(letter.timeDirect, 80);
+        EXPECT_LE(letter.timeDirect, 89);
+        const Vec3 at = stage.placeOf("Wanderer");
+        EXPECT_TRUE(at.x >= -220.01F && at.x <= 205.01F && at.y >= -0.01F && at.y <= 174.01F) << at.x << "," << at.y;
+    }
+    EXPECT_EQ(directions, (std::set<int>{2, 3, 4, 5}));
+    letter.dungLai();
+    const Vec3 stopped = stage.placeOf("Wanderer");
+    stage.child.frames(10);
+    EXPECT_EQ(stage.placeOf("Wanderer").x, stopped.x);
 }
 
 } // namespace
