@@ -91,7 +91,7 @@ Routine untilFetched(BundleFetch& fetch) {
     co_await fetch.finished();
 }
 
-TEST(Download, ALargeBundleOnTheCacheRoadIsWrittenAndSyncedAwayFromTheFrame) {
+TEST(Download, ALargeBundleOnTheCacheRoadGoesToTheDiskAsItComesAndIsSyncedAwayFromTheFrame) {
     const platform::TemporaryFolder served;
     constexpr std::size_t kBytes = std::size_t{200} << 20;
     {
@@ -105,7 +105,6 @@ TEST(Download, ALargeBundleOnTheCacheRoadIsWrittenAndSyncedAwayFromTheFrame) {
     Playtest child = Playtest::fixture(kBar, timer.options());
     std::optional<BundleFetch> fetch;
     RunningRoutine running;
-    // The body is held whole on this road, so only the frames are measured.
     const Cost cost = timer.costOf(
         child,
         [&] {
@@ -117,7 +116,8 @@ TEST(Download, ALargeBundleOnTheCacheRoadIsWrittenAndSyncedAwayFromTheFrame) {
     const std::vector<std::string> kept = child.services().storage->list("cache");
     ASSERT_THAT(kept, testing::SizeIs(1));
     EXPECT_GT(platform::openFolder(child.storageFolder())->read(kept[0]).value_or("").size(), kBytes);
-    EXPECT_LE(cost.longestFrameMs, 50) << cost;
+    // Neither the body nor the opened bundle is ever whole in memory.
+    EXPECT_TRUE(cost.isBearable()) << cost;
     RecordProperty("cost", testing::PrintToString(cost));
 }
 

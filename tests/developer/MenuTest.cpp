@@ -12,45 +12,99 @@ void openMenu(Playtest& child) {
     child.frames(2);
 }
 
-void choose(Playtest& child, const char* topic, const std::string& option) {
+const Playtest::Options kDeveloper{.settings = {{SampleMenu::kDeveloperSetting, "true"}}};
+
+/// The titles on the tiles of the topic, page after page.
+std::vector<std::string> titlesIn(Playtest& child, const char* topic) {
     child.tap(topic);
-    for (int page = 0; page < 20 && !child.sees(option); ++page) {
+    std::vector<std::string> titles;
+    std::string firstPage = child.textOf("Tile0/Title");
+    do {
+        for (int tile = 0; tile < SampleMenu::kTilesAPage; ++tile) {
+            if (const std::string name = concat("Tile", tile); child.sees(name)) {
+                titles.push_back(child.textOf(name + "/Title"));
+            }
+        }
+        if (!child.sees("NextPage")) {
+            break;
+        }
         child.tap("NextPage");
-    }
-    child.tap(option);
+    } while (child.textOf("Tile0/Title") != firstPage);
+    return titles;
 }
 
-TEST(Menu, ListsEverySampleAndSortsThemIntoTopics) {
+/// Taps the topic, turns its pages until the title shows and taps that tile.
+void choose(Playtest& child, const char* topic, std::string_view title) {
+    child.tap(topic);
+    for (int page = 0; page < 20; ++page) {
+        for (int tile = 0; tile < SampleMenu::kTilesAPage; ++tile) {
+            if (const std::string name = concat("Tile", tile);
+                child.sees(name) && child.textOf(name + "/Title") == title) {
+                child.tap(name);
+                return;
+            }
+        }
+        child.tap("NextPage");
+    }
+    FAIL() << title << " is not in " << topic;
+}
+
+TEST(Menu, ShowsEverySampleAsAPictureTileInItsTopicsAndTheWorkshopOnlyToDevelopers) {
     Playtest child;
     openMenu(child);
     EXPECT_EQ(child.find<DropDown>().options().size(), project::samples().size());
+    EXPECT_FALSE(child.sees("Workshop"));
 
-    child.tap("Questions");
-    EXPECT_THAT(child.find<DropDown>().options(), testing::Contains("gamespre_Sea"));
-    EXPECT_THAT(child.find<DropDown>().options(),
-                testing::Not(testing::Contains(testing::AnyOf("gamesexam_Pets", "quiz 2"))));
+    const std::vector<std::string> questions = titlesIn(child, "Questions");
+    EXPECT_THAT(questions, testing::Contains("Under the sea"));
+    EXPECT_THAT(questions, testing::Not(testing::Contains(testing::AnyOf("Our pets", "Card pairs"))));
+    EXPECT_EQ(questions.size(), 15U);
+    for (int tile = 0; tile < SampleMenu::kTilesAPage; ++tile) {
+        const Node& shown = child.node(concat("Tile", tile, "/Shot"));
+        EXPECT_TRUE(shown.get<Image>()->picture.decodes()) << "every sample has a picture of its first screen";
+        EXPECT_THAT(child.textOf(concat("Tile", tile, "/Title")), testing::Not(testing::HasSubstr("_")));
+    }
 }
 
-TEST(Menu, OpensALessonAndAQuizAndComesBackAsItWasLeft) {
+TEST(Menu, ATileSaysItsTitleThenOpensItsSampleAndTheMenuComesBackAsItWasLeft) {
     Playtest child;
     openMenu(child);
-    choose(child, "Questions", "gamespre_Sea");
+    choose(child, "Questions", "Under the sea");
+    EXPECT_EQ(child.countOf("sound Questions"), 1) << "a topic says its title";
+    EXPECT_TRUE(child.seesText("Questions"));
+    child.until("sound gamespre_Sea");
+    child.tap("Tile0");
+    child.until("scene Sea");
+    EXPECT_EQ(child.countOf("scene Loader"), 1) << "a second tap while the title is said opens nothing";
+
+    openMenu(child);
+    EXPECT_TRUE(child.sees("Tiles"));
+    EXPECT_TRUE(child.seesText("Under the sea"));
+    child.tap("Back");
+    EXPECT_TRUE(child.sees("Topics"));
+
+    choose(child, "Quiz games", "Card pairs");
+    child.until("scene GameMemory");
+    child.key(Key::Enter);
+    openMenu(child);
+    EXPECT_EQ(scenes().survivors().root().childCount(), 1);
+}
+
+TEST(Menu, TheGrownUpsListOpensItsChoiceAndComesBackWithIt) {
+    Playtest child;
+    openMenu(child);
+    child.tap("ById");
+    child.find<DropDown>().choose(child.find<DropDown>().options().indexOf("gamespre_Sea"));
     child.tap("Play");
     child.until("scene Sea");
 
     openMenu(child);
     EXPECT_EQ(child.textOf("DropDown/Title"), "Under the sea");
+    child.tap("ById");
     child.tap("Next");
     EXPECT_NE(child.textOf("Caption"), "gamespre_Sea");
-    child.key(Key::Left);
+    child.tap("Previous");
     EXPECT_EQ(child.textOf("Caption"), "gamespre_Sea");
-
-    choose(child, "Quiz games", "quiz 2");
-    child.key(Key::Enter);
-    child.until("scene GameMemory");
-    child.key(Key::Enter);
-    openMenu(child);
-    EXPECT_EQ(scenes().survivors().root().childCount(), 1);
 }
 
 TEST(Menu, OpensATypedIdButNotAnUnknownKey) {
@@ -84,12 +138,14 @@ TEST(Menu, EachFixedButtonOpensTheIdThatItShows) {
 }
 
 TEST(Menu, EveryDeveloperSceneOpensFromItAndSurvivesMashing) {
-    Playtest child;
+    Playtest child(kDeveloper);
     openMenu(child);
     const Table<std::string> all = child.find<SampleMenu>().developerScenes;
+    EXPECT_TRUE(child.sees("Workshop"));
+    EXPECT_EQ(child.find<DropDown>().options().size(), project::samples().size() + all.size());
     for (const auto& [name, title] : all) {
-        choose(child, "Workshop", name);
-        child.tap("Play");
+        child.tryTap("Back");
+        choose(child, "Workshop", title);
         child.until("scene " + name);
         child.mash(6);
         openMenu(child);
@@ -106,8 +162,9 @@ TEST(BootScene, TheSliderTakesTwoSecondsAndThenTheNextSceneOpensBesideIt) {
     child.until("scene Menu");
     EXPECT_NEAR(child.timeOf("scene Menu") - child.timeOf("scene Boot"), 2.03, 0.03);
     EXPECT_TRUE(scenes().findScene("Boot"));
-    child.tap("Play");
-    child.until("scene Animals");
+    child.tap("Pre-starters");
+    child.tap("Tile0");
+    child.until("scene Loader");
 }
 
 TEST(HostSimulator, StartsTenLessonsAndLeavesEachAfterTenSeconds) {

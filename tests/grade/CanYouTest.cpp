@@ -1,5 +1,4 @@
-#include "grade/views.h"
-#include "support/Playtest.h"
+#include "grade/embeddedViews.h"
 
 #include <set>
 
@@ -187,7 +186,7 @@ TEST(CanYou, TheIntroButtonLeadsToTheActivitiesWhichSayThemselvesAndThenToThePla
 
 TEST(CanYou, EmbeddedViewsStartAfreshOnEachReplay) {
     Playtest child(kEmbedded);
-    playTwiceInViews(child, [&](int round) {
+    playEmbeddedTwice(child, [&](int round) {
         const List<Question> asked = playAll(child, [](int) { return 0; });
         EXPECT_NEAR(child.until([&] { return child.node("EndingView").isShown(); }), 2.5 - kBubbleGrowth, kFrame);
         EXPECT_FALSE(child.node("PlayView").isShown());

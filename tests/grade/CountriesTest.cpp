@@ -1,5 +1,5 @@
+#include "grade/embeddedViews.h"
 #include "grade/g4_13/G4_13.h"
-#include "grade/views.h"
 #include "support/Playtest.h"
 
 #include <set>
@@ -172,7 +172,7 @@ TEST(Countries, NinePeopleRightlyPlacedWinAndTellTheHostOnce) {
     EXPECT_NEAR(child.now() - replay, 1.5, kFrame);
     child.wait(20);
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
-    EXPECT_EQ(child.node("again").localScale().x, 0);
+    EXPECT_EQ(child.node("tryagain").localScale().x, 0);
     EXPECT_FALSE(child.seesText("GAME OVER"));
 }
 
@@ -236,13 +236,13 @@ TEST(Countries, AHintAStepAWrongCardALifeAndTheFifthLifeLosesTheGame) {
     EXPECT_TRUE(child.heard("gameover"));
     EXPECT_EQ(child.textOf("GameOver"), "GAME OVER");
     watchEnding(child, false);
-    child.until([&] { return child.node("again").localScale().x >= 1; }, 3);
+    child.until([&] { return child.node("tryagain").localScale().x >= 1; }, 3);
     EXPECT_GE(child.node("GameOver").localScale().x, 0.5) << "half a second behind";
     EXPECT_EQ(child.node("replay").localScale().x, 0);
     child.wait(20);
     EXPECT_THAT(child.hostCalls(), IsEmpty());
 
-    child.tap("again");
+    child.tap("tryagain");
     child.until("scene g4_13_s2");
     child.frames(2);
     EXPECT_EQ(livesLeft(child), kLives);
@@ -252,7 +252,7 @@ TEST(Countries, AHintAStepAWrongCardALifeAndTheFifthLifeLosesTheGame) {
 
 TEST(Countries, EmbeddedViewsStartAfreshOnEachReplay) {
     Playtest child("gamesst2_G413Views");
-    playTwiceInViews(
+    playEmbeddedTwice(
         child,
         [&](int /*round*/) {
             awaitQuestion(child);
@@ -263,9 +263,9 @@ TEST(Countries, EmbeddedViewsStartAfreshOnEachReplay) {
                 child.tap(wrongOf(cards, kCountries[person]));
             }
             child.until([&] { return child.node("EndingView").isShown(); });
-            child.until([&] { return child.node("again").localScale().x >= 1; }, 30);
+            child.until([&] { return child.node("tryagain").localScale().x >= 1; }, 30);
         },
-        "again");
+        "tryagain");
     EXPECT_THAT(child.hostCalls(), IsEmpty());
 }
 

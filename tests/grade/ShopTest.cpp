@@ -1,5 +1,5 @@
+#include "grade/embeddedViews.h"
 #include "grade/shop/ShopPlay.h"
-#include "grade/views.h"
 #include "support/Playtest.h"
 
 #include <set>
@@ -362,7 +362,7 @@ TEST_P(Shop, AGuestWithoutAnAnswerTurnsAngryAndLeavesWhenItsBarRunsOut) {
 
 TEST(Shop, EmbeddedViewsStartAfreshOnEachReplay) {
     Playtest child("gamesst2_G307Views");
-    playTwiceInViews(child, [&](int /*round*/) {
+    playEmbeddedTwice(child, [&](int /*round*/) {
         EXPECT_EQ(heartsLeft(child), kHearts);
         while (heartsLeft(child) > 0) {
             answerWrongly(child, kFoodShop, awaitRequest(child, kFoodShop));

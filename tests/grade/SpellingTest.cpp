@@ -1,5 +1,5 @@
+#include "grade/embeddedViews.h"
 #include "grade/pr_29_2/Pr29.h"
-#include "grade/views.h"
 #include "support/Playtest.h"
 #include "support/Stage.h"
 
@@ -171,7 +171,7 @@ TEST(Spelling, EightWordsSpeltWinAndTellTheHost) {
     EXPECT_NEAR(child.now() - replay, 1.5, kFrame);
     child.wait(20);
     EXPECT_THAT(child.hostCalls(), ElementsAreArray({"game"}));
-    EXPECT_EQ(child.node("again").localScale().x, 0);
+    EXPECT_EQ(child.node("tryagain").localScale().x, 0);
 }
 
 TEST(Spelling, ASecondWrongTapSpoilsTheWordButThePlayGoesOn) {
@@ -191,20 +191,20 @@ TEST(Spelling, ASecondWrongTapSpoilsTheWordButThePlayGoesOn) {
     for (const int spoilt : {order[1], order[5]}) {
         EXPECT_EQ(child.node("Card" + kWords[spoilt]).localScale().x, 0);
     }
-    child.until([&] { return child.node("again").localScale().x >= 1; }, 3);
+    child.until([&] { return child.node("tryagain").localScale().x >= 1; }, 3);
     child.until([&] { return child.node("Sad").localScale().x >= 1; }, 1);
     EXPECT_EQ(child.node("replay").localScale().x, 0);
     child.wait(20);
     EXPECT_THAT(child.hostCalls(), IsEmpty());
 
-    child.tap("again");
+    child.tap("tryagain");
     child.until("scene pr_29_2_s2");
     spell(child);
 }
 
 TEST(Spelling, EmbeddedViewsStartAfreshOnEachReplay) {
     Playtest child("gamesst2_PR292Views");
-    playTwiceInViews(child, [&](int round) {
+    playEmbeddedTwice(child, [&](int round) {
         const List<int> order = spellAll(child);
         child.until([&] { return child.node("EndingView").isShown(); });
         watchCards(child, order);

@@ -3,6 +3,7 @@
 #include "pack/output/Ledger.h"
 #include "pack/output/Parallel.h"
 #include "pack/output/Planner.h"
+#include "pack/output/Tiles.h"
 
 #include <filesystem>
 #include <set>
@@ -48,6 +49,9 @@ public:
         writeChangedFiles();
         removeStaleFiles();
         writeIndexFiles();
+        if (options_.tiles) {
+            writeTiles(after_, studio_, options_, *out_, report_);
+        }
         return report_;
     }
 

@@ -12,6 +12,7 @@ struct Options {
     std::string cache;
     std::string only; ///< A sample's id or quiz number: the other samples stay as they were last packed.
     std::string platformName = "Linux";
+    bool tiles = false; ///< Whether the menu's tiles of the samples are made too.
 };
 
 struct Report {

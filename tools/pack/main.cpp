@@ -37,7 +37,8 @@ int packAll(const pack::Options& options) {
 int main(int argc, char** argv) {
     pack::Options options{.content = project::sourceFolder() + "/content",
                           .out = project::contentFolder(),
-                          .cache = pack::MediaCache::defaultFolder()};
+                          .cache = pack::MediaCache::defaultFolder(),
+                          .tiles = true};
     std::string emoji;
 
     CLI::App command("Turns the YAML content into the packaged files and a tree for a static web server.");
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     command.add_option("--cache", options.cache, "Where made media is kept; PACK_CACHE sets the default");
     command.add_option("--only", options.only, "Leave all samples as they are but the one with this id or quiz number");
     command.add_option("--platform", options.platformName, "The platform's folder on the server");
+    command.add_flag("!--no-tiles", options.tiles, "Leave the menu's pictures of the samples as they are");
     command.add_option("--emoji", emoji, "Pack nothing; list the emoji whose names hold this text");
     CLI11_PARSE(command, argc, argv);
 

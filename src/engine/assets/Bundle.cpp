@@ -22,22 +22,33 @@ std::shared_ptr<Bundle> Bundle::openFile(const std::string& path) {
         }
     }
     const std::optional<std::string> relative = storage::relativePath(path);
-    const platform::Files& files = *World::current().services().storage;
-    if (!relative || !files.exists(*relative)) {
+    if (!relative) {
         return nullptr;
     }
-    // A large bundle on the disk is read as its entries are, not whole.
-    const std::optional<std::string> onDisk = files.diskPath(*relative);
-    std::shared_ptr<Bundle> bundle = fromArchive(path, [&] {
-        if (onDisk) {
-            return platform::Archive::onDisk(*onDisk);
-        }
-        return platform::Archive(files.read(*relative).value_or(""));
-    });
+    std::shared_ptr<Bundle> bundle = fromStorage(path, *relative);
     if (bundle) {
         bundle->isStored_ = true;
     }
     return bundle;
+}
+
+std::shared_ptr<Bundle> Bundle::openKept(std::string name, std::string_view relative) {
+    return fromStorage(std::move(name), relative);
+}
+
+std::shared_ptr<Bundle> Bundle::fromStorage(std::string name, std::string_view relative) {
+    const platform::Files& files = *World::current().services().storage;
+    if (!files.exists(relative)) {
+        return nullptr;
+    }
+    // A large bundle on the disk is read as its entries are, not whole.
+    const std::optional<std::string> onDisk = files.diskPath(relative);
+    return fromArchive(std::move(name), [&] {
+        if (onDisk) {
+            return platform::Archive::onDisk(*onDisk);
+        }
+        return platform::Archive(files.read(relative).value_or(""));
+    });
 }
 
 std::shared_ptr<Bundle> Bundle::openBytes(std::string name, std::string bytes) {

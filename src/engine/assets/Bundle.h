@@ -18,6 +18,9 @@ public:
     static std::shared_ptr<Bundle> openFile(const std::string& path);
     /// Empty and logged when the bytes are no bundle.
     static std::shared_ptr<Bundle> openBytes(std::string name, std::string bytes);
+    /// A file of the storage folder that stands for something else, such as the address that the download cache kept
+    /// it for: it is named so, and not counted as stored. Read as its entries are, like `openFile`.
+    static std::shared_ptr<Bundle> openKept(std::string name, std::string_view relative);
 
     ~Bundle() override;
 
@@ -40,6 +43,8 @@ private:
 
     /// Empty and logged when what `openArchive` gives, or throws, is no bundle.
     static std::shared_ptr<Bundle> fromArchive(std::string name, const std::function<platform::Archive()>& openArchive);
+    /// Empty when the file is missing.
+    static std::shared_ptr<Bundle> fromStorage(std::string name, std::string_view relative);
 
     std::string name_;
     std::string mainName_;

@@ -6,6 +6,12 @@
 #include "engine/net/DownloadCache.h"
 
 namespace engine {
+namespace {
+
+/// What a frame takes of a body that goes to the download cache, at most: the request waits for the rest.
+constexpr std::size_t kMostBytesInAFrame = std::size_t{4} << 20;
+
+} // namespace
 
 BundleFetch::BundleFetch(std::string address) : address_(std::move(address)) {
     const std::string packagedFolder = packagedAddress("");
@@ -20,14 +26,11 @@ BundleFetch::BundleFetch(std::string address) : address_(std::move(address)) {
 
 BundleFetch::BundleFetch(std::string address, std::string version)
     : address_(std::move(address)), version_(std::move(version)) {
-    if (auto kept = downloadCache().read(address_, *version_)) {
-        bundle_ = Bundle::openBytes(address_, std::move(*kept));
-        if (!bundle_) {
-            downloadCache().forget(address_);
-        }
-    }
+    bundle_ = downloadCache().open(address_, *version_);
     if (!bundle_) {
         request_.emplace(address_);
+        request_->holdAtMost(kMostBytesInAFrame);
+        keeping_.emplace(downloadCache().keep(address_, *version_));
     }
 }
 
@@ -36,20 +39,29 @@ std::string BundleFetch::packagedAddress(std::string_view path) {
 }
 
 bool BundleFetch::isDone() {
-    if (request_ && request_->isDone()) {
-        if (!request_->succeeded()) {
-            error_ = request_->error();
-        } else if (!version_) {
-            open(request_->takeBody());
-        } else {
-            keeping_.emplace(downloadCache().keep(address_, *version_, request_->takeBody()));
+    if (request_) {
+        if (keeping_) {
+            keeping_->append(request_->takeArrived());
         }
-        request_.reset();
+        if (request_->isDone()) {
+            if (!request_->succeeded()) {
+                error_ = request_->error();
+                keeping_.reset();
+            } else if (!keeping_) {
+                open(request_->takeBody());
+            } else {
+                keeping_->append(request_->takeArrived());
+                keeping_->finish();
+            }
+            request_.reset();
+        }
     }
-    if (keeping_ && keeping_->isDone()) {
-        open(keeping_->take());
-        if (!bundle_) {
+    if (!request_ && keeping_ && keeping_->isDone()) {
+        if (!keeping_->take()) {
+            error_ = "it could not be kept";
+        } else if (!(bundle_ = downloadCache().open(address_, *version_))) {
             downloadCache().forget(address_);
+            error_ = "it is not a bundle";
         }
         keeping_.reset();
     }

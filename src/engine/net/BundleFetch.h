@@ -11,8 +11,9 @@ class BundleFetch {
 public:
     /// Straight into memory. The address may also be one that `packagedAddress` gave.
     explicit BundleFetch(std::string address);
-    /// Through the download cache: a kept copy of that version is done at once. A fetched one is written to the cache
-    /// away from the frame, and opened once it is written; what does not open as a bundle is removed again.
+    /// Through the download cache: a kept copy of that version is done at once. A fetched one goes to the cache's file
+    /// as it comes, is made lasting away from the frame, and is opened from the disk once it is; what does not open as
+    /// a bundle is removed again. A body that cannot be kept fails the fetch, so that the next launch asks again.
     BundleFetch(std::string address, std::string version);
 
     /// The "file://" address of a packaged file. No other local file can be fetched.

@@ -42,15 +42,18 @@ DownloadCache::Stock& DownloadCache::stock() {
     return *stock_;
 }
 
-std::optional<std::string> DownloadCache::read(std::string_view address, std::string_view version) {
-    return stock().contains(folderOf(address)) ? storage::read(fileOf(address, version)) : std::nullopt;
+std::shared_ptr<Bundle> DownloadCache::open(std::string_view address, std::string_view version) {
+    if (!stock().contains(folderOf(address))) {
+        return nullptr;
+    }
+    return Bundle::openKept(std::string(address), fileOf(address, version));
 }
 
-DownloadCache::Keeping DownloadCache::keep(std::string_view address, std::string_view version, std::string content) {
+DownloadCache::Keeping DownloadCache::keep(std::string_view address, std::string_view version) {
     forget(address);
     std::string file = fileOf(address, version);
     std::unique_ptr<platform::FileWriter> writer = storage::startWriting(file);
-    return {folderOf(address), std::move(file), std::move(writer), std::move(content)};
+    return {folderOf(address), std::move(file), std::move(writer)};
 }
 
 void DownloadCache::forget(std::string_view address) {
@@ -59,38 +62,61 @@ void DownloadCache::forget(std::string_view address) {
     }
 }
 
-DownloadCache::Keeping::Keeping(std::string folder, std::string file, std::unique_ptr<platform::FileWriter> writer,
-                                std::string content)
-    : folder_(std::move(folder)), file_(std::move(file)), begun_(gameClock().frame()),
-      writing_(
-          [writer = std::shared_ptr(std::move(writer)), content = std::make_shared<std::string>(std::move(content))] {
-              Written written;
-              if (!writer) {
-                  written.failure = ""; // Logged already.
-              } else {
-                  try {
-                      writer->append(*content);
-                      writer->commit();
-                  } catch (const platform::Error& error) {
-                      written.failure = error.what();
-                  }
-              }
-              written.content = std::move(*content);
-              return written;
-          }) {}
-
-bool DownloadCache::Keeping::isDone() const {
-    return gameClock().frame() != begun_ && writing_.isDone();
+DownloadCache::Keeping::Keeping(std::string folder, std::string file, std::unique_ptr<platform::FileWriter> writer)
+    : folder_(std::move(folder)), file_(std::move(file)), writer_(std::move(writer)) {
+    if (!writer_) {
+        failure_ = ""; // Logged already.
+    }
 }
 
-std::string DownloadCache::Keeping::take() {
-    Written written = writing_.take();
-    if (!written.failure) {
-        downloadCache().stock().emplace(folder_, file_);
-    } else if (!written.failure->empty()) {
-        logWarning(*written.failure);
+void DownloadCache::Keeping::append(std::string_view piece) {
+    if (failure_ || piece.empty()) {
+        return;
     }
-    return std::move(written.content);
+    try {
+        writer_->append(piece);
+    } catch (const platform::Error& error) {
+        failure_ = error.what();
+    }
+}
+
+void DownloadCache::Keeping::finish() {
+    if (finished_ >= 0) {
+        return;
+    }
+    finished_ = gameClock().frame();
+    if (failure_) {
+        return;
+    }
+    committing_.emplace([writer = writer_]() -> std::optional<std::string> {
+        try {
+            writer->commit();
+            return std::nullopt;
+        } catch (const platform::Error& error) {
+            return std::string(error.what());
+        }
+    });
+}
+
+bool DownloadCache::Keeping::isDone() const {
+    return finished_ >= 0 && gameClock().frame() != finished_ && (!committing_ || committing_->isDone());
+}
+
+bool DownloadCache::Keeping::take() {
+    if (committing_) {
+        failure_ = committing_->take();
+        committing_.reset();
+    }
+    writer_.reset();
+    if (!failure_) {
+        downloadCache().stock().emplace(folder_, file_);
+        return true;
+    }
+    if (!failure_->empty()) {
+        logWarning(*failure_);
+    }
+    storage::remove(file_);
+    return false;
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/System.h"
+#include "engine/assets/Bundle.h"
 #include "engine/assets/Decoding.h"
 #include "platform/Files.h"
 
@@ -22,9 +23,11 @@ public:
 
     class Keeping;
 
-    std::optional<std::string> read(std::string_view address, std::string_view version);
-    /// In place of any other version, which is forgotten at once.
-    Keeping keep(std::string_view address, std::string_view version, std::string content);
+    /// The kept copy of that version, read from the disk as its entries are and named by its address; empty when there
+    /// is none, and empty and logged when it is no bundle.
+    std::shared_ptr<Bundle> open(std::string_view address, std::string_view version);
+    /// In place of any other version, which is forgotten at once. The content is given to it piece by piece.
+    Keeping keep(std::string_view address, std::string_view version);
     void forget(std::string_view address);
 
     void beginFrame() override { stock(); }
@@ -38,27 +41,29 @@ private:
     std::optional<Stock> stock_;
 };
 
-/// Content on its way into the cache. Writing a large file and making it lasting take longer than a frame, so they
-/// are done on another thread. A simulated clock finds them done only in a frame after the one that began them.
+/// Content on its way into the cache. It goes to its file as it comes, so that however large it is it is never whole
+/// in memory; making the file lasting takes longer than a frame, so that is done on another thread. A simulated clock
+/// finds it done only in a frame after the one that `finish` was called in.
 class DownloadCache::Keeping {
 public:
-    Keeping(std::string folder, std::string file, std::unique_ptr<platform::FileWriter> writer, std::string content);
+    Keeping(std::string folder, std::string file, std::unique_ptr<platform::FileWriter> writer);
 
+    /// The next piece of the content. After a failure to write, the rest is dropped.
+    void append(std::string_view piece);
+    /// No more content: the file is made lasting.
+    void finish();
     bool isDone() const;
-    /// Once it is done, and once only: the content, given back. The cache holds it from then on, unless it could not
-    /// be written, which is logged as a warning.
-    std::string take();
+    /// Once it is done, and once only: whether the cache holds the content from then on. A failure is logged as a
+    /// warning, and the partial file is removed.
+    bool take();
 
 private:
-    struct Written {
-        std::string content;
-        std::optional<std::string> failure; ///< Nothing once the file is lasting.
-    };
-
     std::string folder_;
     std::string file_;
-    std::int64_t begun_;
-    InBackground<Written> writing_;
+    std::shared_ptr<platform::FileWriter> writer_;
+    std::optional<std::string> failure_; ///< Why it could not be written, once it could not.
+    std::int64_t finished_ = -1;
+    std::optional<InBackground<std::optional<std::string>>> committing_;
 };
 
 inline DownloadCache& downloadCache() {

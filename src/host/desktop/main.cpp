@@ -23,6 +23,7 @@ struct Arguments {
     std::optional<int> quiz;
     std::string server;
     std::string storage;
+    bool developer = false;
 };
 
 std::string packagedFolder() {
@@ -75,23 +76,24 @@ void play(Arguments arguments) {
 
     desktop::RealTimeLoop loop(launch.id == lessons::developer::SampleMenu::kScene);
     player::Player* running = nullptr;
-    player::Player player({.packagedFolder = packagedFolder(),
-                           .storageFolder = arguments.storage,
-                           .server = arguments.server,
-                           .seed = std::random_device()(),
-                           .adjustServices =
-                               [&loop](platform::Services& services) {
-                                   services.display = desktop::drawOver(services.display, loop.homeButton(),
-                                                                        &desktop::RealTimeLoop::now);
-                               },
-                           .onFinish = [](std::string_view text) { std::cout << "IDFinish " << text << std::endl; },
-                           .onQuit =
-                               [&loop, &running] {
-                                   const bool fromLesson = !desktop::RealTimeLoop::isMenuOpen();
-                                   if (running && loop.askToQuit(*running) && fromLesson) {
-                                       std::cout << "The lesson asked to quit." << std::endl;
-                                   }
-                               }});
+    player::Player player(
+        {.packagedFolder = packagedFolder(),
+         .storageFolder = arguments.storage,
+         .server = arguments.server,
+         .seed = std::random_device()(),
+         .values = {{lessons::developer::SampleMenu::kDeveloperSetting, arguments.developer ? "true" : "false"}},
+         .adjustServices =
+             [&loop](platform::Services& services) {
+                 services.display = desktop::drawOver(services.display, loop.homeButton(), &desktop::RealTimeLoop::now);
+             },
+         .onFinish = [](std::string_view text) { std::cout << "IDFinish " << text << std::endl; },
+         .onQuit =
+             [&loop, &running] {
+                 const bool fromLesson = !desktop::RealTimeLoop::isMenuOpen();
+                 if (running && loop.askToQuit(*running) && fromLesson) {
+                     std::cout << "The lesson asked to quit." << std::endl;
+                 }
+             }});
     running = &player;
     loop.onLeaving = [] { std::cout << "Back on the menu." << std::endl; };
     player.call(launch.operation, launch.id);
@@ -113,6 +115,7 @@ int main(int argc, char** argv) try {
         app.add_option("ID", arguments.id, "The lesson's content id; without one a menu opens, as it does on Escape");
     app.add_option("--quiz", arguments.quiz, "Open this quiz game, not a lesson")->type_name("N")->excludes(id);
     app.add_flag("--list", list, "Print the ids of the samples");
+    app.add_flag("--developer", arguments.developer, "Show the developer scenes on the menu too");
     app.add_option("--server", arguments.server, "A content server in place of the packed samples")->type_name("URL");
     app.add_option("--storage", arguments.storage, "Keep downloads here, not in the user's data folder")
         ->type_name("DIR");

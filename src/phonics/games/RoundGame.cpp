@@ -53,19 +53,13 @@ void RoundGame::onCreate() {
     _AnimControl = soundControl->get<Animator>();
     _AnimCheck = check->get<Animator>();
     prepare();
-    if (isReplay->contains(&componentType())) {
+    if (wasReplayed()) {
         start();
     }
 }
 
 void RoundGame::checkScene(int stt) {
     showOnly(scenesGame, stt);
-}
-
-void RoundGame::start() {
-    if (!std::exchange(hasStarted_, true)) {
-        startBegin();
-    }
 }
 
 void RoundGame::startBegin() {
@@ -294,11 +288,6 @@ void RoundGame::showAndread() {
 
 void RoundGame::offerReplay(float wait, float growth) {
     BrigeTween::scale(btnReplay, 1, growth).after(wait);
-}
-
-void RoundGame::replayGame() {
-    node().destroy();
-    config::replayGame();
 }
 
 } // namespace lessons

@@ -44,7 +44,7 @@ constexpr Call kArrow{false, [](Ending& e) {
                       }};
 constexpr Call kFrequency{
     false,
-    [](Ending& e) { e.find<StandFinishTVFrequency>().PlayEnd(e.right, e.noted, e.data(), {"text 1", "text 2"}); }};
+    [](Ending& e) { e.find<StandFinishTVFrequency>().PlayEnd(e.right, e.noted, e.data(), {"text 2", "", "text 1"}); }};
 constexpr Call kInterview{false, [](Ending& e) { e.find<StandFinishTVMovers01_18>().PlayEnd(e.right, e.data()); }};
 
 // What some boards need on their page, besides what the theme gives them.
@@ -189,7 +189,8 @@ const BoardCase kCases[] = {
       "9 two1:  (0 1)"}},
     {"StandFinishTVPreStarters01_10", kScenes, holding("[1, 1, 0]"), 18, 19, kAgain, // It names the scene that it shows.
      {"0.3 one1: text 1* (0)", "8.3 one2: text 2* (0 1)"}},
-    {"StandFinishTVStarters01_17", kScenes, holding("[0, 1, 1]"), 18, 18.5, kAgain, {"8.3 one2: text 2* (0 1)"}},
+    {"StandFinishTVStarters01_17", kScenes, holding("[1, 1, 0]"), 18, 18.5, kAgain, // The scenes of the list's items.
+     {"8.3 one1: text 1* (0 2)"}},
 };
 // clang-format on
 

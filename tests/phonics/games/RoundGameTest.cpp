@@ -166,8 +166,13 @@ TEST(RoundGame, ASceneMayAskForPlainLabelsAPulseAndItemSounds) {
 
 TEST(RoundGame, AGameLeftInMidRoundDoesNotOpenTheNextOnesGate) {
     // Each game, and a moment of its opening before its first round.
-    for (const auto& [game, early] :
-         {std::pair{kPlain, 2.2F}, {"phonics_LetterD", 4.F}, {"phonics_LetterP", 2.F}, {"phonics_LetterM", 3.5F}}) {
+    for (const auto& [game, early] : {std::pair{kPlain, 2.2F},
+                                      {"phonics_LetterD", 4.F},
+                                      {"phonics_LetterP", 2.F},
+                                      {"phonics_LetterM", 3.5F},
+                                      {"phonics_CloudsS", 1.F},
+                                      {"phonics_AnimalsF", 4.F},
+                                      {"phonics_CloudsT", 2.F}}) {
         SCOPED_TRACE(game);
         Playtest child(game);
         child.tap("start");
@@ -176,7 +181,7 @@ TEST(RoundGame, AGameLeftInMidRoundDoesNotOpenTheNextOnesGate) {
         child.launch(game);
         child.tap("start");
         child.wait(early);
-        EXPECT_FALSE(child.find<RoundGame>().Gamelock);
+        EXPECT_FALSE(child.find<GameShell>().Gamelock);
         child.tap(word);
         child.wait(0.6F);
         EXPECT_FALSE(child.heard("yes") || child.heard("no") || child.heard("rollover"));

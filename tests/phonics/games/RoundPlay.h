@@ -17,13 +17,13 @@ inline float untilGrowing(Playtest& child, std::string_view name) {
 }
 
 inline void awaitGate(Playtest& child) {
-    child.until([&] { return child.find<RoundGame>().Gamelock; });
+    child.until([&] { return child.find<GameShell>().Gamelock; });
 }
 
 /// Plays a round with that many wrong taps; at `limit` the word is given up. Returns the word.
 inline std::string playRound(Playtest& child, int misses = 0, int limit = 3) {
     awaitGate(child);
-    const std::string word = child.find<RoundGame>().currentName;
+    const std::string word = child.find<GameShell>().currentName;
     child.until("sound " + word);
     for (int miss = 0; miss < misses; ++miss) {
         awaitGate(child);
@@ -68,6 +68,19 @@ inline void expectQuietEndAndReplay(Playtest& child, int won, std::string_view s
     child.until(concat("scene ", scene));
     EXPECT_FALSE(child.sees("start"));
     EXPECT_NEAR(child.until("sound intro"), 0, kFrame) << "a replay opens on the play panel at once";
+}
+
+/// Where each stands in the world.
+inline List<Vec3> placesOf(const List<Ref<Node>>& nodes) {
+    List<Vec3> places;
+    for (const Ref<Node>& node : nodes) {
+        places.push_back(node->position());
+    }
+    return places;
+}
+
+inline float untilFinishPanel(Playtest& child) {
+    return child.until([&] { return child.node("Finish").isVisible(); });
 }
 
 } // namespace lessons::roundplay
