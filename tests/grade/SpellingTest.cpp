@@ -202,6 +202,29 @@ TEST(Spelling, ASecondWrongTapSpoilsTheWordButThePlayGoesOn) {
     spell(child);
 }
 
+TEST(Spelling, WithEveryWordSpoiltTheEndingOffersTheTryAgainButtonAtOnce) {
+    Playtest child(kLesson);
+    child.tap("start");
+    std::map<int, int> spoils;
+    for (int step = 0; step < kWords.count(); ++step) {
+        spoils[step] = 0;
+    }
+    spellAll(child, spoils);
+    child.until("scene pr_29_2_s3");
+    const float start = child.now();
+    child.frames(2);
+    EXPECT_LT(child.node("tryagain").localScale().x, 1);
+    child.until([&] { return child.node("tryagain").localScale().x >= 1; }, 3);
+    EXPECT_NEAR(child.now() - start, 1, kFrame);
+    child.until([&] { return child.node("Sad").localScale().x >= 1; }, 3);
+    EXPECT_NEAR(child.now() - start, 1.5, kFrame);
+    for (const std::string& word : kWords) {
+        EXPECT_EQ(child.node("Card" + word).localScale().x, 0);
+    }
+    child.wait(10);
+    EXPECT_THAT(child.hostCalls(), IsEmpty());
+}
+
 TEST(Spelling, EmbeddedViewsStartAfreshOnEachReplay) {
     Playtest child("gamesst2_PR292Views");
     playEmbeddedTwice(child, [&](int round) {
