@@ -91,8 +91,11 @@ TEST(D2, TheThirdMissGivesUpAndOnlyTheWordsFoundComeBackUntold) {
     awaitGate(child);
     const std::string word = child.find<GameShell>().currentName;
     child.until("sound " + word);
-    child.tapOtherThan(word);
+    const Node& face = child.node(child.tapOtherThan(word) + "/Face");
+    EXPECT_TRUE(face.isVisible());
+    EXPECT_EQ(face.get<Animator>()->state(), "sad");
     EXPECT_NEAR(child.until("sound no"), 2.5, kFrame);
+    EXPECT_FALSE(face.isVisible()) << "the face goes as the child may try again";
     EXPECT_TRUE(gameOf(child).islock) << "the child tries again";
     child.tapOtherThan(word);
     awaitGate(child);

@@ -2,6 +2,8 @@
 #include "RoundPlay.h"
 #include "core/ShuffleArray.h"
 
+#include <cmath>
+
 namespace lessons {
 namespace {
 
@@ -49,6 +51,10 @@ TEST(M2, EveryRoundRightBringsTheWordsBackWithFireworksAndOneReport) {
     awaitGate(child);
     EXPECT_NEAR(child.now() - tapped, 5, kFrame);
     EXPECT_EQ(child.node("Animals/" + first).localScale().x, 1);
+    const std::string second = child.find<GameShell>().currentName;
+    child.wait(10.1F);
+    EXPECT_EQ(child.countOf("sound " + second), 3) << "said as the round opens, then on the first round's beat only";
+    EXPECT_NEAR(std::fmod(child.timeOf("sound " + second) - started - 5, 5.F), 0, kFrame);
 
     std::vector<std::string> asked{first};
     for (int round = 1; round < 4; ++round) {
