@@ -1,3 +1,5 @@
+#include "core/events/LearnEvent.h"
+#include "engine/events/Dispatcher.h"
 #include "engine/widgets/Button.h"
 #include "grade/embeddedViews.h"
 #include "grade/g3_02/G3_02.h"
@@ -18,15 +20,25 @@ struct Lesson {
     std::string name;
     std::string sample;
     std::string embeddedSample;
-    List<std::string> items; ///< All that the presentation names.
-    List<int> wanted;        ///< The list's items, in its order.
-    List<int> others;        ///< Items on the shelves that are not on the list.
-    std::string intro;       ///< The presentation's opening words.
+    List<std::string> items;   ///< All that the presentation names.
+    List<int> wanted;          ///< The list's items, in its order.
+    List<int> others;          ///< Items on the shelves that are not on the list.
+    std::string intro;         ///< The presentation's opening words.
+    std::string replayCommand; ///< What the ending's buttons send when embedded.
+    float charactersFrom;      ///< Where the ending's characters stand before they come up, if they do.
     /// Moves the shelves until a copy of the item can be tapped, and names it.
     std::function<std::string(Playtest&, int item)> reach;
 
     std::string scene(int number) const { return concat("scene ", name, "_s", number); }
 };
+
+/// From now on, while the embedded lesson's scene lasts: the commands that it sends to its view switch.
+std::shared_ptr<List<std::string>> commandsOf(Playtest& child) {
+    auto sent = std::make_shared<List<std::string>>();
+    systemOf<Dispatcher>().add(LearnEvent::EVENTGAME, child.node("Views"), {},
+                               [sent](const Payload& payload) { sent->push_back(payload.text()); });
+    return sent;
+}
 
 class ShoppingList : public testing::TestWithParam<Lesson> {
 protected:
@@ -87,16 +99,27 @@ protected:
         EXPECT_TRUE(child.node("Happy").isShown());
         EXPECT_FALSE(child.node("Sorry").isShown());
         EXPECT_FALSE(child.sees("tryagain"));
+        EXPECT_NEAR(charactersY(child), lesson.charactersFrom, 0.01);
         EXPECT_NEAR(child.until("host IDFinish"), 1.5, kFrame);
+        child.frames(1);
+        EXPECT_NEAR(charactersY(child), 0, 0.01) << "they come up from half a second after the first sound, in 1 s";
     }
 
-    void watchLoss(Playtest& child) const {
-        EXPECT_NEAR(child.until("sound gameover"), 0.5, kFrame);
+    static float charactersY(const Playtest& child) { return child.node("Characters").localPosition().y; }
+
+    void watchLoss(Playtest& child) const { watchLoss(child, child.now()); }
+
+    /// The ending view or scene having come at `shown`.
+    void watchLoss(Playtest& child, float shown) const {
+        child.until("sound gameover");
+        EXPECT_NEAR(child.now() - shown, 0.5, kFrame);
         EXPECT_TRUE(child.sees("tryagain"));
         EXPECT_TRUE(child.node("Sorry").isShown());
         EXPECT_FALSE(child.node("Happy").isShown());
         EXPECT_FALSE(child.node("replay").isShown());
+        EXPECT_NEAR(charactersY(child), lesson.charactersFrom, 0.01);
         child.wait(30);
+        EXPECT_NEAR(charactersY(child), 0, 0.01);
         EXPECT_THAT(child.hostCalls(), IsEmpty()) << "a lost game is not reported";
     }
 };
@@ -177,11 +200,13 @@ TEST_P(ShoppingList, AWinJustBeforeTheTimeRunsOutStaysAWin) {
         find(child, listed);
     }
     const std::string last = lesson.reach(child, lesson.wanted.back());
-    child.until([&] { return play(child).timeRemain <= kFlight + 0.3F; }, ItemsPlay::kSeconds);
+    child.until([&] { return play(child).timeRemain <= kFlight + 0.1F; }, ItemsPlay::kSeconds);
     child.tap(last);
     child.until([&] { return play(child).countWin == lesson.wanted.count(); });
     EXPECT_GT(play(child).timeRemain, 0);
+    EXPECT_LT(play(child).timeRemain, 0.2F) << "the time would run out before the ending comes";
     child.until(lesson.scene(3));
+    EXPECT_EQ(child.countOf(lesson.scene(3)), 1);
     watchWin(child);
     child.wait(30);
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
@@ -244,14 +269,37 @@ TEST_P(ShoppingList, EmbeddedViewsStartAfreshOnEachReplay) {
 
 TEST_P(ShoppingList, AnEmbeddedTimeOutShowsTheEndingOnce) {
     Playtest child(lesson.embeddedSample);
+    const auto commands = commandsOf(child);
     child.tap("start");
     child.until([&] { return child.node("EndingView").isShown(); }, ItemsPlay::kSeconds + 1);
     watchLoss(child);
     EXPECT_EQ(child.countOf("sound gameover"), 1);
     EXPECT_EQ(child.countOf("sound parade"), 1) << "the ending view's music starts once";
     child.tap("tryagain");
+    EXPECT_THAT(*commands, ElementsAre("start", "replay", lesson.replayCommand)) << "the ending is asked for once";
     child.wait(1);
     EXPECT_TRUE(child.canTap("start"));
+}
+
+TEST_P(ShoppingList, AnEmbeddedTimeOutDuringTheLastFlightStaysALoss) {
+    Playtest child(lesson.embeddedSample);
+    const auto commands = commandsOf(child);
+    child.tap("start");
+    child.until([&] { return child.node("PlayView").isShown(); });
+    child.frames(1);
+    for (int listed = 0; listed + 1 < lesson.wanted.count(); ++listed) {
+        find(child, listed);
+    }
+    const std::string last = lesson.reach(child, lesson.wanted.back());
+    child.until([&] { return play(child).timeRemain <= 1; }, ItemsPlay::kSeconds);
+    child.tap(last);
+    child.until([&] { return child.node("EndingView").isShown(); });
+    const float shown = child.now();
+    child.until([&] { return play(child).countWin == lesson.wanted.count(); });
+    EXPECT_LT(child.now() - shown, 0.5) << "the last item lands after the time-out, before the ending decides";
+    watchLoss(child, shown);
+    EXPECT_EQ(child.countOf("sound win"), 0);
+    EXPECT_THAT(*commands, ElementsAre("start", "replay"));
 }
 
 TEST(ShoppingListClock, ShowsMinutesAndSecondsAndHoursFromAnHourOn) {
@@ -341,6 +389,8 @@ const Lesson kG302{.name = "g3_02",
                    .wanted = {2, 4, 6, 9, 1, 7},
                    .others = {0, 3, 5, 8},
                    .intro = "Let's get ready for a picnic.",
+                   .replayCommand = "intro",
+                   .charactersFrom = -420,
                    .reach = reachOnShelves};
 
 const List<std::string> kShop{"Broccoli",        "Beef",
@@ -371,6 +421,8 @@ const Lesson kG311{.name = "g3_11",
                    .wanted = {0, 3, 5, 8, 2, 6},
                    .others = {1, 7, 4, 9},
                    .intro = "We are going shopping.",
+                   .replayCommand = "reset",
+                   .charactersFrom = 0,
                    .reach = reachOnStrip};
 
 TEST(Strip, ScrollsSevenHundredAtATimeAndStopsAtItsEnds) {

@@ -54,8 +54,10 @@ protected:
     void startBegin() override;
     /// Writes the labels, draws the order and schedules the first round.
     void setUpRounds();
-    /// Labels the words and shrinks the finish items away.
+    /// Labels the words and shrinks the finish items, the labels and the items away.
     virtual void setContent();
+    /// Writes each word on its play and finish labels.
+    void writeLabels();
     virtual std::string labelFor(const std::string& word) const { return inTwoColours(word); }
     virtual List<int> drawOrder() const;
     /// The rounds in the order in which the finish panel looks for the words that were won.
@@ -83,6 +85,8 @@ protected:
 
     // The finish.
     virtual void ProcessFinish();
+    /// Takes the replay button away as the finish panel opens.
+    virtual void hideReplay() { btnReplay->setLocalScale(0); }
     virtual void offerReplay(float wait, float growth);
     /// Sends the wipe across, with its sound.
     virtual void effectScene();
@@ -98,7 +102,15 @@ protected:
     /// Sets the scale of each word's entry to zero.
     void shrinkAway(const List<Ref<Node>>& nodes) const;
     /// Grows the node to that scale three times over, each time from where it began.
-    void pulse(const Ref<Node>& node, float toScale);
+    Tween pulse(const Ref<Node>& node, float toScale);
+    /// Grows the words' items to their full size, each `spacing` seconds after the one before.
+    void growItems(float spacing = 0);
+    /// Puts the present word's item back at its full size.
+    void settleItem();
+    /// Says the word of the item tapped last, if it is one of the words. False when it is none.
+    bool sayTappedWord();
+    /// Whether the scene has an entry `index` of that many; logs what it lacks otherwise.
+    static bool sceneHas(int entries, int index, std::string_view what);
 
     void checkScene(int stt);
     void play(Jingle jingle) { _Smanager->SoundBG(jingle); }

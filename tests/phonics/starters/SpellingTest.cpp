@@ -16,7 +16,10 @@ struct Spelling {
     List<std::string> words;
     float firstOpen;      ///< From the start to the first letter asked.
     float firstHeard;     ///< From the start to the word's first reading, at a later tick of the loop.
+    float landing;        ///< From a right ball to its letter in the slot.
+    float rightToRest;    ///< From a right ball to the mark's rest.
     float rightToNext;    ///< From a right ball to the next letter asked.
+    float wrongToRest;    ///< From a wrong ball to the mark's rest.
     float wrongToOpen;    ///< From a wrong ball to the input's reopening.
     float lastToCopy;     ///< From the word's last ball to the picture's copy in the card.
     float lastToReading;  ///< From the word's last ball to its reading.
@@ -29,10 +32,10 @@ struct Spelling {
 
 // clang-format off
 const Spelling kLessons[] = {
-    {"phonicsstart_Spelling",       {"cat", "egg", "fox", "bus"},   2.75F, 6, 3, 3.5F,  3.5F, 4.25F, 7.25F,  nullptr,                      false, true},
-    {"phonicsstart_LetterByLetter", {"sun", "hen", "pig", "duck"},  4.5F,  6, 6, 6,     7,    10,    16,     nullptr,                      false, true},
-    {"gamesst2_Starters0204",       {"dog", "cat", "duck", "frog"}, 4.5F,  5, 4, 4.25F, 5,    6.5F,  13.25F, "I can see a * in the park.", true,  false},
-    {"gamesst2_Starters0208",       {"cat", "fish", "bird", "dog"}, 4.5F,  6, 6, 5.5F,  7,    8.5F,  18,     "I have a * at home.",        false, true},
+    {"phonicsstart_Spelling",       {"cat", "egg", "fox", "bus"},   2.75F, 6, 0.5F, 1, 3, 0.5F,  3.5F,  3.5F, 4.25F, 7.25F,  nullptr,                      false, true},
+    {"phonicsstart_LetterByLetter", {"sun", "hen", "pig", "duck"},  4.5F,  6, 1,    3, 6, 3,     6,     7,    10,    16,     nullptr,                      false, true},
+    {"gamesst2_Starters0204",       {"dog", "cat", "duck", "frog"}, 4.5F,  5, 0.5F, 1.25F, 4, 1.25F, 4.25F, 5,    6.5F,  13.25F, "I can see a * in the park.", true,  false},
+    {"gamesst2_Starters0208",       {"cat", "fish", "bird", "dog"}, 4.5F,  6, 1,    2.5F, 6, 2.5F,  5.5F,  7,    8.5F,  18,     "I have a * at home.",        false, true},
 };
 // clang-format on
 
@@ -174,8 +177,11 @@ TEST(Spelling, EachLetterIsAskedOnceAmongBallsOfTheWordAndDropsIntoItsSlot) {
                 dispatch(LearnEvent::EVENTITEMS, ballFor(child, letterOf(place), false));
                 EXPECT_EQ(markState(child), "yes") << "a ball during the feedback is not judged";
                 child.until([&] { return place.child(0).isShown(); });
+                EXPECT_NEAR(child.now() - tapped, lesson.landing, kFrame);
                 EXPECT_FALSE(ball.isShown());
                 EXPECT_FALSE(place.child(1).isShown());
+                child.until([&] { return markState(child) == "none"; });
+                EXPECT_NEAR(child.now() - tapped, lesson.rightToRest, kFrame);
             }
             std::vector<int> places(word.size());
             std::iota(places.begin(), places.end(), 0);
@@ -237,13 +243,17 @@ TEST(Spelling, AWrongBallIsMarkedAndTriedAgainWhileThePicturesAndTheirCopiesAreN
                 const bool givesUp = lesson.givesUp && turn == 1 && letter == 0;
                 for (int miss = 0; miss < (givesUp ? 3 : 1); ++miss) {
                     child.tap(ballFor(child, letterOf(place), false));
+                    const float missed = child.now();
                     EXPECT_EQ(markState(child), "no");
                     std::vector<std::string> offered;
                     for (const Node* ball : row(child)) {
                         offered.push_back(letterOf(*ball));
                     }
+                    child.until([&] { return markState(child) == "none"; });
+                    EXPECT_NEAR(child.now() - missed, lesson.wrongToRest, kFrame);
                     if (miss < 2 || !givesUp) {
-                        EXPECT_NEAR(child.awaitTurn(), lesson.wrongToOpen, kFrame);
+                        child.awaitTurn();
+                        EXPECT_NEAR(child.now() - missed, lesson.wrongToOpen, kFrame);
                         EXPECT_EQ(asked(child), slot) << "the same letter is asked again";
                         std::vector<std::string> again;
                         for (const Node* ball : row(child)) {
@@ -251,7 +261,8 @@ TEST(Spelling, AWrongBallIsMarkedAndTriedAgainWhileThePicturesAndTheirCopiesAreN
                         }
                         EXPECT_EQ(again, offered) << "with the same balls";
                     } else {
-                        EXPECT_NEAR(child.awaitTurn(), 5.75, kFrame) << "the third miss gives the letter up";
+                        child.awaitTurn();
+                        EXPECT_NEAR(child.now() - missed, 5.75, kFrame) << "the third miss gives the letter up";
                         givenUp = slot;
                     }
                 }
@@ -291,6 +302,30 @@ TEST(Spelling, TheFirstWordOfSevenLightsTheFirstStarOnlyWhereTheLessonSaysSo) {
         child.until([&] { return child.node("Slots").childCount() == 1; });
         EXPECT_EQ(litStars(child), lesson.lit) << lesson.controller;
     }
+}
+
+TEST(Spelling, ALetterGivenUpBeforeAnyWordIsSpeltCostsNothing) {
+    Playtest child = spellingLesson("Starters02_04", "cat, dog, pig",
+                                    "  sentence: true\n  wordLists: {contentAnswer: [I have a, at home, ...]}\n");
+    child.tap("start");
+    child.awaitTurn();
+    const int length = static_cast<int>(slots(child).size());
+    Node& place = *slots(child)[asked(child)];
+    for (int miss = 0; miss < 3; ++miss) {
+        child.awaitTurn();
+        child.tap(ballFor(child, letterOf(place), false));
+    }
+    for (int letter = 1; letter < length; ++letter) {
+        child.awaitTurn();
+        Node& next = *slots(child)[asked(child)];
+        child.tap(ballFor(child, letterOf(next), true));
+    }
+    EXPECT_FALSE(place.child(0).isShown()) << "its slot stays empty";
+    spellRightly(child);
+    spellRightly(child);
+    child.until("host IDFinish");
+    EXPECT_EQ(child.textOf("replay"), "Replay") << "the score ends at every word";
+    EXPECT_THAT(litStars(child), ElementsAre(0, 1, 2));
 }
 
 TEST(Spelling, ASlotThatIsLitFromTheStartStaysLitUntilItsLetterDrops) {
