@@ -11,7 +11,9 @@ namespace {
 
 /// SDL keeps an error text for each thread, and frees it by itself only on the threads that it started.
 void tidyUpAtThreadEnd() {
-    thread_local const struct Tidier {
+    // Aligned: a thread-local block of two unaligned bytes could be laid out just before the writable segment, on a
+    // page that is not mapped, and a program that links it then fails to load.
+    alignas(64) thread_local const struct Tidier {
         ~Tidier() { SDL_TLSCleanup(); }
     } tidier;
 }
