@@ -85,10 +85,18 @@ TEST(Pre7, AFewItemsARoundTheWordLoopRunsOnAndTheEndStopsAllThatMoves) {
     EXPECT_NEAR(child.node("Line").size().x, 2.6F * 100 * (kWords - 1) / kWords, 0.1) << "not moved after the last";
     EXPECT_FALSE(child.node("replay").isShown());
     EXPECT_TRUE(game.willPerform("readSoundLoop"));
+    // Whatever else of the scene moves or waits at the end stops too.
+    const Ref<Node> ribbon = child.node("Finish/Ribbon");
+    tween::moveLocalX(ribbon, ribbon->localPosition().x + 100, 60);
+    bool called = false;
+    callAfter(ribbon, 20, [&called] { called = true; });
     child.until([&] { return child.node("replay").isShown(); });
     EXPECT_NEAR(child.now() - parade, 2.5 + 2 * kWords, kFrame);
     EXPECT_FALSE(game.willPerform("readSoundLoop")) << "the end stops the loop";
+    const float stopped = ribbon->localPosition().x;
     child.wait(30);
+    EXPECT_FLOAT_EQ(ribbon->localPosition().x, stopped);
+    EXPECT_FALSE(called);
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
 }
 
