@@ -162,18 +162,28 @@ TEST(Pre7, TwoItemsPutTheAnswerFirstAndAPlainContentItemSwells) {
     child.until("host IDFinish");
 }
 
-TEST(Pre7, MoreItemsARoundThanWordsIsLoggedAndTheRoundNotOpened) {
-    Playtest child = Playtest::fixture(R"yaml(
+TEST(Pre7, ARoundThatTheSceneCannotFillIsLoggedAndNotOpened) {
+    struct Case {
+        const char* settings;
+        const char* error;
+    };
+    for (const auto& [settings, error] :
+         {Case{"{_Chiadoi: 3}", "the scene asks for 3 items a round, of 2 words"},
+          Case{"{_Chiadoi: 0}", "the scene asks for 0 items a round, of 2 words"},
+          Case{"{_Chiadoi: 1, GameItems: [Items/goat]}", "the scene has no item for word 1, of 1"}}) {
+        SCOPED_TRACE(settings);
+        Playtest child = Playtest::fixture(concat(R"yaml(
 - use: theme/phonics/round-game
   game: Pre7
   title: Too many
   words: [goat, grapes]
-  settings: {_Chiadoi: 3}
-)yaml");
-    child.tap("start");
-    child.expectError("the scene asks for 3 items a round, of 2 words");
-    child.wait(8);
-    EXPECT_FALSE(child.find<RoundGame>().Gamelock);
+  settings: )yaml",
+                                                  settings));
+        child.tap("start");
+        child.expectError(error);
+        child.wait(8);
+        EXPECT_FALSE(child.find<RoundGame>().Gamelock);
+    }
 }
 
 } // namespace
