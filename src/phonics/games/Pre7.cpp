@@ -61,8 +61,11 @@ void MainGame::getPosBegin() {
 
 void MainGame::stepGamescene() {
     // A round draws its items from all the words and stands them on the first items' places.
-    if (_Chiadoi < 1 || _Chiadoi > wordCount() || !sceneHas(GameItems.count(), wordCount() - 1, "item for word")) {
+    if (_Chiadoi < 1 || _Chiadoi > wordCount()) {
         logError("the scene asks for ", _Chiadoi, " items a round, of ", wordCount(), " words");
+        return;
+    }
+    if (!sceneHas(GameItems.count(), wordCount() - 1, "item for word")) {
         return;
     }
     MascotRoundGame::stepGamescene();

@@ -85,10 +85,18 @@ TEST(Pre7, AFewItemsARoundTheWordLoopRunsOnAndTheEndStopsAllThatMoves) {
     EXPECT_NEAR(child.node("Line").size().x, 2.6F * 100 * (kWords - 1) / kWords, 0.1) << "not moved after the last";
     EXPECT_FALSE(child.node("replay").isShown());
     EXPECT_TRUE(game.willPerform("readSoundLoop"));
+    // Whatever else of the scene moves or waits at the end stops too.
+    const Ref<Node> ribbon = child.node("Finish/Ribbon");
+    tween::moveLocalX(ribbon, ribbon->localPosition().x + 100, 60);
+    bool called = false;
+    callAfter(ribbon, 20, [&called] { called = true; });
     child.until([&] { return child.node("replay").isShown(); });
     EXPECT_NEAR(child.now() - parade, 2.5 + 2 * kWords, kFrame);
     EXPECT_FALSE(game.willPerform("readSoundLoop")) << "the end stops the loop";
+    const float stopped = ribbon->localPosition().x;
     child.wait(30);
+    EXPECT_FLOAT_EQ(ribbon->localPosition().x, stopped);
+    EXPECT_FALSE(called);
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
 }
 
@@ -154,18 +162,28 @@ TEST(Pre7, TwoItemsPutTheAnswerFirstAndAPlainContentItemSwells) {
     child.until("host IDFinish");
 }
 
-TEST(Pre7, MoreItemsARoundThanWordsIsLoggedAndTheRoundNotOpened) {
-    Playtest child = Playtest::fixture(R"yaml(
+TEST(Pre7, ARoundThatTheSceneCannotFillIsLoggedAndNotOpened) {
+    struct Case {
+        const char* settings;
+        const char* error;
+    };
+    for (const auto& [settings, error] :
+         {Case{"{_Chiadoi: 3}", "the scene asks for 3 items a round, of 2 words"},
+          Case{"{_Chiadoi: 0}", "the scene asks for 0 items a round, of 2 words"},
+          Case{"{_Chiadoi: 1, GameItems: [Items/goat]}", "the scene has no item for word 1, of 1"}}) {
+        SCOPED_TRACE(settings);
+        Playtest child = Playtest::fixture(concat(R"yaml(
 - use: theme/phonics/round-game
   game: Pre7
   title: Too many
   words: [goat, grapes]
-  settings: {_Chiadoi: 3}
-)yaml");
-    child.tap("start");
-    child.expectError("the scene asks for 3 items a round, of 2 words");
-    child.wait(8);
-    EXPECT_FALSE(child.find<RoundGame>().Gamelock);
+  settings: )yaml",
+                                                  settings));
+        child.tap("start");
+        child.expectError(error);
+        child.wait(8);
+        EXPECT_FALSE(child.find<RoundGame>().Gamelock);
+    }
 }
 
 } // namespace
