@@ -40,6 +40,16 @@ float turn(Playtest& child, int first, int second) {
     return child.now();
 }
 
+/// The end page: the board replays every pair, each with its own picture, and then the host is told.
+void expectEveryPairReplayed(Playtest& child) {
+    child.until([&] { return child.sees("End"); });
+    EXPECT_THAT(boardSteps(child, kPairs),
+                ElementsAre(std::pair{"hot and cold", "Finish0"}, std::pair{"happy and sad", "Finish1"},
+                            std::pair{"up and down", "Finish2"}, std::pair{"left and right", "Finish3"}));
+    child.until("host IDFinish", 60);
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+}
+
 TEST(Movers02_20_New, EachPairFliesAwayShowsItsPictureAndTheUpperCardsChangePlaces) {
     Playtest child(kId);
     child.tap("start");
@@ -87,12 +97,7 @@ TEST(Movers02_20_New, EachPairFliesAwayShowsItsPictureAndTheUpperCardsChangePlac
             EXPECT_NEAR(child.now() - second, 11, kFrames) << "the next deal's gate";
         }
     }
-    child.until([&] { return child.sees("End"); });
-    EXPECT_THAT(boardSteps(child, kPairs),
-                ElementsAre(std::pair{"hot and cold", "Finish0"}, std::pair{"happy and sad", "Finish1"},
-                            std::pair{"up and down", "Finish2"}, std::pair{"left and right", "Finish3"}));
-    child.until("host IDFinish", 60);
-    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+    expectEveryPairReplayed(child);
 }
 
 TEST(Movers02_20_New, CardsThatDoNotBelongTogetherTurnBackAndFoundOnesStayAway) {
@@ -132,13 +137,8 @@ TEST(Movers02_20_New, CardsThatDoNotBelongTogetherTurnBackAndFoundOnesStayAway) 
             child.awaitTurn();
         }
     }
-    child.until([&] { return child.sees("End"); });
     // The misses leave no mark: every deal ends with its pair, and the board replays them all.
-    EXPECT_THAT(boardSteps(child, kPairs),
-                ElementsAre(std::pair{"hot and cold", "Finish0"}, std::pair{"happy and sad", "Finish1"},
-                            std::pair{"up and down", "Finish2"}, std::pair{"left and right", "Finish3"}));
-    child.until("host IDFinish", 60);
-    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+    expectEveryPairReplayed(child);
 }
 
 TEST(Movers02_20_New, WithoutABoardTheLessonTellsTheHostItselfAfterTheLastPair) {
