@@ -1,5 +1,7 @@
 #include "Ending.h"
 
+#include <algorithm>
+
 namespace lessons {
 namespace {
 
@@ -79,11 +81,19 @@ std::string Ending::bubbles() const {
 }
 
 std::string Ending::seenIn(std::string_view holder) const {
-    List<std::string> seen;
+    // A finish scene is told by its place in the lesson's list, which stays when a board brings it to the front.
+    const List<Ref<Node>>& finishes = data()->wordLists.sceneFinishs;
+    List<int> places;
     for (const Ref<Node>& each : child.node(holder).children()) {
         if (each->isVisible() && each->localScale().x > 0) {
-            seen.push_back(concat(each->siblingIndex()));
+            const int place = finishes.indexOf(each);
+            places.push_back(place >= 0 ? place : each->siblingIndex());
         }
+    }
+    std::ranges::sort(places);
+    List<std::string> seen;
+    for (const int place : places) {
+        seen.push_back(concat(place));
     }
     return join(seen, " ");
 }

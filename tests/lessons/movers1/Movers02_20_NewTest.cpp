@@ -40,6 +40,16 @@ float turn(Playtest& child, int first, int second) {
     return child.now();
 }
 
+/// The end page: the board replays every pair, each with its own picture, and then the host is told.
+void expectEveryPairReplayed(Playtest& child) {
+    child.until([&] { return child.sees("End"); });
+    EXPECT_THAT(boardSteps(child, kPairs),
+                ElementsAre(std::pair{"hot and cold", "Finish0"}, std::pair{"happy and sad", "Finish1"},
+                            std::pair{"up and down", "Finish2"}, std::pair{"left and right", "Finish3"}));
+    child.until("host IDFinish", 60);
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+}
+
 TEST(Movers02_20_New, EachPairFliesAwayShowsItsPictureAndTheUpperCardsChangePlaces) {
     Playtest child(kId);
     child.tap("start");
@@ -87,12 +97,7 @@ TEST(Movers02_20_New, EachPairFliesAwayShowsItsPictureAndTheUpperCardsChangePlac
             EXPECT_NEAR(child.now() - second, 11, kFrames) << "the next deal's gate";
         }
     }
-    child.until([&] { return child.sees("End"); });
-    EXPECT_THAT(boardSteps(child, kPairs),
-                ElementsAre(std::pair{"hot and cold", "Finish0"}, std::pair{"happy and sad", "Finish1"},
-                            std::pair{"up and down", "Finish2"}, std::pair{"left and right", "Finish3"}));
-    child.until("host IDFinish", 60);
-    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+    expectEveryPairReplayed(child);
 }
 
 TEST(Movers02_20_New, CardsThatDoNotBelongTogetherTurnBackAndFoundOnesStayAway) {
@@ -123,6 +128,17 @@ TEST(Movers02_20_New, CardsThatDoNotBelongTogetherTurnBackAndFoundOnesStayAway) 
     EXPECT_EQ(card(child, 0).localScale().x, 0) << "a wrong try leaves the found cards away";
     EXPECT_EQ(card(child, kPairs).localScale().x, 0);
     EXPECT_FALSE(child.canTap(card(child, 0).path()));
+
+    child.awaitTurn();
+    for (int pair = 1; pair < kPairs; ++pair) {
+        turn(child, pair, kPairs + pair);
+        child.until([&] { return child.countOf("sound yes") == pair + 1; });
+        if (pair < kPairs - 1) {
+            child.awaitTurn();
+        }
+    }
+    // The misses leave no mark: every deal ends with its pair, and the board replays them all.
+    expectEveryPairReplayed(child);
 }
 
 TEST(Movers02_20_New, WithoutABoardTheLessonTellsTheHostItselfAfterTheLastPair) {

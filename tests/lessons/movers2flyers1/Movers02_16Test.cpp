@@ -28,8 +28,8 @@ const Vec3 kFiringPlace{230 - 30, 30 + 30, 0}; // The sample's place, and where 
 
 class Child : public Playtest {
 public:
-    Child() : Playtest(kId) {
-        find<Movers02_16>().ISNORANDOM = true;
+    explicit Child(bool inOrder = true) : Playtest(kId) {
+        find<Movers02_16>().ISNORANDOM = inOrder;
         tap("start");
     }
 
@@ -105,6 +105,23 @@ TEST(Movers02_16, TheRightSoldierMarchesFiresAndComesHomeAndTheBoardReplaysEvery
                             std::pair{kRiddles[2].says, "Finish2"}, std::pair{kRiddles[3].says, "Finish3"}));
     child.until("host IDFinish", 60);
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+}
+
+TEST(Movers02_16, InADrawnOrderEachStepOfTheBoardShowsItsOwnRiddlesScene) {
+    Child child(false);
+    std::vector<std::pair<std::string, std::string>> asked;
+    for (int turn = 0; turn < 4; ++turn) {
+        child.awaitTurn();
+        const std::string says = trimmed(child.textOf("Speech/Label"));
+        const auto* riddle = std::ranges::find(kRiddles, says, &Riddle::says);
+        ASSERT_NE(riddle, std::end(kRiddles)) << says;
+        asked.emplace_back(says, concat("Finish", riddle - std::begin(kRiddles)));
+        child.send(child.soldier(riddle->word));
+        child.until([&] { return child.countOf("sound yes") == turn + 1; });
+    }
+    child.until([&] { return child.sees("End"); });
+    // The scenes lie one over another, so the scene of each step must come to the front.
+    EXPECT_EQ(boardSteps(child, 4), asked);
 }
 
 TEST(Movers02_16, TheSecondMissOfTheRunEndsItsQuestionAndTheBoardReplaysOnlyTheRightRiddles) {

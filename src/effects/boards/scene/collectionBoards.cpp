@@ -83,7 +83,9 @@ void StandFinishTVStarters01_17::showStep(int /*step*/, int item) {
     } else {
         txts[0]->setText("");
     }
+    // The scenes shown before stay, but this one comes to the front: the list need not run in the scenes' order.
     dataEditor[item]->show();
+    dataEditor[item]->bringToFront();
     readLabel(txts[0]);
     advance();
 }
