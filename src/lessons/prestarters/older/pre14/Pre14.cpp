@@ -96,11 +96,7 @@ void Pre14::beginStartGamne() {
     gameMain->show();
     checkAnin = faceCheck->get<Animator>();
     checkAnin->play(kNoMark);
-    if (soundmp3->childCount() > 0) {
-        if (const auto music = soundmp3->child(0).get<PlayMp3>()) {
-            music->begin();
-        }
-    }
+    PlayMp3::beginOn(*soundmp3);
     startStepGame();
 }
 
