@@ -1,5 +1,6 @@
 #include "lessons/prestarters/older/kit/relays.h"
 
+#include "core/BrigeTween.h"
 #include "core/events/EventManager.h"
 
 namespace lessons::older {
@@ -29,13 +30,42 @@ void IntroRelay::closeWith(std::string_view event) {
     }
 }
 
+void StartRelay::describe(Schema& schema) {
+    describeWith(schema, "popupWindow");
+    schema.operation("openIntro", &StartRelay::openIntro);
+    schema.operation("closeExit", &StartRelay::closeExit);
+    schema.operation("startGame", &StartRelay::startGame);
+    schema.operation("replayGame", &StartRelay::replayGame);
+}
+
+void StartRelay::startGame() {
+    EventManager::TriggerEvent(events_.start);
+}
+
+void StartRelay::replayGame() {
+    EventManager::TriggerEvent(events_.replay);
+    onReplay();
+}
+
 void HoverButton::onPointerEnter(const Pointer& /*pointer*/) {
-    tween::scale(node(), kGrown, kSeconds);
+    if (hovers()) {
+        scaleTo(restScale() * kGrown);
+    }
 }
 
 void HoverButton::onPointerExit(const Pointer& /*pointer*/) {
-    tween::scale(node(), 1, kSeconds);
-    EventManager::TriggerEvent("rollOverSound");
+    if (hovers()) {
+        scaleTo(restScale());
+        EventManager::TriggerEvent("rollOverSound");
+    }
+}
+
+void HoverButton::scaleTo(Vec3 scale) {
+    if (eases) {
+        BrigeTween::scale(node(), scale, kSeconds);
+    } else {
+        tween::scale(node(), scale, kSeconds);
+    }
 }
 
 } // namespace lessons::older

@@ -17,14 +17,6 @@ void BabyStatic::describe(Schema& schema) {
     schema.operation("speak", &BabyStatic::speak);
 }
 
-void SoundManagerPre14::describe(Schema& schema) {
-    ThreeSourceSound::describe(schema);
-    // This lesson's names for the two "off" faces.
-    schema.operation("SoundBGOff", &SoundManagerPre14::SoudBGOff);
-    schema.operation("SoudAllOff", &SoundManagerPre14::SoundAllOff);
-    schema.operation("soundRollOver", &SoundManagerPre14::soundRollOver);
-}
-
 void IntroPre14::describe(Schema& schema) {
     describeWith(schema, "popupIntro");
     schema.operation("OpenIntro", &IntroPre14::OpenIntro);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/sound/ThreeSourceSound.h"
 #include "lessons/prestarters/older/kit/moods.h"
 #include "lessons/prestarters/older/kit/relays.h"
+#include "lessons/prestarters/older/kit/sounds.h"
 
 namespace lessons::pre14 {
 
@@ -14,11 +14,7 @@ public:
 };
 
 /// Music, effects and the animals' voices. Its music button silences everything and its other button the voices.
-class SoundManagerPre14 final : public ThreeSourceSound {
-public:
-    SoundManagerPre14() : ThreeSourceSound({.scope = MuteScope::kMusicAndAll, .setsUpAtCreation = true}) {}
-    static void describe(Schema& schema);
-};
+class SoundManagerPre14 final : public older::VoiceMutingSound {};
 
 /// The help popup of the start screen, whose buttons also start and replay the lesson.
 class IntroPre14 final : public older::IntroRelay {

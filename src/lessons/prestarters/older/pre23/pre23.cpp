@@ -18,30 +18,7 @@ void SoundManagerPre23::describe(Schema& schema) {
     schema.operation("soundRollOver", &SoundManagerPre23::soundRollOver);
 }
 
-void Intro::describe(Schema& schema) {
-    describeWith(schema, "popupWindow");
-    schema.operation("openIntro", &Intro::openIntro);
-    schema.operation("closeExit", &Intro::closeExit);
-    schema.operation("startGame", &Intro::startGame);
-    schema.operation("replayGame", &Intro::replayGame);
-}
-
-void Intro::openIntro() {
-    openWith(pre23::OPENINTRO);
-}
-
-void Intro::closeExit() {
-    closeWith(pre23::CLOSEINTRO);
-}
-
-void Intro::startGame() {
-    EventManager::TriggerEvent(pre23::STARTGAME);
-}
-
-void Intro::replayGame() {
-    EventManager::TriggerEvent(pre23::REPLAYGAME);
-    iReplay = true;
-}
+Intro::Intro() : StartRelay({pre23::OPENINTRO, pre23::CLOSEINTRO, pre23::STARTGAME, pre23::REPLAYGAME}) {}
 
 void pre23::describe(Schema& schema) {
     schema.required("transports", &pre23::transports);

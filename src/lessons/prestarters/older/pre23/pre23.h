@@ -15,16 +15,14 @@ public:
 
 /// The help popup, and the start and replay buttons. Once a replay has been asked for, every later start of the lesson
 /// skips its start page.
-class Intro final : public older::IntroRelay {
+class Intro final : public older::StartRelay {
 public:
-    static void describe(Schema& schema);
+    Intro();
 
     static inline RunVar<bool> iReplay;
 
-    void openIntro();
-    void closeExit();
-    void startGame();
-    void replayGame();
+private:
+    void onReplay() override { iReplay = true; }
 };
 
 /// Each turn names a vehicle, which the child drags onto its own street or into the sky; a placed vehicle stays, and
