@@ -18,7 +18,8 @@ void MoodStates::onStart() {
 
 void MoodStates::feel(Mood mood) {
     const int state = order_[mood];
-    if (state != kNone && anim) {
+    // A figure whose list is shorter than the lesson's order lacks that mood.
+    if (state != kNone && state < statics.count() && anim) {
         anim->play(statics[state]);
     }
 }

@@ -28,8 +28,10 @@ public:
 protected:
     explicit MoodStates(Order order) : order_(order) {}
 
-private:
+    /// Finds the animator and plays `Normal`.
     void onStart() override;
+
+private:
     void feel(Mood mood);
 
     Order order_;

@@ -14,4 +14,10 @@ protected:
     VoiceMutingSound() : ThreeSourceSound({.scope = MuteScope::kMusicAndAll, .setsUpAtCreation = true}) {}
 };
 
+/// The sound manager of the lessons that start their music themselves: the "on" faces are shown as it starts.
+class LessonStartedSound : public ThreeSourceSound {
+protected:
+    LessonStartedSound() : ThreeSourceSound({.startsMusic = false}) {}
+};
+
 } // namespace lessons::older
