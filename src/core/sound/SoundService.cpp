@@ -41,13 +41,17 @@ void SoundService::muteChannels(bool muted) {
 }
 
 void SoundService::switchAll(bool isOn) {
-    muteChannels(!isOn);
+    for (const Ref<AudioChannel>& channel : mutedByAll()) {
+        channel->muted = !isOn;
+    }
     showFace(soundAllOn, soundAllOff, isOn);
     onSwitched(isOn);
 }
 
 void SoundService::switchMusic(bool isOn) {
-    channels().front()->muted = !isOn;
+    for (const Ref<AudioChannel>& channel : mutedByMusic()) {
+        channel->muted = !isOn;
+    }
     showFace(soundBgOn, soundBgOff, isOn);
     onSwitched(isOn);
 }

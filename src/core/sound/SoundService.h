@@ -25,6 +25,9 @@ public:
 protected:
     /// The music's channel comes first.
     virtual List<Ref<AudioChannel>> channels() const = 0;
+    /// What each button mutes: by default everything, and the music.
+    virtual List<Ref<AudioChannel>> mutedByAll() const { return channels(); }
+    virtual List<Ref<AudioChannel>> mutedByMusic() const { return {channels().front()}; }
     /// After either button has acted.
     virtual void onSwitched(bool /*isOn*/) {}
 
