@@ -1,4 +1,4 @@
-#include "support/Playtest.h"
+#include "grade/embeddedViews.h"
 
 #include <set>
 
@@ -186,20 +186,14 @@ TEST(CanYou, TheIntroButtonLeadsToTheActivitiesWhichSayThemselvesAndThenToThePla
 
 TEST(CanYou, EmbeddedViewsStartAfreshOnEachReplay) {
     Playtest child(kEmbedded);
-    for (int round = 1; round <= 2; ++round) {
-        const int scenesLoaded = child.countOf("scene ");
-        child.tap("start");
+    playEmbeddedTwice(child, [&](int round) {
         const List<Question> asked = playAll(child, [](int) { return 0; });
         EXPECT_NEAR(child.until([&] { return child.node("EndingView").isShown(); }), 2.5 - kBubbleGrowth, kFrame);
         EXPECT_FALSE(child.node("PlayView").isShown());
         watchEnding(child, asked);
         child.until("host IDFinish");
-        EXPECT_EQ(child.countOf("scene "), scenesLoaded);
         EXPECT_EQ(child.countOf("host IDFinish"), round);
-        child.tap("replay");
-        child.wait(1);
-        EXPECT_TRUE(child.canTap("start"));
-    }
+    });
 }
 
 } // namespace

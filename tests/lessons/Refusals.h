@@ -6,6 +6,23 @@
 
 namespace lessons {
 
+/// Loads a scene whose "Lesson" node carries `components` (in flow style, without braces) beside a "Popup", and
+/// expects it to be refused with a message that holds `refusal`.
+inline void expectRefusal(std::string_view components, const std::string& refusal, std::string_view extras = "") {
+    SCOPED_TRACE(refusal);
+    Playtest child;
+    child.expectError(refusal);
+    const auto bundle =
+        Bundle::openBytes("Lonely", pack::packFixture(concat("- {name: Lesson, ", components, "}\n", extras,
+                                                             R"(- {name: Popup, CheckAndPopup: {kids: []}}
+- use: theme/canvas
+  children: [{use: theme/sound/sources}]
+)")));
+    const SceneLoad load = scenes().load("Fixture", {.from = bundle});
+    child.until([&] { return load.isDone(); });
+    EXPECT_TRUE(load.hasFailed());
+}
+
 /// Loads a lesson without its popup, and then without a `viewScreen`, and expects each scene to be refused with a
 /// message that names what is missing. `controller` is the lesson's component in flow style, as in
 /// "PreStarters01_08: {camera: Eye}", and `extras` are further nodes of the scene, one a line.
@@ -18,18 +35,7 @@ inline void expectNeedsPopupAndView(std::string_view controller, std::string_vie
                                   "the DataEditorMore has no control"},
                              Case{"DataEditorMore: {wordLists: {}, _soundManager: Sounds, control: Popup}",
                                   "it needs a viewScreen on its node"}}) {
-        SCOPED_TRACE(each.refusal);
-        Playtest child;
-        child.expectError(each.refusal);
-        const auto bundle = Bundle::openBytes(
-            "Lonely", pack::packFixture(concat("- {name: Lesson, ", each.lesson, ", ", controller, "}\n", extras,
-                                               R"(- {name: Popup, CheckAndPopup: {kids: []}}
-- use: theme/canvas
-  children: [{use: theme/sound/sources}]
-)")));
-        const SceneLoad load = scenes().load("Fixture", {.from = bundle});
-        child.until([&] { return load.isDone(); });
-        EXPECT_TRUE(load.hasFailed());
+        expectRefusal(concat(each.lesson, ", ", controller), each.refusal, extras);
     }
 }
 

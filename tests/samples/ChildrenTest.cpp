@@ -1,4 +1,5 @@
 #include "playtest/Masher.h"
+#include "playtest/Sight.h"
 #include "samples/EverySample.h"
 
 #include <set>
@@ -48,6 +49,26 @@ TEST_P(Sample, MashingLogsNoErrorAndFinishesARunOnce) {
         }
     }
     RecordProperty("runsFinished", runsFinished);
+}
+
+TEST_P(Sample, LeavesTheCornerOfTheDesktopHomeButtonFree) {
+    // Where its window has no bar beside the stage, the desktop host draws its home button over this corner. What the
+    // child moves there is the child's own affair; the lesson lays out nothing there, before or after its start.
+    constexpr engine::Box kCorner{{0, 0}, {64, 64}};
+    constexpr int kMoments = 30;
+    constexpr float kSecondsApart = 0.5F;
+    Playtest child({.seed = numberOf(GetParam())});
+    launch(child, GetParam());
+    for (const bool started : {false, true}) {
+        if (started && !child.tryTap("start")) {
+            break;
+        }
+        for (int moment = 0; moment < kMoments; ++moment) {
+            ASSERT_THAT(playtest::Sight().crowding(kCorner), testing::IsEmpty())
+                << moment * kSecondsApart << " s after the " << (started ? "start button" : "launch");
+            child.wait(kSecondsApart);
+        }
+    }
 }
 
 TEST_P(Sample, TheHostsPausesChangeNothing) {

@@ -129,6 +129,29 @@ bool Sight::sees(Node& node) const {
     return !hasGraphics && !isFlat(node) && kStage.contains(middleOf(node));
 }
 
+std::vector<std::string> Sight::crowding(Box box) const {
+    constexpr float kStep = 4;
+    std::vector<std::string> paths;
+    for (const PlacedGraphic& placed : hits_.graphics()) {
+        const auto* label = dynamic_cast<const Label*>(placed.graphic);
+        const bool matters = label != nullptr ? !label->plainText().empty()
+                                              : placed.graphic->catchesPointer && listenerAbove(Ref<Node>(placed.node));
+        if (!matters || !shows(placed)) {
+            continue;
+        }
+        bool covers = false;
+        for (float y = box.min.y; y <= box.max.y && !covers; y += kStep) {
+            for (float x = box.min.x; x <= box.max.x && !covers; x += kStep) {
+                covers = placed.covers({x, y});
+            }
+        }
+        if (covers) {
+            paths.push_back(placed.node->path());
+        }
+    }
+    return paths;
+}
+
 std::vector<Label*> Sight::labels() const {
     std::vector<Label*> labels;
     for (const PlacedGraphic& placed : hits_.graphics()) {

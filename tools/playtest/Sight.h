@@ -38,6 +38,8 @@ public:
     std::vector<Aim> dropPlaces() const;
     /// The middle of every graphic on the stage.
     std::vector<engine::Vec2> landmarks() const;
+    /// The paths of the words, and of what hears presses, that show within the box of screen pixels.
+    std::vector<std::string> crowding(engine::Box box) const;
 
     /// The visible nodes that the target can mean.
     static engine::List<engine::Ref<engine::Node>> candidates(const Target& target);

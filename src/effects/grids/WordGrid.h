@@ -14,6 +14,10 @@ public:
     void Play();
     /// Shows the buttons and opens the input.
     virtual void PlayGameBall() = 0;
+    /// Whether `headPos` places that many buttons.
+    bool hasLayoutFor(int buttons) const {
+        return headPos.Pos.hasIndex(buttons - 1) && layoutFor(buttons).girdPos.count() >= buttons;
+    }
 
     float scaleWord = 0.7F; ///< Of a new button.
     headpos::HeadPos headPos;

@@ -31,6 +31,16 @@ std::vector<TweenJob*> Scheduler::jobsOf(const Object* target) const {
     return found;
 }
 
+std::vector<TweenJob*> Scheduler::jobsUnderWay() const {
+    std::vector<TweenJob*> found;
+    for (const auto& job : jobs_) {
+        if (job->target && !job->isRetired()) {
+            found.push_back(job.get());
+        }
+    }
+    return found;
+}
+
 void Scheduler::step(TweenJob& job, Ticks now) {
     if (const Object* target = job.target.get()) {
         try {

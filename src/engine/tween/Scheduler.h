@@ -13,6 +13,8 @@ public:
     TweenJob& add(Ref<Object> target, float seconds, std::unique_ptr<Motion> motion = {});
     /// The jobs that are under way on that target, in the order they were made.
     std::vector<TweenJob*> jobsOf(const Object* target) const;
+    /// Every job under way, in the order they were made.
+    std::vector<TweenJob*> jobsUnderWay() const;
 
     /// Writes every tween's value in the order they were made, then makes the calls that are due, by due time. What
     /// those calls schedule waits for the next pass.

@@ -1,5 +1,6 @@
 #include "engine/tween/tweens.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/tween/Scheduler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -206,6 +207,26 @@ Tween fill(Ref<Node> node, float to, float seconds) {
 
 void cancel(Ref<Node> node) {
     forEachTween(node, &Tween::cancel);
+}
+
+namespace {
+const Scene* sceneOf(const Object& object) {
+    if (const auto* node = dynamic_cast<const Node*>(&object)) {
+        return &node->scene();
+    }
+    if (const auto* component = dynamic_cast<const Component*>(&object)) {
+        return &component->node().scene();
+    }
+    return nullptr;
+}
+} // namespace
+
+void cancelScene(const Scene& scene) {
+    for (TweenJob* job : systemOf<Scheduler>().jobsUnderWay()) {
+        if (sceneOf(*job->target) == &scene) {
+            job->cancel();
+        }
+    }
 }
 
 void pause(Ref<Node> node) {

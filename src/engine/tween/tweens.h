@@ -6,7 +6,8 @@
 
 namespace engine {
 class Node;
-}
+class Scene;
+} // namespace engine
 
 // Tweens run in game time, go on while their node is hidden and end with it. Several may drive one property: all of
 // them complete, and the one made last writes last.
@@ -66,5 +67,9 @@ void pause(Ref<Node> node);
 void resume(Ref<Node> node);
 void restart(Ref<Node> node);
 bool isTweening(Ref<Node> node);
+
+/// Cancels every tween and delayed call of the scene's nodes and components, calls by name included. What the scene
+/// itself owns, such as the reload that follows a replay, goes on, and so does all that belongs to other scenes.
+void cancelScene(const Scene& scene);
 
 } // namespace engine::tween

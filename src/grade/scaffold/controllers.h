@@ -41,6 +41,15 @@ private:
     void showButtons(bool shown);
 };
 
+/// A title scene that only holds its buttons: the instruction panel opens and closes as the scene wires it, in
+/// silence, and the start and instruction buttons stay where they are.
+class BareTitle : public LessonComponent {
+public:
+    using LessonComponent::LessonComponent;
+
+    static void describe(Schema& schema) { schema.rank(Rank::Controller); }
+};
+
 /// The base of a play scene: the right and wrong mark, the presses that `PlayRelay` passes on, and the way out.
 class PlayController : public SceneController {
 public:
@@ -63,6 +72,10 @@ public:
     virtual void onClickPrev() {}
     virtual void onClickNext() {}
     virtual void onClickNote() {}
+    virtual void onClickYes() {}
+    virtual void onClickNo() {}
+    virtual void onClickNuoc(Button& /*pressed*/) {}
+    virtual void onClickNguoi(Button& /*pressed*/) {}
 
     static void setDeactiveObj(const List<Ref<Node>>& objects, bool on) { setAllShown(objects, on); }
 

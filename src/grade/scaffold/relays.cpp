@@ -73,6 +73,10 @@ void PlayRelay::describe(Schema& schema, const LessonPlan& plan) {
     offer("onClickPrev", &PlayRelay::onClickPrev);
     offer("onClickNext", &PlayRelay::onClickNext);
     offer("onClickNote", &PlayRelay::onClickNote);
+    offer("onClickYes", &PlayRelay::onClickYes);
+    offer("onClickNo", &PlayRelay::onClickNo);
+    offer("onClickNuoc", &PlayRelay::onClickNuoc);
+    offer("onClickNguoi", &PlayRelay::onClickNguoi);
 }
 
 void PlayRelay::onclickLetter(std::string_view pressed) {
@@ -101,6 +105,22 @@ void PlayRelay::onClickNext() {
 
 void PlayRelay::onClickNote() {
     tellPlay(&PlayController::onClickNote);
+}
+
+void PlayRelay::onClickYes() {
+    tellPlay(&PlayController::onClickYes);
+}
+
+void PlayRelay::onClickNo() {
+    tellPlay(&PlayController::onClickNo);
+}
+
+void PlayRelay::onClickNuoc(std::string_view button) {
+    tellPlay(&PlayController::onClickNuoc, *argumentOf(*this, button).get<Button>());
+}
+
+void PlayRelay::onClickNguoi(std::string_view button) {
+    tellPlay(&PlayController::onClickNguoi, *argumentOf(*this, button).get<Button>());
 }
 
 void ReplayRelay::describe(Schema& schema) {

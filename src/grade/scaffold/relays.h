@@ -36,6 +36,10 @@ public:
     void onClickPrev();
     void onClickNext();
     void onClickNote();
+    void onClickYes();
+    void onClickNo();
+    void onClickNuoc(std::string_view button);
+    void onClickNguoi(std::string_view button);
 };
 
 /// The ending's replay button: back to the play scene or, when embedded, to the title view of a fresh scene.

@@ -15,6 +15,7 @@ inline constexpr const char* S_TRUE = "S_TRUE";
 inline constexpr const char* S_WIN = "S_WIN";
 inline constexpr const char* S_BREAK_BALL = "S_BREAK_BALL";
 inline constexpr const char* S_CHUAN = "S_CHUAN"; ///< A sentence is complete.
+inline constexpr const char* S_XE = "S_XE";       ///< Someone arrives.
 inline constexpr const char* S_0Y = "S_0Y";
 inline constexpr const char* S_0N = "S_0N";
 

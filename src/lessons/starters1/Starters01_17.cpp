@@ -77,9 +77,10 @@ void Starters01_17::animate(int thing) {
     });
 }
 
-void Starters01_17::showResults(const List<int>& ListEnds) {
+void Starters01_17::showResults(const List<int>& /*ListEnds*/) {
     closeInput();
-    handTo<StandFinishTVStarters01_17>(ListEnds);
+    // Each turn files its copies in the finish scene of its number, which the board shows for it.
+    handTo<StandFinishTVStarters01_17>(rightTurns());
 }
 
 } // namespace lessons::starters01_17

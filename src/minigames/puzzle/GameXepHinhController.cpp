@@ -41,6 +41,7 @@ void GameXepHinhController::describe(Schema& schema) {
     schema.required("PlaceItem", &GameXepHinhController::PlaceItem);
     schema.required("editor", &GameXepHinhController::editor);
     schema.optional("wellDone", &GameXepHinhController::wellDone);
+    schema.optional("placedSound", &GameXepHinhController::placedSound);
 }
 
 void GameXepHinhController::onStart() {
@@ -119,6 +120,9 @@ void GameXepHinhController::onPieceDropped(const Payload& slot) {
             showIfFinished();
         });
         objDrag->get<CheckTrueDrop>()->TrueOnDrop = true;
+        if (placedSound) {
+            placedSound->play();
+        }
     }
 }
 

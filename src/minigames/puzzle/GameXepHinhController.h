@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effects/drag/markers.h"
+#include "engine/audio/AudioChannel.h"
 #include "engine/ui/Canvas.h"
 #include "minigames/scenegames/Editor.h"
 
@@ -19,7 +20,8 @@ public:
     List<Ref<Node>> FramePlace; ///< The slots, in the order of their pictures' numbers. Each has an `ItemDrop`.
     List<Ref<Node>> PlaceItem;  ///< The pieces, with an `InteractiveItem`, a `CheckTrueDrop` and a canvas group.
     Ref<com::zqk::editor::Editor> editor;
-    Ref<Node> wellDone; ///< Hidden scenery that is shown when every piece has been placed.
+    Ref<Node> wellDone;            ///< Hidden scenery that is shown when every piece has been placed.
+    Ref<AudioChannel> placedSound; ///< Sounds when a piece lands on its own slot.
 
 private:
     void onStart() override;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "phonics/games/MascotRoundGame.h"
+#include "phonics/games/roundControls.h"
 
 namespace lessons::B2 {
+
+ROUND_GAME_NAMES();
 
 /// The round game whose items all change places for every word.
 class MainGame final : public MascotRoundGame {

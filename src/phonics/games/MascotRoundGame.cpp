@@ -33,6 +33,12 @@ void MascotRoundGame::tintPanels(Color tint) {
     }
 }
 
+void MascotRoundGame::tintForWord() {
+    if (!colors.empty() && sceneHas(colors.count(), word(), "colour for word")) {
+        tintPanels(colors[word()]);
+    }
+}
+
 void MascotRoundGame::stepGamescene() {
     RoundGame::stepGamescene();
     mascot_.hide();

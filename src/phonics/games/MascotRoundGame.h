@@ -34,6 +34,8 @@ protected:
 
     void startMusic();
     void tintPanels(Color tint);
+    /// Tints the panels with the colour of the word now asked, where the scene gives a colour for each word.
+    void tintForWord();
     void cheerSoon();
     /// In mascot mode, sends the mascot away and moves the bar to the share of the rounds that are over.
     void showProgress();

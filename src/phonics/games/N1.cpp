@@ -6,7 +6,6 @@
 namespace lessons::N1 {
 namespace {
 constexpr float kItemsAppear = 2;
-constexpr float kItemGrowth = 0.5F;
 constexpr int kPulses = 3;
 
 RoundRules n1Rules() {
@@ -22,6 +21,7 @@ RoundRules n1Rules() {
             .contentPulse = 1.2F,
             .tickOffset = {},
             .wrongTapToSound = 1,
+            .givingUpSettlesItem = true,
             .crossOffset = RoundRules::kAside,
             .tapRestartsItemSound = false,
             .betweenRounds = 0,
@@ -53,24 +53,9 @@ void MainGame::setContentWithText() {
     }
 }
 
-void MainGame::showItem() {
-    for (int i = 0; i < std::min(GameItems.count(), wordCount()); ++i) {
-        BrigeTween::scale(GameItems[i], 1, kItemGrowth);
-    }
-}
-
-void MainGame::settleRightItem() {
-    GameItems[word()]->setLocalScale(1);
-}
-
 void MainGame::showRightAnswer() {
-    settleRightItem();
+    settleItem();
     RoundGame::showRightAnswer();
-}
-
-void MainGame::giveUp() {
-    settleRightItem();
-    RoundGame::giveUp();
 }
 
 void MainGame::changeScene() {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "phonics/games/RoundGame.h"
+#include "phonics/games/roundControls.h"
 
 namespace lessons::N1 {
+
+ROUND_GAME_NAMES();
 
 /// The round game whose items keep their places and whose cards colour their own words. A word found pulses its card,
 /// and the next round follows at once behind the wipe.
@@ -17,14 +20,11 @@ public:
 private:
     void startBegin() override;
     void showRightAnswer() override;
-    void giveUp() override;
     void changeScene() override;
     List<int> finishOrder() const override;
 
     void setContentWithText();
-    void showItem();
-    /// Takes back a swell that the pointer left on the right item.
-    void settleRightItem();
+    void showItem() { growItems(); }
 };
 
 } // namespace lessons::N1

@@ -53,19 +53,13 @@ void RoundGame::onCreate() {
     _AnimControl = soundControl->get<Animator>();
     _AnimCheck = check->get<Animator>();
     prepare();
-    if (isReplay->contains(&componentType())) {
+    if (wasReplayed()) {
         start();
     }
 }
 
 void RoundGame::checkScene(int stt) {
     showOnly(scenesGame, stt);
-}
-
-void RoundGame::start() {
-    if (!std::exchange(hasStarted_, true)) {
-        startBegin();
-    }
 }
 
 void RoundGame::startBegin() {
@@ -88,14 +82,18 @@ void RoundGame::setUpRounds() {
 }
 
 void RoundGame::setContent() {
+    writeLabels();
+    shrinkAway(finishItems);
+    shrinkAway(nodesOf(gameTexts));
+    shrinkAway(GameItems);
+}
+
+void RoundGame::writeLabels() {
     for (const List<Ref<Label>>& labels : {gameTexts, finishItemTexts}) {
         for (int i = 0; i < std::min(labels.count(), wordCount()); ++i) {
             labels[i]->setText(labelFor(contents[i]));
         }
     }
-    shrinkAway(finishItems);
-    shrinkAway(nodesOf(gameTexts));
-    shrinkAway(GameItems);
 }
 
 List<int> RoundGame::drawOrder() const {
@@ -194,8 +192,34 @@ void RoundGame::putWordAway() {
     }
 }
 
-void RoundGame::pulse(const Ref<Node>& node, float toScale) {
-    tween::scale(node, toScale, config::Delay).repeat(kPulses);
+Tween RoundGame::pulse(const Ref<Node>& node, float toScale) {
+    return tween::scale(node, toScale, config::Delay).repeat(kPulses);
+}
+
+void RoundGame::growItems(float spacing) {
+    for (int i = 0; i < std::min(GameItems.count(), wordCount()); ++i) {
+        BrigeTween::scale(GameItems[i], 1, config::Delay).after(spacing * static_cast<float>(i));
+    }
+}
+
+void RoundGame::settleItem() {
+    GameItems[word()]->setLocalScale(1);
+}
+
+bool RoundGame::sayTappedWord() {
+    const int tapped = readSoundClick(currentGame->name());
+    if (tapped >= 0) {
+        say(tapped);
+    }
+    return tapped >= 0;
+}
+
+bool RoundGame::sceneHas(int entries, int index, std::string_view what) {
+    if (index >= 0 && index < entries) {
+        return true;
+    }
+    logError("the scene has no ", what, " ", index, ", of ", entries);
+    return false;
 }
 
 void RoundGame::checkNo() {
@@ -217,6 +241,9 @@ void RoundGame::comBackGame() {
 }
 
 void RoundGame::giveUp() {
+    if (rules_.givingUpSettlesItem) {
+        settleItem();
+    }
     checkfinish[_count] = {.check = false, .stt = word()};
     after(rules_.lastMissToRoundEnd, [this] { changeScene(); });
 }
@@ -251,7 +278,7 @@ void RoundGame::ProcessFinish() {
     checkScene(kFinishPanel);
     setPosEnd();
     _count = 0;
-    btnReplay->setLocalScale(0);
+    hideReplay();
     for (const int round : finishOrder()) {
         if (checkfinish[round].check) {
             checkEnd.push_back(checkfinish[round]);
@@ -294,11 +321,6 @@ void RoundGame::showAndread() {
 
 void RoundGame::offerReplay(float wait, float growth) {
     BrigeTween::scale(btnReplay, 1, growth).after(wait);
-}
-
-void RoundGame::replayGame() {
-    node().destroy();
-    config::replayGame();
 }
 
 } // namespace lessons

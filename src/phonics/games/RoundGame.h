@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/sound/SoundManagerPhonic.h"
+#include "phonics/games/GameShell.h"
 #include "phonics/games/RoundRules.h"
-
-#include <set>
 
 namespace lessons {
 
@@ -17,7 +16,7 @@ struct saveFinish {
 /// brings back the words that were found, and the host is told if they all were.
 ///
 /// A member hands in its `RoundRules` and overrides the steps that it plays differently.
-class RoundGame : public Component {
+class RoundGame : public GameShell {
 public:
     static void describe(Schema& schema);
 
@@ -25,8 +24,6 @@ public:
     static Ref<RoundGame> current();
 
     const RoundRules& rules() const { return rules_; }
-    /// From now on this game, and no other, opens without its start panel.
-    void noteReplay() { isReplay->insert(&componentType()); }
 
     List<Ref<Node>> scenesGame; ///< The start, play and finish panels.
     List<std::string> contents; ///< The words. The next five lists are indexed like it.
@@ -43,11 +40,6 @@ public:
     Ref<Label> txtFinish;
     int CONSFAIL = 0; ///< The wrong taps that give a word up; at least one does.
 
-    // Shared with the items. They live with the game, so every run begins with its gate closed.
-    bool Gamelock = false; ///< True while a tap is accepted.
-    Ref<Node> currentGame; ///< The item tapped last.
-    std::string currentName;
-
 protected:
     enum Panel { kStartPanel, kPlayPanel, kFinishPanel };
     /// In the sound manager's `clipBackGrounds`.
@@ -59,11 +51,13 @@ protected:
     /// The member's own share of the start-up, before a replay skips the start panel.
     virtual void prepare() {}
     /// Opens the play panel and calls `setUpRounds`. Runs once.
-    virtual void startBegin();
+    void startBegin() override;
     /// Writes the labels, draws the order and schedules the first round.
     void setUpRounds();
-    /// Labels the words and shrinks the finish items away.
+    /// Labels the words and shrinks the finish items, the labels and the items away.
     virtual void setContent();
+    /// Writes each word on its play and finish labels.
+    void writeLabels();
     virtual std::string labelFor(const std::string& word) const { return inTwoColours(word); }
     virtual List<int> drawOrder() const;
     /// The rounds in the order in which the finish panel looks for the words that were won.
@@ -91,6 +85,8 @@ protected:
 
     // The finish.
     virtual void ProcessFinish();
+    /// Takes the replay button away as the finish panel opens.
+    virtual void hideReplay() { btnReplay->setLocalScale(0); }
     virtual void offerReplay(float wait, float growth);
     /// Sends the wipe across, with its sound.
     virtual void effectScene();
@@ -106,7 +102,15 @@ protected:
     /// Sets the scale of each word's entry to zero.
     void shrinkAway(const List<Ref<Node>>& nodes) const;
     /// Grows the node to that scale three times over, each time from where it began.
-    void pulse(const Ref<Node>& node, float toScale);
+    Tween pulse(const Ref<Node>& node, float toScale);
+    /// Grows the words' items to their full size, each `spacing` seconds after the one before.
+    void growItems(float spacing = 0);
+    /// Puts the present word's item back at its full size.
+    void settleItem();
+    /// Says the word of the item tapped last, if it is one of the words. False when it is none.
+    bool sayTappedWord();
+    /// Whether the scene has an entry `index` of that many; logs what it lacks otherwise.
+    static bool sceneHas(int entries, int index, std::string_view what);
 
     void checkScene(int stt);
     void play(Jingle jingle) { _Smanager->SoundBG(jingle); }
@@ -124,7 +128,6 @@ protected:
 private:
     void onCreate() final;
 
-    void start();
     void openGate();
     /// Closes the gate and puts the mark on the tapped item. False, with nothing done, when the gate was closed.
     bool takeAnswer(std::string_view markState, Vec3 markOffset);
@@ -139,9 +142,6 @@ private:
     void finishgameTryAgain();
     void parade(const WordParade& how);
     void showAndread();
-    void replayGame();
-
-    static inline RunVar<std::set<const ComponentType*>> isReplay; ///< The games that have been replayed.
 
     RoundRules rules_;
     Ref<SoundManagerPhonic> _Smanager;
@@ -150,7 +150,6 @@ private:
     Vec3 _PosEffect;    ///< Where each wipe begins, in the world.
     List<Vec3> _posEnd; ///< The finish panel's places.
     int _countFail = 0;
-    bool hasStarted_ = false;
 };
 
 } // namespace lessons

@@ -23,6 +23,10 @@ struct WordParade {
     float buttonGrowth = config::MOVE;
 };
 
+/// Each word said as its item begins to grow, for half a second, and the button three seconds after the last.
+inline constexpr WordParade kQuickParade = {
+    .itemGrowth = config::Delay, .saysWhenGrown = false, .beforeButton = {3, 2}, .buttonGrowth = config::Delay};
+
 struct RoundRules {
     /// A mark beside its item's middle.
     static constexpr Vec3 kAside{50, 10, 0};
@@ -40,6 +44,7 @@ struct RoundRules {
     float wrongTapToSound = config::Delay;
     float wrongTapToRetry = config::CHANGE;
     float lastMissToRoundEnd = config::CHANGE;
+    bool givingUpSettlesItem = false; ///< A word given up puts its item back at its full size.
     Vec3 crossOffset = {};
 
     bool tapRestartsItemSound = true; ///< Otherwise a tap only turns up the sound that the item is playing.
@@ -54,5 +59,23 @@ struct RoundRules {
     WordParade someMissed = {.usesGrid = true, .beforeButton = {config::CHANGE, 2}};
     ParadeWait beforeReport = {config::CHANGE, 2}; ///< Only a game without a missed word reports.
 };
+
+/// The games whose items pop up one by one and stay where they stand: a word every 4 s, the sound of a miss a second
+/// later, the cross beside its item, a wipe between rounds, and a quick parade.
+inline RoundRules poppingItemRules(float startToFirstRound, float finishToParade) {
+    return {.wipesIn = true,
+            .startToFirstRound = startToFirstRound,
+            .wordPeriod = 4,
+            .rightTapToResult = config::MOVE,
+            .wrongTapToSound = config::MOVE,
+            .givingUpSettlesItem = true,
+            .crossOffset = RoundRules::kAside,
+            .wipesBetweenRounds = true,
+            .lastRoundToFinish = config::CHANGE,
+            .finishToParade = finishToParade,
+            .allRight = kQuickParade,
+            .someMissed = kQuickParade,
+            .beforeReport = {config::Delay, 2}};
+}
 
 } // namespace lessons

@@ -1,16 +1,11 @@
 #include "phonics/games/pre2901.h"
 
-#include "core/BrigeTween.h"
-#include "core/nodeLists.h"
-
 namespace lessons::pre2901 {
 namespace {
 constexpr const char* kHideItem = "hideAminal";
 constexpr float kPulse = 1.2F;
 
 RoundRules pre2901Rules() {
-    WordParade parade = {
-        .itemGrowth = config::Delay, .saysWhenGrown = false, .beforeButton = {3, 2}, .buttonGrowth = config::Delay};
     return {.wipesIn = true,
             .startToFirstRound = config::CHANGE,
             .wordPeriod = 3,
@@ -19,8 +14,8 @@ RoundRules pre2901Rules() {
             .wrongTapToSound = config::MOVE,
             .wipesBetweenRounds = true,
             .lastRoundToFinish = config::CHANGE,
-            .allRight = parade,
-            .someMissed = parade,
+            .allRight = kQuickParade,
+            .someMissed = kQuickParade,
             .beforeReport = {config::Delay, config::CHANGE}};
 }
 } // namespace
@@ -28,47 +23,30 @@ RoundRules pre2901Rules() {
 ENGINE_COMPONENT(PhonicGame, "pre2901.PhonicGame");
 
 void PhonicGame::describe(Schema& schema) {
-    RoundGame::describe(schema);
-    schema.required("ImagesYes", &PhonicGame::ImagesYes);
+    PictureRoundGame::describe(schema);
     schema.operation(kHideItem, &PhonicGame::hideAminal);
 }
 
-PhonicGame::PhonicGame() : RoundGame(pre2901Rules()) {}
-
-void PhonicGame::startBegin() {
-    setImageYes();
-    RoundGame::startBegin();
-}
-
-void PhonicGame::setImageYes() {
-    hideAll(ImagesYes);
-}
+PhonicGame::PhonicGame() : PictureRoundGame(pre2901Rules()) {}
 
 void PhonicGame::showRightAnswer() {
-    const Ref<Node> target = ImagesYes[word()];
-    target->show();
-    _posBegin = currentGame->position();
-    BrigeTween::move(currentGame, target->position(), config::Delay);
+    showPicture();
+    flyToPicture(config::Delay);
     performAfter(kHideItem, config::Delay);
     RoundGame::showRightAnswer();
 }
 
-void PhonicGame::hideAminal() {
-    currentGame->hide();
-}
-
 void PhonicGame::presentWord() {
-    const Ref<Node> target = ImagesYes[word()];
+    const Ref<Node> target = picture();
     pulse(target, kPulse);
-    BrigeTween::move(currentGame, _posBegin, config::Delay);
+    flyBack(config::Delay);
     RoundGame::presentWord();
     after(config::MOVE, [target] { target->setLocalScale(1); });
 }
 
 void PhonicGame::changeScene() {
-    currentGame->show();
     setImageYes();
-    RoundGame::changeScene();
+    PictureRoundGame::changeScene();
 }
 
 } // namespace lessons::pre2901

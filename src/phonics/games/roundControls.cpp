@@ -85,7 +85,7 @@ void EventClick::startGame() {
 }
 
 void EventClick::replayGame() {
-    if (const Ref<RoundGame> game = RoundGame::current()) {
+    if (const Ref<GameShell> game = GameShell::current()) {
         game->noteReplay();
     }
     EventManager::TriggerEvent(ZQKEvent::REPLAYGAME);

@@ -31,3 +31,10 @@ public:
 };
 
 } // namespace lessons::rounds
+
+/// Gives a round game's namespace its own names for the controls and for the record of a round, which all the games
+/// share.
+#define ROUND_GAME_NAMES()                                                                                             \
+    using ClickMouse = ::lessons::rounds::ClickMouse;                                                                  \
+    using EventClick = ::lessons::rounds::EventClick;                                                                  \
+    using saveFinish = ::lessons::saveFinish

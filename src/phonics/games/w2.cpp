@@ -87,10 +87,10 @@ void MainGame::showItemEnd() {
 }
 
 void MainGame::showWrongAnswer() {
-    const std::string& name = currentGame->name();
-    if (const int word = readSoundClick(name); word >= 0) {
-        say(word);
-    } else if (const auto other = std::ranges::find(kOthers, name); other != kOthers.end()) {
+    if (sayTappedWord()) {
+        return;
+    }
+    if (const auto other = std::ranges::find(kOthers, currentGame->name()); other != kOthers.end()) {
         say(kFirstOtherClip + static_cast<int>(other - kOthers.begin()));
     }
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "phonics/games/RoundGame.h"
+#include "phonics/games/roundControls.h"
 
 namespace lessons::w2 {
+
+ROUND_GAME_NAMES();
 
 /// The round game of four words on two pages. A page holds the items of the next two words and, beside each, a
 /// picture that is none of the game's words. A wrong tap says what was tapped.

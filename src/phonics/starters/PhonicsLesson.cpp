@@ -21,7 +21,7 @@ constexpr int kReplayButton = 2;
 } // namespace
 
 PhonicsLesson::PhonicsLesson(const PhonicsPace& pace)
-    : ItemEventLesson({.setsReplayFlag = true, .introShowsEndPage = true}), pace_(pace) {}
+    : ItemEventLesson({.setsReplayFlag = true, .introShowsEndPage = pace.introShowsEndPage}), pace_(pace) {}
 
 void PhonicsLesson::describe(Schema& schema) {
     ItemEventLesson::describe(schema);
@@ -167,8 +167,8 @@ void PhonicsLesson::checkBonus(int bonus) {
         logInfo(percent);
     }
     const auto passed = std::ranges::count_if(kStarThresholds, [this](float threshold) { return percent > threshold; });
-    if (passed > 0) {
-        lightStar(static_cast<int>(passed) - 1);
+    if (passed > 0 || pace_.starAtAnyShare) {
+        lightStar(std::max(static_cast<int>(passed), 1) - 1);
     }
 }
 

@@ -8,6 +8,8 @@ namespace lessons {
 
 /// The pace of a `PhonicsLesson` from one turn to the next.
 struct PhonicsPace {
+    static constexpr float kSmallCopyScale = 0.7F; ///< Of a picture's copy in its card.
+
     LessonWait beforeFirstTurn = {.timeDelays = 0.5F};
     LessonWait beforeWordLoop = {.seconds = 1, .timeDelays = 0.5F}; ///< Also from the start; none runs it at once.
     float wordPeriod = 4;
@@ -17,6 +19,8 @@ struct PhonicsPace {
     LessonWait betweenTurns = {.timeDelays = 1}; ///< Also before the end.
     bool copiesTakeTaps = false;                 ///< The copies of a collected picture keep its tap.
     bool setsUpAtCreation = false;               ///< `beginSetup` runs before the intro, and not at the start.
+    bool introShowsEndPage = true;               ///< Otherwise "intro" does nothing.
+    bool starAtAnyShare = false;                 ///< The first star lights at any share, not only above 15 %.
 
     /// Of a lesson whose word stays written on its card: quick turn changes, and the share logged at the end.
     static constexpr PhonicsPace wordStays(LessonWait beforeWordLoop) {
@@ -37,6 +41,8 @@ public:
 
     /// Works out `percent` for that score, and lights the star that it earns.
     virtual void checkBonus(int bonus);
+    /// What follows a miss, once it has been counted: the input again, or the end of what was asked.
+    virtual void checkFail() = 0;
 
     float TIMEDELAY = 3; ///< Seconds; the measure of the pauses between steps.
     float TIMEPPLAY = 3; ///< Seconds from the start of a turn to its layout.
@@ -47,7 +53,6 @@ public:
 protected:
     enum Item { kMarker, kStarRow, kParkPoint };
     enum CardPart { kHighlight, kLabelHolder, kSpeaker };
-    static constexpr float kSmallCopyScale = 0.7F;
 
     explicit PhonicsLesson(const PhonicsPace& pace = {});
 
@@ -91,15 +96,21 @@ protected:
     /// Puts the tick or the cross on the item, with its sound.
     void markAnswer(const Node& item, bool isRight);
     void clearMark() { itemGame(kMarker).get<Animator>()->play("none"); }
+    /// The step after a miss: the mark comes off, the miss is counted, and `checkFail` goes on.
+    void retry() {
+        clearMark();
+        ++_countFail;
+        checkFail();
+    }
     void addScore() { checkBonus(++score); }
     void lightStar(int star) { itemGame(kStarRow).child(star).get<Animator>()->play("starWin"); }
     /// Copies the present word's picture into its card and onto the end board, with `createItem`. Returns the copy in
     /// the card.
-    Node& collectPicture(float scaleInCard = kSmallCopyScale) {
+    Node& collectPicture(float scaleInCard = PhonicsPace::kSmallCopyScale) {
         return collectPicture(picture(question()), scaleInCard);
     }
     /// The same, of a picture that stands for the present word.
-    Node& collectPicture(const Node& original, float scaleInCard = kSmallCopyScale);
+    Node& collectPicture(const Node& original, float scaleInCard = PhonicsPace::kSmallCopyScale);
     /// Brings the present word onto its card, letter by letter, and takes the mark and the cue away. The cue's speaker
     /// is left in that state.
     void writeWord(std::string_view speaker = "none");

@@ -133,12 +133,6 @@ void PickLesson::pickWrong(Node& /*item*/) {
     after(secondsOf(picks_.pickToRetry), [this] { retry(); });
 }
 
-void PickLesson::retry() {
-    clearMark();
-    ++_countFail;
-    checkFail();
-}
-
 void PickLesson::changeScene() {
     turn_ = Turn::kOpen;
     PhonicsLesson::changeScene();

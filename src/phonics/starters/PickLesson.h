@@ -47,7 +47,7 @@ struct PickPace {
 class PickLesson : public PhonicsLesson {
 public:
     /// Reopens the input, or ends the turn when the tries are used up.
-    virtual void checkFail();
+    void checkFail() override;
 
 protected:
     explicit PickLesson(const PhonicsPace& turns = {}, const PickPace& picks = {})
@@ -77,8 +77,6 @@ protected:
 
 private:
     enum class Turn { kOpen, kJudging, kWon };
-
-    void retry();
 
     PickPace picks_;
     Turn turn_ = Turn::kOpen;

@@ -182,6 +182,7 @@ void DialogueLesson::CreateBall(const std::string& ballContent) {
     wordBalls = split(ballContent, ' ');
     _AllBalls = launchWordBalloons(wordBalls, {.ball = ball, .label = textFontBall}, ballFly);
     ZQKEvent::wordCurrent = wordBalls[0];
+    bringAskedToFront(_AllBalls, wordBalls[_countYes]);
     later(kFirstDriftSeconds, [this] { runBall(); });
 }
 
@@ -222,6 +223,7 @@ void DialogueLesson::showTextPopup() {
 void DialogueLesson::showNextBall() {
     awaitPop(true);
     ZQKEvent::wordCurrent = wordBalls[_countYes];
+    bringAskedToFront(_AllBalls, wordBalls[_countYes]);
     _checkAnim->play("Normal");
     resumeAfterPop();
 }

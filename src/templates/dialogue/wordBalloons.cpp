@@ -69,4 +69,12 @@ void driftWordBalloons(const List<Ref<Node>>& balloons) {
     }
 }
 
+void bringAskedToFront(const List<Ref<Node>>& balloons, std::string_view word) {
+    for (const Ref<Node>& balloon : balloons) {
+        if (balloon->get<BallClick>()->wordContent == word) {
+            balloon->bringToFront();
+        }
+    }
+}
+
 } // namespace lessons

@@ -16,5 +16,8 @@ List<Ref<Node>> launchWordBalloons(const List<std::string>& words, const Balloon
 
 /// Sends every balloon to another's place in the row.
 void driftWordBalloons(const List<Ref<Node>>& balloons);
+/// Draws the balloons that carry the asked word in front of the others, so that however they drift across one another
+/// the child can always reach one.
+void bringAskedToFront(const List<Ref<Node>>& balloons, std::string_view word);
 
 } // namespace lessons

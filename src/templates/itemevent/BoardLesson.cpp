@@ -24,6 +24,10 @@ void BoardLesson::describe(Schema& schema) {
 
 void BoardLesson::needPopupAndView(Schema& schema) {
     schema.needs("viewScreen");
+    needPopup(schema);
+}
+
+void BoardLesson::needPopup(Schema& schema) {
     schema.rule<BoardLesson>([](const BoardLesson& lesson) -> std::string {
         const auto data = lesson.get<DataEditorMore>();
         if (data && !data->control) {
@@ -112,6 +116,16 @@ List<int> BoardLesson::rightAnswers() const {
         }
     }
     return answers;
+}
+
+List<int> BoardLesson::rightTurns() const {
+    List<int> turns;
+    for (int turn = 0; turn < _checkResult.checks.count(); ++turn) {
+        if (_checkResult.checks[turn]) {
+            turns.push_back(turn);
+        }
+    }
+    return turns;
 }
 
 List<int> BoardLesson::askedQuestions() const {

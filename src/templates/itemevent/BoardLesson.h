@@ -36,6 +36,8 @@ public:
     /// For a member whose questions move on only through the popup's verdicts and a `viewScreen`: a scene without
     /// them is refused, for the lesson would stand still.
     static void needPopupAndView(Schema& schema);
+    /// For a member that cannot start or judge without its popup.
+    static void needPopup(Schema& schema);
 
     float TIMEDELAY = 3; ///< Seconds; the measure of the pauses between steps.
     float TIMEPPLAY = 3; ///< Seconds from a question to the opening of the input, in most members.
@@ -78,6 +80,8 @@ protected:
     List<int> rightAnswers() const;
     /// The same for every question that has a result.
     List<int> askedQuestions() const;
+    /// The turns, counted from 0, that were answered rightly.
+    List<int> rightTurns() const;
     /// The record of the right turns alone, for a board that reads it by its step: each right answer keeps its own
     /// entries, whatever the failed turns noted.
     wordFinish rightTurnsNoted() const { return rightTurnsOf(_checkResult, _checkResult.checks); }

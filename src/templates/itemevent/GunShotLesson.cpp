@@ -10,6 +10,7 @@ GunShotLesson::GunShotLesson(GunShotPace pace)
     : BoardLesson({.effects = pace.effects,
                    .logsUnknownNames = pace.logsUnknownNames,
                    .startCalmsPopup = false,
+                   .playsMusic = pace.playsMusic,
                    .beforeFirstQuestion = {.timeDelays = 0.5F},
                    .beforeNextQuestion = pace.beforeNextQuestion,
                    .beforeFinish = pace.beforeNextQuestion,
@@ -71,12 +72,11 @@ void GunShotLesson::CheckOnItemGame(Node& item) {
     }
     closeInput();
     const Ref<Node> target(item);
-    if (const auto sprite = gun()) {
-        sprite->PlayGame(target);
-    }
+    aimAt(target);
     shotFired();
-    if (item.name() == current) {
+    if (hits(item)) {
         soundEffect("yes");
+        hitRightly();
         after(secondsOf(pace_.verdict), [this, target] { GameYes(target); });
         after(pace_.praise, [this] { popup()->YesPlayEvent(); });
     } else {
@@ -101,8 +101,22 @@ void GunShotLesson::GameYes(Ref<Node> target) {
     });
 }
 
+void GunShotLesson::aimAt(Ref<Node> target) {
+    if (const auto sprite = gun()) {
+        sprite->PlayGame(target);
+    }
+}
+
+void GunShotLesson::revealShot(Ref<Node> target) {
+    if (gun()) {
+        aimAt(target);
+        after(pace_.revealFlight, [this, target] { fly(target); });
+    }
+}
+
 void GunShotLesson::GameNo() {
     ++_failCount;
+    missed();
     if (const auto hearts = get<heartDie>(); hearts && pace_.heartsReplaceLimit) {
         hearts->brokenHeart(_failCount - 1);
         after(3, [this] { triesAgainNow(); });
@@ -121,11 +135,7 @@ void GunShotLesson::triesAgainNow() {
 }
 
 void GunShotLesson::reveal(int asked) {
-    const Ref<Node> target = rightTarget(asked);
-    if (const auto sprite = gun()) {
-        sprite->PlayGame(target);
-        after(pace_.revealFlight, [this, target] { fly(target); });
-    }
+    revealShot(rightTarget(asked));
     decideTurn(false);
     after(pace_.revealAnswer, [this, asked] { closeTurn(asked, pace_.revealCalm); });
 }

@@ -22,6 +22,7 @@ struct GunShotPace {
     bool heartsReplaceLimit = false;      ///< With a `heartDie`, every miss costs a heart and the question stays.
     bool wordsStay = false;               ///< Each content's word is on the target of its index for the whole run.
     bool logsUnknownNames = true;
+    bool playsMusic = true;
 };
 
 /// Three targets carry words, and the child taps the one that finishes the sentence. A `shoot` gun fires at it; a right
@@ -61,6 +62,12 @@ protected:
     virtual void showAnswer(int asked) = 0;
     /// Sends the word of `target` to the sentence.
     virtual void fly(Ref<Node> target);
+    /// Whether the tapped target is the right one: by default, whether it is named `current`.
+    virtual bool hits(const Node& item) const { return item.name() == current; }
+    /// The gun fires at `target`.
+    virtual void aimAt(Ref<Node> target);
+    /// What the reveal does with the right target: the gun shoots it, and its word flies.
+    virtual void revealShot(Ref<Node> target);
     /// After the sentence: the targets move to new places.
     virtual void calm() { moveTargets(); }
     // Further steps of a member's own, which do nothing here.
@@ -68,11 +75,16 @@ protected:
     virtual void answeredRightly() {}
     virtual void reachedLimit() {}
     virtual void triesAgain() {}
+    /// At once, on a right shot.
+    virtual void hitRightly() {}
+    /// As a miss is counted.
+    virtual void missed() {}
 
     /// Files the present question's entries of the record, for the board.
     void noteAnswer(const std::string& shown, const std::string& replayed, int number, Sound voice);
     Ref<shoot> gun() const;
-    void moveTargets();
+    /// Puts the targets' fires out and moves them, as the gun does.
+    virtual void moveTargets();
     const List<Ref<Image>>& targets() const { return content().image; }
 
 private:

@@ -44,7 +44,7 @@ constexpr Call kArrow{false, [](Ending& e) {
                       }};
 constexpr Call kFrequency{
     false,
-    [](Ending& e) { e.find<StandFinishTVFrequency>().PlayEnd(e.right, e.noted, e.data(), {"text 1", "text 2"}); }};
+    [](Ending& e) { e.find<StandFinishTVFrequency>().PlayEnd(e.right, e.noted, e.data(), {"text 2", "", "text 1"}); }};
 constexpr Call kInterview{false, [](Ending& e) { e.find<StandFinishTVMovers01_18>().PlayEnd(e.right, e.data()); }};
 
 // What some boards need on their page, besides what the theme gives them.
@@ -170,8 +170,9 @@ const BoardCase kCases[] = {
      {"2.5 one0: text 0* (0)", "10.5 one1: text 1* (1)", "18.5 two2: first 2 (1)"}},
     {"StandFinishTVMovers02_15", kScenes, "", 18, 18.5, kReplay,
      {"0 one0: answer 0* (0)", "7 two0: first 0 (0)", "8 one1: answer 1* (1)", "15 two1: first 1 (1)"}},
-    {"StandFinishTVMovers02_15", kScenes, "wait: 6", 14, 14.5, kReplay, // Its counter is late for the second step.
-     {"0 one0: answer 0* (0)", "6 one0: answer 0* (0)", "7 two0: first 0 (0)", "13 two0: first 0 (0)"}},
+    {"StandFinishTVMovers02_15", kScenes, "wait: 6", 14, 14.5, kReplay,
+     // Each step shows its own item, and the first second sentence, which would come in the second step, is left out.
+     {"0 one0: answer 0* (0)", "6 one1: answer 1* (1)", "13 two1: first 1 (1)"}},
     {"StandFinishTVFlyers01_20", kChoicesOf<StandFinishTVFlyers01_20, true>, "lines: 2, wait: 9", 20, kNever, kReplay,
      {"0 one0: text 0* | second 0 (0)", "6 two0: text 0 | second 0* (0)",
       "9 one1: text 1* | second 1 (1)", "15 two1: text 1 | second 1* (1)"}},
@@ -189,7 +190,8 @@ const BoardCase kCases[] = {
       "9 two1:  (0 1)"}},
     {"StandFinishTVPreStarters01_10", kScenes, holding("[1, 1, 0]"), 18, 19, kAgain, // It names the scene that it shows.
      {"0.3 one1: text 1* (0)", "8.3 one2: text 2* (0 1)"}},
-    {"StandFinishTVStarters01_17", kScenes, holding("[0, 1, 1]"), 18, 18.5, kAgain, {"8.3 one2: text 2* (0 1)"}},
+    {"StandFinishTVStarters01_17", kScenes, holding("[1, 1, 0]"), 18, 18.5, kAgain, // The scenes of the list's items.
+     {"8.3 one1: text 1* (0 2)"}},
 };
 // clang-format on
 

@@ -80,6 +80,20 @@ TEST_F(Tweens, CancellingOrDestroyingNeverCompletesAndSparesDelayedCalls) {
     EXPECT_TRUE(next.isActive()) << "a finished handle is inert";
 }
 
+TEST_F(Tweens, ASceneWideCancelSparesWhatTheSceneAndOtherScenesOwn) {
+    Scene& scene = card.scene();
+    tween::moveLocalX(card, 10, 1).then(owner, note("tween"));
+    owner.after(1, note("delayed"));
+    callAfter(scene, 1, note("scene's own"));
+    Node& survivor = Node::create("survivor");
+    survivor.surviveSceneChanges();
+    callAfter(survivor, 1, note("survivor's"));
+    owner.after(0.5F, [&scene] { tween::cancelScene(scene); });
+    wait(2);
+    EXPECT_EQ(takeDiary(), "scene's own survivor's");
+    EXPECT_FLOAT_EQ(x(), 5) << "a cancelled tween stays where it was";
+}
+
 TEST_F(Tweens, StoppedGameTimeHoldsEvenAZeroDelay) {
     tween::moveLocalX(card, 10, 1);
     wait(0.5F);

@@ -192,32 +192,6 @@ TEST(Movers02_12, WithAFailLimitOfOneTheFirstMissReveals) {
     EXPECT_NEAR(child.until(concat("sound ", child.sentence(0))), 2, kFrames);
 }
 
-TEST(GunShotLesson, ASceneWithoutThePopupOrThePictureViewIsRefused) {
-    struct Case {
-        const char* lesson;
-        const char* refusal;
-    };
-    for (const Case& each :
-         {Case{"DataEditor: {wordLists: {}}, Movers02_12: {scenesGames: [], _soundManager: Sounds}, viewScreen: {}",
-               "control is empty"},
-          Case{"DataEditor: {wordLists: {}}, Movers02_12: {control: Popup, scenesGames: [], _soundManager: Sounds}",
-               "it needs a viewScreen on its node"},
-          Case{"Flyers01_10: {}, viewScreen: {}, DataEditorMore: {wordLists: {}, _soundManager: Sounds}",
-               "the DataEditorMore has no control"},
-          Case{"Flyers01_10: {}, DataEditorMore: {wordLists: {}, _soundManager: Sounds, control: Popup}",
-               "it needs a viewScreen on its node"}}) {
-        SCOPED_TRACE(each.lesson);
-        Playtest child;
-        child.expectError(each.refusal);
-        EXPECT_THROW(child.openFixture(concat("- {name: Lesson, ", each.lesson, R"(}
-- {name: Popup, CheckAndPopup: {kids: []}}
-- use: theme/canvas
-  children: [{use: theme/sound/sources}]
-)")),
-                     playtest::Failure);
-    }
-}
-
 TEST(GunShotLesson, AShotsClickPlaysNothingAndIsNotedInTheLogExceptByTheCloudLesson) {
     struct Case {
         const char* id;

@@ -139,7 +139,7 @@ TEST(Starters01_13, MissesAreRetriedAndFromTheThirdAPointerShowsTheCard) {
         EXPECT_NEAR(child.now() - tapped, 3, kFrames);
         EXPECT_EQ(child.sees("Help"), miss == 3) << "after " << miss << " misses";
     }
-    EXPECT_THAT(help.localPosition(), IsAt(card(child, '4').localPosition().x - 40, -200 + 35));
+    EXPECT_THAT(help.localPosition(), IsAt(card(child, '4').localPosition().x - 40, -178 + 35));
 
     tapCard(child, '4');
     EXPECT_FALSE(child.sees("Help")) << "every tap puts the pointer away";
@@ -148,7 +148,7 @@ TEST(Starters01_13, MissesAreRetriedAndFromTheThirdAPointerShowsTheCard) {
     const float missed = tapCard(child, '1');
     child.until([&] { return child.sees("Help"); });
     EXPECT_NEAR(child.now() - missed, 1.25, kFrames);
-    EXPECT_THAT(help.localPosition(), IsAt(card(child, '7').localPosition().x - 30, -200 + 35));
+    EXPECT_THAT(help.localPosition(), IsAt(card(child, '7').localPosition().x - 30, -178 + 35));
     EXPECT_THAT(card(child, '4').localPosition(), IsAt(slot(child, 0).x, slot(child, 0).y))
         << "the right first digit stays";
 

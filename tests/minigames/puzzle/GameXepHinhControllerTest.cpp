@@ -33,10 +33,12 @@ TEST_F(Puzzle, APieceFitsOnlyItsOwnSlotAndTheLastOneFinishesThePicture) {
     EXPECT_NEAR(piece(1).localRotation().z, tilt, 0.01);
     EXPECT_EQ(piece(1).localScale().x, 0.5F);
     EXPECT_EQ(piece(1).get<CanvasGroup>()->alpha, 1);
+    EXPECT_FALSE(child.heard("drop")) << "only a piece on its own slot sounds";
 
     for (int number = 1; number <= 9; ++number) {
         EXPECT_FALSE(child.sees("Finished"));
         carry(number, number);
+        EXPECT_EQ(child.countOf("sound drop"), number);
         EXPECT_THAT(piece(number).localPosition(), IsOn(slot(number).localPosition()));
         EXPECT_EQ(piece(number).localScale().x, 1);
         EXPECT_EQ(piece(number).get<CanvasGroup>()->alpha, 0.75F);

@@ -147,6 +147,13 @@ TEST(GameManager, ADrawingAmongTheMediaIsLeftOutAndTheQuizStarts) {
     RecordProperty("cost", testing::PrintToString(cost));
 }
 
+TEST(GameManager, TheGamesWithoutAGuideSayWhatToDoAsTheyOpen) {
+    for (const int quiz : {2, 7, 18, 22}) {
+        Playtest child = Playtest::quiz(quiz);
+        EXPECT_LT(child.until("sound instruction", 2), 2) << "quiz " << quiz;
+    }
+}
+
 TEST(GameManager, AnUnknownTypeLoadsNoSceneAndAnIdThatIsNoNumberChangesNothing) {
     Playtest child = Playtest::quiz(2);
     child.call("LoadGame", "2x");
@@ -208,7 +215,10 @@ protected:
         child.wait(10);
         EXPECT_THAT(openScenes(), ElementsAre("QuizPlayer", "GameMemory"));
         EXPECT_THAT(child.requests(), ElementsAre(HasSubstr("?id=7")));
-        EXPECT_EQ(child.sounds().size(), soundsBefore);
+        // Nothing of the interrupted quiz sounds on; the new one only says what to do.
+        const std::vector<std::string> sounds = child.sounds();
+        EXPECT_THAT(std::vector(sounds.begin() + static_cast<std::ptrdiff_t>(soundsBefore), sounds.end()),
+                    ElementsAre("instruction"));
         EXPECT_FALSE(SoundController::I->MusicSoundBg->isPlaying());
         EXPECT_FALSE(CanvasManager::GetCurrentMenu());
         EXPECT_FALSE(GameManager::I->SpriteBg);

@@ -11,10 +11,6 @@ using testing::ElementsAre;
 constexpr const char* kGame = "phonics_LetterP";
 constexpr int kWords = 4;
 
-std::string targetOf(Playtest& child, const std::string& word) {
-    return "Targets/Target" + std::to_string(ShuffleArray::findIdbyContent(word, child.find<RoundGame>().contents));
-}
-
 TEST(Pre2901, ARightItemFliesToItsPictureAndComesBackUnseen) {
     Playtest child(kGame);
     child.tap("start");

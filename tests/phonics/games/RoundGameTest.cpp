@@ -14,10 +14,6 @@ using namespace roundplay;
 constexpr const char* kPlain = "phonics_LetterB";
 constexpr const char* kWithMascot = "phonics_LetterC";
 
-bool seesMascot(Playtest& child) {
-    return static_cast<bool>(child.node("Play").findBelow<RDMove>());
-}
-
 TEST(RoundGame, EveryWordFoundComesBackInOrderAndTheHostIsToldOnce) {
     Playtest child(kPlain);
     EXPECT_NEAR(child.until("sound intro"), 1, kFrame);
@@ -165,9 +161,25 @@ TEST(RoundGame, ASceneMayAskForPlainLabelsAPulseAndItemSounds) {
 }
 
 TEST(RoundGame, AGameLeftInMidRoundDoesNotOpenTheNextOnesGate) {
-    // Each game, and a moment of its opening before its first round.
-    for (const auto& [game, early] :
-         {std::pair{kPlain, 2.2F}, {"phonics_LetterD", 4.F}, {"phonics_LetterP", 2.F}, {"phonics_LetterM", 3.5F}}) {
+    // Each game, and a moment of its opening before its first round. A game whose items come with the round has
+    // nothing to tap yet.
+    struct Opening {
+        const char* game;
+        float early;
+        bool itemsShown = true;
+    };
+    for (const auto& [game, early, itemsShown] : {Opening{kPlain, 2.2F},
+                                                  {"phonics_LetterD", 4.F},
+                                                  {"phonics_LetterP", 2.F},
+                                                  {"phonics_LetterM", 3.5F},
+                                                  {"phonics_LetterS", 1.F},
+                                                  {"phonics_LetterT", 3.5F},
+                                                  {"phonics_LetterF", 4.5F},
+                                                  {"phonics_LetterH", 2.F},
+                                                  {"phonics_LetterG", 1.5F, false},
+                                                  {"phonics_CloudsS", 1.F},
+                                                  {"phonics_AnimalsF", 4.F},
+                                                  {"phonics_CloudsT", 2.F}}) {
         SCOPED_TRACE(game);
         Playtest child(game);
         child.tap("start");
@@ -176,8 +188,8 @@ TEST(RoundGame, AGameLeftInMidRoundDoesNotOpenTheNextOnesGate) {
         child.launch(game);
         child.tap("start");
         child.wait(early);
-        EXPECT_FALSE(child.find<RoundGame>().Gamelock);
-        child.tap(word);
+        EXPECT_FALSE(child.find<GameShell>().Gamelock);
+        EXPECT_EQ(child.tryTap(word), itemsShown);
         child.wait(0.6F);
         EXPECT_FALSE(child.heard("yes") || child.heard("no") || child.heard("rollover"));
     }

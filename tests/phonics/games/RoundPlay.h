@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ShuffleArray.h"
+#include "effects/characters/RDMove.h"
 #include "phonics/games/RoundGame.h"
 #include "support/Playtest.h"
 
@@ -12,18 +14,27 @@ inline float scaleOf(Playtest& child, std::string_view name) {
     return child.node(name).localScale().x;
 }
 
+/// The word's picture, of those in the play panel's `Targets`.
+inline std::string targetOf(Playtest& child, const std::string& word) {
+    return "Targets/Target" + std::to_string(ShuffleArray::findIdbyContent(word, child.find<RoundGame>().contents));
+}
+
+inline bool seesMascot(Playtest& child) {
+    return static_cast<bool>(child.node("Play").findBelow<RDMove>());
+}
+
 inline float untilGrowing(Playtest& child, std::string_view name) {
     return child.until([&] { return child.node(name).isVisible() && scaleOf(child, name) > 0; });
 }
 
 inline void awaitGate(Playtest& child) {
-    child.until([&] { return child.find<RoundGame>().Gamelock; });
+    child.until([&] { return child.find<GameShell>().Gamelock; });
 }
 
 /// Plays a round with that many wrong taps; at `limit` the word is given up. Returns the word.
 inline std::string playRound(Playtest& child, int misses = 0, int limit = 3) {
     awaitGate(child);
-    const std::string word = child.find<RoundGame>().currentName;
+    const std::string word = child.find<GameShell>().currentName;
     child.until("sound " + word);
     for (int miss = 0; miss < misses; ++miss) {
         awaitGate(child);
@@ -37,10 +48,14 @@ inline std::string playRound(Playtest& child, int misses = 0, int limit = 3) {
 }
 
 /// Misses the open round's word three times: the cross and its sound, a retry 2.5 s later, and the give-up. Returns
-/// when the word was given up.
-inline float missThrice(Playtest& child, const std::string& word, Vec3 crossOffset, float toSound) {
+/// when the word was given up. In a game that says a wrongly tapped word, the first is heard at once.
+inline float missThrice(Playtest& child, const std::string& word, Vec3 crossOffset, float toSound,
+                        bool saysTapped = false) {
     const std::string wrong = child.tapOtherThan(word);
     const float missed = child.now();
+    if (saysTapped) {
+        EXPECT_NEAR(child.timeOf("sound " + wrong), missed, kFrame) << "the tapped item says its word";
+    }
     EXPECT_EQ(child.node("Mark").localPosition(), child.node(wrong).localPosition() + crossOffset);
     EXPECT_NEAR(child.until("sound no"), toSound, kFrame);
     awaitGate(child);
@@ -50,6 +65,27 @@ inline float missThrice(Playtest& child, const std::string& word, Vec3 crossOffs
     awaitGate(child);
     child.tapOtherThan(word);
     return child.now();
+}
+
+/// The finish of a game with every word found, from the start of its parade: each word is said as its item begins to
+/// grow, 2 s apart, on the panel's places in the order they were asked; the host is told once, `report` seconds in,
+/// and the replay button grows `button` seconds later.
+inline void expectQuickParade(Playtest& child, const std::vector<std::string>& asked, float report, float button) {
+    const float parade = child.now();
+    const RoundGame& game = child.find<RoundGame>();
+    const int words = static_cast<int>(asked.size());
+    const float step = std::min(240.F, 1010.F / static_cast<float>(words)); // the theme's finish row
+    for (int place = 0; place < words; ++place) {
+        child.until("sound " + asked[place]);
+        EXPECT_NEAR(child.now() - parade, 2 * place, kFrame) << "said as its item begins to grow";
+        const int index = ShuffleArray::findIdbyContent(asked[place], game.contents);
+        EXPECT_NEAR(game.finishItems[index]->localPosition().x, (place - (words - 1) / 2.F) * step, 0.01F);
+    }
+    child.until("host IDFinish");
+    EXPECT_NEAR(child.now() - parade, report, kFrame);
+    EXPECT_NEAR(untilGrowing(child, "replay"), button, kFrame);
+    child.wait(30);
+    EXPECT_THAT(child.hostCalls(), testing::ElementsAre("game"));
 }
 
 /// After a game with words given up: only the won words are on the finish panel, nothing is cheered or reported, and
@@ -68,6 +104,19 @@ inline void expectQuietEndAndReplay(Playtest& child, int won, std::string_view s
     child.until(concat("scene ", scene));
     EXPECT_FALSE(child.sees("start"));
     EXPECT_NEAR(child.until("sound intro"), 0, kFrame) << "a replay opens on the play panel at once";
+}
+
+/// Where each stands in the world.
+inline List<Vec3> placesOf(const List<Ref<Node>>& nodes) {
+    List<Vec3> places;
+    for (const Ref<Node>& node : nodes) {
+        places.push_back(node->position());
+    }
+    return places;
+}
+
+inline float untilFinishPanel(Playtest& child) {
+    return child.until([&] { return child.node("Finish").isVisible(); });
 }
 
 } // namespace lessons::roundplay

@@ -66,6 +66,22 @@ TEST(Dialogue, ThePoppedLinesLeadThroughTheReplayToTheHostAndBackToTheTitle) {
     EXPECT_TRUE(child.canTap("start"));
 }
 
+TEST(Dialogue, TheAskedBalloonCanBeReachedAtEveryMomentOfItsDrift) {
+    Playtest child = dialogueOf("[{bazu: one two three four five six seven, balloons: true}, {tolmo: Hi}]");
+    child.tap("start");
+    for (const char* word : {"one", "two", "three"}) {
+        child.awaitTurn();
+        for (int moment = 0; moment < 60; ++moment) {
+            const List<Ref<Node>> balloons = child.node("Sky").children();
+            const auto asked = std::ranges::find_if(
+                balloons, [&](const Ref<Node>& balloon) { return balloon->child(0).get<Label>()->text() == word; });
+            ASSERT_TRUE(child.canTap(**asked)) << word << " is covered " << moment * 0.25F << " s into its turn";
+            child.wait(0.25F);
+        }
+        pop(child, word);
+    }
+}
+
 TEST(Dialogue, WrongPopsCostOnlyTimeAndTheClockEndsTheGameUnreported) {
     Playtest child(kSample);
     child.tap("start");

@@ -77,8 +77,8 @@ TEST(FindThemAll, CountersRunDownOnceForEachThingAndTheLessonEndsOnce) {
     Playtest child("gamespre_Sea");
     child.tap("start");
     EXPECT_TRUE(child.seesText("Crabs (3)"));
-    child.tap("shark");
-    child.tap("shark");
+    child.tap("seal");
+    child.tap("seal");
 
     bool isFirstCrab = true;
     for (const Ref<Node>& thing : child.node("Things").children()) {
@@ -107,7 +107,7 @@ TEST(FindThemAll, ThreeDecoysEndTheGameEvenIfTheLastFindIsUnderWay) {
     Playtest child("gamespre_Sea");
     child.tap("start");
     const auto things = child.node("Things").children();
-    for (const char* decoy : {"shark", "whale", "squid"}) {
+    for (const char* decoy : {"seal", "whale", "squid"}) {
         child.tap(decoy);
     }
     for (const Ref<Node>& thing : things) {

@@ -10,10 +10,11 @@ using testing::IsEmpty;
 constexpr float kFrames = 0.08F;
 constexpr float kPhaseSeconds = 31; ///< The samples' clock, and the tick after zero.
 
-/// The last word of the subtitle.
+/// The thing that the subtitle's first sentence asks for: "Tap the cat. Then put it on the rug." asks for the cat.
 std::string wordAsked(Playtest& child) {
-    const std::string word = split(child.textOf("Subtitle"), ' ').back();
-    return word.substr(0, word.size() - 1);
+    const std::string text = child.textOf("Subtitle");
+    const std::size_t start = text.find("the ") + 4;
+    return text.substr(start, text.find_first_of(".?", start) - start);
 }
 
 /// Taps the right card, after a wrong one if asked to, and returns its word.

@@ -65,8 +65,8 @@ void StandFinishTVFrequency::PlayEnd(const List<int>& ListEnds, const wordFinish
 
 void StandFinishTVFrequency::showStep(int step, int item) {
     const auto scale = get<FrequencyGamePlay>();
-    if (scale && _wordSteps.hasIndex(step)) {
-        scale->Play(_wordSteps[step], content().contents);
+    if (scale && _wordSteps.hasIndex(item)) {
+        scale->Play(_wordSteps[item], content().contents);
     }
     showScene(item);
     askAndAnswer(step, item);

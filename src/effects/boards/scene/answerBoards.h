@@ -51,7 +51,7 @@ class StandFinishTVFrequency final : public QuestionAndAnswerBoard {
 public:
     static void describe(Schema& schema);
 
-    /// `wordSteps` holds each step's word on the scale.
+    /// `wordSteps` holds the word on the scale of each question of the content, by its index.
     void PlayEnd(const List<int>& ListEnds, const wordFinish& wordfinish, Ref<DataEditorMore> _dataEditor,
                  const List<std::string>& wordSteps);
 

@@ -77,13 +77,13 @@ void StandFinishTVPreStarters01_10::nameNothing() {
     txts[0]->setText("");
 }
 
-void StandFinishTVStarters01_17::showStep(int step, int /*item*/) {
-    if (thingCount(step) == 1) {
-        nameSingleThing(step);
+void StandFinishTVStarters01_17::showStep(int /*step*/, int item) {
+    if (thingCount(item) == 1) {
+        nameSingleThing(item);
     } else {
         txts[0]->setText("");
     }
-    dataEditor[step]->show();
+    dataEditor[item]->show();
     readLabel(txts[0]);
     advance();
 }

@@ -39,7 +39,8 @@ private:
     void nameNothing();
 };
 
-/// A scene holds one thing at most.
+/// A scene holds one thing at most. Each step shows the scene of its own entry of the list, so that a recap after a
+/// miss shows the right answers and not the first scenes.
 class StandFinishTVStarters01_17 final : public CollectedThingsBoard {
 private:
     void showStep(int step, int item) override;

@@ -40,10 +40,14 @@ void StandFinishTVFlyers01_12::saySecondSentence() {
 void StandFinishTVMovers02_15::showStep(int step, int /*item*/) {
     showScene(step);
     sayAnswer(step, false);
+    // The counter moves on now: were it to wait for the second sentence, a step that comes first would repeat this one.
+    advance();
     after(kReplacementSeconds, [this, step] {
+        if (_countEnd != step + 1) {
+            return;
+        }
         txts[0]->setText(clipTexts().clipOne[step]);
         narrate(clips().clipTwo[step]);
-        advance();
     });
 }
 

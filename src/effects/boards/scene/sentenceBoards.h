@@ -22,7 +22,7 @@ private:
     void saySecondSentence();
 };
 
-/// The second sentence takes the place of the first after 7 s. With a shorter `TIMEWAIT`, steps repeat.
+/// The second sentence takes the place of the first after 7 s, unless the next step has begun by then.
 class StandFinishTVMovers02_15 final : public CelebratingSceneBoard {
 private:
     void showStep(int step, int item) override;

@@ -47,7 +47,7 @@ TEST(CarWords, LettersAreCollectedInOrderAndTheGameEndsOnTwoStars) {
         bump(child, other);
         EXPECT_NEAR(length(other->get<Body>()->velocity), 2.5, 0.3);
     }
-    EXPECT_THAT(child.sounds(), testing::ElementsAre("parade"));
+    EXPECT_THAT(child.sounds(), testing::ElementsAre("instruction", "parade")) << "bumping the others is silent";
     child.release();
 
     const Ref<Node> first = floating("B")[0];

@@ -1,0 +1,144 @@
+#include "lessons/movers2flyers1/Flyers01_07/Flyers01_07.h"
+
+#include "lessons/BalloonWordPlay.h"
+
+namespace lessons::flyers01_07 {
+namespace {
+
+using namespace balloonwords;
+using testing::ElementsAre;
+
+constexpr const char* kId = "gamefl1_Flyers0107";
+struct Sentence {
+    std::vector<std::string> words;
+    std::string spare;
+    std::string answer;
+};
+const std::vector<Sentence> kSentences = {{{"We", "went", "to", "the", "beach"}, "park", "We went to the beach."},
+                                          {{"She", "was", "reading", "a", "book"}, "cake", "She was reading a book."},
+                                          {{"They", "were", "eating", "pizza"}, "soup", "They were eating pizza."},
+                                          {{"He", "has", "lost", "his", "keys"}, "hat", "He has lost his keys."}};
+
+std::string blanks(std::size_t n) {
+    std::string line;
+    for (std::size_t i = 0; i < n; ++i) {
+        line += " ___ ";
+    }
+    return line;
+}
+
+class Child : public Playtest {
+public:
+    Child() : Playtest(kId) {
+        find<Flyers01_07>().ISNORANDOM = true;
+        tap("start");
+    }
+
+    /// Waits for question `turn`, whose balloons come with its line, and returns the moment that it began.
+    float awaitQuestion(int turn) {
+        const Sentence& sentence = kSentences[turn];
+        until([&] {
+            return lineOf(*this) == blanks(sentence.words.size()) &&
+                   balloonsInSight(*this) == static_cast<int>(sentence.words.size()) + 1;
+        });
+        return now();
+    }
+};
+
+TEST(Flyers01_07, TheSentencesWordsEndInAFullStopAndEachIsReadAndReplayed) {
+    Child child;
+    EXPECT_EQ(lineOf(child), "") << "a content of fewer than seven answers has no example";
+    for (int turn = 0; turn < 4; ++turn) {
+        const Sentence& sentence = kSentences[turn];
+        const float asked = child.awaitQuestion(turn);
+        EXPECT_TRUE(child.canTap(balloon(sentence.spare)));
+        child.until([&] { return child.sees(concat("Pictures/Picture", turn)); });
+        EXPECT_NEAR(child.now() - asked, 1.5, kFrames) << "the picture after the viewScreen's delay";
+
+        const float shot = pop(child, sentence.words[0]);
+        EXPECT_NEAR(child.until("sound drop"), 0.5, kFrames);
+        child.until([&] { return lineOf(child) == sentence.words[0] + blanks(sentence.words.size() - 1); });
+        EXPECT_NEAR(child.now() - shot, 1.5, kFrames);
+
+        const float last = popAll(child, {sentence.words.begin() + 1, sentence.words.end()});
+        child.until("sound yes");
+        EXPECT_NEAR(child.now() - last, 1.5, kFrames);
+        EXPECT_EQ(lineOf(child), sentence.answer);
+        EXPECT_EQ(balloonsInSight(child), 0) << "every balloon is gone, the spare one too";
+        const float judged = child.now();
+        EXPECT_NEAR(child.until(concat("sound ", sentence.answer)), 1.5, kFrames);
+        child.frames(2);
+        EXPECT_EQ(trimmed(child.textOf("Speech/Label")), sentence.answer);
+        EXPECT_EQ(lineOf(child), "") << "cleared TIMEDELAY - 3 s after the reading began";
+        if (turn < 3) {
+            EXPECT_NEAR(child.awaitQuestion(turn + 1) - judged, 1.5 + 2.5 + 2.5, kFrames);
+        }
+    }
+    child.until([&] { return child.sees("End"); });
+    EXPECT_THAT(child.find<Flyers01_07>()._checkResult.checks, ElementsAre(true, true, true, true));
+    EXPECT_THAT(boardSteps(child, 4), ElementsAre(std::pair{kSentences[0].answer, std::string("Finish0")},
+                                                  std::pair{kSentences[1].answer, std::string("Finish1")},
+                                                  std::pair{kSentences[2].answer, std::string("Finish2")},
+                                                  std::pair{kSentences[3].answer, std::string("Finish3")}));
+    child.until("host IDFinish", 60);
+    child.wait(5);
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+}
+
+TEST(Flyers01_07, TheSpareBalloonInPlaceOfANeededOneGivesAWrongLineThatCostsNothing) {
+    Child child;
+    const Sentence& sentence = kSentences[0];
+    child.awaitQuestion(0);
+    const float last = popAll(child, {"We", "went", "to", "the", "park"});
+    child.until("sound no");
+    const float judged = child.now();
+    EXPECT_NEAR(judged - last, 1.5, kFrames);
+    EXPECT_EQ(lineOf(child), "We went to the park.");
+    child.until([&] { return stateOf(child, "Mark") == "No"; });
+    EXPECT_NEAR(child.now() - judged, 1.5, kFrames);
+    child.until([&] { return balloonsInSight(child) == 6; });
+    EXPECT_NEAR(child.now() - judged, 5, kFrames) << "TIMEDELAY + 2 s";
+    EXPECT_EQ(lineOf(child), blanks(5));
+    EXPECT_EQ(child.find<Flyers01_07>()._countFail, 0);
+    popAll(child, sentence.words);
+    child.until("sound yes");
+    EXPECT_EQ(lineOf(child), sentence.answer);
+}
+
+TEST(Flyers01_07, AShotJustBeforeTheTurnsOwnOpeningKeepsTheInputClosedUntilItsWordLands) {
+    Child child;
+    const float asked = child.awaitQuestion(0);
+    child.wait(3 - 0.2F - (child.now() - asked));
+    const float shot = pop(child, "We");
+    child.wait(0.5);
+    EXPECT_GT(child.now() - asked, 3.1) << "past the moment that the turn would open the input";
+    child.tap(balloon("went"));
+    EXPECT_EQ(stateOf(child, balloon("went")), "whole") << "no second shot while the first is on its way";
+    child.awaitTurn();
+    EXPECT_NEAR(child.now() - shot, 1.5, kFrames);
+    EXPECT_EQ(lineOf(child), "We" + blanks(4));
+}
+
+/// Seven questions: the line shows the seventh answer until the first question.
+TEST(Flyers01_07, WithSevenAnswersTheLineShowsTheSeventhBeforeTheFirstQuestion) {
+    auto child = Playtest::fixture(R"--(
+use: theme/balloon-words
+controller: Flyers01_07
+title: Seven
+let:
+  answers: [A b., C d., E f., G h., I j., K l., Seven is here.]
+wordLists:
+  contents: $([replace(replace(answer, '.', ''), ' ', '/') + '/x' for answer in answers])
+  contentAnswer: $answers
+  sceneFinishs: [Finishes/*]
+end: {use: theme/scene-board, words: [cat, dog, fish, bird, cow, pig, duck]}
+)--");
+    child.tap("start");
+    child.wait(0.5);
+    EXPECT_EQ(lineOf(child), "Seven is here.");
+    child.until([&] { return balloonsInSight(child) == 3; });
+    EXPECT_EQ(lineOf(child), blanks(2));
+}
+
+} // namespace
+} // namespace lessons::flyers01_07

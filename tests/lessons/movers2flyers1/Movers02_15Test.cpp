@@ -1,0 +1,117 @@
+#include "lessons/movers2flyers1/Movers02_15/Movers02_15.h"
+
+#include "effects/boards/scene/sentenceBoards.h"
+#include "lessons/BalloonWordPlay.h"
+
+namespace lessons::movers02_15 {
+namespace {
+
+using namespace balloonwords;
+using testing::ElementsAre;
+
+constexpr const char* kId = "gamemv2_Movers0215";
+struct Sentence {
+    std::vector<std::string> words;
+    std::string answer;
+    std::string then;
+};
+const std::vector<Sentence> kSentences = {
+    {{"It", "is", "raining", "today"}, "It is raining today.", "Take your umbrella!"},
+    {{"The", "sun", "is", "hot"}, "The sun is hot.", "Let's go to the beach!"},
+    {{"It", "is", "very", "windy"}, "It is very windy.", "Hold on to your hat!"},
+    {{"It", "is", "snowing", "now"}, "It is snowing now.", "Let's make a snowman!"}};
+const std::string kBlanks = " ___  ___  ___  ___ ";
+
+class Child : public Playtest {
+public:
+    Child() : Playtest(kId) {
+        find<Movers02_15>().ISNORANDOM = true;
+        tap("start");
+    }
+
+    float awaitQuestion() {
+        until([&] { return lineOf(*this) == kBlanks && balloonsInSight(*this) == 4; });
+        return now();
+    }
+    std::string bubble() const { return trimmed(textOf("Speech/Label")); }
+};
+
+TEST(Movers02_15, ARightSentenceIsFollowedByASecondOneAndOnlyThenNoted) {
+    Child child;
+    for (int turn = 0; turn < 4; ++turn) {
+        const Sentence& sentence = kSentences[turn];
+        child.awaitQuestion();
+        EXPECT_THAT(child.find<Movers02_15>()._checkResult.checks.count(), turn) << "not noted as the turn starts";
+        const float shot = pop(child, sentence.words[0]);
+        child.until([&] { return child.sees("Flying"); });
+        EXPECT_NEAR(child.now() - shot, 1, kFrames) << "the word flies 1 s after the shot";
+        child.until([&] { return lineOf(child) != kBlanks; });
+        EXPECT_NEAR(child.now() - shot, 2.5, kFrames) << "a shot every 2.5 s at most";
+        EXPECT_EQ(lineOf(child), sentence.words[0] + " ___  ___  ___ ");
+
+        popAll(child, {sentence.words.begin() + 1, sentence.words.end()});
+        child.until("sound yes");
+        const float judged = child.now();
+        EXPECT_EQ(lineOf(child), sentence.answer);
+        EXPECT_NEAR(child.until(concat("sound ", sentence.answer)), 0.5, kFrames);
+        child.frames(2);
+        EXPECT_EQ(child.bubble(), sentence.answer);
+        EXPECT_NEAR(child.until(concat("sound ", sentence.then)), 6, kFrames) << "TIMEDELAY × 2 after the first";
+        child.frames(2);
+        EXPECT_EQ(child.bubble(), sentence.then);
+        EXPECT_EQ(child.find<Movers02_15>()._checkResult.checks.count(), turn + 1);
+        if (turn < 3) {
+            EXPECT_NEAR(child.awaitQuestion() - judged, 9.5, kFrames);
+        }
+    }
+    child.until([&] { return child.sees("End"); });
+    EXPECT_THAT(boardSteps(child, 8), ElementsAre(std::pair{kSentences[0].answer, std::string("Finish0")},
+                                                  std::pair{kSentences[0].then, std::string("Finish0")},
+                                                  std::pair{kSentences[1].answer, std::string("Finish1")},
+                                                  std::pair{kSentences[1].then, std::string("Finish1")},
+                                                  std::pair{kSentences[2].answer, std::string("Finish2")},
+                                                  std::pair{kSentences[2].then, std::string("Finish2")},
+                                                  std::pair{kSentences[3].answer, std::string("Finish3")},
+                                                  std::pair{kSentences[3].then, std::string("Finish3")}));
+    child.until("host IDFinish", 60);
+    child.wait(5);
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+}
+
+TEST(Movers02_15, AWrongSentenceBringsTheBalloonsBackAfterFiveSeconds) {
+    Child child;
+    child.awaitQuestion();
+    popAll(child, {"is", "It", "raining", "today"});
+    child.until("sound no");
+    const float judged = child.now();
+    EXPECT_EQ(lineOf(child), "is It raining today.");
+    child.until([&] { return stateOf(child, "Mark") == "No"; });
+    EXPECT_NEAR(child.now() - judged, 1.5, kFrames);
+    child.until([&] { return balloonsInSight(child) == 4; });
+    EXPECT_NEAR(child.now() - judged, 5, kFrames);
+    EXPECT_EQ(lineOf(child), kBlanks);
+    EXPECT_EQ(child.find<Movers02_15>()._countFail, 0);
+    EXPECT_TRUE(child.find<Movers02_15>()._checkResult.checks.empty());
+}
+
+/// With the board's usual five seconds a step, each step still shows its own question, each once.
+TEST(Movers02_15, AQuickBoardReplaysEveryQuestionOnce) {
+    Child child;
+    child.find<StandFinishTVMovers02_15>().TIMEWAIT = 5;
+    for (const Sentence& sentence : kSentences) {
+        child.awaitQuestion();
+        popAll(child, sentence.words);
+        child.until(concat("sound ", sentence.then));
+    }
+    child.until([&] { return child.sees("End"); });
+    for (int step = 0; step < 4; ++step) {
+        child.until(concat("sound ", kSentences[step].answer));
+        child.frames(2);
+        EXPECT_EQ(trimmed(child.textOf("Line0/Label")), kSentences[step].answer);
+        EXPECT_TRUE(child.sees(concat("Finishes/Finish", step)));
+    }
+    EXPECT_EQ(child.countOf(concat("sound ", kSentences[0].answer)), 2) << "once in play, once on the board";
+}
+
+} // namespace
+} // namespace lessons::movers02_15
