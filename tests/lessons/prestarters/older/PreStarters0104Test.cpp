@@ -104,6 +104,13 @@ TEST(PreStarters0104, FiveCatchesWinEachTurnAndTheBoardScoresEachKindWithThreeSt
     child.wait(10);
     EXPECT_EQ(child.hostCalls().size(), 1U);
     EXPECT_NEAR(child.timeOf("host"), won + 3.5F + 0.5F, kFrames);
+
+    // Replay reloads the lesson half a second later, at its start screen.
+    child.tap("replay");
+    EXPECT_NEAR(child.until("scene PreStarters0104"), 0.5, kFrames);
+    child.frames(2);
+    EXPECT_TRUE(child.sees("StartScreen/start"));
+    EXPECT_FALSE(child.sees("Results"));
 }
 
 TEST(PreStarters0104, TheClockEndsATurnAndEachKindKeepsItsOwnCatchesAfterTimeOuts) {
