@@ -192,5 +192,22 @@ TEST(PreStarters0104, PauseStopsTheClockAndACatchInFlightStillClosesTheInput) {
     EXPECT_TRUE(child.sees("pause"));
 }
 
+TEST(PreStarters0104, WithoutAParadeTheFirstTurnFollowsTheStartAtOnce) {
+    auto child = Playtest::fixture(R"(
+use: theme/fruit-catch
+title: Fruit
+show: false
+seconds: 20
+kinds: [{word: apple, picture: "emoji:red-apple"}, {word: pear, picture: "emoji:pear"}]
+)");
+    EXPECT_FALSE(child.sees("Parade"));
+    child.tap("start");
+    EXPECT_NEAR(child.until("text Canvas/Game/Target Target:5"), 0.5, kFrames);
+    EXPECT_EQ(child.countOf("sound Apple"), 0);
+    catchOne(child);
+    child.until("sound alarm", 25);
+    EXPECT_EQ(child.textOf("TurnEnd/Panel/Alert"), "Time's up");
+}
+
 } // namespace
 } // namespace lessons::prestarts01_04
