@@ -1,0 +1,213 @@
+#include "lessons/prestarters/older/prestarts01_04/PreStarters0104.h"
+
+#include "core/events/ZQKEvent.h"
+#include "lessons/prestarters/older/prestarts01_04/companions.h"
+#include "support/Playtest.h"
+
+namespace lessons::prestarts01_04 {
+namespace {
+
+constexpr const char* kId = "gamespre_PreStarters0104";
+constexpr float kFrames = 0.1F;
+constexpr int kKinds = 6;
+constexpr float kTurnSeconds = 60;
+const std::vector<std::string> kWords = {"apple", "banana", "orange", "pear", "lemon", "strawberry"};
+
+bool isOpen() {
+    return ZQKEvent::Gamelock;
+}
+
+PreStarters0104& lesson(const Playtest& child) {
+    return child.find<PreStarters0104>();
+}
+
+/// A fruit in sight, of the kind that the turn wants or of another: the one on top, which no other swims over.
+Node& fruit(const Playtest& child, bool isWanted) {
+    List<Ref<Node>> fruits = child.node("Water").children();
+    std::reverse(fruits.begin(), fruits.end());
+    for (const Ref<Node>& item : fruits) {
+        const bool isOfKind = item->get<FlyClick>()->type == PreStarters0104::currentType;
+        if (item->isVisible() && isOfKind == isWanted && child.canTap(*item)) {
+            return *item;
+        }
+    }
+    throw std::runtime_error("no such fruit in sight");
+}
+
+/// Starts the lesson and waits through the parade of the kinds for the first turn.
+void startPlaying(Playtest& child) {
+    child.tap("start");
+    child.until("sound Strawberry", 40);
+    child.until([&] { return child.sees("Target") && isOpen(); });
+}
+
+/// Catches one fruit of the wanted kind, and waits until the next may be caught or the turn has ended.
+void catchOne(Playtest& child) {
+    const int before = lesson(child).countFruit;
+    Node& caught = fruit(child, true);
+    child.tap(caught);
+    EXPECT_FALSE(ZQKEvent::Gamelock) << "the input closes at the tap";
+    EXPECT_NEAR(child.until("sound drop"), 0.5, kFrames) << "it lands in the car";
+    EXPECT_EQ(lesson(child).countFruit, before + 1);
+    EXPECT_EQ(child.textOf("Done"), concat("Done:   ", before + 1));
+    if (before + 1 < lesson(child).MAXFRUIT) {
+        EXPECT_NEAR(child.until(isOpen), 1, kFrames);
+        EXPECT_TRUE(caught.isVisible()) << "a caught fruit swims on";
+    }
+}
+
+int kindOnTurn() {
+    return PreStarters0104::currentType;
+}
+
+TEST(PreStarters0104, FiveCatchesWinEachTurnAndTheBoardScoresEachKindWithThreeStars) {
+    Playtest child(kId);
+    startPlaying(child);
+    for (int turn = 0; turn < kKinds; ++turn) {
+        const int kind = kindOnTurn();
+        EXPECT_EQ(child.textOf("Target"), "Target:5 " + kWords[kind]);
+        EXPECT_EQ(child.textOf("Done"), "Done:  0");
+        EXPECT_TRUE(child.sees("pause"));
+        if (turn == 0) {
+            // A miss leaves the clock running, and the input opens again half a second later.
+            const std::string shown = child.textOf("Clock/Time");
+            child.tap(fruit(child, false));
+            EXPECT_FALSE(ZQKEvent::Gamelock);
+            EXPECT_NEAR(child.until(isOpen), 0.5, kFrames);
+            child.until([&] { return child.textOf("Clock/Time") != shown; }, 1.1F);
+        }
+        for (int caught = 0; caught < 5; ++caught) {
+            catchOne(child);
+        }
+        EXPECT_FALSE(ZQKEvent::Gamelock);
+        EXPECT_FALSE(child.sees("pause")) << "a won turn cannot be paused";
+        if (turn == kKinds - 1) {
+            break;
+        }
+        child.until([&] { return child.sees("TurnEnd"); }, 1.1F);
+        EXPECT_EQ(child.textOf("TurnEnd/Panel/Alert"), "Congratulations!");
+        child.until(concat("sound caught", kind));
+        child.tap("next");
+        EXPECT_FALSE(child.sees("TurnEnd"));
+        EXPECT_NE(kindOnTurn(), kind);
+        EXPECT_TRUE(ZQKEvent::Gamelock);
+    }
+    const float won = child.now();
+    child.until([&] { return child.sees("Results"); });
+    EXPECT_NEAR(child.now() - won, 1 + 2.5F, kFrames) << "the board comes 2.5 s after the last catch has landed";
+    for (int kind = 0; kind < kKinds; ++kind) {
+        EXPECT_EQ(child.textOf(concat("Lines/Line", kind, "/Label")), kWords[kind] + ":    5/5");
+    }
+    for (int star = 0; star < 3; ++star) {
+        EXPECT_TRUE(child.sees(concat("Star", star, "/Full")));
+    }
+    child.wait(10);
+    EXPECT_EQ(child.hostCalls().size(), 1U);
+    EXPECT_NEAR(child.timeOf("host"), won + 3.5F + 0.5F, kFrames);
+
+    // Replay reloads the lesson half a second later, at its start screen.
+    child.tap("replay");
+    EXPECT_NEAR(child.until("scene PreStarters0104"), 0.5, kFrames);
+    child.frames(2);
+    EXPECT_TRUE(child.sees("StartScreen/start"));
+    EXPECT_FALSE(child.sees("Results"));
+}
+
+TEST(PreStarters0104, TheClockEndsATurnAndEachKindKeepsItsOwnCatchesAfterTimeOuts) {
+    Playtest child(kId);
+    startPlaying(child);
+    std::vector<int> caughtOf(kKinds, 0);
+    for (int turn = 0; turn < kKinds; ++turn) {
+        const int kind = kindOnTurn();
+        const float began = child.now() - kFrames;
+        const int catches = turn % 3; // none, one or two
+        for (int caught = 0; caught < catches; ++caught) {
+            catchOne(child);
+        }
+        caughtOf[kind] = catches;
+        if (turn == 0) {
+            EXPECT_EQ(child.textOf("Clock/Time"), "01:00");
+            child.until("00: 59");
+            child.until("00: 10");
+            child.until("00:09");
+        }
+        child.until(turn < kKinds - 1 ? "sound alarm" : "00:00", kTurnSeconds + 5);
+        // A catch holds the clock until it has landed and a second more, then shows the same second again.
+        EXPECT_NEAR(child.now() - began, kTurnSeconds + 1.5F * catches, 1.5F * catches + 2 * kFrames);
+        EXPECT_EQ(child.textOf("Clock/Time"), "00:00");
+        EXPECT_FALSE(ZQKEvent::Gamelock) << "nothing is caught once the time is up";
+        EXPECT_FALSE(child.sees("pause"));
+        EXPECT_FALSE(child.sees("continue"));
+        if (turn == kKinds - 1) {
+            break;
+        }
+        EXPECT_EQ(child.textOf("TurnEnd/Panel/Alert"), "Time's up");
+        child.tap("next");
+        EXPECT_NE(kindOnTurn(), kind);
+    }
+    // The fruits stay in sight until the board comes, but none can be caught, and the clock never starts again.
+    const float ended = child.now();
+    child.tap(fruit(child, true));
+    child.until([&] { return child.sees("Results"); });
+    EXPECT_NEAR(child.now() - ended, 2.5F, 0.2F);
+    int fullScores = 0;
+    for (int kind = 0; kind < kKinds; ++kind) {
+        EXPECT_EQ(child.textOf(concat("Lines/Line", kind, "/Label")),
+                  concat(kWords[kind], ":    ", caughtOf[kind], "/5"));
+        fullScores += caughtOf[kind] == 5 ? 1 : 0;
+    }
+    EXPECT_EQ(fullScores, 0);
+    for (int star = 0; star < 3; ++star) {
+        EXPECT_FALSE(child.sees(concat("Star", star, "/Full")));
+    }
+    child.wait(kTurnSeconds + 10);
+    EXPECT_EQ(child.countOf("sound applause"), 1);
+    EXPECT_EQ(child.hostCalls().size(), 1U);
+}
+
+TEST(PreStarters0104, PauseStopsTheClockAndACatchInFlightStillClosesTheInput) {
+    Playtest child(kId);
+    child.tap("start");
+    // The fruits are in sight half a second before the first turn, and a tap then catches nothing.
+    child.until([&] { return child.sees("Water/cuty0"); }, 40);
+    EXPECT_EQ(child.textOf("Target"), "");
+    child.tap(*child.node("Water").children().back());
+    child.until([&] { return child.sees("Target") && isOpen(); });
+    EXPECT_EQ(lesson(child).countFruit, 0);
+    EXPECT_EQ(child.countOf("sound no") + child.countOf("sound drop"), 0);
+    child.wait(2);
+    child.tap(fruit(child, true));
+    child.tap("pause");
+    EXPECT_EQ(gameClock().timeScale(), 0);
+    EXPECT_TRUE(child.sees("continue"));
+    const std::string shown = child.textOf("Clock/Time");
+    child.wait(5);
+    EXPECT_EQ(child.textOf("Clock/Time"), shown);
+    EXPECT_EQ(lesson(child).countFruit, 0) << "the fruit waits in the air";
+    child.tap("continue");
+    EXPECT_EQ(gameClock().timeScale(), 1);
+    EXPECT_FALSE(ZQKEvent::Gamelock) << "the catch in flight keeps the input closed";
+    child.until("sound drop");
+    EXPECT_NEAR(child.until(isOpen), 1, kFrames);
+    EXPECT_TRUE(child.sees("pause"));
+}
+
+TEST(PreStarters0104, WithoutAParadeTheFirstTurnFollowsTheStartAtOnce) {
+    auto child = Playtest::fixture(R"(
+use: theme/fruit-catch
+title: Fruit
+show: false
+seconds: 20
+kinds: [{word: apple, picture: "emoji:red-apple"}, {word: pear, picture: "emoji:pear"}]
+)");
+    EXPECT_FALSE(child.sees("Parade"));
+    child.tap("start");
+    EXPECT_NEAR(child.until("text Canvas/Game/Target Target:5"), 0.5, kFrames);
+    EXPECT_EQ(child.countOf("sound Apple"), 0);
+    catchOne(child);
+    child.until("sound alarm", 25);
+    EXPECT_EQ(child.textOf("TurnEnd/Panel/Alert"), "Time's up");
+}
+
+} // namespace
+} // namespace lessons::prestarts01_04
