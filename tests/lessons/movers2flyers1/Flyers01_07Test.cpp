@@ -94,8 +94,13 @@ TEST(Flyers01_07, TheSpareBalloonInPlaceOfANeededOneGivesAWrongLineThatCostsNoth
     const float judged = child.now();
     EXPECT_NEAR(judged - last, 1.5, kFrames);
     EXPECT_EQ(lineOf(child), "We went to the park.");
+    // The needed balloon is still in sight while the line is judged, but the input stays closed until the retry.
+    child.tap(balloon("beach"));
+    EXPECT_EQ(burstOf(child, "beach"), 0) << "no shot during the feedback";
     child.until([&] { return stateOf(child, "Mark") == "No"; });
     EXPECT_NEAR(child.now() - judged, 1.5, kFrames);
+    child.tap(balloon("beach"));
+    EXPECT_EQ(burstOf(child, "beach"), 0) << "nor while the figures are sad";
     child.until([&] { return balloonsInSight(child) == 6; });
     EXPECT_NEAR(child.now() - judged, 5, kFrames) << "TIMEDELAY + 2 s";
     EXPECT_EQ(lineOf(child), blanks(5));
