@@ -27,11 +27,7 @@ public:
 
     /// Waits for the line of question `turn` and returns the moment that it was written.
     float awaitQuestion(int turn) {
-        std::string blanks;
-        for (std::size_t word = 0; word < kSentences[turn].size(); ++word) {
-            blanks += " ___ ";
-        }
-        until([&] { return lineOf(*this) == blanks && balloonsInSight(*this) == 0; });
+        until([&] { return lineOf(*this) == blanks(kSentences[turn].size()) && balloonsInSight(*this) == 0; });
         return now();
     }
 };
@@ -107,7 +103,7 @@ TEST(Movers01_20, AWrongOrderBringsTheBalloonsBackAndBreaksAHeartUntilGameOverWh
         EXPECT_NEAR(child.now() - judged, 0.5, kFrames);
         child.until([&] { return balloonsInSight(child) == 5; });
         EXPECT_NEAR(child.now() - judged, 0.5, kFrames) << "the same balloons come back";
-        EXPECT_EQ(lineOf(child), " ___  ___  ___  ___  ___ ");
+        EXPECT_EQ(lineOf(child), blanks(5));
         for (const std::string& word : words) {
             EXPECT_TRUE(child.node(balloon(word) + "/Word").isShown()) << word;
         }

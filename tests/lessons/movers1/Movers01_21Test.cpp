@@ -27,14 +27,6 @@ std::string opening(const Question& question) {
     return question.melon == "MelonYes" ? "Yes, " : "No, ";
 }
 
-std::string blanks(std::size_t n) {
-    std::string line;
-    for (std::size_t i = 0; i < n; ++i) {
-        line += " ___ ";
-    }
-    return line;
-}
-
 class Child : public Playtest {
 public:
     Child() : Playtest(kId) {

@@ -19,14 +19,6 @@ const std::vector<Sentence> kSentences = {{{"We", "went", "to", "the", "beach"},
                                           {{"They", "were", "eating", "pizza"}, "soup", "They were eating pizza."},
                                           {{"He", "has", "lost", "his", "keys"}, "hat", "He has lost his keys."}};
 
-std::string blanks(std::size_t n) {
-    std::string line;
-    for (std::size_t i = 0; i < n; ++i) {
-        line += " ___ ";
-    }
-    return line;
-}
-
 class Child : public Playtest {
 public:
     Child() : Playtest(kId) {
