@@ -126,6 +126,20 @@ TEST(Movers01_20, AWrongOrderBringsTheBalloonsBackAndBreaksAHeartUntilGameOverWh
     EXPECT_THAT(child.find<Movers01_20>()._checkResult.contentsOne, ElementsAre(kAnswers[0]));
 }
 
+TEST(Movers01_20, PlayAgainOnTheGameOverPageReloadsTheLessonWithoutTellingTheHost) {
+    Child child;
+    child.awaitQuestion(0);
+    for (int miss = 0; miss < 3; ++miss) {
+        popAll(child, {"is", "She", "riding", "a", "bike"});
+        child.until("sound no");
+    }
+    child.until([&] { return child.sees("GameOver"); });
+    child.tap("GameOver/Appear/replay");
+    child.until("scene Movers0120");
+    child.until([&] { return child.canTap("start"); });
+    EXPECT_TRUE(child.hostCalls().empty());
+}
+
 /// A sentence of one word, and one of two: fewer balloons than a field of balloons keeps places for.
 TEST(Movers01_20, AOneWordSentenceHasOneBlankAndOneShotJudgesIt) {
     auto child = Playtest::fixture(R"--(
