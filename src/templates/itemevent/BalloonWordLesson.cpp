@@ -8,7 +8,8 @@
 namespace lessons {
 
 BalloonWordLesson::BalloonWordLesson(BalloonWordPace pace)
-    : BoardLesson({.beforeFirstQuestion = {.timeDelays = 0.5F},
+    : BoardLesson({.effects = effectsWithDropAt(6),
+                   .beforeFirstQuestion = {.timeDelays = 0.5F},
                    .beforeNextQuestion = pace.beforeNextQuestion,
                    .beforeFinish = pace.beforeFinish,
                    .playsFinishSound = false}),

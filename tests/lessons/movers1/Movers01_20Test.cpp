@@ -141,7 +141,7 @@ TEST(Movers01_20, PlayAgainOnTheGameOverPageReloadsTheLessonWithoutTellingTheHos
 }
 
 /// A sentence of one word, and one of two: fewer balloons than a field of balloons keeps places for.
-TEST(Movers01_20, AOneWordSentenceHasOneBlankAndOneShotJudgesIt) {
+TEST(Movers01_20, AOneWordSentenceHasOneBlankAndOneShotJudgesItAndItsWordDropsWithTheSixthSound) {
     auto child = Playtest::fixture(R"--(
 use: theme/balloon-words
 controller: Movers01_20
@@ -149,6 +149,8 @@ title: Short
 settings: {ISNORANDOM: true}
 clips:
   clipOne: [say:Hello., say:Good morning.]
+  # "drop" is the bank's entry 6 in these lessons; entry 4 is another sound.
+  clipEffect: [sfx:effect, sfx:yes, sfx:no, sfx:gun, sfx:boom, sfx:gameover, sfx:drop]
 wordLists:
   contents: [Hello, Good/morning]
   contentAnswer: [Hello, Good morning]
@@ -160,6 +162,8 @@ end: {use: theme/scene-board, words: [cat, dog]}
     EXPECT_EQ(lineOf(child), " ___ ");
     EXPECT_EQ(child.find<BalloonFly>().Balloons.count(), 1);
     pop(child, "Hello");
+    child.until("sound drop");
+    EXPECT_FALSE(child.heard("boom")) << "the flying word sounds the bank's entry 6";
     child.until("sound yes");
     EXPECT_EQ(lineOf(child), "Hello");
     child.until([&] { return balloonsInSight(child) == 2; });
