@@ -20,10 +20,7 @@ const char* const kAnswers[] = {"She is riding a bike", "He can swim very fast",
 
 class Child : public Playtest {
 public:
-    Child() : Playtest(kId) {
-        find<Movers01_20>().ISNORANDOM = true;
-        tap("start");
-    }
+    Child() : Playtest(kId) { startInOrder<Movers01_20>(*this); }
 
     /// Waits for the line of question `turn` and returns the moment that it was written.
     float awaitQuestion(int turn) {

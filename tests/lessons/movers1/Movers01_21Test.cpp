@@ -29,10 +29,7 @@ std::string opening(const Question& question) {
 
 class Child : public Playtest {
 public:
-    Child() : Playtest(kId) {
-        find<Movers01_21>().ISNORANDOM = true;
-        tap("start");
-    }
+    Child() : Playtest(kId) { startInOrder<Movers01_21>(*this); }
 
     /// Waits for question `turn` to be read, and returns the moment that it was asked.
     float awaitQuestion(int turn) {

@@ -21,10 +21,7 @@ const std::vector<Sentence> kSentences = {{{"We", "went", "to", "the", "beach"},
 
 class Child : public Playtest {
 public:
-    Child() : Playtest(kId) {
-        find<Flyers01_07>().ISNORANDOM = true;
-        tap("start");
-    }
+    Child() : Playtest(kId) { startInOrder<Flyers01_07>(*this); }
 
     /// Waits for question `turn`, whose balloons come with its line, and returns the moment that it began.
     float awaitQuestion(int turn) {
