@@ -14,6 +14,15 @@ inline std::string balloon(std::string_view word) {
     return concat("Balloons/", lowerCase(word));
 }
 
+/// The line of the blanks theme for `n` missing words.
+inline std::string blanks(std::size_t n) {
+    std::string line;
+    for (std::size_t i = 0; i < n; ++i) {
+        line += " ___ ";
+    }
+    return line;
+}
+
 inline std::string lineOf(const Playtest& child) {
     return child.textOf("Line/Label");
 }

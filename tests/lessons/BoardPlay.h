@@ -2,8 +2,16 @@
 
 #include "support/Playtest.h"
 
-// What a child sees of a scene board whose first label is "Line0" and whose scenes are under "Finishes".
+// How a child starts a board lesson, and what it sees of a scene board whose first label is "Line0" and whose scenes
+// are under "Finishes".
 namespace lessons {
+
+/// Starts a lesson whose questions come in the order of the content.
+template <class Lesson>
+void startInOrder(Playtest& child) {
+    child.find<Lesson>().ISNORANDOM = true;
+    child.tap("start");
+}
 
 /// The words that the board writes, one for each step, with the scene that it shows at that moment.
 inline std::vector<std::pair<std::string, std::string>> boardSteps(Playtest& child, int steps) {

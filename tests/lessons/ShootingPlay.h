@@ -18,13 +18,6 @@ struct Thing {
     const char* says;
 };
 
-/// Starts a lesson whose questions come in the order of the content.
-template <class Lesson>
-void startInOrder(Playtest& child) {
-    child.find<Lesson>().ISNORANDOM = true;
-    child.tap("start");
-}
-
 inline std::string target(std::string_view place) {
     return concat("Targets/", place);
 }

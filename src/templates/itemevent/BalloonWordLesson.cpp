@@ -8,7 +8,8 @@
 namespace lessons {
 
 BalloonWordLesson::BalloonWordLesson(BalloonWordPace pace)
-    : BoardLesson({.beforeFirstQuestion = {.timeDelays = 0.5F},
+    : BoardLesson({.effects = effectsWithDropAt(6),
+                   .beforeFirstQuestion = {.timeDelays = 0.5F},
                    .beforeNextQuestion = pace.beforeNextQuestion,
                    .beforeFinish = pace.beforeFinish,
                    .playsFinishSound = false}),
@@ -42,7 +43,6 @@ List<std::string> BalloonWordLesson::wordsOf(int asked) const {
 
 void BalloonWordLesson::PlayGame() {
     const int asked = question();
-    restorePrompt();
     sweep();
     fadeInFindRect();
     if (pace_.notesAtStart) {
@@ -67,17 +67,6 @@ void BalloonWordLesson::startBalloons(int asked) {
     if (pace_.lateOpening) {
         lateOpening_ = after(secondsOf(*pace_.lateOpening), [this] { openInput(); });
     }
-}
-
-void BalloonWordLesson::restorePrompt() {
-    if (popup()->txts.empty()) {
-        return;
-    }
-    Label& first = *popup()->txts[0];
-    if (!prompt_) {
-        prompt_ = first.text();
-    }
-    first.setText(*prompt_);
 }
 
 void BalloonWordLesson::releaseBalloons() {

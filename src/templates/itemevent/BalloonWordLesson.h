@@ -102,9 +102,6 @@ protected:
     const BalloonWordPace& pace() const { return pace_; }
 
 private:
-    /// The bubble says again what the scene first had it say, so that a new sentence never comes under the last one's
-    /// reading.
-    void restorePrompt();
     void landWord(std::string word);
     void checkWhenFullBallon();
     void rightLine(int asked);
@@ -114,7 +111,6 @@ private:
     BalloonWordPace pace_;
     int wordCount_ = 0;
     Tween lateOpening_;
-    std::optional<std::string> prompt_;
 };
 
 } // namespace lessons

@@ -20,18 +20,11 @@ const char* const kAnswers[] = {"She is riding a bike", "He can swim very fast",
 
 class Child : public Playtest {
 public:
-    Child() : Playtest(kId) {
-        find<Movers01_20>().ISNORANDOM = true;
-        tap("start");
-    }
+    Child() : Playtest(kId) { startInOrder<Movers01_20>(*this); }
 
     /// Waits for the line of question `turn` and returns the moment that it was written.
     float awaitQuestion(int turn) {
-        std::string blanks;
-        for (std::size_t word = 0; word < kSentences[turn].size(); ++word) {
-            blanks += " ___ ";
-        }
-        until([&] { return lineOf(*this) == blanks && balloonsInSight(*this) == 0; });
+        until([&] { return lineOf(*this) == blanks(kSentences[turn].size()) && balloonsInSight(*this) == 0; });
         return now();
     }
 };
@@ -77,7 +70,7 @@ TEST(Movers01_20, EachRightSentenceIsReadBringsFruitToTheCartAndTheBoardReplaysT
             << "the turn's fruit is in the cart";
         if (turn < 3) {
             EXPECT_NEAR(child.awaitQuestion(turn + 1) - judged, 1.5 + 2 + 2.5 + 1.25, kFrames);
-            EXPECT_EQ(trimmed(child.textOf("Speech/Label")), "Pop the words in order!") << "not the last answer";
+            EXPECT_EQ(trimmed(child.textOf("Speech/Label")), kAnswers[turn]) << "the bubble keeps the last reading";
         }
     }
     child.until([&] { return child.sees("End"); });
@@ -107,7 +100,7 @@ TEST(Movers01_20, AWrongOrderBringsTheBalloonsBackAndBreaksAHeartUntilGameOverWh
         EXPECT_NEAR(child.now() - judged, 0.5, kFrames);
         child.until([&] { return balloonsInSight(child) == 5; });
         EXPECT_NEAR(child.now() - judged, 0.5, kFrames) << "the same balloons come back";
-        EXPECT_EQ(lineOf(child), " ___  ___  ___  ___  ___ ");
+        EXPECT_EQ(lineOf(child), blanks(5));
         for (const std::string& word : words) {
             EXPECT_TRUE(child.node(balloon(word) + "/Word").isShown()) << word;
         }
@@ -130,8 +123,22 @@ TEST(Movers01_20, AWrongOrderBringsTheBalloonsBackAndBreaksAHeartUntilGameOverWh
     EXPECT_THAT(child.find<Movers01_20>()._checkResult.contentsOne, ElementsAre(kAnswers[0]));
 }
 
+TEST(Movers01_20, PlayAgainOnTheGameOverPageReloadsTheLessonWithoutTellingTheHost) {
+    Child child;
+    child.awaitQuestion(0);
+    for (int miss = 0; miss < 3; ++miss) {
+        popAll(child, {"is", "She", "riding", "a", "bike"});
+        child.until("sound no");
+    }
+    child.until([&] { return child.sees("GameOver"); });
+    child.tap("GameOver/Appear/replay");
+    child.until("scene Movers0120");
+    child.until([&] { return child.canTap("start"); });
+    EXPECT_TRUE(child.hostCalls().empty());
+}
+
 /// A sentence of one word, and one of two: fewer balloons than a field of balloons keeps places for.
-TEST(Movers01_20, AOneWordSentenceHasOneBlankAndOneShotJudgesIt) {
+TEST(Movers01_20, AOneWordSentenceHasOneBlankAndOneShotJudgesItAndItsWordDropsWithTheSixthSound) {
     auto child = Playtest::fixture(R"--(
 use: theme/balloon-words
 controller: Movers01_20
@@ -139,6 +146,8 @@ title: Short
 settings: {ISNORANDOM: true}
 clips:
   clipOne: [say:Hello., say:Good morning.]
+  # "drop" is the bank's entry 6 in these lessons; entry 4 is another sound.
+  clipEffect: [sfx:effect, sfx:yes, sfx:no, sfx:gun, sfx:boom, sfx:gameover, sfx:drop]
 wordLists:
   contents: [Hello, Good/morning]
   contentAnswer: [Hello, Good morning]
@@ -150,6 +159,8 @@ end: {use: theme/scene-board, words: [cat, dog]}
     EXPECT_EQ(lineOf(child), " ___ ");
     EXPECT_EQ(child.find<BalloonFly>().Balloons.count(), 1);
     pop(child, "Hello");
+    child.until("sound drop");
+    EXPECT_FALSE(child.heard("boom")) << "the flying word sounds the bank's entry 6";
     child.until("sound yes");
     EXPECT_EQ(lineOf(child), "Hello");
     child.until([&] { return balloonsInSight(child) == 2; });

@@ -27,20 +27,9 @@ std::string opening(const Question& question) {
     return question.melon == "MelonYes" ? "Yes, " : "No, ";
 }
 
-std::string blanks(std::size_t n) {
-    std::string line;
-    for (std::size_t i = 0; i < n; ++i) {
-        line += " ___ ";
-    }
-    return line;
-}
-
 class Child : public Playtest {
 public:
-    Child() : Playtest(kId) {
-        find<Movers01_21>().ISNORANDOM = true;
-        tap("start");
-    }
+    Child() : Playtest(kId) { startInOrder<Movers01_21>(*this); }
 
     /// Waits for question `turn` to be read, and returns the moment that it was asked.
     float awaitQuestion(int turn) {

@@ -19,20 +19,9 @@ const std::vector<Sentence> kSentences = {{{"We", "went", "to", "the", "beach"},
                                           {{"They", "were", "eating", "pizza"}, "soup", "They were eating pizza."},
                                           {{"He", "has", "lost", "his", "keys"}, "hat", "He has lost his keys."}};
 
-std::string blanks(std::size_t n) {
-    std::string line;
-    for (std::size_t i = 0; i < n; ++i) {
-        line += " ___ ";
-    }
-    return line;
-}
-
 class Child : public Playtest {
 public:
-    Child() : Playtest(kId) {
-        find<Flyers01_07>().ISNORANDOM = true;
-        tap("start");
-    }
+    Child() : Playtest(kId) { startInOrder<Flyers01_07>(*this); }
 
     /// Waits for question `turn`, whose balloons come with its line, and returns the moment that it began.
     float awaitQuestion(int turn) {
@@ -94,8 +83,13 @@ TEST(Flyers01_07, TheSpareBalloonInPlaceOfANeededOneGivesAWrongLineThatCostsNoth
     const float judged = child.now();
     EXPECT_NEAR(judged - last, 1.5, kFrames);
     EXPECT_EQ(lineOf(child), "We went to the park.");
+    // The needed balloon is still in sight while the line is judged, but the input stays closed until the retry.
+    child.tap(balloon("beach"));
+    EXPECT_EQ(burstOf(child, "beach"), 0) << "no shot during the feedback";
     child.until([&] { return stateOf(child, "Mark") == "No"; });
     EXPECT_NEAR(child.now() - judged, 1.5, kFrames);
+    child.tap(balloon("beach"));
+    EXPECT_EQ(burstOf(child, "beach"), 0) << "nor while the figures are sad";
     child.until([&] { return balloonsInSight(child) == 6; });
     EXPECT_NEAR(child.now() - judged, 5, kFrames) << "TIMEDELAY + 2 s";
     EXPECT_EQ(lineOf(child), blanks(5));

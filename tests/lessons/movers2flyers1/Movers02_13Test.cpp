@@ -29,10 +29,7 @@ std::vector<std::string> lettersOf(const std::string& word) {
 
 class Child : public Playtest {
 public:
-    Child() : Playtest(kId) {
-        find<Movers02_13>().ISNORANDOM = true;
-        tap("start");
-    }
+    Child() : Playtest(kId) { startInOrder<Movers02_13>(*this); }
 };
 
 TEST(Movers02_13, TheLettersArePoppedInTheirOrderEvenWhereALetterComesTwice) {

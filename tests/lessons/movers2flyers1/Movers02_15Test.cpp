@@ -24,10 +24,7 @@ const std::string kBlanks = " ___  ___  ___  ___ ";
 
 class Child : public Playtest {
 public:
-    Child() : Playtest(kId) {
-        find<Movers02_15>().ISNORANDOM = true;
-        tap("start");
-    }
+    Child() : Playtest(kId) { startInOrder<Movers02_15>(*this); }
 
     float awaitQuestion() {
         until([&] { return lineOf(*this) == kBlanks && balloonsInSight(*this) == 4; });
