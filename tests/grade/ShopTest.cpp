@@ -360,18 +360,22 @@ TEST_P(Shop, AGuestWithoutAnAnswerTurnsAngryAndLeavesWhenItsBarRunsOut) {
     }
 }
 
-TEST(Shop, EmbeddedViewsStartAfreshOnEachReplay) {
-    Playtest child("gamesst2_G307Views");
+TEST_P(Shop, EmbeddedViewsStartAfreshOnEachReplay) {
+    const ShopLesson& shop = GetParam();
+    Playtest child(std::string(shop.id) + "Views");
     playEmbeddedTwice(child, [&](int /*round*/) {
         EXPECT_EQ(heartsLeft(child), kHearts);
         while (heartsLeft(child) > 0) {
-            answerWrongly(child, kFoodShop, awaitRequest(child, kFoodShop));
+            answerWrongly(child, shop, awaitRequest(child, shop));
         }
         const int questions = child.countOf("Bubble/txt");
         child.until([&] { return child.node("EndingView").isShown(); });
         child.wait(10);
         EXPECT_EQ(child.countOf("Bubble/txt"), questions) << "nobody comes into the shop of a lost game";
         EXPECT_TRUE(child.sees("Shopkeeper/lose"));
+        if (shop.lossNotice != nullptr) {
+            EXPECT_EQ(child.textOf("Notice"), shop.lossNotice);
+        }
         child.wait(3);
     });
     EXPECT_THAT(child.hostCalls(), IsEmpty());
