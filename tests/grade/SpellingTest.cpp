@@ -106,8 +106,15 @@ int spell(Playtest& child, int spoil = -1) {
 /// Plays the eight words, spoiling those that `spoils` names, and gives the order of play.
 List<int> spellAll(Playtest& child, const std::map<int, int>& spoils = {}) {
     List<int> order;
+    float done = 0;
     for (int step = 0; step < kWords.count(); ++step) {
+        if (step > 0) {
+            // The sweep, the next word's letters and its first hidden letter; the second view comes in first.
+            awaitSlot(child);
+            EXPECT_NEAR(child.now() - done, (step == 4 ? 2 : 0) + 2 + 1 + 4, kFrame) << "step " << step;
+        }
         const int word = spell(child, spoils.contains(step) ? spoils.at(step) : -1);
+        done = child.now();
         order.push_back(word);
         if (step < 4) {
             EXPECT_TRUE(child.sees(kWords[word])) << "words 0 to 3 are in the first view";
@@ -117,11 +124,17 @@ List<int> spellAll(Playtest& child, const std::map<int, int>& spoils = {}) {
     return order;
 }
 
-/// The ending brings back the words in this order.
+/// The ending brings back the words in this order, 1.9 s apart.
 void watchCards(Playtest& child, const List<int>& won) {
-    for (const int word : won) {
-        child.until([&] { return child.node("Card" + kWords[word]).localScale().x > 0; }, 5);
-        child.until("sound " + lowerCase(kWords[word]));
+    float said = 0;
+    for (std::size_t card = 0; card < won.size(); ++card) {
+        const std::string& word = kWords[won[card]];
+        child.until([&] { return child.node("Card" + word).localScale().x > 0; }, 5);
+        child.until("sound " + lowerCase(word));
+        if (card > 0) {
+            EXPECT_NEAR(child.now() - said, 0.7 + 1.2, kFrame) << word;
+        }
+        said = child.now();
     }
 }
 
