@@ -230,6 +230,10 @@ void expectWin(Playtest& child, const ShopLesson& shop) {
     EXPECT_FALSE(child.sees("Shopkeeper/lose"));
     EXPECT_TRUE(child.heard("win"));
     EXPECT_NEAR(child.until("host IDFinish"), 1.5, kFrame);
+    if (shop.notice != nullptr) {
+        child.until([&] { return child.node("Notice").localScale().x >= 1; }, 5);
+        EXPECT_NEAR(child.now() - start, 1.2 + 1, kFrame) << "the notice grows in first";
+    }
     child.until([&] { return child.node("replay").localScale().x >= 1; }, 5);
     EXPECT_NEAR(child.now() - start, 1.4 + 1, kFrame) << "the replay button grows in";
     if (shop.notice != nullptr) {
