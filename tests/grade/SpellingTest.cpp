@@ -288,5 +288,33 @@ TEST(Spelling, ALetterLeftToWanderStaysInItsBoxAndTurnsNowAndThen) {
     EXPECT_EQ(stage.placeOf("Wanderer").x, stopped.x);
 }
 
+TEST(Spelling, AHiddenLetterPulsesItsFrameAndCanPutItAwayAfterAMoment) {
+    Stage stage(R"({name: Slot, size: [40, 40], pr_29_2.LetterHide: {txt: Label, mcFocus: Focus},
+                   children: [{name: Label, Label: {}}, {name: Focus, size: [48, 48], hidden: true}]})");
+    auto& slot = stage.find<pr_29_2::LetterHide>();
+    slot.ch = "R";
+    slot.id = 3;
+    slot.playFocus();
+    EXPECT_TRUE(stage["Focus"].isShown());
+    stage.at(0.55F);
+    EXPECT_GT(stage.scaleOf("Focus"), 1) << "it pulses after half a second";
+
+    // Put away as a new pulse begins: the frame goes, at its own size, and stays so.
+    stage.at(2);
+    stage.restartClock();
+    slot.playFocus();
+    slot.playbtnSound();
+    stage.at(0.45F);
+    EXPECT_TRUE(stage["Focus"].isShown());
+    stage.at(0.55F);
+    EXPECT_FALSE(stage["Focus"].isShown());
+    stage.at(0.65F);
+    EXPECT_EQ(stage.scaleOf("Focus"), 1) << "its pulse is cancelled";
+
+    slot.playEffect();
+    EXPECT_EQ(stage.textOf("Label"), "R") << "only the first letter is blue";
+    EXPECT_TRUE(stage["Label"].isShown());
+}
+
 } // namespace
 } // namespace lessons
