@@ -163,9 +163,15 @@ TEST(Spelling, EightWordsSpeltWinAndTellTheHost) {
     child.tap(letterButton(first, 0));
     EXPECT_EQ(child.countOf("sound no") + child.countOf("sound yes"), 0);
 
-    // The word is said every 4 s while it waits.
+    // The word is said every 4 s while it waits, and its speaker plays for 2 s each time.
     awaitSlot(child);
     EXPECT_NEAR(child.now() - start, 6 + 4, 0.1);
+    const std::string speaker = kWords[first] + "/Speaker";
+    EXPECT_TRUE(child.sees(speaker));
+    EXPECT_EQ(child.get<Animator>(speaker).state(), "run");
+    const float spoken = child.now();
+    child.until([&] { return child.get<Animator>(speaker).state() == "normal"; });
+    EXPECT_NEAR(child.now() - spoken, 2, kFrame);
     child.wait(8.5);
     EXPECT_EQ(child.countOf("sound " + lowerCase(kWords[first])), 3);
 
