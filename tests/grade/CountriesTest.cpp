@@ -129,9 +129,14 @@ int playPerson(Playtest& child, int misses = 0, bool countryHint = false, bool n
 
 /// The nine countries come in table order, each with its sentence, 1.7 s apart.
 void watchEnding(Playtest& child, bool won) {
+    float said = 0;
     for (int person = 0; person < kPeople; ++person) {
         const std::string item = concat("Item", person);
         child.until("sound " + pronoun(person) + " is from " + kCountries[person] + ".");
+        if (person > 0) {
+            EXPECT_NEAR(child.now() - said, 0.7 + 1, kFrame) << "person " << person;
+        }
+        said = child.now();
         EXPECT_TRUE(child.sees(item));
         EXPECT_EQ(child.sees(item + "/fail"), !won);
         if (person + 1 < kPeople) {
@@ -151,16 +156,21 @@ TEST(Countries, NinePeopleRightlyPlacedWinAndTellTheHostOnce) {
     EXPECT_NEAR(child.now() - start, 2.5, kFrame);
     EXPECT_NEAR(child.node("Board").localPosition().y, -156.3, 0.01);
     std::set<int> people;
+    float landed = 0;
     for (int question = 0; question < kPeople; ++question) {
         if (question > 0) {
             awaitQuestion(child);
+            EXPECT_NEAR(child.now() - landed, 2.5 + 1, kFrame) << "the next person after the sentence";
         }
         const int person = playPerson(child);
+        landed = child.now();
         EXPECT_NE(person, question) << "no question asks the person of its own number";
         people.insert(person);
     }
     EXPECT_EQ(people.size(), kPeople);
     const float last = child.now();
+    child.until([&] { return child.get<Animator>("Mark").state() == "none"; });
+    EXPECT_NEAR(child.now() - last, 2.5 - 0.5, kFrame) << "a right mark stays 2.5 s from the tap";
     child.until("scene g4_13_s3");
     EXPECT_NEAR(child.now() - last, 2.5, kFrame);
     child.frames(2);

@@ -230,6 +230,10 @@ void expectWin(Playtest& child, const ShopLesson& shop) {
     EXPECT_FALSE(child.sees("Shopkeeper/lose"));
     EXPECT_TRUE(child.heard("win"));
     EXPECT_NEAR(child.until("host IDFinish"), 1.5, kFrame);
+    if (shop.notice != nullptr) {
+        child.until([&] { return child.node("Notice").localScale().x >= 1; }, 5);
+        EXPECT_NEAR(child.now() - start, 1.2 + 1, kFrame) << "the notice grows in first";
+    }
     child.until([&] { return child.node("replay").localScale().x >= 1; }, 5);
     EXPECT_NEAR(child.now() - start, 1.4 + 1, kFrame) << "the replay button grows in";
     if (shop.notice != nullptr) {
@@ -360,18 +364,22 @@ TEST_P(Shop, AGuestWithoutAnAnswerTurnsAngryAndLeavesWhenItsBarRunsOut) {
     }
 }
 
-TEST(Shop, EmbeddedViewsStartAfreshOnEachReplay) {
-    Playtest child("gamesst2_G307Views");
+TEST_P(Shop, EmbeddedViewsStartAfreshOnEachReplay) {
+    const ShopLesson& shop = GetParam();
+    Playtest child(std::string(shop.id) + "Views");
     playEmbeddedTwice(child, [&](int /*round*/) {
         EXPECT_EQ(heartsLeft(child), kHearts);
         while (heartsLeft(child) > 0) {
-            answerWrongly(child, kFoodShop, awaitRequest(child, kFoodShop));
+            answerWrongly(child, shop, awaitRequest(child, shop));
         }
         const int questions = child.countOf("Bubble/txt");
         child.until([&] { return child.node("EndingView").isShown(); });
         child.wait(10);
         EXPECT_EQ(child.countOf("Bubble/txt"), questions) << "nobody comes into the shop of a lost game";
         EXPECT_TRUE(child.sees("Shopkeeper/lose"));
+        if (shop.lossNotice != nullptr) {
+            EXPECT_EQ(child.textOf("Notice"), shop.lossNotice);
+        }
         child.wait(3);
     });
     EXPECT_THAT(child.hostCalls(), IsEmpty());

@@ -106,8 +106,15 @@ int spell(Playtest& child, int spoil = -1) {
 /// Plays the eight words, spoiling those that `spoils` names, and gives the order of play.
 List<int> spellAll(Playtest& child, const std::map<int, int>& spoils = {}) {
     List<int> order;
+    float done = 0;
     for (int step = 0; step < kWords.count(); ++step) {
+        if (step > 0) {
+            // The sweep, the next word's letters and its first hidden letter; the second view comes in first.
+            awaitSlot(child);
+            EXPECT_NEAR(child.now() - done, (step == 4 ? 2 : 0) + 2 + 1 + 4, kFrame) << "step " << step;
+        }
         const int word = spell(child, spoils.contains(step) ? spoils.at(step) : -1);
+        done = child.now();
         order.push_back(word);
         if (step < 4) {
             EXPECT_TRUE(child.sees(kWords[word])) << "words 0 to 3 are in the first view";
@@ -117,11 +124,17 @@ List<int> spellAll(Playtest& child, const std::map<int, int>& spoils = {}) {
     return order;
 }
 
-/// The ending brings back the words in this order.
+/// The ending brings back the words in this order, 1.9 s apart.
 void watchCards(Playtest& child, const List<int>& won) {
-    for (const int word : won) {
-        child.until([&] { return child.node("Card" + kWords[word]).localScale().x > 0; }, 5);
-        child.until("sound " + lowerCase(kWords[word]));
+    float said = 0;
+    for (std::size_t card = 0; card < won.size(); ++card) {
+        const std::string& word = kWords[won[card]];
+        child.until([&] { return child.node("Card" + word).localScale().x > 0; }, 5);
+        child.until("sound " + lowerCase(word));
+        if (card > 0) {
+            EXPECT_NEAR(child.now() - said, 0.7 + 1.2, kFrame) << word;
+        }
+        said = child.now();
     }
 }
 
@@ -150,9 +163,15 @@ TEST(Spelling, EightWordsSpeltWinAndTellTheHost) {
     child.tap(letterButton(first, 0));
     EXPECT_EQ(child.countOf("sound no") + child.countOf("sound yes"), 0);
 
-    // The word is said every 4 s while it waits.
+    // The word is said every 4 s while it waits, and its speaker plays for 2 s each time.
     awaitSlot(child);
     EXPECT_NEAR(child.now() - start, 6 + 4, 0.1);
+    const std::string speaker = kWords[first] + "/Speaker";
+    EXPECT_TRUE(child.sees(speaker));
+    EXPECT_EQ(child.get<Animator>(speaker).state(), "run");
+    const float spoken = child.now();
+    child.until([&] { return child.get<Animator>(speaker).state() == "normal"; });
+    EXPECT_NEAR(child.now() - spoken, 2, kFrame);
     child.wait(8.5);
     EXPECT_EQ(child.countOf("sound " + lowerCase(kWords[first])), 3);
 
@@ -273,6 +292,34 @@ TEST(Spelling, ALetterLeftToWanderStaysInItsBoxAndTurnsNowAndThen) {
     const Vec3 stopped = stage.placeOf("Wanderer");
     stage.child.frames(10);
     EXPECT_EQ(stage.placeOf("Wanderer").x, stopped.x);
+}
+
+TEST(Spelling, AHiddenLetterPulsesItsFrameAndCanPutItAwayAfterAMoment) {
+    Stage stage(R"({name: Slot, size: [40, 40], pr_29_2.LetterHide: {txt: Label, mcFocus: Focus},
+                   children: [{name: Label, Label: {}}, {name: Focus, size: [48, 48], hidden: true}]})");
+    auto& slot = stage.find<pr_29_2::LetterHide>();
+    slot.ch = "R";
+    slot.id = 3;
+    slot.playFocus();
+    EXPECT_TRUE(stage["Focus"].isShown());
+    stage.at(0.55F);
+    EXPECT_GT(stage.scaleOf("Focus"), 1) << "it pulses after half a second";
+
+    // Put away as a new pulse begins: the frame goes, at its own size, and stays so.
+    stage.at(2);
+    stage.restartClock();
+    slot.playFocus();
+    slot.playbtnSound();
+    stage.at(0.45F);
+    EXPECT_TRUE(stage["Focus"].isShown());
+    stage.at(0.55F);
+    EXPECT_FALSE(stage["Focus"].isShown());
+    stage.at(0.65F);
+    EXPECT_EQ(stage.scaleOf("Focus"), 1) << "its pulse is cancelled";
+
+    slot.playEffect();
+    EXPECT_EQ(stage.textOf("Label"), "R") << "only the first letter is blue";
+    EXPECT_TRUE(stage["Label"].isShown());
 }
 
 } // namespace

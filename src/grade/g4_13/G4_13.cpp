@@ -290,18 +290,20 @@ void Sence2_g4_13::showFail() {
     }
 }
 
-void Sence2_g4_13::comBayNuoc() {
-    labelOf(mcHit->findChild("i1"), "Text").setText(textOf(currentActive->node()));
+void Sence2_g4_13::fillBlank(std::string_view blank) {
+    labelOf(mcHit->findChild(blank), "Text").setText(textOf(currentActive->node()));
     currentActive->node().hide();
     currentActive->node().setLocalPosition({crX, crY, 0});
+}
+
+void Sence2_g4_13::comBayNuoc() {
+    fillBlank("i1");
     soundManager->playThoai(arrThoai[person()]);
     performAfter("showNguoi", config::CHANGE);
 }
 
 void Sence2_g4_13::comBayNguoi() {
-    labelOf(mcHit->findChild("i2"), "Text").setText(textOf(currentActive->node()));
-    currentActive->node().hide();
-    currentActive->node().setLocalPosition({crX, crY, 0});
+    fillBlank("i2");
     soundManager->playThoai1(arrThoai1[person()]);
     after(config::CHANGE, [this] {
         if (index + 1 == kPeople) {

@@ -98,6 +98,8 @@ private:
     void offer(const List<Ref<Node>>& cards, const List<Vec3>& places, const std::string& right);
     void judge(Button& card, const std::string& right, Ref<Node> blank, void (Sence2_g4_13::*landed)());
     void enableHint(bool on) { btnHint->interactable = on; }
+    /// The card that has flown puts its word in that blank of the board and goes back to its place, unseen.
+    void fillBlank(std::string_view blank);
 
     bool answered_ = false; ///< This step has had its right answer.
     bool landed_ = false;   ///< And that card has reached the board.
