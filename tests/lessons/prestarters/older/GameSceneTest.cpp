@@ -1,6 +1,7 @@
 #include "lessons/prestarters/older/pre15/GameScene.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioChannel.h"
 #include "support/Playtest.h"
 
 namespace lessons::pre15 {
@@ -102,6 +103,50 @@ TEST(GameScene, EachRightWordSaysTheJobAndTheEndShowsThePeopleInTheOrderAsked) {
     child.wait(1);
     EXPECT_EQ(child.countOf("scene Pre15"), loads) << "the scene is not reloaded";
     EXPECT_NEAR(child.node(label(kJobs[next[0]])).localScale().x, 0.8F, 0.01F);
+}
+
+/// Plays a game to its end page, each word dropped rightly.
+void playToTheEnd(Playtest& child) {
+    for (int turn = 0; turn < 6; ++turn) {
+        awaitOpen(child);
+        dropOnPerson(child, wanted());
+        child.until([&] { return !child.sees(label(wanted())); });
+    }
+    child.until([&] { return child.sees("End"); });
+}
+
+TEST(GameScene, EveryNewGameKeepsItsReplayButtonForTheEndOfTheParade) {
+    Playtest child(kId);
+    start(child);
+    playToTheEnd(child);
+    child.until([&] { return child.canTap("replay"); });
+    child.tap("replay");
+    playToTheEnd(child);
+    const float ended = child.now();
+    EXPECT_FALSE(child.canTap("replay")) << "the parade comes first";
+    child.until([&] { return child.canTap("replay"); });
+    EXPECT_NEAR(child.now() - ended, 17.5, kFrames);
+    EXPECT_NEAR(child.until("host IDFinish"), 1, kFrames);
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game", "game")) << "one report for each game";
+}
+
+TEST(GameScene, TheMusicButtonSilencesEverythingAndTheOtherOnlyTheWords) {
+    Playtest child(kId);
+    child.until([&] { return child.canTap("start"); });
+    const auto muted = [&] {
+        return std::vector<bool>{child.get<AudioChannel>("MusicChannel").muted,
+                                 child.get<AudioChannel>("EffectChannel").muted,
+                                 child.get<AudioChannel>("VoiceChannel").muted};
+    };
+    child.tap("bgon");
+    EXPECT_THAT(muted(), ElementsAre(true, true, true));
+    child.tap("bgoff");
+    EXPECT_THAT(muted(), ElementsAre(false, false, false));
+    child.tap("allon");
+    EXPECT_THAT(muted(), ElementsAre(false, false, true));
+    child.tap("alloff");
+    EXPECT_THAT(muted(), ElementsAre(false, false, false));
+    EXPECT_TRUE(child.canTap("allon"));
 }
 
 TEST(GameScene, AWrongWordMakesThePersonSadAndAWordLetGoElsewhereGoesHomeUnjudged) {
