@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "support/Playtest.h"
 
+#include <map>
+
 namespace lessons::transport {
 namespace {
 
@@ -182,6 +184,41 @@ TEST(pre23, ADragBegunWhileTheGateWasClosedIsIgnored) {
     EXPECT_EQ(child.countOf("sound yes"), 0);
     EXPECT_EQ(child.countOf("sound no"), 1) << "only the first drag counted";
     EXPECT_TRUE(*pre23::AllLook);
+}
+
+TEST(pre23, OnlyTheThreeGroundStreetsTakeTheirWayFromTheDraw) {
+    Playtest child(kId);
+    auto& bus = child.get<Drag::DragTransport>(item("Bus"));
+    // The way on each street, with the draw 0 and with the draw 1.
+    const std::map<std::string, std::pair<int, int>> ways{{"Sky", {1, 1}},    {"MSFour", {1, 1}}, {"MSThree", {-1, -1}},
+                                                          {"MSTwo", {1, -1}}, {"MSOne", {-1, 1}}, {"MSFive", {-1, 1}}};
+    for (const auto& [name, way] : ways) {
+        pre23::randomDir = 0;
+        bus.takeDirection(name);
+        EXPECT_EQ(bus.dir, way.first) << name;
+        pre23::randomDir = 1;
+        bus.takeDirection(name);
+        EXPECT_EQ(bus.dir, way.second) << name;
+    }
+}
+
+TEST(pre23, AParkedVehiclePickedUpAgainKeepsItsOwnStreet) {
+    Playtest child(kId);
+    start(child);
+    awaitOpen(child);
+    const std::string parked = wanted();
+    child.drag(item(parked), street(parked));
+    child.until([&] { return wanted() != parked; });
+    awaitOpen(child);
+    const std::string path = concat(street(parked), "/", parked);
+    const auto& vehicle = child.get<Drag::DragTransport>(path);
+    const int dir = vehicle.dir;
+    // It cannot leave its street; let go on the street wanted now, it must not take that street's way.
+    child.press(path);
+    child.moveTo(street(wanted()));
+    child.release();
+    EXPECT_EQ(vehicle.Line, kStreets[indexOf(parked)]);
+    EXPECT_EQ(vehicle.dir, dir);
 }
 
 TEST(pre23, ALessonLeftWithItsGateOpenStartsTheNextClosed) {
