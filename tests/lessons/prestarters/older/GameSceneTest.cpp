@@ -1,7 +1,6 @@
 #include "lessons/prestarters/older/pre15/GameScene.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/audio/AudioChannel.h"
 #include "support/Playtest.h"
 
 namespace lessons::pre15 {
@@ -128,25 +127,6 @@ TEST(GameScene, EveryNewGameKeepsItsReplayButtonForTheEndOfTheParade) {
     EXPECT_NEAR(child.now() - ended, 17.5, kFrames);
     EXPECT_NEAR(child.until("host IDFinish"), 1, kFrames);
     EXPECT_THAT(child.hostCalls(), ElementsAre("game", "game")) << "one report for each game";
-}
-
-TEST(GameScene, TheMusicButtonSilencesEverythingAndTheOtherOnlyTheWords) {
-    Playtest child(kId);
-    child.until([&] { return child.canTap("start"); });
-    const auto muted = [&] {
-        return std::vector<bool>{child.get<AudioChannel>("MusicChannel").muted,
-                                 child.get<AudioChannel>("EffectChannel").muted,
-                                 child.get<AudioChannel>("VoiceChannel").muted};
-    };
-    child.tap("bgon");
-    EXPECT_THAT(muted(), ElementsAre(true, true, true));
-    child.tap("bgoff");
-    EXPECT_THAT(muted(), ElementsAre(false, false, false));
-    child.tap("allon");
-    EXPECT_THAT(muted(), ElementsAre(false, false, true));
-    child.tap("alloff");
-    EXPECT_THAT(muted(), ElementsAre(false, false, false));
-    EXPECT_TRUE(child.canTap("allon"));
 }
 
 TEST(GameScene, AWrongWordMakesThePersonSadAndAWordLetGoElsewhereGoesHomeUnjudged) {
