@@ -115,6 +115,34 @@ TEST(pre23, EachVehicleParksOnItsStreetAndAllDriveAwayAtTheEnd) {
     EXPECT_TRUE(Intro::iReplay);
 }
 
+TEST(pre23, AStraightStreetsVehicleCrossesThreeTimesMoreAndStaysAtTheFarEnd) {
+    Playtest child(kId);
+    start(child);
+    for (int turn = 0; turn < 6; ++turn) {
+        awaitOpen(child);
+        const std::string vehicle = wanted();
+        child.drag(item(vehicle), street(vehicle));
+        child.until("sound yes");
+    }
+    child.until("sound drive");
+    const float drive = child.now();
+    const auto& plane = child.get<Drag::DragTransport>("Streets/Sky/Plane");
+    Node& node = child.node("Streets/Sky/Plane");
+    const float from = node.localPosition().x;
+    const float far = plane.TOTALLINE * static_cast<float>(plane.dir);
+    EXPECT_EQ(plane.dir, 1);
+    // It shrinks for 0.5 s, drives its length in 4 s, then crosses the whole street three times, 4 s each.
+    child.until([&] { return node.localPosition().x < from; });
+    EXPECT_NEAR(child.now() - drive, 0.5 + 4, kFrames) << "it jumps back as its first drive ends";
+    EXPECT_NEAR(node.localPosition().x, -far, 30);
+    for (const float midway : {2.0F, 6.0F, 10.0F}) {
+        child.wait(0.5F + 4 + midway - (child.now() - drive));
+        EXPECT_NEAR(node.localPosition().x, 0, 10) << "half way across, " << midway << " s after the jump";
+    }
+    child.wait(0.5F + 4 * 4 + 5 - (child.now() - drive));
+    EXPECT_NEAR(node.localPosition().x, far, 1) << "it stays at the far end";
+}
+
 TEST(pre23, TheTruckLoopsEverySixSecondsAndTheBikeIsTheSlowest) {
     Playtest child(kId);
     const auto& truck = child.get<Drag::DragTransport>(item("Truck"));
