@@ -104,6 +104,31 @@ TEST(GameScene, EachRightWordSaysTheJobAndTheEndShowsThePeopleInTheOrderAsked) {
     EXPECT_NEAR(child.node(label(kJobs[next[0]])).localScale().x, 0.8F, 0.01F);
 }
 
+/// Plays a game to its end page, each word dropped rightly.
+void playToTheEnd(Playtest& child) {
+    for (int turn = 0; turn < 6; ++turn) {
+        awaitOpen(child);
+        dropOnPerson(child, wanted());
+        child.until([&] { return !child.sees(label(wanted())); });
+    }
+    child.until([&] { return child.sees("End"); });
+}
+
+TEST(GameScene, EveryNewGameKeepsItsReplayButtonForTheEndOfTheParade) {
+    Playtest child(kId);
+    start(child);
+    playToTheEnd(child);
+    child.until([&] { return child.canTap("replay"); });
+    child.tap("replay");
+    playToTheEnd(child);
+    const float ended = child.now();
+    EXPECT_FALSE(child.canTap("replay")) << "the parade comes first";
+    child.until([&] { return child.canTap("replay"); });
+    EXPECT_NEAR(child.now() - ended, 17.5, kFrames);
+    EXPECT_NEAR(child.until("host IDFinish"), 1, kFrames);
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game", "game")) << "one report for each game";
+}
+
 TEST(GameScene, AWrongWordMakesThePersonSadAndAWordLetGoElsewhereGoesHomeUnjudged) {
     Playtest child(kId);
     start(child);

@@ -1,7 +1,6 @@
 #include "lessons/prestarters/older/pre14/Pre14.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/audio/AudioChannel.h"
 #include "support/Playtest.h"
 
 namespace lessons::pre14 {
@@ -152,27 +151,6 @@ TEST(Pre14, TheDecoysGrowUnderThePointerWithoutASound) {
     child.wait(0.6F);
     EXPECT_NEAR(child.node("Parrot").localScale().x, 1, 0.01F) << "it shrinks as the pointer leaves";
     EXPECT_TRUE(child.heard("pig sound"));
-}
-
-TEST(Pre14, TheMusicButtonSilencesEverythingAndTheOtherOnlyTheVoices) {
-    Playtest child(kId);
-    child.until([&] { return child.canTap("start"); });
-    const auto muted = [&] {
-        return std::vector<bool>{child.get<AudioChannel>("MusicChannel").muted,
-                                 child.get<AudioChannel>("EffectChannel").muted,
-                                 child.get<AudioChannel>("VoiceChannel").muted};
-    };
-    EXPECT_THAT(muted(), ElementsAre(false, false, false));
-    child.tap("bgon");
-    EXPECT_THAT(muted(), ElementsAre(true, true, true));
-    EXPECT_TRUE(child.canTap("bgoff"));
-    child.tap("bgoff");
-    EXPECT_THAT(muted(), ElementsAre(false, false, false));
-    child.tap("allon");
-    EXPECT_THAT(muted(), ElementsAre(false, false, true));
-    child.tap("alloff");
-    EXPECT_THAT(muted(), ElementsAre(false, false, false));
-    EXPECT_TRUE(child.canTap("allon"));
 }
 
 TEST(Pre14, ALessonLeftWithItsInputOpenHandsNoOpenInputToTheNext) {

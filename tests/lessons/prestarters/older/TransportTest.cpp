@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "support/Playtest.h"
 
+#include <map>
+
 namespace lessons::transport {
 namespace {
 
@@ -113,6 +115,34 @@ TEST(pre23, EachVehicleParksOnItsStreetAndAllDriveAwayAtTheEnd) {
     EXPECT_TRUE(Intro::iReplay);
 }
 
+TEST(pre23, AStraightStreetsVehicleCrossesThreeTimesMoreAndStaysAtTheFarEnd) {
+    Playtest child(kId);
+    start(child);
+    for (int turn = 0; turn < 6; ++turn) {
+        awaitOpen(child);
+        const std::string vehicle = wanted();
+        child.drag(item(vehicle), street(vehicle));
+        child.until("sound yes");
+    }
+    child.until("sound drive");
+    const float drive = child.now();
+    const auto& plane = child.get<Drag::DragTransport>("Streets/Sky/Plane");
+    Node& node = child.node("Streets/Sky/Plane");
+    const float from = node.localPosition().x;
+    const float far = plane.TOTALLINE * static_cast<float>(plane.dir);
+    EXPECT_EQ(plane.dir, 1);
+    // It shrinks for 0.5 s, drives its length in 4 s, then crosses the whole street three times, 4 s each.
+    child.until([&] { return node.localPosition().x < from; });
+    EXPECT_NEAR(child.now() - drive, 0.5 + 4, kFrames) << "it jumps back as its first drive ends";
+    EXPECT_NEAR(node.localPosition().x, -far, 30);
+    for (const float midway : {2.0F, 6.0F, 10.0F}) {
+        child.wait(0.5F + 4 + midway - (child.now() - drive));
+        EXPECT_NEAR(node.localPosition().x, 0, 10) << "half way across, " << midway << " s after the jump";
+    }
+    child.wait(0.5F + 4 * 4 + 5 - (child.now() - drive));
+    EXPECT_NEAR(node.localPosition().x, far, 1) << "it stays at the far end";
+}
+
 TEST(pre23, TheTruckLoopsEverySixSecondsAndTheBikeIsTheSlowest) {
     Playtest child(kId);
     const auto& truck = child.get<Drag::DragTransport>(item("Truck"));
@@ -182,6 +212,41 @@ TEST(pre23, ADragBegunWhileTheGateWasClosedIsIgnored) {
     EXPECT_EQ(child.countOf("sound yes"), 0);
     EXPECT_EQ(child.countOf("sound no"), 1) << "only the first drag counted";
     EXPECT_TRUE(*pre23::AllLook);
+}
+
+TEST(pre23, OnlyTheThreeGroundStreetsTakeTheirWayFromTheDraw) {
+    Playtest child(kId);
+    auto& bus = child.get<Drag::DragTransport>(item("Bus"));
+    // The way on each street, with the draw 0 and with the draw 1.
+    const std::map<std::string, std::pair<int, int>> ways{{"Sky", {1, 1}},    {"MSFour", {1, 1}}, {"MSThree", {-1, -1}},
+                                                          {"MSTwo", {1, -1}}, {"MSOne", {-1, 1}}, {"MSFive", {-1, 1}}};
+    for (const auto& [name, way] : ways) {
+        pre23::randomDir = 0;
+        bus.takeDirection(name);
+        EXPECT_EQ(bus.dir, way.first) << name;
+        pre23::randomDir = 1;
+        bus.takeDirection(name);
+        EXPECT_EQ(bus.dir, way.second) << name;
+    }
+}
+
+TEST(pre23, AParkedVehiclePickedUpAgainKeepsItsOwnStreet) {
+    Playtest child(kId);
+    start(child);
+    awaitOpen(child);
+    const std::string parked = wanted();
+    child.drag(item(parked), street(parked));
+    child.until([&] { return wanted() != parked; });
+    awaitOpen(child);
+    const std::string path = concat(street(parked), "/", parked);
+    const auto& vehicle = child.get<Drag::DragTransport>(path);
+    const int dir = vehicle.dir;
+    // It cannot leave its street; let go on the street wanted now, it must not take that street's way.
+    child.press(path);
+    child.moveTo(street(wanted()));
+    child.release();
+    EXPECT_EQ(vehicle.Line, kStreets[indexOf(parked)]);
+    EXPECT_EQ(vehicle.dir, dir);
 }
 
 TEST(pre23, ALessonLeftWithItsGateOpenStartsTheNextClosed) {

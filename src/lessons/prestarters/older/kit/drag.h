@@ -11,6 +11,9 @@ class HeldDrag : public Component {
 public:
     Vec3 beginPosition; ///< Its world position as its last accepted drag began.
 
+    /// In an accepted drag. A target that hears the drop of a refused one leaves it alone.
+    bool isHeld() const { return held_; }
+
 protected:
     virtual bool mayDrag() const = 0;
     /// Any press that starts a drag, accepted or not.
@@ -19,8 +22,6 @@ protected:
     virtual void onBegan() {}
     /// The end of an accepted drag, once the item catches the pointer again.
     virtual void onEnded() = 0;
-
-    bool isHeld() const { return held_; }
 
 private:
     void onDragBegin(const Pointer& pointer) override;

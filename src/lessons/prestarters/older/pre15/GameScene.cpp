@@ -107,6 +107,9 @@ void GameScene::closeIntro() {
 
 void GameScene::goSceneTwo() {
     showOnly(sceneTwo);
+    // Left up, it would stand on the next end page before its parade, and a tap there would start a game while the
+    // last one's end still runs.
+    btnReplay->hide();
     _count = 0;
     _endCount = 0;
     PlayMp3::beginOn(*soundRead);

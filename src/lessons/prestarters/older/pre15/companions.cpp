@@ -12,11 +12,6 @@ ENGINE_COMPONENT(ShuffleArrayPre15, "ShuffleArrayPre15");
 ENGINE_COMPONENT(DragDrog::DragButton, "DragDrog.DragButton");
 ENGINE_COMPONENT(DragDrog::Slot, "DragDrog.Slot");
 
-void SoundManager::describe(Schema& schema) {
-    ThreeSourceSound::describe(schema);
-    schema.operation("soundRollOver", &SoundManager::soundRollOver);
-}
-
 namespace DragDrog {
 
 void DragButton::describe(Schema& schema) {

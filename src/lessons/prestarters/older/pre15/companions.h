@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/ShuffleArray.h"
-#include "core/sound/ThreeSourceSound.h"
 #include "lessons/prestarters/older/kit/drag.h"
 #include "lessons/prestarters/older/kit/moods.h"
+#include "lessons/prestarters/older/kit/sounds.h"
 
 namespace lessons::pre15 {
 
@@ -19,12 +19,8 @@ public:
     checkJob() : AnswerMark(false) {}
 };
 
-/// Music, effects and the job words.
-class SoundManager final : public ThreeSourceSound {
-public:
-    SoundManager() : ThreeSourceSound({.setsUpAtCreation = true}) {}
-    static void describe(Schema& schema);
-};
+/// Music, effects and the job words. Its music button silences everything and its other button the words.
+class SoundManager final : public older::VoiceMutingSound {};
 
 /// The lesson's shuffle: the shared one.
 class ShuffleArrayPre15 final : public Component {

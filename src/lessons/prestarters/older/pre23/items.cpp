@@ -205,7 +205,9 @@ void DropZone::onPointerDrop(const Pointer& pointer) {
     if (node().name() != *pre23::CheckSCurrent || !pre23::isDropNone) {
         return;
     }
-    if (const Ref<DragTransport> vehicle = pointer.dragged ? pointer.dragged->get<DragTransport>() : nullptr) {
+    const Ref<DragTransport> vehicle = pointer.dragged ? pointer.dragged->get<DragTransport>() : nullptr;
+    // A parked vehicle, or one picked up while the gate was closed, did not move: it must not take this street's way.
+    if (vehicle && vehicle->isHeld()) {
         vehicle->checkDrag = true;
         vehicle->Line = node().name();
         vehicle->takeDirection(node().name());
