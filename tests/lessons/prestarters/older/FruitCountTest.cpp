@@ -148,6 +148,33 @@ TEST(playBooks, TheRightBoardDrivesToTheCarFromWhereverItStands) {
     EXPECT_TRUE(child.sees("Boards/Car/Full"));
 }
 
+TEST(playBooks, TheMusicWaitsForTheGameAndItsButtonSilencesEverythingTheOtherOnlyTheVoices) {
+    Playtest child(kId);
+    child.until([&] { return child.canTap("start"); });
+    child.tap("start");
+    child.until([&] { return child.canTap("play"); });
+    EXPECT_FALSE(child.heard("meadow")) << "the lesson starts the music with the game";
+    const auto muted = [&] {
+        return std::vector<bool>{child.get<AudioChannel>("MusicChannel").muted,
+                                 child.get<AudioChannel>("EffectChannel").muted,
+                                 child.get<AudioChannel>("VoiceChannel").muted};
+    };
+    struct Step {
+        const char* button;
+        std::vector<bool> muted;
+        const char* face;
+    };
+    for (const Step& step :
+         {Step{"bgon", {true, true, true}, "bgoff"}, Step{"bgoff", {false, false, false}, "bgon"},
+          Step{"allon", {false, false, true}, "alloff"}, Step{"alloff", {false, false, false}, "allon"}}) {
+        child.tap(step.button);
+        EXPECT_EQ(muted(), step.muted) << "after " << step.button;
+        EXPECT_TRUE(child.canTap(step.face)) << "after " << step.button;
+    }
+    child.tap("play");
+    EXPECT_TRUE(child.heard("meadow"));
+}
+
 TEST(playBooks, TheHelpPopupsOpenAndClose) {
     Playtest child(kId);
     child.until([&] { return child.canTap("Help"); });
