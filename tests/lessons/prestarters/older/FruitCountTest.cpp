@@ -70,6 +70,7 @@ TEST(playBooks, EachRightBoardDrivesToTheCarAndTheFinishShowsTenTicks) {
         child.tap("Boards/Center");
         EXPECT_EQ(child.countOf("sound yes"), question + 1) << "one result per question";
         EXPECT_TRUE(child.sees("Boards/Center/Check/Yes"));
+        EXPECT_NEAR(child.until("sound " + kSentences[question]), 2.5, kFrames) << "read once more as it drives";
         child.until([&] { return !child.node("Boards/Center").isShown(); });
         EXPECT_NEAR(child.now() - tapped, 3, kFrames) << "2.5 s, then a drive of 0.5 s";
         EXPECT_TRUE(child.sees("Boards/Car/Full"));
@@ -105,6 +106,8 @@ TEST(playBooks, TwoMissesDealTheQuestionAgainAndTheThirdGivesItAway) {
     Playtest child(kId);
     startPlaying(child);
     const std::vector<Vec3> places = lesson(child).posBroads;
+    EXPECT_NEAR(child.until("sound " + kSentences[0]), 1, kFrames);
+    EXPECT_NEAR(child.until("sound " + kSentences[0]), 5, kFrames) << "read every 5 s while the question is open";
     for (int miss = 0; miss < 3; ++miss) {
         awaitOpen(child);
         EXPECT_EQ(child.textOf("Sentence/Label"), kSentences[0]);
