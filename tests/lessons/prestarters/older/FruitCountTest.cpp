@@ -70,6 +70,7 @@ TEST(playBooks, EachRightBoardDrivesToTheCarAndTheFinishShowsTenTicks) {
         child.tap("Boards/Center");
         EXPECT_EQ(child.countOf("sound yes"), question + 1) << "one result per question";
         EXPECT_TRUE(child.sees("Boards/Center/Check/Yes"));
+        EXPECT_NEAR(child.until("sound " + kSentences[question]), 2.5, kFrames) << "read once more as it drives";
         child.until([&] { return !child.node("Boards/Center").isShown(); });
         EXPECT_NEAR(child.now() - tapped, 3, kFrames) << "2.5 s, then a drive of 0.5 s";
         EXPECT_TRUE(child.sees("Boards/Car/Full"));
@@ -105,6 +106,8 @@ TEST(playBooks, TwoMissesDealTheQuestionAgainAndTheThirdGivesItAway) {
     Playtest child(kId);
     startPlaying(child);
     const std::vector<Vec3> places = lesson(child).posBroads;
+    EXPECT_NEAR(child.until("sound " + kSentences[0]), 1, kFrames);
+    EXPECT_NEAR(child.until("sound " + kSentences[0]), 5, kFrames) << "read every 5 s while the question is open";
     for (int miss = 0; miss < 3; ++miss) {
         awaitOpen(child);
         EXPECT_EQ(child.textOf("Sentence/Label"), kSentences[0]);
@@ -146,6 +149,33 @@ TEST(playBooks, TheRightBoardDrivesToTheCarFromWhereverItStands) {
     board.setPosition(board.position() + Vec3(0.001F, 0, 0));
     child.until([&] { return !board.isShown(); }, 4);
     EXPECT_TRUE(child.sees("Boards/Car/Full"));
+}
+
+TEST(playBooks, TheMusicWaitsForTheGameAndItsButtonSilencesEverythingTheOtherOnlyTheVoices) {
+    Playtest child(kId);
+    child.until([&] { return child.canTap("start"); });
+    child.tap("start");
+    child.until([&] { return child.canTap("play"); });
+    EXPECT_FALSE(child.heard("meadow")) << "the lesson starts the music with the game";
+    const auto muted = [&] {
+        return std::vector<bool>{child.get<AudioChannel>("MusicChannel").muted,
+                                 child.get<AudioChannel>("EffectChannel").muted,
+                                 child.get<AudioChannel>("VoiceChannel").muted};
+    };
+    struct Step {
+        const char* button;
+        std::vector<bool> muted;
+        const char* face;
+    };
+    for (const Step& step :
+         {Step{"bgon", {true, true, true}, "bgoff"}, Step{"bgoff", {false, false, false}, "bgon"},
+          Step{"allon", {false, false, true}, "alloff"}, Step{"alloff", {false, false, false}, "allon"}}) {
+        child.tap(step.button);
+        EXPECT_EQ(muted(), step.muted) << "after " << step.button;
+        EXPECT_TRUE(child.canTap(step.face)) << "after " << step.button;
+    }
+    child.tap("play");
+    EXPECT_TRUE(child.heard("meadow"));
 }
 
 TEST(playBooks, TheHelpPopupsOpenAndClose) {

@@ -14,10 +14,14 @@ protected:
     VoiceMutingSound() : ThreeSourceSound({.scope = MuteScope::kMusicAndAll, .setsUpAtCreation = true}) {}
 };
 
-/// The sound manager of the lessons that start their music themselves: the "on" faces are shown as it starts.
+/// The sound manager of the lessons that start their music themselves: its buttons act as `VoiceMutingSound`'s, with
+/// the same names, but it has no roll-over sound, and it shows the "on" faces only as it starts.
 class LessonStartedSound : public ThreeSourceSound {
+public:
+    static void describe(Schema& schema);
+
 protected:
-    LessonStartedSound() : ThreeSourceSound({.startsMusic = false}) {}
+    LessonStartedSound() : ThreeSourceSound({.scope = MuteScope::kMusicAndAll, .startsMusic = false}) {}
 };
 
 } // namespace lessons::older
