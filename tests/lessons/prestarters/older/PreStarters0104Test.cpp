@@ -131,11 +131,22 @@ TEST(PreStarters0104, TheClockEndsATurnAndEachKindKeepsItsOwnCatchesAfterTimeOut
             child.until("00: 10");
             child.until("00:09");
         }
+        if (turn == 1) {
+            // A miss in the last second: its half second of waiting ends after the time is up.
+            child.until("00:01", kTurnSeconds + 5);
+            child.wait(0.7F);
+            child.tap(fruit(child, false));
+        }
         child.until(turn < kKinds - 1 ? "sound alarm" : "00:00", kTurnSeconds + 5);
-        // A catch holds the clock until it has landed and a second more, then shows the same second again.
-        EXPECT_NEAR(child.now() - began, kTurnSeconds + 1.5F * catches, 1.5F * catches + 2 * kFrames);
+        // A catch holds the clock until it has landed and a second more, then shows the same second again: between
+        // 1.5 and 2.5 s more for each.
+        EXPECT_NEAR(child.now() - began, kTurnSeconds + 2.0F * catches, 0.5F * catches + 2 * kFrames);
         EXPECT_EQ(child.textOf("Clock/Time"), "00:00");
         EXPECT_FALSE(ZQKEvent::Gamelock) << "nothing is caught once the time is up";
+        if (turn == 1) {
+            child.wait(0.6F);
+            EXPECT_FALSE(ZQKEvent::Gamelock) << "nor once the late miss has been shown";
+        }
         EXPECT_FALSE(child.sees("pause"));
         EXPECT_FALSE(child.sees("continue"));
         if (turn == kKinds - 1) {
