@@ -108,6 +108,19 @@ TEST(Starters01_10, DropsAfterTheRightOneWaitForTheNextScreenAndALeftGameLeavesN
     EXPECT_NEAR(child.until("sound yes"), 0.5, kFrames);
 }
 
+TEST(Starters01_10, AWrongWordThatGoesHomeLateLeavesTheSentenceThatARightOneFinished) {
+    Playtest child(kId);
+    openGame(child);
+    drop(child, "Strong");
+    child.wait(1);
+    drop(child, "Weak");
+    // The wrong word would put the dots back 3 s after its drop, while the right sentence is up.
+    child.until("sound sentence0");
+    EXPECT_EQ(child.textOf("Sentence/Label"), "John is weak.");
+    EXPECT_EQ(child.countOf("text Canvas/Sentence/Label John is............"), 0);
+    awaitScreen(child, 1);
+}
+
 TEST(Starters01_10, ALateDropOnTheLastScreenChangesNothing) {
     Playtest child(kId);
     openGame(child);
