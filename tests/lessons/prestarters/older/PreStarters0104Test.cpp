@@ -95,6 +95,13 @@ TEST(PreStarters0104, FiveCatchesWinEachTurnAndTheBoardScoresEachKindWithThreeSt
     const float won = child.now();
     child.until([&] { return child.sees("Results"); });
     EXPECT_NEAR(child.now() - won, 1 + 2.5F, kFrames) << "the board comes 2.5 s after the last catch has landed";
+    // Its lines fade in a second apart, in the order of the kinds.
+    const float shown = child.now();
+    for (int kind = 0; kind < kKinds; ++kind) {
+        const auto& line = child.get<Label>(concat("Lines/Line", kind, "/Label"));
+        child.until([&] { return line.color.a > 0; }, kKinds);
+        EXPECT_NEAR(child.now() - shown, kind, kFrames);
+    }
     for (int kind = 0; kind < kKinds; ++kind) {
         EXPECT_EQ(child.textOf(concat("Lines/Line", kind, "/Label")), kWords[kind] + ":    5/5");
     }
