@@ -183,6 +183,23 @@ TEST(PreStarters0104, TheClockEndsATurnAndEachKindKeepsItsOwnCatchesAfterTimeOut
     EXPECT_EQ(child.hostCalls().size(), 1U);
 }
 
+TEST(PreStarters0104, TheBoardLightsOneStarFromTwoFullScoresTwoFromFourAndThreeForSix) {
+    const std::pair<int, int> starsFor[] = {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 3}};
+    for (const auto& [fullScores, stars] : starsFor) {
+        Playtest child(kId);
+        startPlaying(child);
+        PreStarters0104& game = lesson(child);
+        for (int kind = 0; kind < kKinds; ++kind) {
+            game.IntScore[kind] = kind < fullScores ? 5 : 4;
+        }
+        game.finishGame();
+        child.frames(2);
+        for (int star = 0; star < 3; ++star) {
+            EXPECT_EQ(child.sees(concat("Star", star, "/Full")), star < stars) << fullScores << " full scores";
+        }
+    }
+}
+
 TEST(PreStarters0104, PauseStopsTheClockAndACatchInFlightStillClosesTheInput) {
     Playtest child(kId);
     child.tap("start");
