@@ -48,6 +48,7 @@ void catchOne(Playtest& child) {
     child.tap(caught);
     EXPECT_FALSE(ZQKEvent::Gamelock) << "the input closes at the tap";
     EXPECT_NEAR(child.until("sound drop"), 0.5, kFrames) << "it lands in the car";
+    EXPECT_TRUE(child.get<Particles>("Car/Burst").isPlaying()) << "with a burst";
     EXPECT_EQ(lesson(child).countFruit, before + 1);
     EXPECT_EQ(child.textOf("Done"), concat("Done:   ", before + 1));
     if (before + 1 < lesson(child).MAXFRUIT) {
@@ -69,6 +70,7 @@ TEST(PreStarters0104, FiveCatchesWinEachTurnAndTheBoardScoresEachKindWithThreeSt
         EXPECT_EQ(child.textOf("Done"), "Done:  0");
         EXPECT_TRUE(child.sees("pause"));
         if (turn == 0) {
+            EXPECT_FALSE(child.get<Particles>("Car/Burst").isPlaying());
             // A miss leaves the clock running, and the input opens again half a second later.
             const std::string shown = child.textOf("Clock/Time");
             child.tap(fruit(child, false));
