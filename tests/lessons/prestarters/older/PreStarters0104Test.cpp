@@ -204,7 +204,12 @@ TEST(PreStarters0104, TheBoardLightsOneStarFromTwoFullScoresTwoFromFourAndThreeF
 
 TEST(PreStarters0104, PauseStopsTheClockAndACatchInFlightStillClosesTheInput) {
     Playtest child(kId);
+    child.tap("help");
+    EXPECT_TRUE(child.sees("HowToPlay"));
+    child.until("sound help");
     child.tap("start");
+    EXPECT_FALSE(child.sees("HowToPlay"));
+    EXPECT_FALSE(child.sees("StartScreen/start"));
     // The fruits are in sight half a second before the first turn, and a tap then catches nothing.
     child.until([&] { return child.sees("Water/cuty0"); }, 40);
     EXPECT_EQ(child.textOf("Target"), "");
