@@ -38,10 +38,19 @@ TEST(Starters01_10, EightRightDropsFinishTheSentencesWithAResultViewAfterEachPai
         EXPECT_TRUE(child.sees(concat("Pictures/Picture", screen)));
         if (screen == 0) {
             // A wrong word is judged half a second after its drop, and is home again at full size 5 s after it.
+            // A word dropped off the target drifts home in 2 s and is not judged.
+            const Node& weak = child.node("Buttons/Weak");
+            const Vec3 weakHome = weak.position();
+            child.drag("Buttons/Weak", "Picture0");
+            child.wait(2.1F);
+            EXPECT_NEAR(distance(weak.position(), weakHome), 0, 1);
+            EXPECT_EQ(child.countOf("sound yes") + child.countOf("sound no"), 0);
+
             const Node& strong = child.node("Buttons/Strong");
             const Vec3 home = strong.position();
             const float dropped = drop(child, "Strong");
             EXPECT_NEAR(child.until("sound no"), 0.5, kFrames);
+            EXPECT_NEAR(child.until([&] { return !child.sees("Face"); }), 1.25F, kFrames) << "the face goes";
             child.until("text Canvas/Sentence/Label John is............");
             EXPECT_NEAR(child.now() - dropped, 3, kFrames) << "the dots grow once it has shrunk away";
             child.wait(2.1F);
