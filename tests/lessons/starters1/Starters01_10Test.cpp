@@ -88,6 +88,10 @@ TEST(Starters01_10, EightRightDropsFinishTheSentencesWithAResultViewAfterEachPai
     EXPECT_NEAR(child.now() - finish, 13, kFrames) << "a second after the fourth picture begins to grow";
     child.wait(10);
     EXPECT_EQ(child.hostCalls().size(), 1U);
+    // Each picture has grown to 1.1, but the last only to its own size.
+    for (int pair = 0; pair < 4; ++pair) {
+        EXPECT_NEAR(child.node(concat("Pairs/Pair", pair)).localScale().x, pair < 3 ? 1.1F : 1, 0.01F);
+    }
     child.tap("replay");
     child.until("scene Starters01_08_Start");
 }
