@@ -202,6 +202,14 @@ TEST(PreStarters0104, TheBoardLightsOneStarFromTwoFullScoresTwoFromFourAndThreeF
     }
 }
 
+TEST(PreStarters0104, TheClockPutsAZeroBeforeTheMinutesAndABlankBeforeTwoFiguresOfSeconds) {
+    const std::pair<int, const char*> shown[] = {{75, "01: 15"}, {65, "01:05"},  {600, "010:00"}, {60, "01:00"},
+                                                 {59, "00: 59"}, {10, "00: 10"}, {9, "00:09"}};
+    for (const auto& [seconds, text] : shown) {
+        EXPECT_EQ(ClockFruit::formatClock(seconds), text);
+    }
+}
+
 TEST(PreStarters0104, PauseStopsTheClockAndACatchInFlightStillClosesTheInput) {
     Playtest child(kId);
     child.tap("help");
