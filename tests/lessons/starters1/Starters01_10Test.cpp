@@ -38,10 +38,19 @@ TEST(Starters01_10, EightRightDropsFinishTheSentencesWithAResultViewAfterEachPai
         EXPECT_TRUE(child.sees(concat("Pictures/Picture", screen)));
         if (screen == 0) {
             // A wrong word is judged half a second after its drop, and is home again at full size 5 s after it.
+            // A word dropped off the target drifts home in 2 s and is not judged.
+            const Node& weak = child.node("Buttons/Weak");
+            const Vec3 weakHome = weak.position();
+            child.drag("Buttons/Weak", "Picture0");
+            child.wait(2.1F);
+            EXPECT_NEAR(distance(weak.position(), weakHome), 0, 1);
+            EXPECT_EQ(child.countOf("sound yes") + child.countOf("sound no"), 0);
+
             const Node& strong = child.node("Buttons/Strong");
             const Vec3 home = strong.position();
             const float dropped = drop(child, "Strong");
             EXPECT_NEAR(child.until("sound no"), 0.5, kFrames);
+            EXPECT_NEAR(child.until([&] { return !child.sees("Face"); }), 1.25F, kFrames) << "the face goes";
             child.until("text Canvas/Sentence/Label John is............");
             EXPECT_NEAR(child.now() - dropped, 3, kFrames) << "the dots grow once it has shrunk away";
             child.wait(2.1F);
@@ -79,6 +88,10 @@ TEST(Starters01_10, EightRightDropsFinishTheSentencesWithAResultViewAfterEachPai
     EXPECT_NEAR(child.now() - finish, 13, kFrames) << "a second after the fourth picture begins to grow";
     child.wait(10);
     EXPECT_EQ(child.hostCalls().size(), 1U);
+    // Each picture has grown to 1.1, but the last only to its own size.
+    for (int pair = 0; pair < 4; ++pair) {
+        EXPECT_NEAR(child.node(concat("Pairs/Pair", pair)).localScale().x, pair < 3 ? 1.1F : 1, 0.01F);
+    }
     child.tap("replay");
     child.until("scene Starters01_08_Start");
 }
@@ -106,6 +119,19 @@ TEST(Starters01_10, DropsAfterTheRightOneWaitForTheNextScreenAndALeftGameLeavesN
     awaitScreen(child, 0);
     drop(child, "Weak");
     EXPECT_NEAR(child.until("sound yes"), 0.5, kFrames);
+}
+
+TEST(Starters01_10, AWrongWordThatGoesHomeLateLeavesTheSentenceThatARightOneFinished) {
+    Playtest child(kId);
+    openGame(child);
+    drop(child, "Strong");
+    child.wait(1);
+    drop(child, "Weak");
+    // The wrong word would put the dots back 3 s after its drop, while the right sentence is up.
+    child.until("sound sentence0");
+    EXPECT_EQ(child.textOf("Sentence/Label"), "John is weak.");
+    EXPECT_EQ(child.countOf("text Canvas/Sentence/Label John is............"), 0);
+    awaitScreen(child, 1);
 }
 
 TEST(Starters01_10, ALateDropOnTheLastScreenChangesNothing) {

@@ -48,6 +48,7 @@ void catchOne(Playtest& child) {
     child.tap(caught);
     EXPECT_FALSE(ZQKEvent::Gamelock) << "the input closes at the tap";
     EXPECT_NEAR(child.until("sound drop"), 0.5, kFrames) << "it lands in the car";
+    EXPECT_TRUE(child.get<Particles>("Car/Burst").isPlaying()) << "with a burst";
     EXPECT_EQ(lesson(child).countFruit, before + 1);
     EXPECT_EQ(child.textOf("Done"), concat("Done:   ", before + 1));
     if (before + 1 < lesson(child).MAXFRUIT) {
@@ -69,6 +70,7 @@ TEST(PreStarters0104, FiveCatchesWinEachTurnAndTheBoardScoresEachKindWithThreeSt
         EXPECT_EQ(child.textOf("Done"), "Done:  0");
         EXPECT_TRUE(child.sees("pause"));
         if (turn == 0) {
+            EXPECT_FALSE(child.get<Particles>("Car/Burst").isPlaying());
             // A miss leaves the clock running, and the input opens again half a second later.
             const std::string shown = child.textOf("Clock/Time");
             child.tap(fruit(child, false));
@@ -95,6 +97,13 @@ TEST(PreStarters0104, FiveCatchesWinEachTurnAndTheBoardScoresEachKindWithThreeSt
     const float won = child.now();
     child.until([&] { return child.sees("Results"); });
     EXPECT_NEAR(child.now() - won, 1 + 2.5F, kFrames) << "the board comes 2.5 s after the last catch has landed";
+    // Its lines fade in a second apart, in the order of the kinds.
+    const float shown = child.now();
+    for (int kind = 0; kind < kKinds; ++kind) {
+        const auto& line = child.get<Label>(concat("Lines/Line", kind, "/Label"));
+        child.until([&] { return line.color.a > 0; }, kKinds);
+        EXPECT_NEAR(child.now() - shown, kind, kFrames);
+    }
     for (int kind = 0; kind < kKinds; ++kind) {
         EXPECT_EQ(child.textOf(concat("Lines/Line", kind, "/Label")), kWords[kind] + ":    5/5");
     }
@@ -131,11 +140,22 @@ TEST(PreStarters0104, TheClockEndsATurnAndEachKindKeepsItsOwnCatchesAfterTimeOut
             child.until("00: 10");
             child.until("00:09");
         }
+        if (turn == 1) {
+            // A miss in the last second: its half second of waiting ends after the time is up.
+            child.until("00:01", kTurnSeconds + 5);
+            child.wait(0.7F);
+            child.tap(fruit(child, false));
+        }
         child.until(turn < kKinds - 1 ? "sound alarm" : "00:00", kTurnSeconds + 5);
-        // A catch holds the clock until it has landed and a second more, then shows the same second again.
-        EXPECT_NEAR(child.now() - began, kTurnSeconds + 1.5F * catches, 1.5F * catches + 2 * kFrames);
+        // A catch holds the clock until it has landed and a second more, then shows the same second again: between
+        // 1.5 and 2.5 s more for each.
+        EXPECT_NEAR(child.now() - began, kTurnSeconds + 2.0F * catches, 0.5F * catches + 2 * kFrames);
         EXPECT_EQ(child.textOf("Clock/Time"), "00:00");
         EXPECT_FALSE(ZQKEvent::Gamelock) << "nothing is caught once the time is up";
+        if (turn == 1) {
+            child.wait(0.6F);
+            EXPECT_FALSE(ZQKEvent::Gamelock) << "nor once the late miss has been shown";
+        }
         EXPECT_FALSE(child.sees("pause"));
         EXPECT_FALSE(child.sees("continue"));
         if (turn == kKinds - 1) {
@@ -165,9 +185,39 @@ TEST(PreStarters0104, TheClockEndsATurnAndEachKindKeepsItsOwnCatchesAfterTimeOut
     EXPECT_EQ(child.hostCalls().size(), 1U);
 }
 
+TEST(PreStarters0104, TheBoardLightsOneStarFromTwoFullScoresTwoFromFourAndThreeForSix) {
+    const std::pair<int, int> starsFor[] = {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 3}};
+    for (const auto& [fullScores, stars] : starsFor) {
+        Playtest child(kId);
+        startPlaying(child);
+        PreStarters0104& game = lesson(child);
+        for (int kind = 0; kind < kKinds; ++kind) {
+            game.IntScore[kind] = kind < fullScores ? 5 : 4;
+        }
+        game.finishGame();
+        child.frames(2);
+        for (int star = 0; star < 3; ++star) {
+            EXPECT_EQ(child.sees(concat("Star", star, "/Full")), star < stars) << fullScores << " full scores";
+        }
+    }
+}
+
+TEST(PreStarters0104, TheClockPutsAZeroBeforeTheMinutesAndABlankBeforeTwoFiguresOfSeconds) {
+    const std::pair<int, const char*> shown[] = {{75, "01: 15"}, {65, "01:05"},  {600, "010:00"}, {60, "01:00"},
+                                                 {59, "00: 59"}, {10, "00: 10"}, {9, "00:09"}};
+    for (const auto& [seconds, text] : shown) {
+        EXPECT_EQ(ClockFruit::formatClock(seconds), text);
+    }
+}
+
 TEST(PreStarters0104, PauseStopsTheClockAndACatchInFlightStillClosesTheInput) {
     Playtest child(kId);
+    child.tap("help");
+    EXPECT_TRUE(child.sees("HowToPlay"));
+    child.until("sound help");
     child.tap("start");
+    EXPECT_FALSE(child.sees("HowToPlay"));
+    EXPECT_FALSE(child.sees("StartScreen/start"));
     // The fruits are in sight half a second before the first turn, and a tap then catches nothing.
     child.until([&] { return child.sees("Water/cuty0"); }, 40);
     EXPECT_EQ(child.textOf("Target"), "");
