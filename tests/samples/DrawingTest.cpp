@@ -9,9 +9,9 @@ std::optional<std::string> firstDifference(const platform::Picture& partly, cons
     if (partly.size.width != wholly.size.width || partly.size.height != wholly.size.height) {
         return "the sizes differ";
     }
-    for (std::size_t byte = 0; byte < partly.pixels.size(); ++byte) {
-        if (partly.pixels[byte] != wholly.pixels[byte]) {
-            const auto pixel = static_cast<int>(byte / 4);
+    for (std::size_t at = 0; at < partly.pixels.size(); ++at) {
+        if (partly.pixels[at] != wholly.pixels[at]) {
+            const auto pixel = static_cast<int>(at);
             return concat("pixel ", pixel % partly.size.width, ", ", pixel / partly.size.width);
         }
     }
