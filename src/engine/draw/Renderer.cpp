@@ -24,6 +24,7 @@ constexpr int kMostFramesHeld = 10;
 constexpr std::size_t kMostVertices = 1'000'000;
 /// A frame of which more than this share changed is drawn whole, straight on the screen.
 constexpr double kMostChangedShare = 0.5;
+constexpr int kFramesWholeWithoutLooking = 8;
 
 /// From screen pixels to a target's, with the stage on whole pixels in its middle.
 Matrix stageOn(platform::PixelSize target) {
@@ -79,7 +80,12 @@ struct Renderer::State {
             return false;
         }
         const platform::PixelSize size = display->size();
-        const std::vector<platform::PixelRect> changed = drawing.changedSince(shown);
+        // After a frame in which most changed, the next few are drawn whole without looking: finding what changed
+        // costs a little for each triangle.
+        const std::vector<platform::PixelRect> changed =
+            framesDrawnWhole > 0 && framesDrawnWhole < kFramesWholeWithoutLooking
+                ? std::vector<platform::PixelRect>{{0, 0, size.width, size.height}}
+                : drawing.changedSince(shown);
         const auto pixelsIn = [](const platform::PixelRect& area) {
             return static_cast<std::int64_t>(area.width) * area.height;
         };
@@ -93,7 +99,9 @@ struct Renderer::State {
             // When most has changed, keeping a copy would cost more than it saves.
             drawing.drawOn(*display);
             isKeptShown = false;
+            framesDrawnWhole = framesDrawnWhole % kFramesWholeWithoutLooking + 1;
         } else {
+            framesDrawnWhole = 0;
             if (!kept || kept->size() != size) {
                 kept = display->createTarget(size);
                 isKeptShown = false;
@@ -154,6 +162,7 @@ struct Renderer::State {
     std::unique_ptr<platform::Texture> kept;
     bool isKeptShown = false;     ///< Whether `kept` holds what `shown` gives.
     bool isPartlyRedrawn = false; ///< Whether the last frame shown was drawn only where it changed.
+    int framesDrawnWhole = 0;     ///< Since one was drawn over the kept copy, counted round.
     int framesHeld = 0;
 };
 
