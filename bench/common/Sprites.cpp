@@ -4,17 +4,39 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
+#include "platform/Picture.h"
+
+#include <cmath>
 #include <random>
 
 namespace bench {
 
 using namespace engine;
 
+namespace {
+
+/// An orange ball on clear pixels.
+platform::Picture ballPixels() {
+    constexpr int kSide = 48;
+    constexpr float kRadius = 22;
+    platform::Picture ball({kSide, kSide});
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            if (std::hypot(static_cast<float>(x) + 0.5F - kSide / 2.0F, static_cast<float>(y) + 0.5F - kSide / 2.0F) <=
+                kRadius) {
+                ball.at(x, y) = {0xff, 0x88, 0x00, 0xff};
+            }
+        }
+    }
+    return ball;
+}
+
+} // namespace
+
 void addTweenedSprites(int count) {
     constexpr Vec2 kSize{48, 48};
     constexpr float kFlightSeconds = 2;
-    const Picture ball =
-        Picture::fromBytes("ball", "<svg width='48' height='48'><circle cx='24' cy='24' r='22' fill='#f80'/></svg>");
+    const Picture ball = Picture::fromBytes("ball", platform::encodePng(ballPixels()));
 
     Node& stage = Node::create("Sprites");
     stage.add<Canvas>().height = kScreenSize.y;

@@ -51,10 +51,11 @@ private:
 
 class Host {
 public:
-    explicit Host(const Arguments& arguments)
+    explicit Host(const Arguments& arguments, bool window = true)
         : player({.packagedFolder = project::contentFolder() + "/packaged",
                   .storageFolder = arguments.storage,
                   .server = arguments.server,
+                  .window = window,
                   .adjustServices =
                       [this](platform::Services& services) {
                           services.audio = audio = std::make_shared<CountedAudio>(services.audio);
@@ -88,8 +89,8 @@ public:
     }
 
     /// As the desktop host does.
-    void openLesson(std::string_view id) {
-        player.call("callGame", id);
+    void openLesson(std::string_view id, std::string_view operation = "callGame") {
+        player.call(operation, id);
         desktop::RealTimeLoop::giveHeadStart(player);
         awaitLaunch();
     }
@@ -165,6 +166,27 @@ void still(const Arguments& arguments) {
     }
 }
 
+/// The first screen of a sample, left alone with its ambient motion. The id is "OPERATION:ID".
+void waitForAnswer(const Arguments& arguments, bool window) {
+    constexpr double kSettlingSeconds = 2;
+    constexpr double kMeasuredSeconds = 2;
+    const std::size_t colon = arguments.id.find(':');
+    Host host(arguments, window);
+    host.openLesson(arguments.id.substr(colon + 1), arguments.id.substr(0, colon));
+    host.runFor(kSettlingSeconds);
+    const double start = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    host.runFor(kMeasuredSeconds);
+    report("cpuShare", (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - start) / kMeasuredSeconds);
+}
+
+void waiting(const Arguments& arguments) {
+    waitForAnswer(arguments, true);
+}
+
+void waitingOffscreen(const Arguments& arguments) {
+    waitForAnswer(arguments, false);
+}
+
 void sprites(const Arguments& /*arguments*/) {
     const platform::ServiceSettings machine{
         .packagedFolder = project::contentFolder() + "/packaged",
@@ -201,10 +223,16 @@ void quiz(const Arguments& arguments) {
 
 int main(int argc, char** argv) try {
     desktop::shareOneHeap();
-    const std::map<std::string, void (*)(const Arguments&)> scenarios{
-        {"start", start}, {"play", play}, {"still", still}, {"sprites", sprites}, {"quiz", quiz}};
+    const std::map<std::string, void (*)(const Arguments&)> scenarios{{"start", start},
+                                                                      {"play", play},
+                                                                      {"still", still},
+                                                                      {"sprites", sprites},
+                                                                      {"quiz", quiz},
+                                                                      {"waiting", waiting},
+                                                                      {"waitingOffscreen", waitingOffscreen}};
     if (argc != 5 || !scenarios.contains(argv[1])) {
-        throw std::runtime_error("usage: measured-host start|play|still|sprites|quiz ID SERVER STORAGE");
+        throw std::runtime_error(
+            "usage: measured-host start|play|still|sprites|quiz|waiting|waitingOffscreen ID SERVER STORAGE");
     }
     scenarios.at(argv[1])({.id = argv[2], .server = argv[3], .storage = argv[4]});
     return EXIT_SUCCESS;

@@ -2,12 +2,18 @@
 #include "common/Sprites.h"
 #include "engine/base/Text.h"
 #include "host/Player.h"
+#include "platform/Archive.h"
+#include "platform/Error.h"
+#include "platform/Files.h"
 #include "platform/Services.h"
 #include "playtest/Driver.h"
 #include "project/Samples.h"
 #include "table/rows.h"
 
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <random>
 
 namespace bench {
 namespace {
@@ -85,7 +91,103 @@ std::vector<double> frameSecondsOf(const project::Sample& sample) {
     return frames;
 }
 
+/// A lesson whose bundle is large, and the storage folder that holds it.
+class LargeStoredBundle {
+public:
+    static constexpr std::string_view kLesson = "gamespre_Animals";
+    static constexpr std::size_t kBytes = std::size_t{50} << 20;
+    /// Many entries, since the directory is what opening reads.
+    static constexpr std::size_t kFillers = 4000;
+
+    LargeStoredBundle() {
+        {
+            playtest::Session session({.storage = folder_.path()});
+            session.call("callGame", kLesson);
+            session.until("scene");
+            session.until("scene");
+        }
+        const std::string path = bundlePath();
+        const platform::Archive stored = platform::Archive::onDisk(path);
+        std::map<std::string, platform::Bytes> files;
+        std::size_t bytes = 0;
+        for (const std::string& name : stored.names()) {
+            bytes += (files[name] = stored.read(name)).size();
+        }
+        // Bytes that do not shrink, as a bundle's media do not.
+        std::minstd_rand dice;
+        const std::size_t fillerBytes = (kBytes - std::min(bytes, kBytes)) / kFillers;
+        for (std::size_t filler = 0; filler < kFillers; ++filler) {
+            platform::Bytes& content = files[concat("filler/", filler, ".png")];
+            content.resize(fillerBytes);
+            std::ranges::generate(content, [&] { return static_cast<char>(dice()); });
+        }
+        const platform::Bytes archive = platform::writeArchive(files);
+        std::ofstream(path, std::ios::binary | std::ios::trunc).write(archive.data(), std::ssize(archive));
+        bundleBytes = archive.size();
+    }
+
+    const std::string& storage() const { return folder_.path(); }
+
+    std::size_t bundleBytes = 0;
+
+private:
+    /// The one stored file that is a bundle.
+    std::string bundlePath() const {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_.path())) {
+            try {
+                if (entry.is_regular_file() && platform::Archive::onDisk(entry.path()).contains("bundle.json")) {
+                    return entry.path();
+                }
+            } catch (const platform::Error&) {
+            }
+        }
+        throw std::runtime_error("the lesson stored no bundle");
+    }
+
+    platform::TemporaryFolder folder_;
+};
+
+/// The processor time of each frame from the call until the lesson's scene loads, the frames that load a scene left
+/// out: all that opening the bundle does on the main thread.
+std::vector<double> framesUntilLessonLoads(const LargeStoredBundle& bundle) {
+    constexpr int kScenesOfALaunch = 2; // The loading screen's, then the lesson's.
+    std::vector<double> frames;
+    std::optional<int> scenes;
+    const auto timeFrame = [&](const std::function<void()>& runFrame) {
+        const std::optional<int> before = scenes;
+        const double start = threadSeconds();
+        runFrame();
+        if (before && *before < kScenesOfALaunch) {
+            frames.push_back(*scenes > *before ? 0 : threadSeconds() - start);
+        }
+    };
+    const auto noteLoad = [&](const playtest::TraceLine& line) {
+        if (line.kind == "scene" && scenes) {
+            ++*scenes;
+        }
+    };
+    playtest::Driver child({.storage = bundle.storage(), .onLine = noteLoad, .aroundFrame = timeFrame});
+    scenes = 0;
+    child.call("callGame", LargeStoredBundle::kLesson);
+    child.until("scene");
+    child.until("scene");
+    return frames;
+}
+
 } // namespace
+
+Outcome bundleOpening() {
+    const LargeStoredBundle bundle;
+    // As for the longest frame, each frame counts with the quicker of two runs.
+    std::vector<double> frames = framesUntilLessonLoads(bundle);
+    const std::vector<double> again = framesUntilLessonLoads(bundle);
+    frames.resize(std::min(frames.size(), again.size()));
+    std::ranges::transform(frames, again, frames.begin(), std::ranges::min);
+    const auto slowest = std::ranges::max_element(frames);
+    return {concat(milliseconds(*slowest, 1), " (frame ", slowest - frames.begin(), " of ", frames.size(), ", ",
+                   fixed(static_cast<double>(bundle.bundleBytes) / (1 << 20)), " MiB)"),
+            *slowest < 0.008};
+}
 
 Outcome growthWithNodes() {
     constexpr int kRounds = 9;

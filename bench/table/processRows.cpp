@@ -6,6 +6,7 @@
 #include "platform/Services.h"
 #include "playtest/Session.h"
 #include "project/Folders.h"
+#include "project/Samples.h"
 #include "server/SampleServer.h"
 #include "table/Recorder.h"
 #include "table/rows.h"
@@ -146,6 +147,35 @@ Outcome spriteFrame() {
 Outcome stillScene(const std::string& lesson) {
     const double percent = Pair().ours("still", lesson).at("cpuShare") * 100;
     return {fixed(percent, 1) + "%", percent < 3};
+}
+
+Outcome waitingScenes() {
+    struct Shares {
+        std::vector<double> percents;
+        double worst = 0;
+        std::string worstId;
+
+        void add(const std::string& id, double percent) {
+            percents.push_back(percent);
+            if (percent > worst) {
+                worst = percent;
+                worstId = id;
+            }
+        }
+        std::string figure() const {
+            return concat("median ", fixed(median(percents), 1), "%, worst ", fixed(worst, 1), "% (", worstId, ")");
+        }
+    };
+    Pair pair;
+    Shares window;
+    Shares offscreen;
+    for (const project::Sample& sample : project::samples()) {
+        const std::string launch = concat(sample.operation, ":", sample.id);
+        window.add(sample.id, pair.ours("waiting", launch).at("cpuShare") * 100);
+        offscreen.add(sample.id, pair.ours("waitingOffscreen", launch).at("cpuShare") * 100);
+    }
+    return {concat(window.figure(), "; offscreen GL ", offscreen.figure()),
+            median(window.percents) < 10 && window.worst < 25};
 }
 
 Outcome quizStart() {

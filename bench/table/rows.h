@@ -20,11 +20,13 @@ Outcome peakMemory(const std::string& lesson);
 Outcome spriteFrame();
 Outcome stillScene(const std::string& lesson);
 Outcome quizStart();
+Outcome waitingScenes();
 
 // Without a screen.
 Outcome growthWithNodes();
 Outcome longestFrame();
 Outcome simulationSpeed();
+Outcome bundleOpening();
 
 Outcome freshCheck();
 

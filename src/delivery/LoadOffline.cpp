@@ -43,8 +43,9 @@ Routine LoadOffline::call() {
 }
 
 Routine LoadOffline::openBundle() {
-    myLoaded = openStoredBundle(_link);
-    co_await nextFrame();
+    Bundle::Opening opening = Bundle::openFileInBackground(_link);
+    co_await opening.finished();
+    myLoaded = takeStoredBundle(opening);
     bar_ = _load->findBelow<ProgressBar>();
 }
 

@@ -13,10 +13,10 @@ void showPercent(Ref<ProgressBar> bar, float percent) {
     }
 }
 
-std::shared_ptr<Bundle> openStoredBundle(const std::string& path) {
-    std::shared_ptr<Bundle> bundle = Bundle::openFile(path);
+std::shared_ptr<Bundle> takeStoredBundle(Bundle::Opening& opening) {
+    std::shared_ptr<Bundle> bundle = opening.take();
     if (!bundle) {
-        storage::remove(path);
+        storage::remove(opening.path());
     }
     return bundle;
 }

@@ -13,9 +13,9 @@ inline constexpr float kWholeBar = 100;
 /// Does nothing when there is no bar, or no longer one.
 void showPercent(Ref<ProgressBar> bar, float percent);
 
-/// Empty when there is no such file. A file that is no bundle is removed, since it would stand in the way of every
-/// later download.
-std::shared_ptr<Bundle> openStoredBundle(const std::string& path);
+/// What the opening of a stored file gave, once it is done: empty when there is no such file. A file that is no bundle
+/// is removed, since it would stand in the way of every later download.
+std::shared_ptr<Bundle> takeStoredBundle(Bundle::Opening& opening);
 
 /// Closes a bundle that turned out to be of no use, and removes it from storage or from the download cache, so that
 /// the next launch fetches it anew.

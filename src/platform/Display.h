@@ -59,6 +59,11 @@ public:
     virtual void draw(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                       Blend blend = Blend::Normal) = 0;
 
+    /// Fills an area of the target with a colour, in place of what was there, whatever the clip. Removes the clip.
+    virtual void fill(PixelRect area, Rgba color);
+    /// Puts a texture from `createTarget` of the target's size on the whole target, pixel for pixel, in place of what
+    /// was there. Removes the clip.
+    virtual void copy(const Texture& target);
     /// What has been drawn on the target. For the screen, call it before `present`.
     virtual Picture readPixels() = 0;
     virtual void present() = 0;

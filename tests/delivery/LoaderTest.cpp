@@ -9,6 +9,8 @@
 #include "server/SampleServer.h"
 #include "support/Playtest.h"
 
+#include <ctime>
+
 namespace lessons {
 namespace {
 
@@ -98,6 +100,44 @@ TEST(Loader, AStoredFileThatIsNoBundleIsFetchedAgain) {
     serve(child, {.body = farmBundle()});
     child.until("scene Farm");
     EXPECT_EQ(storage::read(kStoredBundle), farmBundle());
+}
+
+// Reading the directory of a bundle with many entries takes longer than a frame lasts, so it is read on another thread.
+TEST(Loader, ALargeStoredBundleOpensWithNoLongFrame) {
+    constexpr double kLongFrameSeconds = 0.008;
+    constexpr int kEntries = 8000;
+    const platform::Archive farm(farmBundle());
+    std::map<std::string, std::string> files;
+    for (const std::string& name : farm.names()) {
+        files[name] = farm.read(name);
+    }
+    for (int entry = 0; entry < kEntries; ++entry) {
+        files[concat("Pictures/", entry, ".png")] = std::string(64, static_cast<char>(entry));
+    }
+
+    const auto threadSeconds = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+    };
+    bool loadsScene = false;
+    double longest = 0;
+    auto child = Playtest::fixture(
+        kLoader, {.onLine = [&](const playtest::TraceLine& line) { loadsScene |= line.kind == "scene"; },
+                  .aroundFrame =
+                      [&](const std::function<void()>& runFrame) {
+                          const double start = threadSeconds();
+                          runFrame();
+                          // Loading a scene is not opening its bundle.
+                          if (!std::exchange(loadsScene, false)) {
+                              longest = std::max(longest, threadSeconds() - start);
+                          }
+                      }});
+    storage::write(kStoredBundle, platform::writeArchive(files));
+    longest = 0;
+    child.until("scene Farm");
+    EXPECT_LT(longest, kLongFrameSeconds);
+    EXPECT_THAT(child.requests(), IsEmpty());
 }
 
 TEST(Loader, AFailedDownloadIsToldAndLeavesNothingInTheWayOfTheNextStart) {

@@ -70,10 +70,11 @@ Routine TemplateLoader::loadFromStorage() {
     }
 }
 
-// Opening takes one frame, in the background or not.
+// Opening takes a frame at least, in the background.
 Routine TemplateLoader::open() {
-    bundle_ = openStoredBundle(link);
-    co_await nextFrame();
+    Bundle::Opening opening = Bundle::openFileInBackground(link);
+    co_await opening.finished();
+    bundle_ = takeStoredBundle(opening);
 }
 
 void TemplateLoader::fail(std::string_view reason) const {

@@ -1,6 +1,10 @@
 #include "engine/draw/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numeric>
+#include <unordered_map>
 
 namespace engine {
 
@@ -70,6 +74,248 @@ void DrawList::drawOn(platform::Display& display) const {
         indices = indices.subspan(batch.indexCount);
     }
     display.setClip(std::nullopt);
+}
+
+namespace {
+
+/// What drawing one area around two may cost beyond drawing each.
+constexpr std::int64_t kJoiningPixels = 64 * 64;
+/// Beyond so many areas, one around them all is quicker to draw.
+constexpr std::size_t kMostAreas = 16;
+
+bool hasPixels(const platform::PixelRect& rect) {
+    return rect.width > 0 && rect.height > 0;
+}
+
+platform::PixelRect overlap(const platform::PixelRect& a, const platform::PixelRect& b) {
+    const int left = std::max(a.x, b.x);
+    const int top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width);
+    const int bottom = std::min(a.y + a.height, b.y + b.height);
+    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+platform::PixelRect around(const platform::PixelRect& a, const platform::PixelRect& b) {
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - top};
+}
+
+std::int64_t pixelsIn(const platform::PixelRect& area) {
+    return static_cast<std::int64_t>(area.width) * area.height;
+}
+
+/// Whether drawing one area around both costs little more than drawing each.
+bool areNear(const platform::PixelRect& a, const platform::PixelRect& b) {
+    return pixelsIn(around(a, b)) <= pixelsIn(a) + pixelsIn(b) + kJoiningPixels;
+}
+
+/// Puts an area among the others, joined with those that it comes near.
+void addArea(std::vector<platform::PixelRect>& areas, platform::PixelRect area) {
+    for (auto near = areas.begin(); near != areas.end();) {
+        if (areNear(*near, area)) {
+            area = around(*near, area);
+            areas.erase(near);
+            near = areas.begin();
+        } else {
+            ++near;
+        }
+    }
+    areas.push_back(area);
+}
+
+/// Which of the values belong to one of their longest increasing runs, not necessarily adjacent.
+std::vector<bool> longestRising(const std::vector<std::size_t>& values) {
+    std::vector<std::size_t> ends; // For each length, the position of the least value that ends a run of it.
+    std::vector<std::size_t> before(values.size()); // The position before each in its run, or SIZE_MAX.
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const auto length = std::ranges::lower_bound(ends, values[i], {}, [&](std::size_t at) { return values[at]; });
+        before[i] = length == ends.begin() ? SIZE_MAX : *(length - 1);
+        if (length == ends.end()) {
+            ends.push_back(i);
+        } else {
+            *length = i;
+        }
+    }
+    std::vector<bool> inRun(values.size());
+    for (std::size_t at = ends.empty() ? SIZE_MAX : ends.back(); at != SIZE_MAX; at = before[at]) {
+        inRun[at] = true;
+    }
+    return inRun;
+}
+
+} // namespace
+
+void DrawList::drawOn(platform::Display& display, std::span<const platform::PixelRect> areas) const {
+    std::vector<platform::PixelRect> batchBounds;
+    std::vector<std::size_t> firstVertices;
+    std::vector<std::size_t> firstIndices;
+    for (std::size_t vertex = 0, index = 0; const Batch& batch : batches_) {
+        platform::PixelRect bounds{};
+        for (std::size_t i = vertex; i < vertex + batch.vertexCount; ++i) {
+            const platform::PixelRect dot{static_cast<int>(std::floor(vertices_[i].x)) - 1,
+                                          static_cast<int>(std::floor(vertices_[i].y)) - 1, 3, 3};
+            bounds = i == vertex ? dot : around(bounds, dot);
+        }
+        batchBounds.push_back(overlap(bounds, batch.clip));
+        firstVertices.push_back(vertex);
+        firstIndices.push_back(index);
+        vertex += batch.vertexCount;
+        index += batch.indexCount;
+    }
+    const std::span<const platform::Vertex> vertices = vertices_;
+    const std::span<const int> indices = indices_;
+    for (const platform::PixelRect& area : areas) {
+        display.fill(area, background);
+        for (std::size_t i = 0; i < batches_.size(); ++i) {
+            const Batch& batch = batches_[i];
+            const platform::PixelRect clip = overlap(batch.clip, area);
+            if (!hasPixels(clip) || !hasPixels(overlap(batchBounds[i], area))) {
+                continue;
+            }
+            display.setClip(clip);
+            display.draw(batch.sheet != nullptr ? &batch.sheet->texture() : nullptr,
+                         vertices.subspan(firstVertices[i], batch.vertexCount),
+                         indices.subspan(firstIndices[i], batch.indexCount), batch.blend);
+        }
+    }
+    display.setClip(std::nullopt);
+}
+
+std::vector<DrawList::Piece> DrawList::pieces() const {
+    std::vector<Piece> pieces;
+    pieces.reserve(indices_.size() / 3);
+    std::size_t firstIndex = 0;
+    std::size_t firstVertex = 0;
+    for (int batchNumber = 0; const Batch& batch : batches_) {
+        const std::uint64_t batchHash =
+            std::hash<const void*>()(batch.sheet) ^ (batch.stamp * 0x9e3779b97f4a7c15ULL) ^
+            (static_cast<std::uint64_t>(batch.blend) << 7) ^
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(batch.clip.x)) << 11) ^
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(batch.clip.y)) << 23) ^
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(batch.clip.width)) << 37) ^
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(batch.clip.height)) << 49);
+        for (std::size_t index = firstIndex; index < firstIndex + batch.indexCount; index += 3) {
+            // FNV-1a over the corners' bytes.
+            std::uint64_t hash = 0xcbf29ce484222325ULL ^ batchHash;
+            for (int corner = 0; corner < 3; ++corner) {
+                const platform::Vertex& vertex = vertices_[firstVertex + indices_[index + corner]];
+                std::array<unsigned char, sizeof(platform::Vertex)> bytes{};
+                std::memcpy(bytes.data(), &vertex, sizeof vertex);
+                for (const unsigned char byte : bytes) {
+                    hash = (hash ^ byte) * 0x100000001b3ULL;
+                }
+            }
+            pieces.push_back({hash, batchNumber, index, firstVertex});
+        }
+        firstIndex += batch.indexCount;
+        firstVertex += batch.vertexCount;
+        ++batchNumber;
+    }
+    return pieces;
+}
+
+bool DrawList::isSame(const Piece& piece, const DrawList& other, const Piece& otherPiece) const {
+    if (piece.hash != otherPiece.hash || batches_[piece.batch].sheet != other.batches_[otherPiece.batch].sheet ||
+        batches_[piece.batch].stamp != other.batches_[otherPiece.batch].stamp ||
+        batches_[piece.batch].blend != other.batches_[otherPiece.batch].blend ||
+        batches_[piece.batch].clip != other.batches_[otherPiece.batch].clip) {
+        return false;
+    }
+    for (int corner = 0; corner < 3; ++corner) {
+        const platform::Vertex& mine = vertices_[piece.firstVertex + indices_[piece.firstIndex + corner]];
+        const platform::Vertex& theirs =
+            other.vertices_[otherPiece.firstVertex + other.indices_[otherPiece.firstIndex + corner]];
+        if (std::memcmp(&mine, &theirs, sizeof mine) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+platform::PixelRect DrawList::boundsOf(const Piece& piece) const {
+    float left = INFINITY;
+    float top = INFINITY;
+    float right = -INFINITY;
+    float bottom = -INFINITY;
+    for (int corner = 0; corner < 3; ++corner) {
+        const platform::Vertex& vertex = vertices_[piece.firstVertex + indices_[piece.firstIndex + corner]];
+        left = std::min(left, vertex.x);
+        top = std::min(top, vertex.y);
+        right = std::max(right, vertex.x);
+        bottom = std::max(bottom, vertex.y);
+    }
+    if (!(left <= right && top <= bottom)) { // A corner that is no number.
+        return batches_[piece.batch].clip;
+    }
+    // A pixel of margin on each side, for rounding to whole pixels and for smoothing.
+    const auto floorOf = [](float value) { return static_cast<int>(std::clamp(std::floor(value), -1e6F, 1e6F)); };
+    const platform::PixelRect touched{floorOf(left) - 1, floorOf(top) - 1, floorOf(right) - floorOf(left) + 3,
+                                      floorOf(bottom) - floorOf(top) + 3};
+    return overlap(touched, batches_[piece.batch].clip);
+}
+
+std::vector<platform::PixelRect> DrawList::changedSince(const DrawList& earlier) const {
+    const platform::PixelRect whole{0, 0, size_.width, size_.height};
+    if (size_ != earlier.size_ || background != earlier.background) {
+        return {whole};
+    }
+    const std::vector<Piece> mine = pieces();
+    const std::vector<Piece> theirs = earlier.pieces();
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> theirsByHash;
+    for (std::size_t i = 0; i < theirs.size(); ++i) {
+        theirsByHash[theirs[i].hash].push_back(i);
+    }
+    // Each of mine is matched with the first of theirs that is the same and not matched yet.
+    std::vector<bool> theirsMatched(theirs.size());
+    std::vector<std::size_t> matchedMine;
+    std::vector<std::size_t> matchedTheirs;
+    for (std::size_t i = 0; i < mine.size(); ++i) {
+        const auto candidates = theirsByHash.find(mine[i].hash);
+        if (candidates == theirsByHash.end()) {
+            continue;
+        }
+        for (const std::size_t candidate : candidates->second) {
+            if (!theirsMatched[candidate] && isSame(mine[i], earlier, theirs[candidate])) {
+                theirsMatched[candidate] = true;
+                matchedMine.push_back(i);
+                matchedTheirs.push_back(candidate);
+                break;
+            }
+        }
+    }
+    // Matched triangles whose order among the others changed must be drawn again too.
+    const std::vector<bool> keepsOrder = longestRising(matchedTheirs);
+    std::vector<bool> theirsStay(theirs.size());
+    std::vector<bool> mineStay(mine.size());
+    for (std::size_t i = 0; i < matchedMine.size(); ++i) {
+        if (keepsOrder[i]) {
+            mineStay[matchedMine[i]] = true;
+            theirsStay[matchedTheirs[i]] = true;
+        }
+    }
+    std::vector<platform::PixelRect> areas;
+    const auto add = [&](const DrawList& list, const Piece& piece) {
+        const platform::PixelRect area = overlap(list.boundsOf(piece), whole);
+        if (hasPixels(area)) {
+            addArea(areas, area);
+        }
+        if (areas.size() > kMostAreas) {
+            const platform::PixelRect all = std::accumulate(areas.begin(), areas.end(), areas.front(), around);
+            areas = {all};
+        }
+    };
+    for (std::size_t i = 0; i < mine.size(); ++i) {
+        if (!mineStay[i]) {
+            add(*this, mine[i]);
+        }
+    }
+    for (std::size_t i = 0; i < theirs.size(); ++i) {
+        if (!theirsStay[i]) {
+            add(earlier, theirs[i]);
+        }
+    }
+    return areas;
 }
 
 bool DrawList::looksLike(const DrawList& other) const {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -56,8 +57,14 @@ public:
     void forEachTriangle(const std::function<void(const Triangle&)>& visit) const;
     /// The sheets must still exist.
     void drawOn(platform::Display& display) const;
+    /// Draws only inside `areas`, in place of what is there.
+    void drawOn(platform::Display& display, std::span<const platform::PixelRect> areas) const;
     /// Whether the two give the same pixels. Their sheets need not exist any more.
     bool looksLike(const DrawList& other) const;
+    /// Areas outside which this gives the same pixels as `earlier`, whose sheets need not exist any more: where a
+    /// triangle came, went or changed its place in the order, in the old place and the new. Near ones are joined.
+    /// When the two differ in size or background, the whole target.
+    std::vector<platform::PixelRect> changedSince(const DrawList& earlier) const;
 
     platform::Rgba background;
 
@@ -72,6 +79,19 @@ private:
         int vertexCount;
         int indexCount;
     };
+
+    /// A triangle, for comparing frames.
+    struct Piece {
+        std::uint64_t hash;
+        int batch;
+        std::size_t firstIndex;
+        std::size_t firstVertex; ///< Of its batch, to which its indices count.
+    };
+
+    std::vector<Piece> pieces() const;
+    bool isSame(const Piece& piece, const DrawList& other, const Piece& otherPiece) const;
+    /// The pixels that a triangle may touch.
+    platform::PixelRect boundsOf(const Piece& piece) const;
 
     platform::PixelSize size_;
     std::vector<Batch> batches_;

@@ -22,6 +22,9 @@ constexpr auto kMomentForPictures = std::chrono::milliseconds(4);
 /// After these a frame waits for its pictures, or a run of large ones could keep the screen still for good.
 constexpr int kMostFramesHeld = 10;
 constexpr std::size_t kMostVertices = 1'000'000;
+/// A frame of which more than this share changed is drawn whole, straight on the screen.
+constexpr double kMostChangedShare = 0.5;
+constexpr int kFramesWholeWithoutLooking = 8;
 
 /// From screen pixels to a target's, with the stage on whole pixels in its middle.
 Matrix stageOn(platform::PixelSize target) {
@@ -76,10 +79,58 @@ struct Renderer::State {
         if (drawing.looksLike(shown)) {
             return false;
         }
-        drawing.drawOn(*display);
+        const platform::PixelSize size = display->size();
+        // After a frame in which most changed, the next few are drawn whole without looking: finding what changed
+        // costs a little for each triangle.
+        const std::vector<platform::PixelRect> changed =
+            framesDrawnWhole > 0 && framesDrawnWhole < kFramesWholeWithoutLooking
+                ? std::vector<platform::PixelRect>{{0, 0, size.width, size.height}}
+                : drawing.changedSince(shown);
+        const auto pixelsIn = [](const platform::PixelRect& area) {
+            return static_cast<std::int64_t>(area.width) * area.height;
+        };
+        std::int64_t changedPixels = 0;
+        for (const platform::PixelRect& area : changed) {
+            changedPixels += pixelsIn(area);
+        }
+        isPartlyRedrawn = false;
+        if (static_cast<double>(changedPixels) >
+            static_cast<double>(pixelsIn({0, 0, size.width, size.height})) * kMostChangedShare) {
+            // When most has changed, keeping a copy would cost more than it saves.
+            drawing.drawOn(*display);
+            isKeptShown = false;
+            framesDrawnWhole = framesDrawnWhole % kFramesWholeWithoutLooking + 1;
+        } else {
+            framesDrawnWhole = 0;
+            if (!kept || kept->size() != size) {
+                kept = display->createTarget(size);
+                isKeptShown = false;
+            }
+            display->setTarget(kept.get());
+            if (isKeptShown) {
+                drawing.drawOn(*display, changed);
+                isPartlyRedrawn = true;
+            } else {
+                drawing.drawOn(*display);
+            }
+            display->setTarget(nullptr);
+            display->copy(*kept);
+            isKeptShown = true;
+        }
         display->present();
         std::swap(drawing, shown);
         return true;
+    }
+
+    /// Reads a target, or draws a list whole on a new one and reads that.
+    platform::Picture readBack(platform::Texture& target, const DrawList* list = nullptr) {
+        display->setTarget(&target);
+        if (list != nullptr) {
+            list->drawOn(*display);
+        }
+        platform::Picture pixels = display->readPixels();
+        display->setTarget(nullptr);
+        return pixels;
     }
 
     static void paintGraphic(Painter& painter, const PlacedGraphic& placed) {
@@ -106,6 +157,12 @@ struct Renderer::State {
     DrawList drawing;
     DrawList shown;
     DrawList unbent; ///< One graphic below a `Bend`, on its way into `drawing`.
+    /// The last frame, where a frame is drawn first when little of it changes: only there, and then it is copied to
+    /// the screen.
+    std::unique_ptr<platform::Texture> kept;
+    bool isKeptShown = false;     ///< Whether `kept` holds what `shown` gives.
+    bool isPartlyRedrawn = false; ///< Whether the last frame shown was drawn only where it changed.
+    int framesDrawnWhole = 0;     ///< Since one was drawn over the kept copy, counted round.
     int framesHeld = 0;
 };
 
@@ -144,6 +201,15 @@ std::string Renderer::screenshot() {
     const platform::Picture pixels = display.readPixels();
     display.setTarget(nullptr);
     return platform::encodePng(pixels);
+}
+
+std::optional<Renderer::Redrawn> Renderer::lastRedrawn() {
+    State& state = *state_;
+    if (!state.isPartlyRedrawn) {
+        return std::nullopt;
+    }
+    const std::unique_ptr<platform::Texture> whole = state.display->createTarget(state.kept->size());
+    return Redrawn{state.readBack(*state.kept), state.readBack(*whole, &state.shown)};
 }
 
 Vec2 Renderer::windowToScreen(Vec2 window) const {

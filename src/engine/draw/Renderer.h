@@ -2,6 +2,9 @@
 
 #include "engine/System.h"
 #include "engine/base/Math.h"
+#include "platform/Picture.h"
+
+#include <optional>
 
 #include <string>
 
@@ -23,6 +26,15 @@ public:
 
     /// The stage as it is now, as a PNG file of `kScreenSize`, whatever the window's size.
     std::string screenshot();
+
+    /// The last frame shown, when it was drawn only where it changed: as it was kept, and as it is when drawn whole.
+    struct Redrawn {
+        platform::Picture partly;
+        platform::Picture wholly;
+    };
+    /// Right after a frame was shown, since it needs the pictures that it was drawn with. Empty after a frame that was
+    /// drawn whole, or none.
+    std::optional<Redrawn> lastRedrawn();
 
     /// From the display's pixels, y down, to screen pixels, y up. A point on the bars lies outside the stage.
     Vec2 windowToScreen(Vec2 window) const;

@@ -72,6 +72,8 @@ public:
     }
     void setClip(std::optional<platform::PixelRect> clip) override { inner_->setClip(clip); }
     void clear(platform::Rgba color) override { inner_->clear(color); }
+    void fill(platform::PixelRect area, platform::Rgba color) override { inner_->fill(area, color); }
+    void copy(const platform::Texture& target) override { inner_->copy(target); }
     void draw(const platform::Texture* texture, std::span<const platform::Vertex> vertices,
               std::span<const int> indices, platform::Blend blend) override {
         inner_->draw(texture, vertices, indices, blend);

@@ -196,6 +196,20 @@ public:
         }
     }
 
+    void fill(PixelRect area, Rgba color) override {
+        setClip(std::nullopt);
+        const SDL_Rect rect{area.x, area.y, area.width, area.height};
+        SDL_SetRenderDrawBlendMode(renderer(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer(), color.r, color.g, color.b, 255);
+        SDL_RenderFillRect(renderer(), &rect);
+    }
+
+    void copy(const Texture& target) override {
+        setClip(std::nullopt);
+        SDL_SetTextureBlendMode(handleOf(&target), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer(), handleOf(&target), nullptr, nullptr);
+    }
+
     Picture readPixels() override {
         PixelSize size;
         SDL_GetRendererOutputSize(renderer(), &size.width, &size.height);
