@@ -65,23 +65,8 @@ TEST(D2, EveryRoundRightFillsTheSlotsInOrderAndTellsTheHostOnce) {
     }
     EXPECT_THAT(asked, testing::UnorderedElementsAreArray(kWords));
 
-    untilFinishPanel(child);
-    const float finish = child.now();
-    EXPECT_EQ(child.textOf("Finish/Ribbon/Label"), "replay");
-    untilGrowing(child, "replay");
-    EXPECT_NEAR(child.now() - finish, 13, kFrame);
-    for (int k = 0; k < 4; ++k) {
-        EXPECT_NEAR(child.timeOf("sound " + asked[k]) - finish, 2 + 2 * k, kFrame);
-        const Node& item = *gameOf(child).aminalEndGames[ShuffleArray::findIdbyContent(asked[k], kWords)];
-        EXPECT_EQ(item.position(), ends[k]) << "round " << k << " comes back to end slot " << k;
-        EXPECT_EQ(item.localScale().x, 1);
-    }
-    EXPECT_NEAR(child.timeOf("sound firework") - finish, 13, kFrame);
-    child.until("host IDFinish");
-    EXPECT_NEAR(child.now() - finish, 13.5, kFrame);
+    expectReplayFinish(child, gameOf(child), kWords, asked, ends, {.button = 13, .fireworks = 13, .report = 13.5});
     EXPECT_TRUE(child.node("Fireworks").isVisible());
-    child.wait(30);
-    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
 }
 
 TEST(D2, TheThirdMissGivesUpAndOnlyTheWordsFoundComeBackUntold) {

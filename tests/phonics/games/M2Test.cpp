@@ -61,22 +61,8 @@ TEST(M2, EveryRoundRightBringsTheWordsBackWithFireworksAndOneReport) {
         asked.push_back(playRound(child));
         EXPECT_EQ(child.node("Pictures/" + asked.back()).position(), slots[round]) << "the slot of the round";
     }
-    untilFinishPanel(child);
-    const float finish = child.now();
-    EXPECT_EQ(child.textOf("Finish/Ribbon/Label"), "replay");
-    untilGrowing(child, "replay");
-    EXPECT_NEAR(child.now() - finish, 13, kFrame);
-    child.until("sound firework");
-    EXPECT_NEAR(child.now() - finish, 14, kFrame);
-    for (int k = 0; k < 4; ++k) {
-        EXPECT_NEAR(child.timeOf("sound " + asked[k]) - finish, 2 + 2 * k, kFrame);
-        const Node& item = *gameOf(child).aminalEndGames[ShuffleArray::findIdbyContent(asked[k], kWords)];
-        EXPECT_EQ(item.position(), ends[k]);
-    }
-    child.until("host IDFinish");
-    EXPECT_NEAR(child.now() - finish, 4 * 4 + 6.5, kFrame);
-    child.wait(30);
-    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+    expectReplayFinish(child, gameOf(child), kWords, asked, ends,
+                       {.button = 13, .fireworks = 14, .report = 4 * 4 + 6.5});
 }
 
 TEST(M2, TheThirdMissGivesUpAndTheWordsFoundComeBackWhereTheyStand) {

@@ -29,10 +29,7 @@ std::vector<std::string> finishWords(Playtest& child, float parade) {
 
 TEST(N1, ItemsStayPutAndAFoundWordLeadsOnAtOnce) {
     Playtest child(kGame);
-    child.tap("start");
-    const float started = child.now();
-    EXPECT_TRUE(child.heard("whoosh"));
-    EXPECT_TRUE(child.heard("intro"));
+    const float started = tapStart(child);
     EXPECT_EQ(child.get<Label>("Items/duck/Word").text(), "<color=red>d</color><color=blue>uck</color>");
     const List<Ref<Node>> items = child.find<RoundGame>().GameItems;
     const List<Vec3> authored = localPositionsOf(items);

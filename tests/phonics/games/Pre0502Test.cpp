@@ -17,10 +17,7 @@ List<Vec3> cloudPlaces(Playtest& child) {
 
 TEST(Pre0502, TheCloudsTradePlacesAsTheWordComesAndARightItemFliesToItsPicture) {
     Playtest child(kGame);
-    child.tap("start");
-    const float started = child.now();
-    EXPECT_TRUE(child.heard("whoosh"));
-    EXPECT_TRUE(child.heard("intro"));
+    const float started = tapStart(child);
     EXPECT_EQ(child.get<Label>("Items/sun/Word").text(), "<color=red>s</color><color=blue>un</color>");
     const List<Ref<Node>> items = child.node("Items").children();
     const List<Vec3> authored = localPositionsOf(items);

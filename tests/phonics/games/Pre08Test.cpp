@@ -85,21 +85,8 @@ TEST(Pre08, PagesOfFourFillAndClearAndEveryWordRightEndsWithOneReport) {
         }
     }
 
-    untilFinishPanel(child);
-    const float finish = child.now();
-    EXPECT_EQ(child.textOf("Finish/Ribbon/Label"), "replay");
-    untilGrowing(child, "replay");
-    EXPECT_NEAR(child.now() - finish, 2 * 6 + 5, kFrame);
-    child.until("sound firework");
-    EXPECT_NEAR(child.now() - finish, 2 * 6 + 6, kFrame);
-    for (int k = 0; k < 6; ++k) {
-        EXPECT_NEAR(child.timeOf("sound " + asked[k]) - finish, 2 + 2 * k, kFrame);
-        EXPECT_EQ(gameOf(child).aminalEndGames[ShuffleArray::findIdbyContent(asked[k], kWords)]->position(), ends[k]);
-    }
-    child.until("host IDFinish");
-    EXPECT_NEAR(child.now() - finish, 2 * 6 + 7.5, kFrame);
-    child.wait(30);
-    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+    expectReplayFinish(child, gameOf(child), kWords, asked, ends,
+                       {.button = 2 * 6 + 5, .fireworks = 2 * 6 + 6, .report = 2 * 6 + 7.5});
 }
 
 TEST(Pre08, AWrongCloudSaysItsWordAndTheThirdGivesTheRoundUp) {

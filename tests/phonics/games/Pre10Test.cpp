@@ -12,10 +12,7 @@ constexpr int kWords = 4;
 
 TEST(Pre10, ItemsPopUpOneByOneAndAFoundWordIsWrittenInColourUntilTheRoundEnds) {
     Playtest child(kGame);
-    child.tap("start");
-    const float started = child.now();
-    EXPECT_TRUE(child.heard("whoosh"));
-    EXPECT_TRUE(child.heard("intro"));
+    const float started = tapStart(child);
     const List<Ref<Node>> items = child.find<RoundGame>().GameItems;
     const List<Vec3> authored = localPositionsOf(items);
     EXPECT_NEAR(untilGrowing(child, items[0]->name()), 2, kFrame);

@@ -16,10 +16,7 @@ const List<Vec3> kVinePoints{{-450, 200, 0}, {-400, 260, 0}, {-300, 400, 0},
 
 TEST(Pre11, TheWordsComeInTheirOrderAndTheClimberMovesOnAfterEachRound) {
     Playtest child(kGame);
-    child.tap("start");
-    const float started = child.now();
-    EXPECT_TRUE(child.heard("whoosh"));
-    EXPECT_TRUE(child.heard("intro"));
+    const float started = tapStart(child);
     const RoundGame& game = child.find<RoundGame>();
     const List<Ref<Node>> items = game.GameItems;
     const List<Vec3> authored = localPositionsOf(items);

@@ -13,10 +13,7 @@ constexpr int kWords = 4;
 
 TEST(Pre2901, ARightItemFliesToItsPictureAndComesBackUnseen) {
     Playtest child(kGame);
-    child.tap("start");
-    const float started = child.now();
-    EXPECT_TRUE(child.heard("whoosh"));
-    EXPECT_TRUE(child.heard("intro"));
+    const float started = tapStart(child);
     const List<Ref<Node>> items = child.node("Items").children();
     const List<Vec3> authored = localPositionsOf(items);
     std::vector<std::string> asked{child.wordHeard()};

@@ -2,6 +2,7 @@
 
 #include "core/ShuffleArray.h"
 #include "effects/characters/RDMove.h"
+#include "phonics/games/PanelGame.h"
 #include "phonics/games/RoundGame.h"
 #include "support/Playtest.h"
 
@@ -115,8 +116,45 @@ inline List<Vec3> placesOf(const List<Ref<Node>>& nodes) {
     return places;
 }
 
+/// Taps the start button: the wipe sounds and the introduction begins at once. Gives the moment of the tap.
+inline float tapStart(Playtest& child) {
+    child.tap("start");
+    EXPECT_TRUE(child.heard("whoosh"));
+    EXPECT_TRUE(child.heard("intro"));
+    return child.now();
+}
+
 inline float untilFinishPanel(Playtest& child) {
     return child.until([&] { return child.node("Finish").isVisible(); });
+}
+
+/// When a panel game's "replay" finish does what, in seconds from its start.
+struct ReplayFinishTimes {
+    float button; ///< The replay button has grown.
+    float fireworks;
+    float report; ///< The host is told, once.
+};
+
+/// A panel game's "replay" finish, waited for: the words asked are said 2 s apart from 2 s on, each word's end item
+/// stands full size in the end slot of its round, and the replay button, the fireworks and one report come as timed.
+inline void expectReplayFinish(Playtest& child, const PanelGame& game, const List<std::string>& words,
+                               const std::vector<std::string>& asked, const List<Vec3>& ends, ReplayFinishTimes at) {
+    untilFinishPanel(child);
+    const float finish = child.now();
+    EXPECT_EQ(child.textOf("Finish/Ribbon/Label"), "replay");
+    untilGrowing(child, "replay");
+    EXPECT_NEAR(child.now() - finish, at.button, kFrame);
+    child.until("host IDFinish");
+    EXPECT_NEAR(child.now() - finish, at.report, kFrame);
+    EXPECT_NEAR(child.timeOf("sound firework") - finish, at.fireworks, kFrame);
+    for (std::size_t k = 0; k < asked.size(); ++k) {
+        EXPECT_NEAR(child.timeOf("sound " + asked[k]) - finish, 2 + 2 * static_cast<float>(k), kFrame);
+        const Node& item = *game.aminalEndGames[ShuffleArray::findIdbyContent(asked[k], words)];
+        EXPECT_EQ(item.position(), ends[static_cast<int>(k)]) << "round " << k << " comes back to end slot " << k;
+        EXPECT_EQ(item.localScale().x, 1);
+    }
+    child.wait(30);
+    EXPECT_THAT(child.hostCalls(), testing::ElementsAre("game"));
 }
 
 } // namespace lessons::roundplay

@@ -22,10 +22,7 @@ Color colourOf(Playtest& child, const std::string& word) {
 
 TEST(V2, OneWordLoopRunsThroughAndThePanelsTakeEachWordsColour) {
     Playtest child(kGame);
-    child.tap("start");
-    const float started = child.now();
-    EXPECT_TRUE(child.heard("whoosh"));
-    EXPECT_TRUE(child.heard("intro"));
+    const float started = tapStart(child);
     EXPECT_FALSE(child.node("Items/hat/Word").isShown()) << "plain labels wait for their word";
     awaitGate(child);
     EXPECT_NEAR(child.now() - started, 2.5, kFrame);

@@ -43,10 +43,7 @@ std::string clipOf(const std::string& other) {
 TEST(W2, TwoPagesKeepTheAnswersOnTheFirstSlotsAndAWrongTapSaysWhatItIs) {
     Playtest child(kGame);
     const Page page(child);
-    child.tap("start");
-    const float started = child.now();
-    EXPECT_TRUE(child.heard("whoosh"));
-    EXPECT_TRUE(child.heard("intro"));
+    const float started = tapStart(child);
     EXPECT_EQ(child.get<Label>("Word0").text(), "<color=red>m</color><color=blue>ouse</color>");
     awaitGate(child);
     EXPECT_NEAR(child.now() - started, 4, kFrame);
