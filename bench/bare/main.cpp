@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -37,13 +38,19 @@ T read(std::istream& file) {
     return readMany<T>(file, 1).front();
 }
 
-SDL_Renderer* openWindow(int width, int height, bool waitForRefresh) {
+/// In software where the player draws so, as it does where OpenGL is drawn by the processor.
+SDL_Renderer* openWindow(int width, int height, bool waitForRefresh, bool software) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (software) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     SDL_Init(SDL_INIT_VIDEO);
-    SDL_Window* window = SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (waitForRefresh ? SDL_RENDERER_PRESENTVSYNC : 0));
+    SDL_Window* window =
+        SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         (software ? 0 : SDL_WINDOW_OPENGL) | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1,
+                                                (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED) |
+                                                    (waitForRefresh ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (renderer == nullptr) {
         throw std::runtime_error(SDL_GetError());
     }
@@ -88,12 +95,13 @@ void draw(SDL_Renderer* renderer, const std::vector<SDL_Texture*>& textures, con
 } // namespace
 
 int main(int argc, char** argv) try {
-    if (argc != 2) {
+    if (argc != 3) {
         throw std::runtime_error("./measure runs this program");
     }
     std::ifstream file(argv[1], std::ios::binary);
     const auto header = read<recording::Header>(file);
-    SDL_Renderer* renderer = openWindow(header.width, header.height, header.frames == 1);
+    SDL_Renderer* renderer =
+        openWindow(header.width, header.height, header.frames == 1, std::string_view(argv[2]) == "software");
     std::vector<SDL_Texture*> textures(header.textures);
     std::ranges::generate(textures, [&] { return readTexture(file, renderer); });
 

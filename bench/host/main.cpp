@@ -49,6 +49,11 @@ private:
     std::shared_ptr<AudioOutput> card_;
 };
 
+/// Whether the window is drawn in software, for the bare program to do the same.
+void reportDrawing(player::Player& player) {
+    report("software", player.services().display->drawsOnWholePixels() ? 1 : 0);
+}
+
 class Host {
 public:
     explicit Host(const Arguments& arguments, bool window = true)
@@ -60,7 +65,9 @@ public:
                       [this](platform::Services& services) {
                           services.audio = audio = std::make_shared<CountedAudio>(services.audio);
                       },
-                  .onTrace = [this](std::string_view kind, std::string_view) { note(kind); }}) {}
+                  .onTrace = [this](std::string_view kind, std::string_view) { note(kind); }}) {
+        reportDrawing(player);
+    }
 
     /// Runs in real time. `isOver` is asked after each turn of the loop.
     void runUntil(const std::function<bool(const Turn&)>& isOver) {
@@ -196,6 +203,7 @@ void sprites(const Arguments& /*arguments*/) {
                                services = platform::desktopServices(machine);
                            }});
     player.runFrame();
+    reportDrawing(player);
     addTweenedSprites(kSprites);
     std::vector<double> frameSeconds;
     for (int frame = 0; frame < kSpriteFrames; ++frame) {

@@ -71,15 +71,22 @@ public:
         });
     }
 
+    /// The bare program draws as the player last did, in software or with OpenGL.
     Figures ours(const std::string& scenario, const std::string& id = "") const {
-        return run("measured-host", {scenario, id, server.url(), storage()});
+        Figures figures = run("measured-host", {scenario, id, server.url(), storage()});
+        if (const auto software = figures.find("software"); software != figures.end()) {
+            drawsInSoftware_ = software->second > 0;
+        }
+        return figures;
     }
-    Figures bare() const { return run("measured-bare", {recording()}); }
+    Figures bare() const { return run("measured-bare", {recording(), drawsInSoftware_ ? "software" : "opengl"}); }
 
     server::SampleServer server{project::contentFolder() + "/server"};
 
 private:
     std::string storage() const { return folder_.path() + "/storage"; }
+
+    mutable bool drawsInSoftware_ = false;
     std::string recording() const { return folder_.path() + "/frames"; }
 
     void record(const std::function<void(playtest::Session&)>& play) {

@@ -35,4 +35,12 @@ void Display::copy(const Texture& target) {
     draw(&target, corners, kQuad);
 }
 
+void Display::copyArea(const Texture& target, PixelRect area) {
+    const PixelSize whole = target.size();
+    const std::array corners = quadOver({0, 0, whole.width, whole.height}, {255, 255, 255, 255});
+    setClip(area);
+    draw(&target, corners, kQuad);
+    setClip(std::nullopt);
+}
+
 } // namespace platform

@@ -64,9 +64,20 @@ public:
     /// Puts a texture from `createTarget` of the target's size on the whole target, pixel for pixel, in place of what
     /// was there. Removes the clip.
     virtual void copy(const Texture& target);
+    /// The same over one area only. Removes the clip.
+    virtual void copyArea(const Texture& target, PixelRect area);
     /// What has been drawn on the target. For the screen, call it before `present`.
     virtual Picture readPixels() = 0;
     virtual void present() = 0;
+    /// Presents the screen, of which only these areas changed since it was last presented. It may show more.
+    virtual void presentAreas(std::span<const PixelRect> /*areas*/) { present(); }
+
+    /// Whether the screen still holds the last frame presented, so that the next can be drawn over it only where it
+    /// changes. A window drawn with OpenGL does not: it shows one buffer while the next frame is drawn on another.
+    virtual bool keepsShownFrame() const { return false; }
+    /// Whether triangles are drawn with their corners moved to whole pixels, as in software, so that a move of less
+    /// than half a pixel may show nothing.
+    virtual bool drawsOnWholePixels() const { return false; }
 };
 
 struct DisplaySettings {

@@ -47,6 +47,13 @@ DrawList::Mesh DrawList::add(const Sheet* sheet, platform::Blend blend, platform
             firstVertex};
 }
 
+void DrawList::moveToWholePixels() {
+    for (platform::Vertex& vertex : vertices_) {
+        vertex.x = std::round(vertex.x);
+        vertex.y = std::round(vertex.y);
+    }
+}
+
 void DrawList::forEachTriangle(const std::function<void(const Triangle&)>& visit) const {
     const platform::Vertex* vertices = vertices_.data();
     const int* index = indices_.data();
@@ -146,7 +153,11 @@ std::vector<bool> longestRising(const std::vector<std::size_t>& values) {
 
 } // namespace
 
-void DrawList::drawOn(platform::Display& display, std::span<const platform::PixelRect> areas) const {
+void DrawList::drawOn(platform::Display& display, std::span<const platform::PixelRect> areas,
+                      const platform::Texture* under, std::size_t fromTriangle) const {
+    if (under == nullptr) {
+        fromTriangle = 0;
+    }
     std::vector<platform::PixelRect> batchBounds;
     std::vector<std::size_t> firstVertices;
     std::vector<std::size_t> firstIndices;
@@ -165,21 +176,83 @@ void DrawList::drawOn(platform::Display& display, std::span<const platform::Pixe
     }
     const std::span<const platform::Vertex> vertices = vertices_;
     const std::span<const int> indices = indices_;
+    const std::size_t fromIndex = fromTriangle * 3;
     for (const platform::PixelRect& area : areas) {
-        display.fill(area, background);
+        if (under != nullptr) {
+            display.copyArea(*under, area);
+        } else {
+            display.fill(area, background);
+        }
         for (std::size_t i = 0; i < batches_.size(); ++i) {
             const Batch& batch = batches_[i];
+            const std::size_t skipped = std::min<std::size_t>(fromIndex - std::min(fromIndex, firstIndices[i]),
+                                                              static_cast<std::size_t>(batch.indexCount));
             const platform::PixelRect clip = overlap(batch.clip, area);
-            if (!hasPixels(clip) || !hasPixels(overlap(batchBounds[i], area))) {
+            if (skipped == static_cast<std::size_t>(batch.indexCount) || !hasPixels(clip) ||
+                !hasPixels(overlap(batchBounds[i], area))) {
                 continue;
             }
             display.setClip(clip);
             display.draw(batch.sheet != nullptr ? &batch.sheet->texture() : nullptr,
                          vertices.subspan(firstVertices[i], batch.vertexCount),
-                         indices.subspan(firstIndices[i], batch.indexCount), batch.blend);
+                         indices.subspan(firstIndices[i] + skipped, batch.indexCount - skipped), batch.blend);
         }
     }
     display.setClip(std::nullopt);
+}
+
+void DrawList::drawStartOn(platform::Display& display, std::size_t triangles) const {
+    display.clear(background);
+    std::span<const platform::Vertex> vertices = vertices_;
+    std::span<const int> indices = indices_;
+    std::size_t left = triangles * 3;
+    for (const Batch& batch : batches_) {
+        if (left == 0) {
+            break;
+        }
+        const std::size_t drawn = std::min(left, static_cast<std::size_t>(batch.indexCount));
+        display.setClip(batch.clip);
+        display.draw(batch.sheet != nullptr ? &batch.sheet->texture() : nullptr, vertices.first(batch.vertexCount),
+                     indices.first(drawn), batch.blend);
+        left -= drawn;
+        vertices = vertices.subspan(batch.vertexCount);
+        indices = indices.subspan(batch.indexCount);
+    }
+    display.setClip(std::nullopt);
+}
+
+std::size_t DrawList::sharedStart(const DrawList& other) const {
+    if (size_ != other.size_ || background != other.background) {
+        return 0;
+    }
+    std::size_t shared = 0;
+    std::size_t firstVertex = 0;
+    std::size_t otherFirstVertex = 0;
+    std::size_t index = 0;
+    for (std::size_t i = 0; i < batches_.size() && i < other.batches_.size(); ++i) {
+        const Batch& mine = batches_[i];
+        const Batch& theirs = other.batches_[i];
+        if (mine.sheet != theirs.sheet || mine.stamp != theirs.stamp || mine.blend != theirs.blend ||
+            mine.clip != theirs.clip) {
+            break;
+        }
+        const std::size_t common = std::min(mine.indexCount, theirs.indexCount);
+        for (std::size_t at = 0; at < common; ++at) {
+            const platform::Vertex& a = vertices_[firstVertex + indices_[index + at]];
+            const platform::Vertex& b = other.vertices_[otherFirstVertex + other.indices_[index + at]];
+            if (std::memcmp(&a, &b, sizeof a) != 0) {
+                return shared + at / 3;
+            }
+        }
+        shared += common / 3;
+        if (mine.indexCount != theirs.indexCount) {
+            break;
+        }
+        firstVertex += mine.vertexCount;
+        otherFirstVertex += theirs.vertexCount;
+        index += mine.indexCount;
+    }
+    return shared;
 }
 
 std::vector<DrawList::Piece> DrawList::pieces() const {

@@ -54,11 +54,19 @@ public:
     Mesh add(const Sheet* sheet, platform::Blend blend, platform::PixelRect clip, int vertexCount, int indexCount);
 
     std::size_t vertexCount() const { return vertices_.size(); }
+    /// Rounds every corner to the nearest whole pixel, as a display that draws so would.
+    void moveToWholePixels();
     void forEachTriangle(const std::function<void(const Triangle&)>& visit) const;
     /// The sheets must still exist.
     void drawOn(platform::Display& display) const;
-    /// Draws only inside `areas`, in place of what is there.
-    void drawOn(platform::Display& display, std::span<const platform::PixelRect> areas) const;
+    /// Draws only inside `areas`, in place of what is there. With `under`, a target on which the first `fromTriangle`
+    /// triangles were drawn over the background, it copies that in and draws only the rest.
+    void drawOn(platform::Display& display, std::span<const platform::PixelRect> areas,
+                const platform::Texture* under = nullptr, std::size_t fromTriangle = 0) const;
+    /// Draws the background and only the first `triangles`.
+    void drawStartOn(platform::Display& display, std::size_t triangles) const;
+    /// How many triangles the two begin with alike, in the same order. Their sheets need not exist any more.
+    std::size_t sharedStart(const DrawList& other) const;
     /// Whether the two give the same pixels. Their sheets need not exist any more.
     bool looksLike(const DrawList& other) const;
     /// Areas outside which this gives the same pixels as `earlier`, whose sheets need not exist any more: where a

@@ -25,6 +25,8 @@ constexpr std::size_t kMostVertices = 1'000'000;
 /// A frame of which more than this share changed is drawn whole, straight on the screen.
 constexpr double kMostChangedShare = 0.5;
 constexpr int kFramesWholeWithoutLooking = 8;
+/// How long the bottom of a frame must stand still before it is kept as one picture.
+constexpr int kFramesBeforeKeepingStill = 30;
 
 /// From screen pixels to a target's, with the stage on whole pixels in its middle.
 Matrix stageOn(platform::PixelSize target) {
@@ -64,6 +66,9 @@ struct Renderer::State {
                 addBent(drawing, unbent, placed, toTarget);
             }
         }
+        if (display->drawsOnWholePixels()) {
+            drawing.moveToWholePixels();
+        }
     }
 
     /// Without a deadline, every picture is in `drawing` at its right size.
@@ -80,6 +85,7 @@ struct Renderer::State {
             return false;
         }
         const platform::PixelSize size = display->size();
+        keepStill(size);
         // After a frame in which most changed, the next few are drawn whole without looking: finding what changed
         // costs a little for each triangle.
         const std::vector<platform::PixelRect> changed =
@@ -94,37 +100,74 @@ struct Renderer::State {
             changedPixels += pixelsIn(area);
         }
         isPartlyRedrawn = false;
+        // A display that keeps what it shows is drawn on straight; another over a kept copy, which it then shows.
+        const bool onScreen = display->keepsShownFrame();
         if (static_cast<double>(changedPixels) >
             static_cast<double>(pixelsIn({0, 0, size.width, size.height})) * kMostChangedShare) {
             // When most has changed, keeping a copy would cost more than it saves.
             drawing.drawOn(*display);
-            isKeptShown = false;
+            isCanvasShown = onScreen;
             framesDrawnWhole = framesDrawnWhole % kFramesWholeWithoutLooking + 1;
+            display->present();
         } else {
             framesDrawnWhole = 0;
-            if (!kept || kept->size() != size) {
+            if (!onScreen && (!kept || kept->size() != size)) {
                 kept = display->createTarget(size);
-                isKeptShown = false;
+                isCanvasShown = false;
             }
-            display->setTarget(kept.get());
-            if (isKeptShown) {
-                drawing.drawOn(*display, changed);
+            display->setTarget(canvas());
+            if (isCanvasShown) {
+                drawing.drawOn(*display, changed, still.get(), stillTriangles);
                 isPartlyRedrawn = true;
             } else {
                 drawing.drawOn(*display);
             }
-            display->setTarget(nullptr);
-            display->copy(*kept);
-            isKeptShown = true;
+            if (!onScreen) {
+                display->setTarget(nullptr);
+                display->copy(*kept);
+            }
+            isCanvasShown = true;
+            if (isPartlyRedrawn) {
+                display->presentAreas(changed);
+            } else {
+                display->present();
+            }
         }
-        display->present();
         std::swap(drawing, shown);
         return true;
     }
 
-    /// Reads a target, or draws a list whole on a new one and reads that.
-    platform::Picture readBack(platform::Texture& target, const DrawList* list = nullptr) {
-        display->setTarget(&target);
+    /// Keeps the triangles at the bottom that have stood still for a while as one picture, from which a frame drawn
+    /// only where it changed takes what lies under the rest.
+    void keepStill(platform::PixelSize size) {
+        const std::size_t standing = drawing.sharedStart(shown);
+        if (still && (standing < stillTriangles || still->size() != size)) {
+            still.reset();
+            stillTriangles = 0;
+        }
+        steadyTriangles = std::min(steadyTriangles, standing);
+        if (++steadyFrames < kFramesBeforeKeepingStill) {
+            return;
+        }
+        if (steadyTriangles > stillTriangles) {
+            if (!still) {
+                still = display->createTarget(size);
+            }
+            display->setTarget(still.get());
+            drawing.drawStartOn(*display, steadyTriangles);
+            display->setTarget(nullptr);
+            stillTriangles = steadyTriangles;
+        }
+        steadyTriangles = SIZE_MAX;
+        steadyFrames = 0;
+    }
+
+    /// Where a frame is drawn when little of it changes: the screen, or a kept copy of it.
+    platform::Texture* canvas() const { return display->keepsShownFrame() ? nullptr : kept.get(); }
+
+    /// Reads a target or the screen, or draws a list whole on a new target and reads that.
+    platform::Picture readBack(platform::Texture* target, const DrawList* list = nullptr) {
+        display->setTarget(target);
         if (list != nullptr) {
             list->drawOn(*display);
         }
@@ -157,10 +200,17 @@ struct Renderer::State {
     DrawList drawing;
     DrawList shown;
     DrawList unbent; ///< One graphic below a `Bend`, on its way into `drawing`.
-    /// The last frame, where a frame is drawn first when little of it changes: only there, and then it is copied to
-    /// the screen.
+    /// For a display that does not keep what it shows: the last frame, where a frame is drawn first when little of it
+    /// changes, only there, and which is then copied to the screen.
     std::unique_ptr<platform::Texture> kept;
-    bool isKeptShown = false;     ///< Whether `kept` holds what `shown` gives.
+    bool isCanvasShown = false; ///< Whether the canvas holds what `shown` gives.
+    /// The background and the first `stillTriangles` of `shown`, or none.
+    std::unique_ptr<platform::Texture> still;
+    std::size_t stillTriangles = 0;
+    /// The fewest triangles at the bottom that stayed from frame to frame over the last `steadyFrames`, in turns of
+    /// `kFramesBeforeKeepingStill`.
+    std::size_t steadyTriangles = SIZE_MAX;
+    int steadyFrames = 0;
     bool isPartlyRedrawn = false; ///< Whether the last frame shown was drawn only where it changed.
     int framesDrawnWhole = 0;     ///< Since one was drawn over the kept copy, counted round.
     int framesHeld = 0;
@@ -208,8 +258,8 @@ std::optional<Renderer::Redrawn> Renderer::lastRedrawn() {
     if (!state.isPartlyRedrawn) {
         return std::nullopt;
     }
-    const std::unique_ptr<platform::Texture> whole = state.display->createTarget(state.kept->size());
-    return Redrawn{state.readBack(*state.kept), state.readBack(*whole, &state.shown)};
+    const std::unique_ptr<platform::Texture> whole = state.display->createTarget(state.display->size());
+    return Redrawn{state.readBack(state.canvas()), state.readBack(whole.get(), &state.shown)};
 }
 
 Vec2 Renderer::windowToScreen(Vec2 window) const {

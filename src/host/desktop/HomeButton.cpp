@@ -49,6 +49,10 @@ struct Shapes {
     }
 };
 
+bool overlaps(const platform::PixelRect& a, const platform::PixelRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 class OverDrawnDisplay final : public platform::Display {
 public:
     OverDrawnDisplay(std::shared_ptr<Display> inner, std::shared_ptr<const HomeButton> button, double (*now)())
@@ -74,6 +78,9 @@ public:
     void clear(platform::Rgba color) override { inner_->clear(color); }
     void fill(platform::PixelRect area, platform::Rgba color) override { inner_->fill(area, color); }
     void copy(const platform::Texture& target) override { inner_->copy(target); }
+    void copyArea(const platform::Texture& target, platform::PixelRect area) override {
+        inner_->copyArea(target, area);
+    }
     void draw(const platform::Texture* texture, std::span<const platform::Vertex> vertices,
               std::span<const int> indices, platform::Blend blend) override {
         inner_->draw(texture, vertices, indices, blend);
@@ -86,6 +93,27 @@ public:
         }
         inner_->present();
     }
+    /// Where the screen keeps what it shows, the button is drawn again only where the frame was drawn over it, so
+    /// that its soft edges do not darken.
+    void presentAreas(std::span<const platform::PixelRect> areas) override {
+        if (onScreen_) {
+            // With room for the ring that asks.
+            const platform::PixelRect inner = HomeButton::placeIn(inner_->size());
+            const int ring = inner.width / 8 + 1;
+            const platform::PixelRect place{inner.x - ring, inner.y - ring, inner.width + 2 * ring,
+                                            inner.height + 2 * ring};
+            for (const platform::PixelRect& area : areas) {
+                if (overlaps(area, place)) {
+                    inner_->setClip(area);
+                    button_->draw(*inner_, now_());
+                }
+            }
+            inner_->setClip(std::nullopt);
+        }
+        inner_->presentAreas(areas);
+    }
+    bool keepsShownFrame() const override { return inner_->keepsShownFrame(); }
+    bool drawsOnWholePixels() const override { return inner_->drawsOnWholePixels(); }
 
 private:
     std::shared_ptr<Display> inner_;

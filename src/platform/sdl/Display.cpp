@@ -5,8 +5,11 @@
 #include "platform/sdl/Sdl.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -34,6 +37,27 @@ bool hasScreen() {
     return (driver != "offscreen" && driver != "dummy" && driver != "evdev") || std::getenv("SDL_VIDEODRIVER");
 }
 
+/// Whether OpenGL is drawn by the processor here. Then SDL's own drawing costs less: it touches only the pixels that
+/// a frame changes, and the window shows them without a copy of the whole screen in each frame.
+bool drawsGlByProcessor(SDL_Renderer* renderer) {
+    constexpr unsigned kGlRenderer = 0x1F01;
+    constexpr std::array<std::string_view, 4> kProcessorDrivers{"llvmpipe", "softpipe", "Software Rasterizer",
+                                                                "SwiftShader"};
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    if (name == nullptr) {
+        return false;
+    }
+    const std::string_view driver(reinterpret_cast<const char*>(name));
+    return std::ranges::any_of(kProcessorDrivers,
+                               [&](std::string_view known) { return driver.find(known) != std::string_view::npos; });
+}
+
 std::shared_ptr<Device> openWindowDevice(const DisplaySettings& settings) {
     auto device = std::make_shared<Device>();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -41,23 +65,29 @@ std::shared_ptr<Device> openWindowDevice(const DisplaySettings& settings) {
     if (!device->video.emplace(SDL_INIT_VIDEO).running() || !hasScreen()) {
         throw Error("there is no screen to open a window on");
     }
+    // Hidden until it is known how it is drawn, since that may take another window.
     const auto open = [&](Uint32 windowFlags, Uint32 rendererFlags) {
-        device->window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                              settings.size.width, settings.size.height,
-                                              windowFlags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        device->renderer.reset();
+        device->window.reset(SDL_CreateWindow(
+            settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.size.width,
+            settings.size.height, windowFlags | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
         if (device->window) {
             const Uint32 refresh = settings.waitForRefresh ? SDL_RENDERER_PRESENTVSYNC : 0;
             device->renderer.reset(createRenderer(device->window.get(), rendererFlags | refresh));
         }
         return device->renderer != nullptr;
     };
-    if (settings.software || !open(SDL_WINDOW_OPENGL, SDL_RENDERER_ACCELERATED)) {
+    if (settings.software || !open(SDL_WINDOW_OPENGL, SDL_RENDERER_ACCELERATED) ||
+        drawsGlByProcessor(device->renderer.get())) {
         log::write(log::Level::Info, "drawing in software");
+        // The window's own pixels, which keep the last frame, rather than a texture drawn whole at each frame.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (!open(0, SDL_RENDERER_SOFTWARE)) {
             sdl::fail("cannot open a window");
         }
     }
     SDL_SetWindowMinimumSize(device->window.get(), kSmallestWindow.width, kSmallestWindow.height);
+    SDL_ShowWindow(device->window.get());
     return device;
 }
 
@@ -210,6 +240,13 @@ public:
         SDL_RenderCopy(renderer(), handleOf(&target), nullptr, nullptr);
     }
 
+    void copyArea(const Texture& target, PixelRect area) override {
+        setClip(std::nullopt);
+        const SDL_Rect rect{area.x, area.y, area.width, area.height};
+        SDL_SetTextureBlendMode(handleOf(&target), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer(), handleOf(&target), &rect, &rect);
+    }
+
     Picture readPixels() override {
         PixelSize size;
         SDL_GetRendererOutputSize(renderer(), &size.width, &size.height);
@@ -260,6 +297,23 @@ public:
     }
     void present() override { SDL_RenderPresent(renderer()); }
 
+    void presentAreas(std::span<const PixelRect> areas) override {
+        if (!keepsShownFrame()) {
+            present();
+            return;
+        }
+        SDL_RenderFlush(renderer());
+        std::vector<SDL_Rect> rects;
+        for (const PixelRect& area : areas) {
+            rects.push_back({area.x, area.y, area.width, area.height});
+        }
+        SDL_UpdateWindowSurfaceRects(device_->window.get(), rects.data(), static_cast<int>(rects.size()));
+    }
+
+    /// Drawn in software, on the window's own pixels.
+    bool keepsShownFrame() const override { return drawsInSoftware(device_->renderer.get()); }
+    bool drawsOnWholePixels() const override { return drawsInSoftware(device_->renderer.get()); }
+
 private:
     const std::shared_ptr<Device>& device() override { return device_; }
     Texture* screen() override { return nullptr; }
@@ -285,6 +339,10 @@ public:
             SDL_RenderFlush(renderer());
         }
     }
+
+    /// Its screen is a texture, which keeps what was drawn on it.
+    bool keepsShownFrame() const override { return true; }
+    bool drawsOnWholePixels() const override { return device_ && drawsInSoftware(device_->renderer.get()); }
 
 private:
     const std::shared_ptr<Device>& device() override {

@@ -175,5 +175,82 @@ TEST_F(Rendering, ABrokenPictureIsLoggedOnceAndOnlyWhenItWouldShow) {
     EXPECT_FALSE(image.picture.decodes());
 }
 
+/// Loses what it showed, as a window drawn with OpenGL does.
+class ForgetfulDisplay final : public platform::Display {
+public:
+    explicit ForgetfulDisplay(std::shared_ptr<Display> inner) : inner_(std::move(inner)) {}
+
+    platform::PixelSize size() const override { return inner_->size(); }
+    void resize(platform::PixelSize size) override { inner_->resize(size); }
+    std::unique_ptr<platform::Texture> createTexture(const platform::Picture& picture) override {
+        return inner_->createTexture(picture);
+    }
+    std::unique_ptr<platform::Texture> createBlankTexture(platform::PixelSize size) override {
+        return inner_->createBlankTexture(size);
+    }
+    std::unique_ptr<platform::Texture> createTarget(platform::PixelSize size) override {
+        return inner_->createTarget(size);
+    }
+    void setTarget(platform::Texture* target) override { inner_->setTarget(target); }
+    void setClip(std::optional<platform::PixelRect> clip) override { inner_->setClip(clip); }
+    void clear(platform::Rgba color) override { inner_->clear(color); }
+    void draw(const platform::Texture* texture, std::span<const platform::Vertex> vertices,
+              std::span<const int> indices, platform::Blend blend) override {
+        inner_->draw(texture, vertices, indices, blend);
+    }
+    platform::Picture readPixels() override { return inner_->readPixels(); }
+    void present() override {
+        inner_->present();
+        inner_->fill({0, 0, size().width, size().height}, kRed);
+    }
+
+private:
+    std::shared_ptr<Display> inner_;
+};
+
+enum class Screen { Kept, Software, Forgetful };
+
+platform::Services servicesFor(Screen screen) {
+    platform::Services services =
+        platform::headlessServices({.display = {.size = {800, 600}, .software = screen == Screen::Software}});
+    if (screen == Screen::Forgetful) {
+        services.display = std::make_shared<ForgetfulDisplay>(services.display);
+    }
+    return services;
+}
+
+class Redrawing : public DrawnWorld, public testing::WithParamInterface<Screen> {
+protected:
+    Redrawing() : DrawnWorld(servicesFor(GetParam())) {}
+};
+
+// A frame is drawn only where it changed: over the screen where it keeps what it shows, otherwise over a copy of the
+// last; what stood still at the bottom is kept as one picture. None of it may show.
+TEST_P(Redrawing, AFrameDrawnWhereItChangedLooksLikeOneDrawnWhole) {
+    constexpr int kFrames = 100;
+    place(canvas, "backdrop", {}, {5000, 5000}).add<Image>().color = Color{0.56F, 0.83F, 0.96F};
+    Node& mover = place(canvas, "mover", {-200, 0});
+    mover.add<Image>().picture = banded(40);
+    Node& turner = place(canvas, "turner", {200, 0});
+    turner.add<Image>().picture = banded(60);
+    place(canvas, "word", {0, 100}).add<Label>().setText("cat");
+    renderer().draw();
+
+    int checks = 0;
+    for (int frame = 0; frame < kFrames && !HasFailure(); ++frame) {
+        mover.setAnchoredPosition({-200 + static_cast<float>(frame) * 1.7F, static_cast<float>(frame % 7)});
+        turner.setLocalRotation({0, 0, static_cast<float>(frame) * 2});
+        if (renderer().draw()) {
+            if (const std::optional<Renderer::Redrawn> redrawn = renderer().lastRedrawn()) {
+                ++checks;
+                EXPECT_EQ(redrawn->partly.pixels, redrawn->wholly.pixels) << "frame " << frame;
+            }
+        }
+    }
+    EXPECT_GT(checks, kFrames / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Redrawing, testing::Values(Screen::Kept, Screen::Software, Screen::Forgetful));
+
 } // namespace
 } // namespace engine
