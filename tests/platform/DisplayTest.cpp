@@ -73,6 +73,37 @@ TEST_P(Drawing, UpdatedTextureReachesAResizedScreenThroughATarget) {
     EXPECT_EQ(shot.at(115, 15), kBlue);
 }
 
+// Parts of a sheet, as glyphs and pictures are drawn: pixel for pixel, and twice as large with the texels mixed.
+TEST_P(Drawing, PartsOfASheetLandWhereTheyAreDrawn) {
+    Picture sheet({8, 8}, kWhite);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            sheet.at(x, y) = {static_cast<std::uint8_t>(x * 32), static_cast<std::uint8_t>(y * 32), 0, 255};
+        }
+    }
+    const auto texture = display->createTexture(sheet);
+    const auto part = [&](float left, float top, float side, float u, float v, float uvSide) {
+        const Vertex corners[] = {{left, top, kWhite, u, v},
+                                  {left + side, top, kWhite, u + uvSide, v},
+                                  {left + side, top + side, kWhite, u + uvSide, v + uvSide},
+                                  {left, top + side, kWhite, u, v + uvSide}};
+        const int indices[] = {0, 1, 2, 0, 2, 3};
+        display->draw(texture.get(), corners, indices, Blend::Normal);
+    };
+    display->clear(kBlue);
+    part(10, 10, 4, 0.5F, 0.25F, 0.5F);
+    part(30, 10, 8, 0.5F, 0.25F, 0.5F);
+
+    const Picture shot = display->readPixels();
+    EXPECT_EQ(shot.at(10, 10), (Rgba{128, 64, 0, 255}));
+    EXPECT_EQ(shot.at(13, 13), (Rgba{224, 160, 0, 255}));
+    EXPECT_EQ(shot.at(14, 10), kBlue);
+    EXPECT_EQ(shot.at(10, 14), kBlue);
+    EXPECT_THAT(shot.at(30, 10), Shows(120, 56, 0));
+    EXPECT_THAT(shot.at(37, 17), Shows(224, 168, 0));
+    EXPECT_EQ(shot.at(38, 10), kBlue);
+}
+
 INSTANTIATE_TEST_SUITE_P(Offscreen, Drawing, testing::Bool(),
                          [](const auto& each) { return each.param ? "Software" : "OpenGl"; });
 
