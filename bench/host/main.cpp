@@ -134,12 +134,13 @@ void start(const Arguments& arguments) {
     report("shownAt", wallSeconds());
 }
 
-/// A minute and a half of random taps, hurried by drawing only some of the frames.
+/// A minute and a half of random taps, hurried by drawing only some of the frames. The id is "OPERATION:ID".
 void play(const Arguments& arguments) {
     constexpr int kTaps = 90;
     constexpr int kFramesPerDrawing = 10;
+    const std::size_t colon = arguments.id.find(':');
     Host host(arguments);
-    host.openLesson(arguments.id);
+    host.openLesson(arguments.id.substr(colon + 1), arguments.id.substr(0, colon));
     std::minstd_rand dice;
     for (int tap = 0; tap < kTaps; ++tap) {
         for (int frame = 0; frame < engine::kFramesPerSecond; ++frame) {

@@ -31,13 +31,16 @@ struct Row {
 
 constexpr std::string_view kCheckRow = "check";
 
-/// `lesson` is read when a row is taken.
-std::vector<Row> table(const std::string& lesson) {
+/// `lesson` and `lessonGiven` are read when a row is taken.
+std::vector<Row> table(const std::string& lesson, const bool& lessonGiven) {
     return {
         {"start", "process start to a stored lesson's intro on screen", "at most 1.5 times the bare program's",
          [&] { return startUp(lesson); }},
-        {"memory", "peak memory while playing a lesson", "at most the bare program's plus 50 MiB",
-         [&] { return peakMemory(lesson); }},
+        {"memory", "peak memory while playing each sample", "at most the bare program's plus 50 MiB",
+         [&] {
+             return peakMemory(lessonGiven ? std::vector<project::Sample>{{.operation = "callGame", .id = lesson}}
+                                           : project::samples());
+         }},
         {"sprites", "a frame with 500 tweened sprites", "at most 1.2 times the bare program's", spriteFrame},
         {"growth", "engine time per frame, 5,000 tweened nodes to 500", "at most 10 times", growthWithNodes},
         {"still", "CPU on a still scene with music, in a window", "under 3% of a core",
@@ -71,16 +74,20 @@ void print(std::string_view measure, std::string_view target, std::string_view f
 int main(int argc, char** argv) {
     std::string lesson = "gamespre_Animals";
     std::vector<std::string> chosen;
+    bool lessonGiven = false;
     bool withCheck = false;
-    const std::vector<Row> rows = table(lesson);
+    const std::vector<Row> rows = table(lesson, lessonGiven);
     std::vector<std::string> names;
     std::ranges::transform(rows, std::back_inserter(names), &Row::name);
 
     CLI::App app("Measures the player's speed against its targets, and fails if one is missed.");
     app.add_option("ROW", chosen, "Only these rows")->check(CLI::IsMember(names));
-    app.add_option("--lesson", lesson, "The lesson for start, memory and still")->type_name("ID");
+    const CLI::Option* lessonOption =
+        app.add_option("--lesson", lesson, "The lesson for start and still, and the only one for memory")
+            ->type_name("ID");
     app.add_flag("--check", withCheck, "Also time ./check in a fresh clone, which takes minutes");
     CLI11_PARSE(app, argc, argv);
+    lessonGiven = lessonOption->count() > 0;
     if (chosen.empty()) {
         std::ranges::remove_copy(names, std::back_inserter(chosen), kCheckRow);
     }

@@ -14,6 +14,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <deque>
+#include <future>
 #include <map>
 
 namespace bench {
@@ -51,9 +53,9 @@ Figures run(std::string_view program, const std::vector<std::string>& arguments)
 class Pair {
 public:
     /// Stores the lesson, and records the first frame of its intro.
-    void recordIntro(const std::string& lesson) {
+    void recordIntro(const project::Sample& launch) {
         record([&](playtest::Session& session) {
-            session.call("callGame", lesson);
+            session.call(launch.operation, launch.id);
             session.until("scene");
             session.until("scene");
             session.frames();
@@ -130,18 +132,66 @@ std::string documentWithHundredFiles(const std::string& sample) {
 
 Outcome startUp(const std::string& lesson) {
     Pair pair;
-    pair.recordIntro(lesson);
+    pair.recordIntro({.operation = "callGame", .id = lesson});
     const auto untilShown = [](const Figures& figures) { return figures.at("shownAt") - figures.at("startedAt"); };
     return compare([&] { return untilShown(pair.ours("start", lesson)); }, [&] { return untilShown(pair.bare()); }, 1.5,
                    0);
 }
 
-Outcome peakMemory(const std::string& lesson) {
-    Pair pair;
-    pair.recordIntro(lesson);
-    const double ours = pair.ours("play", lesson).at("peakMebibytes");
-    const double bare = pair.bare().at("peakMebibytes");
-    return {concat("plus ", fixed(ours - bare), " MiB (", fixed(ours), " to ", fixed(bare), ")"), ours - bare <= 50};
+Outcome peakMemory(const std::vector<project::Sample>& launches) {
+    /// Peak memory is each process's own, so a few samples are measured side by side.
+    constexpr std::size_t kSideBySide = 3;
+    constexpr double kMostMebibytes = 50;
+    struct Peak {
+        std::string id;
+        double ours;
+        double bare;
+
+        double excess() const { return ours - bare; }
+        std::string figure() const { return concat("plus ", fixed(excess()), " MiB"); }
+    };
+    struct Running {
+        std::unique_ptr<Pair> pair;
+        std::future<Peak> peak; ///< Last, since it uses the pair until it is there.
+    };
+    std::vector<Peak> peaks;
+    std::deque<Running> running;
+    const auto awaitOldest = [&] {
+        peaks.push_back(running.front().peak.get());
+        running.pop_front();
+    };
+    for (const project::Sample& launch : launches) {
+        auto pair = std::make_unique<Pair>();
+        pair->recordIntro(launch);
+        if (running.size() == kSideBySide) {
+            awaitOldest();
+        }
+        const std::string name = launch.operation == "callGame" ? launch.id : concat(launch.operation, " ", launch.id);
+        const auto measure = [&pair = *pair, launch, name] {
+            try {
+                return Peak{name, pair.ours("play", concat(launch.operation, ":", launch.id)).at("peakMebibytes"),
+                            pair.bare().at("peakMebibytes")};
+            } catch (const std::exception& failure) {
+                throw std::runtime_error(concat(name, ": ", failure.what()));
+            }
+        };
+        running.push_back({std::move(pair), std::async(std::launch::async, measure)});
+    }
+    while (!running.empty()) {
+        awaitOldest();
+    }
+
+    const Peak& worst = *std::ranges::max_element(peaks, {}, &Peak::excess);
+    if (peaks.size() == 1) {
+        return {concat(worst.figure(), " (", fixed(worst.ours), " to ", fixed(worst.bare), ")"),
+                worst.excess() <= kMostMebibytes};
+    }
+    std::vector<double> excesses;
+    std::ranges::transform(peaks, std::back_inserter(excesses), &Peak::excess);
+    const auto over = std::ranges::count_if(excesses, [](double excess) { return excess > kMostMebibytes; });
+    return {concat("median plus ", fixed(median(excesses)), " MiB, worst ", worst.figure(), " (", worst.id, "); ", over,
+                   " of ", peaks.size(), " over"),
+            worst.excess() <= kMostMebibytes};
 }
 
 Outcome spriteFrame() {

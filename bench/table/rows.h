@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project/Samples.h"
+
 #include <string>
 
 namespace bench {
@@ -16,7 +18,8 @@ std::string milliseconds(double seconds, int decimals = 0);
 
 // In a window, each in a process of its own. `lesson` is a content id.
 Outcome startUp(const std::string& lesson);
-Outcome peakMemory(const std::string& lesson);
+/// The worst and the median over the launches, each against the bare program drawing its intro.
+Outcome peakMemory(const std::vector<project::Sample>& launches);
 Outcome spriteFrame();
 Outcome stillScene(const std::string& lesson);
 Outcome quizStart();

@@ -64,8 +64,10 @@ struct PictureInfo {
 /// broken header or a picture beyond the limits.
 PictureInfo probePicture(std::string_view file);
 
-/// Decodes a PNG or a JPEG. Throws `Error`.
-Picture decodePicture(std::string_view file);
+/// Decodes a PNG or a JPEG, halved as often as asked: each pixel of a half has the colour of the four it stands for,
+/// each counted by its alpha, and their mean alpha. A PNG is halved as it is read, and so never held whole. Throws
+/// `Error`.
+Picture decodePicture(std::string_view file, int halvings = 0);
 
 /// With a `density` above one, the file says that so many pixels along a side make one to lay it out by.
 Bytes encodePng(const Picture& picture, int density = 1);

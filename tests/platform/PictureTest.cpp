@@ -1,5 +1,6 @@
 #include "platform/Picture.h"
 #include "platform/Error.h"
+#include "platform/Files.h"
 #include "platform/svg/Svg.h"
 
 #include <gmock/gmock.h>
@@ -28,6 +29,50 @@ TEST(Picture, PngTellsHowManyPixelsMakeOne) {
     EXPECT_EQ(decodePicture(png).pixels, picture.pixels) << "other readers pass over the chunk";
 }
 
+TEST(Picture, PngTurnsEveryKindOfPixelIntoRgba) {
+    const TemporaryFolder folder;
+    const std::string palette = "split[a][b];[a]palettegen=reserve_transparent=1[p];[b][p]paletteuse";
+    // White in each kind that the encoder writes: a palette with a clear entry, grey, grey with alpha, sixteen bits.
+    const std::tuple<std::string, std::string, int> kinds[] = {
+        {"pal8", "white:s=5x3:d=0.04,format=rgba," + palette, 255},
+        {"gray", "white@0.5:s=5x3,format=rgba", 255},
+        {"ya8", "white@0.5:s=5x3,format=rgba", 128},
+        {"rgb48be", "white@0.5:s=5x3,format=rgba", 255},
+        {"rgba64be", "white@0.5:s=5x3,format=rgba", 128}};
+    for (const auto& [kind, source, alpha] : kinds) {
+        SCOPED_TRACE(kind);
+        const std::string name = kind + ".png";
+        const std::string command = "ffmpeg -v error -f lavfi -i 'color=c=" + source + "' -frames:v 1 -pix_fmt " +
+                                    kind + " " + folder.path() + "/" + name;
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        const Picture picture = decodePicture(openFolder(folder.path())->read(name).value());
+        ASSERT_EQ(picture.size, (PixelSize{5, 3}));
+        for (const Rgba pixel : picture.pixels) {
+            EXPECT_EQ(pixel.r + pixel.g + pixel.b, 3 * 255);
+            EXPECT_NEAR(pixel.a, alpha, 1);
+        }
+    }
+}
+
+TEST(Picture, IsHalvedAsItIsReadWithClearPixelsLeavingNoShade) {
+    Picture picture({5, 3}, kRed);
+    picture.at(0, 0) = {200, 0, 0, 255};
+    picture.at(1, 0) = {0, 0, 0, 0};
+    picture.at(0, 1) = {100, 50, 0, 255};
+    picture.at(1, 1) = {0, 0, 0, 0};
+    const Picture half = decodePicture(encodePng(picture), 1);
+    ASSERT_EQ(half.size, (PixelSize{2, 1})) << "the last row and column have no partners";
+    EXPECT_EQ(half.at(0, 0), (Rgba{150, 25, 0, 127}));
+    EXPECT_EQ(half.at(1, 0), kRed);
+
+    Picture leftRed({4, 4});
+    for (int y = 0; y < 4; ++y) {
+        leftRed.at(0, y) = leftRed.at(1, y) = kRed;
+    }
+    EXPECT_EQ(decodePicture(encodePng(leftRed), 1).pixels, (std::vector<Rgba>{kRed, {}, kRed, {}}));
+    EXPECT_EQ(decodePicture(encodePng(leftRed), 2).pixels, (std::vector<Rgba>{{255, 0, 0, 127}}));
+}
+
 TEST(Picture, ThePlayerShowsNoSvg) {
     // Drawn with dashes this short, the reader would never return.
     const Bytes endlessDashes = "<svg width='9' height='9'><path d='M0 0L9 9' stroke='#000' "
@@ -46,6 +91,7 @@ TEST(Picture, DecodesJpeg) {
                        "\xff\xda\0\x08\1\1\0\0\x3f\0\x0f\xff\xd9"s;
     EXPECT_EQ(probePicture(jpeg).size, (PixelSize{16, 8}));
     EXPECT_EQ(decodePicture(jpeg).at(15, 7), (Rgba{128, 128, 128, 255}));
+    EXPECT_EQ(decodePicture(jpeg, 3).pixels, std::vector(2, Rgba{128, 128, 128, 255}));
 }
 
 TEST(Picture, SvgHasANaturalSizeAndStretchesToAnyOther) {

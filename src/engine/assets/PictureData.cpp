@@ -4,34 +4,6 @@
 #include "platform/Error.h"
 
 namespace engine {
-namespace {
-
-/// Each pixel's colour counts by its alpha, so that clear pixels do not darken their neighbours.
-platform::Picture halved(const platform::Picture& source) {
-    platform::Picture half({source.size.width / 2, source.size.height / 2});
-    for (int y = 0; y < half.size.height; ++y) {
-        for (int x = 0; x < half.size.width; ++x) {
-            int red = 0;
-            int green = 0;
-            int blue = 0;
-            int alpha = 0;
-            for (int corner = 0; corner < 4; ++corner) {
-                const platform::Rgba pixel = source.at(2 * x + corner % 2, 2 * y + corner / 2);
-                red += pixel.r * pixel.a;
-                green += pixel.g * pixel.a;
-                blue += pixel.b * pixel.a;
-                alpha += pixel.a;
-            }
-            if (alpha > 0) {
-                half.at(x, y) = {static_cast<std::uint8_t>(red / alpha), static_cast<std::uint8_t>(green / alpha),
-                                 static_cast<std::uint8_t>(blue / alpha), static_cast<std::uint8_t>(alpha / 4)};
-            }
-        }
-    }
-    return half;
-}
-
-} // namespace
 
 platform::PixelSize PictureData::pixelSize() {
     if (!info_) {
@@ -82,13 +54,11 @@ std::optional<platform::Picture> PictureData::finish(Decoding& decoding) {
 }
 
 std::function<platform::Picture()> PictureData::decoder(platform::PixelSize wanted) {
-    return [file = bytes_, size = decodedSize(wanted)] {
-        platform::Picture pixels = platform::decodePicture(*file);
-        while (pixels.size.width > size.width) {
-            pixels = halved(pixels);
-        }
-        return pixels;
-    };
+    int halvings = 0;
+    for (int width = pixelSize().width; width > decodedSize(wanted).width; width /= 2) {
+        ++halvings;
+    }
+    return [file = bytes_, halvings] { return platform::decodePicture(*file, halvings); };
 }
 
 std::optional<platform::Picture> PictureData::attempt(const std::function<platform::Picture()>& decode) {

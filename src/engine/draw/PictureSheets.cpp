@@ -147,8 +147,12 @@ bool PictureSheets::collect(std::optional<Decoding::Deadline> deadline) {
     return anyCame;
 }
 
+/// A picture shown at exactly half its pixels comes out a hair wider in floating point, which must not double the
+/// pixels decoded along each side.
 platform::PixelSize PictureSheets::sizeToDecode(Vec2 wanted) {
-    return {static_cast<int>(std::ceil(wanted.x)), static_cast<int>(std::ceil(wanted.y))};
+    constexpr float kRoundingSlack = 0.01F;
+    return {static_cast<int>(std::ceil(wanted.x - kRoundingSlack)),
+            static_cast<int>(std::ceil(wanted.y - kRoundingSlack))};
 }
 
 /// A picture that is not on show keeps the size it had last, so that it comes back without a pause.

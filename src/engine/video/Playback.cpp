@@ -104,6 +104,11 @@ std::optional<Event> Playback::advance() {
     wantsToPlay = false;
     ended_ = true;
     hush();
+    if (pictures_) {
+        readPictures();
+        showsLastPicture_ = showsOwnPicture_;
+    }
+    letDecodersGo();
     return Event::Finished;
 }
 
@@ -182,13 +187,18 @@ void Playback::hush() {
 }
 
 void Playback::rewind() {
+    letDecodersGo();
+    place_ = {};
+    started_ = false;
+    ended_ = false;
+    showsLastPicture_ = false;
+}
+
+void Playback::letDecodersGo() {
     if (voice_) {
         std::exchange(voice_, nullptr)->state = Voice::State::Stopped;
     }
     pictures_.reset();
-    place_ = {};
-    started_ = false;
-    ended_ = false;
 }
 
 Surface* Playback::picture() {
@@ -196,8 +206,12 @@ Surface* Playback::picture() {
     if (loaded_ && !hasPicture_) {
         return nullptr;
     }
-    if (loaded_) {
+    if (loaded_ && !showsLastPicture_) {
         readPictures();
+        if (ended_ && showsOwnPicture_) { // It ended unseen.
+            showsLastPicture_ = true;
+            letDecodersGo();
+        }
     }
     return surface_.pixels().pixels.empty() ? nullptr : &surface_;
 }

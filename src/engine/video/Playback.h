@@ -40,6 +40,8 @@ private:
     bool receive();
     bool decodersAreReady();
     void readPictures();
+    /// Ends the decoders' threads, and frees what they hold. The picture on show stays.
+    void letDecodersGo();
     double pace() const;
     double totalSeconds() const { return place_.play * duration_ + place_.seconds; }
 
@@ -64,7 +66,8 @@ private:
     Surface surface_;
     double drawnAt_ = 0;
     bool watched_ = false;
-    bool showsOwnPicture_ = false; ///< One that `pictures_` gave.
+    bool showsOwnPicture_ = false;  ///< One that `pictures_` gave.
+    bool showsLastPicture_ = false; ///< After the end: there is no decoder, and the picture stays as it is.
 };
 
 } // namespace engine

@@ -4,13 +4,18 @@
 #include "platform/sdl/Sdl.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <optional>
+#include <span>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -104,6 +109,181 @@ PixelSize jpegSize(std::string_view file) {
     throw Error("the picture's header is damaged");
 }
 
+/// Each pixel of the half has the colour of the four above it, each counted by its alpha so that clear pixels do not
+/// darken their neighbours, and their mean alpha.
+void halveRows(std::span<const Rgba> top, std::span<const Rgba> bottom, std::span<Rgba> half) {
+    for (std::size_t x = 0; x < half.size(); ++x) {
+        int red = 0;
+        int green = 0;
+        int blue = 0;
+        int alpha = 0;
+        for (const Rgba pixel : {top[2 * x], top[2 * x + 1], bottom[2 * x], bottom[2 * x + 1]}) {
+            red += pixel.r * pixel.a;
+            green += pixel.g * pixel.a;
+            blue += pixel.b * pixel.a;
+            alpha += pixel.a;
+        }
+        half[x] = alpha > 0 ? Rgba{static_cast<std::uint8_t>(red / alpha), static_cast<std::uint8_t>(green / alpha),
+                                   static_cast<std::uint8_t>(blue / alpha), static_cast<std::uint8_t>(alpha / 4)}
+                            : Rgba{};
+    }
+}
+
+/// Halves a picture as often as asked while its rows come, so that it is never held whole. A last row or column
+/// without a partner is left out.
+class Halving {
+public:
+    Halving(PixelSize size, int times) {
+        for (int level = 0; level < times; ++level) {
+            size = {size.width / 2, size.height / 2};
+            levels_.push_back({.half = std::vector<Rgba>(size.width)});
+        }
+        picture_ = Picture(size);
+    }
+
+    /// The rows from the top, each whole.
+    void add(std::span<const Rgba> row) {
+        for (Level& level : levels_) {
+            if (!std::exchange(level.waits, !level.waits)) {
+                level.above.assign(row.begin(), row.end());
+                return;
+            }
+            halveRows(level.above, row, level.half);
+            row = level.half;
+        }
+        if (filled_ < picture_.size.height) {
+            std::ranges::copy(row.first(picture_.size.width),
+                              picture_.pixels.begin() + static_cast<std::ptrdiff_t>(filled_++) * picture_.size.width);
+        }
+    }
+
+    Picture take() { return std::move(picture_); }
+
+private:
+    struct Level {
+        std::vector<Rgba> above; ///< A row that waits for the one below it.
+        std::vector<Rgba> half;
+        bool waits = false;
+    };
+
+    std::vector<Level> levels_;
+    Picture picture_;
+    int filled_ = 0;
+};
+
+Picture halved(Picture whole, int times) {
+    if (times == 0) {
+        return whole;
+    }
+    Halving halving(whole.size, times);
+    for (int y = 0; y < whole.size.height; ++y) {
+        halving.add(std::span(whole.pixels).subspan(static_cast<std::size_t>(y) * whole.size.width, whole.size.width));
+    }
+    return halving.take();
+}
+
+/// Where the rows of a PNG go as libpng reads them: straight on to be halved, or, for one that comes in several
+/// passes, first into a whole picture.
+class PngRows {
+public:
+    explicit PngRows(std::string_view file, int halvings) : file_(file), halvings_(halvings) {}
+
+    void begin(PixelSize size, bool inPasses) {
+        halving_.emplace(size, halvings_);
+        if (inPasses) {
+            whole_ = Picture(size);
+        } else {
+            row_.resize(size.width);
+        }
+    }
+    png_bytep row(int y) { return reinterpret_cast<png_bytep>(whole_.pixels.empty() ? row_.data() : &whole_.at(0, y)); }
+    void read() {
+        if (whole_.pixels.empty()) {
+            halving_->add(row_);
+        }
+    }
+    Picture picture() {
+        for (int y = 0; !whole_.pixels.empty() && y < whole_.size.height; ++y) {
+            halving_->add(std::span(&whole_.at(0, y), whole_.size.width));
+        }
+        return halving_->take();
+    }
+
+    static void readBytes(png_structp png, png_bytep into, std::size_t count) {
+        auto& self = *static_cast<PngRows*>(png_get_io_ptr(png));
+        if (count > self.file_.size() - self.at_) {
+            png_error(png, "the picture is cut short");
+        }
+        std::memcpy(into, self.file_.data() + self.at_, count);
+        self.at_ += count;
+    }
+    static void fail(png_structp png, png_const_charp message) {
+        auto& self = *static_cast<PngRows*>(png_get_error_ptr(png));
+        std::snprintf(self.failure.data(), self.failure.size(), "%s", message);
+        png_longjmp(png, 1);
+    }
+
+    std::array<char, 128> failure{};
+
+private:
+    std::string_view file_;
+    std::size_t at_ = 0;
+    int halvings_;
+    std::optional<Halving> halving_;
+    std::vector<Rgba> row_;
+    Picture whole_;
+};
+
+/// libpng's errors jump back here, past nothing that needs destroying: `rows` is called only between the library's
+/// calls. False when the file is damaged.
+bool readPngRows(png_structp png, png_infop info, PngRows& rows) {
+    if (setjmp(png_jmpbuf(png)) != 0) {
+        return false;
+    }
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const auto height = static_cast<int>(png_get_image_height(png, info));
+    const PixelSize size = sdl::checkedSize(png_get_image_width(png, info), height);
+    if (png_get_rowbytes(png, info) != sizeof(Rgba) * size.width) {
+        png_error(png, "its pixels do not become RGBA");
+    }
+    rows.begin(size, passes > 1);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < height; ++y) {
+            png_read_row(png, rows.row(y), nullptr);
+            rows.read();
+        }
+    }
+    png_read_end(png, nullptr);
+    return true;
+}
+
+Picture decodedPng(std::string_view file, int halvings) {
+    struct Reader {
+        ~Reader() { png_destroy_read_struct(&png, &info, nullptr); }
+
+        png_structp png;
+        png_infop info = nullptr;
+    };
+    PngRows rows(file, halvings);
+    Reader reader{
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, &rows, PngRows::fail, [](png_structp, png_const_charp) {})};
+    reader.info = reader.png != nullptr ? png_create_info_struct(reader.png) : nullptr;
+    if (reader.info == nullptr) {
+        throw Error("cannot read the picture");
+    }
+    png_set_read_fn(reader.png, &rows, PngRows::readBytes);
+    if (!readPngRows(reader.png, reader.info, rows)) {
+        throw Error(std::string("the picture does not decode: ") + rows.failure.data());
+    }
+    return rows.picture();
+}
+
 } // namespace
 
 PictureInfo probePicture(std::string_view file) {
@@ -120,13 +300,14 @@ PictureInfo probePicture(std::string_view file) {
     throw Error("the file is not a PNG or JPEG picture");
 }
 
-Picture decodePicture(std::string_view file) {
-    const PictureInfo info = probePicture(file);
-    // Left to the loaders, two threads could start them at once.
-    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+Picture decodePicture(std::string_view file, int halvings) {
+    if (probePicture(file).format == PictureFormat::Png) {
+        return decodedPng(file, halvings);
+    }
+    // Left to the loader, two threads could start it at once.
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_JPG);
     const sdl::Owner<SDL_RWops, SDL_RWclose> stream(sdl::openStream(file));
-    return sdl::decoded(info.format == PictureFormat::Png ? IMG_LoadPNG_RW(stream.get())
-                                                          : IMG_LoadJPG_RW(stream.get()));
+    return halved(sdl::decoded(IMG_LoadJPG_RW(stream.get())), halvings);
 }
 
 Bytes encodePng(const Picture& picture, int density) {

@@ -4,6 +4,9 @@
 #include "server/SampleServer.h"
 #include "support/Cost.h"
 
+#include <filesystem>
+#include <thread>
+
 namespace lessons {
 namespace {
 
@@ -83,6 +86,36 @@ TEST_F(Video, TakesItsTrueLengthWithPictureAndSoundInStepAndStandsStillInPauses)
     EXPECT_EQ(colourShown(), 'r');
     player.close();
     EXPECT_EQ(colourShown(), '-');
+}
+
+TEST_F(Video, LetsItsDecodersGoWhenItEndsAndKeepsItsLastPicture) {
+    // A thread that has been joined may linger in the list for a moment.
+    const auto threadsSettle = [](std::ptrdiff_t expected) {
+        std::ptrdiff_t threads = 0;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            threads = std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
+            if (threads == expected) {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return threads;
+    };
+    const auto endedTimes = [&](long times) {
+        return [&events = events, times] { return std::ranges::count(events, Event::Finished) == times; };
+    };
+    start();
+    child.until(endedTimes(1));
+    EXPECT_EQ(colourShown(), 'b') << "the last picture of a video that ended unseen";
+
+    player.play();
+    child.wait(0.1F);
+    EXPECT_EQ(colourShown(), 'r');
+    const std::ptrdiff_t decoders = 2; // One for the picture, one for the sound.
+    const std::ptrdiff_t playing = threadsSettle(-1);
+    child.until(endedTimes(2));
+    EXPECT_EQ(threadsSettle(playing - decoders), playing - decoders);
+    EXPECT_EQ(colourShown(), 'b');
 }
 
 TEST_F(Video, EndsWhenItsFramesEndWhateverItsHeaderSaysAndLeavesStorage) {

@@ -22,7 +22,9 @@ namespace {
 constexpr const char* kContainers = "mov";
 constexpr const char* kDecoders = "h264,aac,mp3,mp3float";
 constexpr int kReadBytes = 16 * 1024;
-constexpr int kPictureThreads = 2;
+/// The lessons' videos are small enough for one thread to keep ahead, and each further thread holds a copy of the
+/// decoder's state and of the frames that it refers to.
+constexpr int kPictureThreads = 1;
 /// The converter writes whole vectors: it leaves out the end of a row that has no room for one, and runs a little past
 /// the last row.
 constexpr std::size_t kVectorPixels = 16;
