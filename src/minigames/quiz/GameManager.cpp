@@ -22,7 +22,7 @@ constexpr int kClipsExaminedPerFrame = 10;
 constexpr std::size_t kMostMedia = 2000;
 /// Downloads under way at once. The others wait their turn, so that a long document neither floods the server nor
 /// keeps thousands of requests and routines.
-constexpr int kDownloadsAtOnce = 4;
+constexpr int kDownloadsAtOnce = 16;
 
 constexpr int kSpeakingRunnerType = 9;
 constexpr int kBundlePopupType = 999;

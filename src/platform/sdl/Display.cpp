@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,19 @@ SDL_Renderer* createRenderer(SDL_Window* window, Uint32 flags) {
 bool hasScreen() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver != "offscreen" && driver != "dummy" && driver != "evdev") || std::getenv("SDL_VIDEODRIVER");
+}
+
+/// Without one OpenGL could only be drawn by the processor, and it is not even loaded: finding that out by opening it
+/// costs tens of megabytes and a tenth of a second.
+bool hasGraphicsDevice() {
+    std::error_code failure;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", failure)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("card") || name.starts_with("renderD")) {
+            return true;
+        }
+    }
+    return std::filesystem::exists("/dev/nvidia0", failure);
 }
 
 /// Whether OpenGL is drawn by the processor here. Then SDL's own drawing costs less: it touches only the pixels that
@@ -77,7 +91,7 @@ std::shared_ptr<Device> openWindowDevice(const DisplaySettings& settings) {
         }
         return device->renderer != nullptr;
     };
-    if (settings.software || !open(SDL_WINDOW_OPENGL, SDL_RENDERER_ACCELERATED) ||
+    if (settings.software || !hasGraphicsDevice() || !open(SDL_WINDOW_OPENGL, SDL_RENDERER_ACCELERATED) ||
         drawsGlByProcessor(device->renderer.get())) {
         log::write(log::Level::Info, "drawing in software");
         // The window's own pixels, which keep the last frame, rather than a texture drawn whole at each frame.

@@ -79,10 +79,10 @@ TEST(GameManager, MediaAreFetchedAFewAtATime) {
     });
     child.call("LoadGame", "2");
     child.wait(2);
-    EXPECT_EQ(child.requests().size(), 1 + 4) << "the document, and the first four media, which are not given";
+    EXPECT_EQ(child.requests().size(), 1 + 16) << "the document, and the first sixteen media, which are not given";
     given = true;
     child.until("scene GameMemory", 10);
-    EXPECT_EQ(child.requests().size(), 1 + 4 + 40);
+    EXPECT_EQ(child.requests().size(), 1 + 16 + 40);
 }
 
 TEST(GameManager, ADocumentOfTooManyMediaIsRefusedAtOnce) {
