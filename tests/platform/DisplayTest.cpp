@@ -73,7 +73,7 @@ TEST_P(Drawing, UpdatedTextureReachesAResizedScreenThroughATarget) {
     EXPECT_EQ(shot.at(115, 15), kBlue);
 }
 
-// Parts of a sheet, as glyphs and pictures are drawn: pixel for pixel, and twice as large with the texels mixed.
+// Parts of a sheet, as glyphs and pictures are drawn: pixel for pixel, and twice as large.
 TEST_P(Drawing, PartsOfASheetLandWhereTheyAreDrawn) {
     Picture sheet({8, 8}, kWhite);
     for (int y = 0; y < 8; ++y) {
@@ -99,9 +99,31 @@ TEST_P(Drawing, PartsOfASheetLandWhereTheyAreDrawn) {
     EXPECT_EQ(shot.at(13, 13), (Rgba{224, 160, 0, 255}));
     EXPECT_EQ(shot.at(14, 10), kBlue);
     EXPECT_EQ(shot.at(10, 14), kBlue);
-    EXPECT_THAT(shot.at(30, 10), Shows(120, 56, 0));
-    EXPECT_THAT(shot.at(37, 17), Shows(224, 168, 0));
+    // Mixed with its neighbours with OpenGL, the nearest texel in software.
+    const auto near = [](Rgba pixel, int red, int green) {
+        return std::abs(pixel.r - red) <= 8 && std::abs(pixel.g - green) <= 8 && pixel.b == 0;
+    };
+    EXPECT_TRUE(near(shot.at(30, 10), 124, 60));
+    EXPECT_TRUE(near(shot.at(37, 17), 224, 164));
     EXPECT_EQ(shot.at(38, 10), kBlue);
+}
+
+// As a sun's turning rays are drawn: far larger than the screen, and past its edges.
+TEST_P(Drawing, ALargeTurnedPictureReachingPastTheScreenIsDrawnInside) {
+    const auto rays = display->createTexture(Picture({1024, 1024}, kWhite));
+    display->resize({1334, 750});
+    display->setTarget(nullptr);
+    display->clear(kBlue);
+    const Rgba tint{255, 233, 138, 56};
+    const Vertex corners[] = {
+        {166, 546, tint, 0, 1}, {888, 826, tint, 1, 1}, {446, -176, tint, 0, 0}, {1168, 104, tint, 1, 0}};
+    const int indices[] = {0, 1, 3, 0, 3, 2};
+    display->draw(rays.get(), corners, indices, Blend::Normal);
+
+    const Picture shot = display->readPixels();
+    EXPECT_THAT(shot.at(667, 325), Shows(56, 51, 232));
+    EXPECT_EQ(shot.at(10, 10), kBlue);
+    EXPECT_EQ(shot.at(1320, 740), kBlue);
 }
 
 INSTANTIATE_TEST_SUITE_P(Offscreen, Drawing, testing::Bool(),

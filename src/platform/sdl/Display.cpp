@@ -181,6 +181,130 @@ std::vector<Vertex> onWholePixels(std::span<const Vertex> vertices) {
     return rounded;
 }
 
+Vertex between(const Vertex& a, const Vertex& b, float share) {
+    const auto mix = [share](float from, float to) { return from + (to - from) * share; };
+    const auto mixByte = [&](std::uint8_t from, std::uint8_t to) {
+        return static_cast<std::uint8_t>(std::lround(mix(from, to)));
+    };
+    return {mix(a.x, b.x),
+            mix(a.y, b.y),
+            {mixByte(a.color.r, b.color.r), mixByte(a.color.g, b.color.g), mixByte(a.color.b, b.color.b),
+             mixByte(a.color.a, b.color.a)},
+            mix(a.u, b.u),
+            mix(a.v, b.v)};
+}
+
+/// The part of a polygon on the inner side of one edge of an area, where `side` tells how far inside a corner lies.
+template <class Side>
+std::vector<Vertex> cutAlong(const std::vector<Vertex>& polygon, const Side& side) {
+    std::vector<Vertex> kept;
+    for (std::size_t at = 0; at < polygon.size(); ++at) {
+        const Vertex& from = polygon[at];
+        const Vertex& to = polygon[(at + 1) % polygon.size()];
+        const float fromSide = side(from);
+        const float toSide = side(to);
+        if (fromSide >= 0) {
+            kept.push_back(from);
+        }
+        if ((fromSide >= 0) != (toSide >= 0)) {
+            kept.push_back(between(from, to, fromSide / (fromSide - toSide)));
+        }
+    }
+    return kept;
+}
+
+/// A triangle, split in halves across its longest side until no side is longer than SDL's software triangles draw
+/// safely: with sides of many hundred pixels they can read far outside their texture.
+void addInPieces(const std::array<Vertex, 3>& triangle, std::vector<Vertex>& vertices, std::vector<int>& indices) {
+    constexpr float kLongestSide = 128;
+    const auto lengthOf = [&](int side) {
+        const Vertex& from = triangle[side];
+        const Vertex& to = triangle[(side + 1) % 3];
+        return std::hypot(to.x - from.x, to.y - from.y);
+    };
+    int longest = 0;
+    for (int side = 1; side < 3; ++side) {
+        if (lengthOf(side) > lengthOf(longest)) {
+            longest = side;
+        }
+    }
+    if (!(lengthOf(longest) > kLongestSide)) {
+        const auto first = static_cast<int>(vertices.size());
+        vertices.insert(vertices.end(), triangle.begin(), triangle.end());
+        indices.insert(indices.end(), {first, first + 1, first + 2});
+        return;
+    }
+    const Vertex& from = triangle[longest];
+    const Vertex& to = triangle[(longest + 1) % 3];
+    const Vertex& opposite = triangle[(longest + 2) % 3];
+    const Vertex middle = between(from, to, 0.5F);
+    addInPieces({from, middle, opposite}, vertices, indices);
+    addInPieces({middle, to, opposite}, vertices, indices);
+}
+
+/// SDL's software triangles can crash where one reaches past the edges of its target, and a turned one where it meets
+/// the far edge of its texture, where it reads a texel beyond the last, or where it is large. Such a triangle is cut to
+/// the area that it may show in, and a turned one held half a texel inside its texture, which shows the same texels,
+/// and drawn in pieces. Gives whether any triangle was changed, and then the mesh to draw in place of the one given.
+bool keepInside(std::span<const Vertex> vertices, std::span<const int> indices, const SDL_Rect& area, PixelSize texture,
+                std::vector<Vertex>& keptVertices, std::vector<int>& keptIndices) {
+    const auto left = static_cast<float>(area.x);
+    const auto top = static_cast<float>(area.y);
+    const auto right = static_cast<float>(area.x + area.w);
+    const auto bottom = static_cast<float>(area.y + area.h);
+    const float lastU = texture.width > 0 ? 1 - 0.5F / static_cast<float>(texture.width) : 1;
+    const float lastV = texture.height > 0 ? 1 - 0.5F / static_cast<float>(texture.height) : 1;
+    const auto corners = [&](std::size_t at) {
+        return std::array{&vertices[indices[at]], &vertices[indices[at + 1]], &vertices[indices[at + 2]]};
+    };
+    const auto isTurned = [](const std::array<const Vertex*, 3>& triangle) {
+        const auto& [a, b, c] = triangle;
+        return !((a->x == b->x || b->x == c->x || c->x == a->x) && (a->y == b->y || b->y == c->y || c->y == a->y));
+    };
+    const auto isInside = [&](const std::array<const Vertex*, 3>& triangle) {
+        return std::ranges::all_of(triangle, [&](const Vertex* corner) {
+            return corner->x >= left && corner->x <= right && corner->y >= top && corner->y <= bottom;
+        });
+    };
+    const auto needsChanging = [&](std::size_t at) {
+        const auto triangle = corners(at);
+        // An upright one inside is left as it is, for SDL to copy as a rectangle with its neighbour.
+        return !isInside(triangle) || isTurned(triangle);
+    };
+    bool anyChanged = false;
+    for (std::size_t at = 0; at + 3 <= indices.size() && !anyChanged; at += 3) {
+        anyChanged = needsChanging(at);
+    }
+    if (!anyChanged) {
+        return false;
+    }
+    keptVertices.assign(vertices.begin(), vertices.end());
+    keptIndices.clear();
+    for (std::size_t at = 0; at + 3 <= indices.size(); at += 3) {
+        if (!needsChanging(at)) {
+            keptIndices.insert(keptIndices.end(), {indices[at], indices[at + 1], indices[at + 2]});
+            continue;
+        }
+        const auto triangle = corners(at);
+        const bool turned = isTurned(triangle);
+        std::vector<Vertex> polygon{*triangle[0], *triangle[1], *triangle[2]};
+        polygon = cutAlong(polygon, [&](const Vertex& corner) { return corner.x - left; });
+        polygon = cutAlong(polygon, [&](const Vertex& corner) { return right - corner.x; });
+        polygon = cutAlong(polygon, [&](const Vertex& corner) { return corner.y - top; });
+        polygon = cutAlong(polygon, [&](const Vertex& corner) { return bottom - corner.y; });
+        if (turned) {
+            for (Vertex& corner : polygon) {
+                corner.u = std::min(corner.u, lastU);
+                corner.v = std::min(corner.v, lastV);
+            }
+        }
+        for (std::size_t corner = 2; corner < polygon.size(); ++corner) {
+            addInPieces({polygon[0], polygon[corner - 1], polygon[corner]}, keptVertices, keptIndices);
+        }
+    }
+    return true;
+}
+
 /// The drawing that windows and offscreen displays share.
 class SdlDisplay : public Display {
 public:
@@ -206,6 +330,7 @@ public:
     void setClip(std::optional<PixelRect> clip) override {
         const PixelRect area = clip.value_or(PixelRect{});
         const SDL_Rect rect{area.x, area.y, area.width, area.height};
+        clip_ = clip;
         allClipped_ = clip && SDL_RectEmpty(&rect);
         SDL_RenderSetClipRect(renderer(), clip && !allClipped_ ? &rect : nullptr);
     }
@@ -227,8 +352,18 @@ public:
             SDL_SetRenderDrawBlendMode(renderer(), mode);
         }
         std::vector<Vertex> rounded;
+        std::vector<Vertex> cutVertices;
+        std::vector<int> cutIndices;
         if (drawsInSoftware(renderer())) {
             vertices = rounded = onWholePixels(vertices);
+            if (keepInside(vertices, indices, drawnArea(), texture != nullptr ? texture->size() : PixelSize{},
+                           cutVertices, cutIndices)) {
+                vertices = cutVertices;
+                indices = cutIndices;
+            }
+        }
+        if (indices.empty()) {
+            return;
         }
         constexpr int kStride = sizeof(Vertex);
         const Vertex& first = vertices.front();
@@ -292,7 +427,25 @@ private:
         return texture;
     }
 
+    /// Where drawing can show: the clip, inside the target.
+    SDL_Rect drawnArea() {
+        int width = 0;
+        int height = 0;
+        if (SDL_Texture* target = SDL_GetRenderTarget(renderer())) {
+            SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
+        } else {
+            SDL_GetRendererOutputSize(renderer(), &width, &height);
+        }
+        SDL_Rect area{0, 0, width, height};
+        if (clip_) {
+            const SDL_Rect clip{clip_->x, clip_->y, clip_->width, clip_->height};
+            SDL_IntersectRect(&area, &clip, &area);
+        }
+        return area;
+    }
+
     bool allClipped_ = false;
+    std::optional<PixelRect> clip_;
 };
 
 class WindowDisplay final : public SdlDisplay {
