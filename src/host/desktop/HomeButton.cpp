@@ -53,70 +53,43 @@ bool overlaps(const platform::PixelRect& a, const platform::PixelRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-class OverDrawnDisplay final : public platform::Display {
+class OverDrawnDisplay final : public platform::ForwardingDisplay {
 public:
     OverDrawnDisplay(std::shared_ptr<Display> inner, std::shared_ptr<const HomeButton> button, double (*now)())
-        : inner_(std::move(inner)), button_(std::move(button)), now_(now) {}
+        : ForwardingDisplay(std::move(inner)), button_(std::move(button)), now_(now) {}
 
-    platform::PixelSize size() const override { return inner_->size(); }
-    void resize(platform::PixelSize size) override { inner_->resize(size); }
-    void setFullScreen(bool fullScreen) override { inner_->setFullScreen(fullScreen); }
-    std::unique_ptr<platform::Texture> createTexture(const platform::Picture& picture) override {
-        return inner_->createTexture(picture);
-    }
-    std::unique_ptr<platform::Texture> createBlankTexture(platform::PixelSize size) override {
-        return inner_->createBlankTexture(size);
-    }
-    std::unique_ptr<platform::Texture> createTarget(platform::PixelSize size) override {
-        return inner_->createTarget(size);
-    }
     void setTarget(platform::Texture* target) override {
         onScreen_ = target == nullptr;
-        inner_->setTarget(target);
+        inner().setTarget(target);
     }
-    void setClip(std::optional<platform::PixelRect> clip) override { inner_->setClip(clip); }
-    void clear(platform::Rgba color) override { inner_->clear(color); }
-    void fill(platform::PixelRect area, platform::Rgba color) override { inner_->fill(area, color); }
-    void copy(const platform::Texture& target) override { inner_->copy(target); }
-    void copyArea(const platform::Texture& target, platform::PixelRect area) override {
-        inner_->copyArea(target, area);
-    }
-    void draw(const platform::Texture* texture, std::span<const platform::Vertex> vertices,
-              std::span<const int> indices, platform::Blend blend) override {
-        inner_->draw(texture, vertices, indices, blend);
-    }
-    platform::Picture readPixels() override { return inner_->readPixels(); }
     void present() override {
         if (onScreen_) {
-            inner_->setClip(std::nullopt);
-            button_->draw(*inner_, now_());
+            inner().setClip(std::nullopt);
+            button_->draw(inner(), now_());
         }
-        inner_->present();
+        inner().present();
     }
     /// Where the screen keeps what it shows, the button is drawn again only where the frame was drawn over it, so
     /// that its soft edges do not darken.
     void presentAreas(std::span<const platform::PixelRect> areas) override {
         if (onScreen_) {
             // With room for the ring that asks.
-            const platform::PixelRect inner = HomeButton::placeIn(inner_->size());
-            const int ring = inner.width / 8 + 1;
-            const platform::PixelRect place{inner.x - ring, inner.y - ring, inner.width + 2 * ring,
-                                            inner.height + 2 * ring};
+            const platform::PixelRect button = HomeButton::placeIn(inner().size());
+            const int ring = button.width / 8 + 1;
+            const platform::PixelRect place{button.x - ring, button.y - ring, button.width + 2 * ring,
+                                            button.height + 2 * ring};
             for (const platform::PixelRect& area : areas) {
                 if (overlaps(area, place)) {
-                    inner_->setClip(area);
-                    button_->draw(*inner_, now_());
+                    inner().setClip(area);
+                    button_->draw(inner(), now_());
                 }
             }
-            inner_->setClip(std::nullopt);
+            inner().setClip(std::nullopt);
         }
-        inner_->presentAreas(areas);
+        inner().presentAreas(areas);
     }
-    bool keepsShownFrame() const override { return inner_->keepsShownFrame(); }
-    bool drawsOnWholePixels() const override { return inner_->drawsOnWholePixels(); }
 
 private:
-    std::shared_ptr<Display> inner_;
     std::shared_ptr<const HomeButton> button_;
     double (*now_)();
     bool onScreen_ = true;

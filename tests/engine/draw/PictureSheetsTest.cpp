@@ -5,38 +5,16 @@ namespace engine {
 namespace {
 
 /// Draws on another display, and keeps the size of each picture made into a texture.
-class TextureSizes final : public platform::Display {
+class TextureSizes final : public platform::ForwardingDisplay {
 public:
-    explicit TextureSizes(std::shared_ptr<Display> display) : display_(std::move(display)) {}
+    using ForwardingDisplay::ForwardingDisplay;
 
-    platform::PixelSize size() const override { return display_->size(); }
-    void resize(platform::PixelSize size) override { display_->resize(size); }
     std::unique_ptr<platform::Texture> createTexture(const platform::Picture& picture) override {
         made.push_back(picture.size);
-        return display_->createTexture(picture);
+        return inner().createTexture(picture);
     }
-    std::unique_ptr<platform::Texture> createBlankTexture(platform::PixelSize size) override {
-        return display_->createBlankTexture(size);
-    }
-    std::unique_ptr<platform::Texture> createTarget(platform::PixelSize size) override {
-        return display_->createTarget(size);
-    }
-    void setTarget(platform::Texture* target) override { display_->setTarget(target); }
-    void setClip(std::optional<platform::PixelRect> clip) override { display_->setClip(clip); }
-    void clear(platform::Rgba color) override { display_->clear(color); }
-    void draw(const platform::Texture* texture, std::span<const platform::Vertex> vertices,
-              std::span<const int> indices, platform::Blend blend) override {
-        display_->draw(texture, vertices, indices, blend);
-    }
-    void fill(platform::PixelRect area, platform::Rgba color) override { display_->fill(area, color); }
-    void copy(const platform::Texture& target) override { display_->copy(target); }
-    platform::Picture readPixels() override { return display_->readPixels(); }
-    void present() override { display_->present(); }
 
     std::vector<platform::PixelSize> made;
-
-private:
-    std::shared_ptr<Display> display_;
 };
 
 platform::Services withTextureSizes() {

@@ -176,36 +176,16 @@ TEST_F(Rendering, ABrokenPictureIsLoggedOnceAndOnlyWhenItWouldShow) {
 }
 
 /// Loses what it showed, as a window drawn with OpenGL does.
-class ForgetfulDisplay final : public platform::Display {
+class ForgetfulDisplay final : public platform::ForwardingDisplay {
 public:
-    explicit ForgetfulDisplay(std::shared_ptr<Display> inner) : inner_(std::move(inner)) {}
+    using ForwardingDisplay::ForwardingDisplay;
 
-    platform::PixelSize size() const override { return inner_->size(); }
-    void resize(platform::PixelSize size) override { inner_->resize(size); }
-    std::unique_ptr<platform::Texture> createTexture(const platform::Picture& picture) override {
-        return inner_->createTexture(picture);
-    }
-    std::unique_ptr<platform::Texture> createBlankTexture(platform::PixelSize size) override {
-        return inner_->createBlankTexture(size);
-    }
-    std::unique_ptr<platform::Texture> createTarget(platform::PixelSize size) override {
-        return inner_->createTarget(size);
-    }
-    void setTarget(platform::Texture* target) override { inner_->setTarget(target); }
-    void setClip(std::optional<platform::PixelRect> clip) override { inner_->setClip(clip); }
-    void clear(platform::Rgba color) override { inner_->clear(color); }
-    void draw(const platform::Texture* texture, std::span<const platform::Vertex> vertices,
-              std::span<const int> indices, platform::Blend blend) override {
-        inner_->draw(texture, vertices, indices, blend);
-    }
-    platform::Picture readPixels() override { return inner_->readPixels(); }
     void present() override {
-        inner_->present();
-        inner_->fill({0, 0, size().width, size().height}, kRed);
+        inner().present();
+        inner().fill({0, 0, size().width, size().height}, kRed);
     }
-
-private:
-    std::shared_ptr<Display> inner_;
+    void presentAreas(std::span<const platform::PixelRect> /*areas*/) override { present(); }
+    bool keepsShownFrame() const override { return false; }
 };
 
 enum class Screen { Kept, Software, Forgetful };
