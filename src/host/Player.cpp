@@ -77,9 +77,13 @@ bool Player::hasWaitingCalls() const {
 void Player::handle(const platform::InputEvent& event) {
     if (event.kind == platform::InputEvent::Kind::Exposed || event.kind == platform::InputEvent::Kind::Restored) {
         engine::renderer().invalidate();
-    } else {
-        state_->input.queue(event);
+        return;
     }
+    // A window that was resized may have new pixels, even at its old size.
+    if (event.kind == platform::InputEvent::Kind::Resized) {
+        engine::renderer().invalidate();
+    }
+    state_->input.queue(event);
 }
 
 void Player::runFrame() {

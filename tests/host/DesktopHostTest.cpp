@@ -1,5 +1,6 @@
 #include "host/desktop/HomeButton.h"
 #include "host/desktop/RealTimeLoop.h"
+#include "platform/Display.h"
 #include "platform/Input.h"
 #include "support/Playtest.h"
 
@@ -55,6 +56,40 @@ TEST(DesktopHost, TheHomeButtonStandsInABarBesideTheStageOrOverItsBottomLeftCorn
     const platform::PixelRect inBar = desktop::HomeButton::placeIn({1934, 750});
     EXPECT_EQ(inBar.x, (300 - 52) / 2);
     EXPECT_EQ(inBar.y + inBar.height, 750 - 8);
+}
+
+/// Hides that its screen keeps what it shows, as a window drawn with OpenGL does not.
+class Forgetful final : public platform::ForwardingDisplay {
+public:
+    using ForwardingDisplay::ForwardingDisplay;
+    bool keepsShownFrame() const override { return false; }
+};
+
+// A frame drawn only where it changed, away from the button: on a screen that keeps its frame the button is still
+// there; on one that does not, it is drawn again whole.
+TEST(DesktopHost, TheHomeButtonIsOnEveryFrameShownWhetherOrNotTheScreenKeepsIt) {
+    constexpr platform::Rgba kSky{100, 180, 255, 255};
+    for (const bool keeps : {true, false}) {
+        std::shared_ptr<platform::Display> screen = platform::openOffscreenDisplay({.size = {1334, 750}});
+        if (!keeps) {
+            screen = std::make_shared<Forgetful>(screen);
+        }
+        auto button = std::make_shared<desktop::HomeButton>();
+        button->setShown(true);
+        const auto display = desktop::drawOver(screen, button, [] { return 0.0; });
+        const platform::PixelRect place = desktop::HomeButton::placeIn({1334, 750});
+        const platform::PixelRect awayFromIt{600, 300, 40, 40};
+        display->setTarget(nullptr);
+        display->clear(kSky);
+        display->present();
+        if (!keeps) {
+            display->clear(kSky); // The whole screen, as the copy of a kept frame would be.
+        }
+        display->presentAreas(std::span(&awayFromIt, 1));
+
+        const platform::Picture shown = display->readPixels();
+        EXPECT_NE(shown.at(place.x + place.width / 2, place.y + place.height / 2), kSky) << keeps;
+    }
 }
 
 TEST(DesktopHost, OnlyASecondTapOnTheHomeButtonSoonAfterTheFirstLeaves) {

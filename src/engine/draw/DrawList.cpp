@@ -120,7 +120,7 @@ bool areNear(const platform::PixelRect& a, const platform::PixelRect& b) {
 /// Puts an area among the others, joined with those that it comes near.
 void addArea(std::vector<platform::PixelRect>& areas, platform::PixelRect area) {
     for (auto near = areas.begin(); near != areas.end();) {
-        if (areNear(*near, area)) {
+        if (areNear(*near, area) || hasPixels(overlap(*near, area))) {
             area = around(*near, area);
             areas.erase(near);
             near = areas.begin();

@@ -70,7 +70,8 @@ public:
     /// Whether the two give the same pixels. Their sheets need not exist any more.
     bool looksLike(const DrawList& other) const;
     /// Areas outside which this gives the same pixels as `earlier`, whose sheets need not exist any more: where a
-    /// triangle came, went or changed its place in the order, in the old place and the new. Near ones are joined.
+    /// triangle came, went or changed its place in the order, in the old place and the new. Near ones are joined, and
+    /// none overlap.
     /// When the two differ in size or background, the whole target.
     std::vector<platform::PixelRect> changedSince(const DrawList& earlier) const;
 

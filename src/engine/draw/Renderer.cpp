@@ -25,7 +25,7 @@ constexpr std::size_t kMostVertices = 1'000'000;
 /// A frame of which more than this share changed is drawn whole, straight on the screen.
 constexpr double kMostChangedShare = 0.5;
 constexpr int kFramesWholeWithoutLooking = 8;
-/// How long the bottom of a frame must stand still before it is kept as one picture.
+/// For how many frames shown running the bottom of a frame must stand still before it is kept as one picture.
 constexpr int kFramesBeforeKeepingStill = 30;
 
 /// From screen pixels to a target's, with the stage on whole pixels in its middle.
@@ -104,7 +104,7 @@ struct Renderer::State {
         const bool onScreen = display->keepsShownFrame();
         if (static_cast<double>(changedPixels) >
             static_cast<double>(pixelsIn({0, 0, size.width, size.height})) * kMostChangedShare) {
-            // When most has changed, keeping a copy would cost more than it saves.
+            // When most has changed, drawing only where it did would cost more than it saves.
             drawing.drawOn(*display);
             isCanvasShown = onScreen;
             framesDrawnWhole = framesDrawnWhole % kFramesWholeWithoutLooking + 1;
@@ -127,7 +127,7 @@ struct Renderer::State {
                 display->copy(*kept);
             }
             isCanvasShown = true;
-            if (isPartlyRedrawn) {
+            if (isPartlyRedrawn && onScreen) {
                 display->presentAreas(changed);
             } else {
                 display->present();
@@ -207,12 +207,12 @@ struct Renderer::State {
     /// The background and the first `stillTriangles` of `shown`, or none.
     std::unique_ptr<platform::Texture> still;
     std::size_t stillTriangles = 0;
-    /// The fewest triangles at the bottom that stayed from frame to frame over the last `steadyFrames`, in turns of
-    /// `kFramesBeforeKeepingStill`.
+    /// The fewest triangles at the bottom that stayed from one frame shown to the next, over the `steadyFrames` shown
+    /// since the last count of `kFramesBeforeKeepingStill` began.
     std::size_t steadyTriangles = SIZE_MAX;
     int steadyFrames = 0;
     bool isPartlyRedrawn = false; ///< Whether the last frame shown was drawn only where it changed.
-    int framesDrawnWhole = 0;     ///< Since one was drawn over the kept copy, counted round.
+    int framesDrawnWhole = 0;     ///< Since one was drawn only where it changed, counted round.
     int framesHeld = 0;
 };
 

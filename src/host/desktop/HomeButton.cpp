@@ -69,9 +69,13 @@ public:
         }
         inner().present();
     }
-    /// Where the screen keeps what it shows, the button is drawn again only where the frame was drawn over it, so
-    /// that its soft edges do not darken.
+    /// Where the screen keeps what it shows, the button is drawn again only where the frame was drawn over it, so that
+    /// its see-through face is not blended twice.
     void presentAreas(std::span<const platform::PixelRect> areas) override {
+        if (!inner().keepsShownFrame()) {
+            present();
+            return;
+        }
         if (onScreen_) {
             // With room for the ring that asks.
             const platform::PixelRect button = HomeButton::placeIn(inner().size());

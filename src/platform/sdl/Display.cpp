@@ -97,7 +97,11 @@ std::shared_ptr<Device> openWindowDevice(const DisplaySettings& settings) {
         // The window's own pixels, which keep the last frame, rather than a texture drawn whole at each frame.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (!open(0, SDL_RENDERER_SOFTWARE)) {
-            sdl::fail("cannot open a window");
+            // Where the video driver has no pixels of its own to give, a texture stands in for them.
+            SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+            if (!open(0, SDL_RENDERER_SOFTWARE)) {
+                sdl::fail("cannot open a window");
+            }
         }
     }
     SDL_SetWindowMinimumSize(device->window.get(), kSmallestWindow.width, kSmallestWindow.height);
@@ -242,16 +246,15 @@ void addInPieces(const std::array<Vertex, 3>& triangle, std::vector<Vertex>& ver
     addInPieces({middle, to, opposite}, vertices, indices);
 }
 
-/// SDL's software triangles can crash where one reaches past the edges of its target, and a turned one where it meets
-/// the far edge of its texture, where it reads a texel beyond the last, or where it is large. Such a triangle is cut to
-/// the area that it may show in, and a turned one held half a texel inside its texture, which shows the same texels,
-/// and drawn in pieces. Gives whether any triangle was changed, and then the mesh to draw in place of the one given.
-bool keepInside(std::span<const Vertex> vertices, std::span<const int> indices, const SDL_Rect& area, PixelSize texture,
+/// SDL's software triangles can crash on a turned triangle: one that is large, that reaches past the target's edges,
+/// or that meets the far edge of its texture, where SDL reads a texel beyond the last. Such a triangle is cut to the
+/// target, drawn in pieces, and held half a texel inside the far edges of its texture, where the nearest texel is the
+/// same. One whose corners are not all numbers is left out. Upright triangles SDL copies as rectangles, and cuts
+/// itself. Gives whether any triangle was changed, and then the mesh to draw in place of the one given.
+bool keepInside(std::span<const Vertex> vertices, std::span<const int> indices, PixelSize target, PixelSize texture,
                 std::vector<Vertex>& keptVertices, std::vector<int>& keptIndices) {
-    const auto left = static_cast<float>(area.x);
-    const auto top = static_cast<float>(area.y);
-    const auto right = static_cast<float>(area.x + area.w);
-    const auto bottom = static_cast<float>(area.y + area.h);
+    const auto right = static_cast<float>(target.width);
+    const auto bottom = static_cast<float>(target.height);
     const float lastU = texture.width > 0 ? 1 - 0.5F / static_cast<float>(texture.width) : 1;
     const float lastV = texture.height > 0 ? 1 - 0.5F / static_cast<float>(texture.height) : 1;
     const auto corners = [&](std::size_t at) {
@@ -261,42 +264,33 @@ bool keepInside(std::span<const Vertex> vertices, std::span<const int> indices, 
         const auto& [a, b, c] = triangle;
         return !((a->x == b->x || b->x == c->x || c->x == a->x) && (a->y == b->y || b->y == c->y || c->y == a->y));
     };
-    const auto isInside = [&](const std::array<const Vertex*, 3>& triangle) {
-        return std::ranges::all_of(triangle, [&](const Vertex* corner) {
-            return corner->x >= left && corner->x <= right && corner->y >= top && corner->y <= bottom;
-        });
-    };
-    const auto needsChanging = [&](std::size_t at) {
-        const auto triangle = corners(at);
-        // An upright one inside is left as it is, for SDL to copy as a rectangle with its neighbour.
-        return !isInside(triangle) || isTurned(triangle);
-    };
-    bool anyChanged = false;
-    for (std::size_t at = 0; at + 3 <= indices.size() && !anyChanged; at += 3) {
-        anyChanged = needsChanging(at);
+    bool anyTurned = false;
+    for (std::size_t at = 0; at + 3 <= indices.size() && !anyTurned; at += 3) {
+        anyTurned = isTurned(corners(at));
     }
-    if (!anyChanged) {
+    if (!anyTurned) {
         return false;
     }
     keptVertices.assign(vertices.begin(), vertices.end());
     keptIndices.clear();
     for (std::size_t at = 0; at + 3 <= indices.size(); at += 3) {
-        if (!needsChanging(at)) {
+        const auto triangle = corners(at);
+        if (!isTurned(triangle)) {
             keptIndices.insert(keptIndices.end(), {indices[at], indices[at + 1], indices[at + 2]});
             continue;
         }
-        const auto triangle = corners(at);
-        const bool turned = isTurned(triangle);
+        if (!std::ranges::all_of(
+                triangle, [](const Vertex* corner) { return std::isfinite(corner->x) && std::isfinite(corner->y); })) {
+            continue;
+        }
         std::vector<Vertex> polygon{*triangle[0], *triangle[1], *triangle[2]};
-        polygon = cutAlong(polygon, [&](const Vertex& corner) { return corner.x - left; });
+        polygon = cutAlong(polygon, [](const Vertex& corner) { return corner.x; });
         polygon = cutAlong(polygon, [&](const Vertex& corner) { return right - corner.x; });
-        polygon = cutAlong(polygon, [&](const Vertex& corner) { return corner.y - top; });
+        polygon = cutAlong(polygon, [](const Vertex& corner) { return corner.y; });
         polygon = cutAlong(polygon, [&](const Vertex& corner) { return bottom - corner.y; });
-        if (turned) {
-            for (Vertex& corner : polygon) {
-                corner.u = std::min(corner.u, lastU);
-                corner.v = std::min(corner.v, lastV);
-            }
+        for (Vertex& corner : polygon) {
+            corner.u = std::min(corner.u, lastU);
+            corner.v = std::min(corner.v, lastV);
         }
         for (std::size_t corner = 2; corner < polygon.size(); ++corner) {
             addInPieces({polygon[0], polygon[corner - 1], polygon[corner]}, keptVertices, keptIndices);
@@ -330,7 +324,6 @@ public:
     void setClip(std::optional<PixelRect> clip) override {
         const PixelRect area = clip.value_or(PixelRect{});
         const SDL_Rect rect{area.x, area.y, area.width, area.height};
-        clip_ = clip;
         allClipped_ = clip && SDL_RectEmpty(&rect);
         SDL_RenderSetClipRect(renderer(), clip && !allClipped_ ? &rect : nullptr);
     }
@@ -356,7 +349,7 @@ public:
         std::vector<int> cutIndices;
         if (drawsInSoftware(renderer())) {
             vertices = rounded = onWholePixels(vertices);
-            if (keepInside(vertices, indices, drawnArea(), texture != nullptr ? texture->size() : PixelSize{},
+            if (keepInside(vertices, indices, targetSize(), texture != nullptr ? texture->size() : PixelSize{},
                            cutVertices, cutIndices)) {
                 vertices = cutVertices;
                 indices = cutIndices;
@@ -427,25 +420,18 @@ private:
         return texture;
     }
 
-    /// Where drawing can show: the clip, inside the target.
-    SDL_Rect drawnArea() {
-        int width = 0;
-        int height = 0;
+    /// Of the target drawn on, or the screen.
+    PixelSize targetSize() {
+        PixelSize size;
         if (SDL_Texture* target = SDL_GetRenderTarget(renderer())) {
-            SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
+            SDL_QueryTexture(target, nullptr, nullptr, &size.width, &size.height);
         } else {
-            SDL_GetRendererOutputSize(renderer(), &width, &height);
+            SDL_GetRendererOutputSize(renderer(), &size.width, &size.height);
         }
-        SDL_Rect area{0, 0, width, height};
-        if (clip_) {
-            const SDL_Rect clip{clip_->x, clip_->y, clip_->width, clip_->height};
-            SDL_IntersectRect(&area, &clip, &area);
-        }
-        return area;
+        return size;
     }
 
     bool allClipped_ = false;
-    std::optional<PixelRect> clip_;
 };
 
 class WindowDisplay final : public SdlDisplay {
@@ -474,7 +460,9 @@ public:
         for (const PixelRect& area : areas) {
             rects.push_back({area.x, area.y, area.width, area.height});
         }
-        SDL_UpdateWindowSurfaceRects(device_->window.get(), rects.data(), static_cast<int>(rects.size()));
+        if (SDL_UpdateWindowSurfaceRects(device_->window.get(), rects.data(), static_cast<int>(rects.size())) != 0) {
+            present();
+        }
     }
 
     /// Drawn in software, on the window's own pixels.
@@ -495,6 +483,9 @@ public:
     PixelSize size() const override { return settings_.size; }
 
     void resize(PixelSize size) override {
+        if (size == settings_.size) {
+            return;
+        }
         settings_.size = size;
         if (device_) {
             makeScreen();

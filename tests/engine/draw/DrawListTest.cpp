@@ -14,9 +14,11 @@ struct Square {
     int x;
     int y;
     platform::Rgba color{200, 0, 0, 255};
+    int width = 20;
+    int height = 20;
 };
 
-/// Each square is two untextured triangles, 20 pixels wide, in the order given.
+/// Each square is two untextured triangles, 20 pixels wide unless it says otherwise, in the order given.
 DrawList frameOf(const std::vector<Square>& squares, platform::Rgba background = {}) {
     DrawList list;
     list.reset(kSize);
@@ -25,10 +27,12 @@ DrawList frameOf(const std::vector<Square>& squares, platform::Rgba background =
         const DrawList::Mesh mesh = list.add(nullptr, platform::Blend::Normal, kWhole, 4, 6);
         const auto x = static_cast<float>(square.x);
         const auto y = static_cast<float>(square.y);
+        const auto right = x + static_cast<float>(square.width);
+        const auto bottom = y + static_cast<float>(square.height);
         mesh.vertices[0] = {x, y, square.color};
-        mesh.vertices[1] = {x + 20, y, square.color};
-        mesh.vertices[2] = {x + 20, y + 20, square.color};
-        mesh.vertices[3] = {x, y + 20, square.color};
+        mesh.vertices[1] = {right, y, square.color};
+        mesh.vertices[2] = {right, bottom, square.color};
+        mesh.vertices[3] = {x, bottom, square.color};
         for (int i = 0; const int corner : {0, 1, 2, 0, 2, 3}) {
             mesh.indices[i++] = mesh.firstVertex + corner;
         }
@@ -75,6 +79,12 @@ TEST(DrawList, WhatChangedCoversTheOldAndNewPlaceAndNothingThatStayed) {
          {{20, 20, {0, 200, 0, 255}}, {10, 10}, still},
          {{20, 20, 10, 10}},
          {{300, 200, 20, 20}}},
+        // Far apart but for where they cross, which is drawn only once.
+        {"crossing strips",
+         {still},
+         {{0, 100, {}, 280, 10}, {100, 0, {}, 10, 280}, still},
+         {{0, 100, 280, 10}, {100, 0, 10, 280}},
+         {{300, 200, 20, 20}}},
     };
     for (const Case& test : cases) {
         const std::vector<PixelRect> areas = frameOf(test.after).changedSince(frameOf(test.before));
@@ -83,6 +93,12 @@ TEST(DrawList, WhatChangedCoversTheOldAndNewPlaceAndNothingThatStayed) {
         }
         for (const PixelRect& box : test.unchanged) {
             EXPECT_FALSE(touches(areas, box)) << test.what << " " << box.x << "," << box.y;
+        }
+        // What is drawn over an area, as the desktop's home button is, must not be drawn twice anywhere.
+        for (std::size_t one = 0; one < areas.size(); ++one) {
+            EXPECT_FALSE(
+                touches(std::vector(areas.begin() + static_cast<std::ptrdiff_t>(one) + 1, areas.end()), areas[one]))
+                << test.what << ": two areas overlap";
         }
     }
 }

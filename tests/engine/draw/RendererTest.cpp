@@ -205,7 +205,7 @@ protected:
 };
 
 // A frame is drawn only where it changed: over the screen where it keeps what it shows, otherwise over a copy of the
-// last; what stood still at the bottom is kept as one picture. None of it may show.
+// last; what stood still at the bottom is kept as one picture. The frame must look as one drawn whole.
 TEST_P(Redrawing, AFrameDrawnWhereItChangedLooksLikeOneDrawnWhole) {
     constexpr int kFrames = 100;
     place(canvas, "backdrop", {}, {5000, 5000}).add<Image>().color = Color{0.56F, 0.83F, 0.96F};
