@@ -246,11 +246,12 @@ void addInPieces(const std::array<Vertex, 3>& triangle, std::vector<Vertex>& ver
     addInPieces({middle, to, opposite}, vertices, indices);
 }
 
-/// SDL's software triangles can crash on a turned triangle: one that is large, that reaches past the target's edges,
-/// or that meets the far edge of its texture, where SDL reads a texel beyond the last. Such a triangle is cut to the
-/// target, drawn in pieces, and held half a texel inside the far edges of its texture, where the nearest texel is the
-/// same. One whose corners are not all numbers is left out. Upright triangles SDL copies as rectangles, and cuts
-/// itself. Gives whether any triangle was changed, and then the mesh to draw in place of the one given.
+/// SDL's software triangles can crash where one reaches past the target's edges, or where a turned one is large or
+/// meets the far edge of its texture, where SDL reads a texel beyond the last. Such a triangle is cut to the target
+/// and drawn in pieces, a turned one held half a texel inside the far edges of its texture, where the nearest texel is
+/// the same. One whose corners are not all numbers is left out. An upright triangle inside the target is left for SDL
+/// to copy as a rectangle with its neighbour. Gives whether any triangle was changed, and then the mesh to draw in
+/// place of the one given.
 bool keepInside(std::span<const Vertex> vertices, std::span<const int> indices, PixelSize target, PixelSize texture,
                 std::vector<Vertex>& keptVertices, std::vector<int>& keptIndices) {
     const auto right = static_cast<float>(target.width);
@@ -264,18 +265,26 @@ bool keepInside(std::span<const Vertex> vertices, std::span<const int> indices, 
         const auto& [a, b, c] = triangle;
         return !((a->x == b->x || b->x == c->x || c->x == a->x) && (a->y == b->y || b->y == c->y || c->y == a->y));
     };
-    bool anyTurned = false;
-    for (std::size_t at = 0; at + 3 <= indices.size() && !anyTurned; at += 3) {
-        anyTurned = isTurned(corners(at));
+    const auto isInside = [&](const std::array<const Vertex*, 3>& triangle) {
+        return std::ranges::all_of(triangle, [&](const Vertex* corner) {
+            return corner->x >= 0 && corner->x <= right && corner->y >= 0 && corner->y <= bottom;
+        });
+    };
+    const auto needsChanging = [&](const std::array<const Vertex*, 3>& triangle) {
+        return isTurned(triangle) || !isInside(triangle);
+    };
+    bool anyChanged = false;
+    for (std::size_t at = 0; at + 3 <= indices.size() && !anyChanged; at += 3) {
+        anyChanged = needsChanging(corners(at));
     }
-    if (!anyTurned) {
+    if (!anyChanged) {
         return false;
     }
     keptVertices.assign(vertices.begin(), vertices.end());
     keptIndices.clear();
     for (std::size_t at = 0; at + 3 <= indices.size(); at += 3) {
         const auto triangle = corners(at);
-        if (!isTurned(triangle)) {
+        if (!needsChanging(triangle)) {
             keptIndices.insert(keptIndices.end(), {indices[at], indices[at + 1], indices[at + 2]});
             continue;
         }
@@ -283,14 +292,17 @@ bool keepInside(std::span<const Vertex> vertices, std::span<const int> indices, 
                 triangle, [](const Vertex* corner) { return std::isfinite(corner->x) && std::isfinite(corner->y); })) {
             continue;
         }
+        const bool turned = isTurned(triangle);
         std::vector<Vertex> polygon{*triangle[0], *triangle[1], *triangle[2]};
         polygon = cutAlong(polygon, [](const Vertex& corner) { return corner.x; });
         polygon = cutAlong(polygon, [&](const Vertex& corner) { return right - corner.x; });
         polygon = cutAlong(polygon, [](const Vertex& corner) { return corner.y; });
         polygon = cutAlong(polygon, [&](const Vertex& corner) { return bottom - corner.y; });
         for (Vertex& corner : polygon) {
-            corner.u = std::min(corner.u, lastU);
-            corner.v = std::min(corner.v, lastV);
+            if (turned) {
+                corner.u = std::min(corner.u, lastU);
+                corner.v = std::min(corner.v, lastV);
+            }
         }
         for (std::size_t corner = 2; corner < polygon.size(); ++corner) {
             addInPieces({polygon[0], polygon[corner - 1], polygon[corner]}, keptVertices, keptIndices);
