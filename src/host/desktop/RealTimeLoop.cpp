@@ -34,8 +34,10 @@ double RealTimeLoop::now() {
 }
 
 void RealTimeLoop::giveHeadStart(player::Player& player) {
+    const Clock::time_point end = Clock::now() + kHeadStartFrames * kFrame;
     for (int frame = 0; frame < kHeadStartFrames; ++frame) {
         player.runFrame();
+        player.awaitBackgroundWork(std::chrono::duration<double>(end - Clock::now()).count());
     }
 }
 
