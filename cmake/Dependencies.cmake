@@ -4,7 +4,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 
 pkg_check_modules(Machine REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_ttf libpng sndfile libmpg123 libcurl libzip)
+    sdl2 SDL2_image SDL2_ttf libpng zlib sndfile libmpg123 libcurl libzip)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(Codecs REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale libswresample)
 pkg_check_modules(Speech REQUIRED IMPORTED_TARGET pocketsphinx)

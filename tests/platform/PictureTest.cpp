@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 namespace platform {
 namespace {
 
@@ -51,6 +53,25 @@ TEST(Picture, PngTurnsEveryKindOfPixelIntoRgba) {
             EXPECT_EQ(pixel.r + pixel.g + pixel.b, 3 * 255);
             EXPECT_NEAR(pixel.a, alpha, 1);
         }
+    }
+}
+
+TEST(Picture, PngGivesTheSamePixelsWhicheverFilterItsRowsWereWrittenWith) {
+    // Noise with clear pixels among it, so that each filter has something to undo in every byte.
+    Picture noise({37, 23});
+    std::minstd_rand dice;
+    for (Rgba& pixel : noise.pixels) {
+        const auto byte = [&dice] { return static_cast<std::uint8_t>(dice()); };
+        pixel = {byte(), byte(), byte(), dice() % 3 == 0 ? std::uint8_t{0} : byte()};
+    }
+    const TemporaryFolder folder;
+    openFolder(folder.path())->write("noise.png", encodePng(noise));
+    for (const std::string filter : {"none", "sub", "up", "avg", "paeth", "mixed"}) {
+        SCOPED_TRACE(filter);
+        const std::string command = "ffmpeg -v error -i " + folder.path() + "/noise.png -pred " + filter + " " +
+                                    folder.path() + "/" + filter + ".png";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        EXPECT_EQ(decodePicture(openFolder(folder.path())->read(filter + ".png").value()).pixels, noise.pixels);
     }
 }
 
@@ -116,8 +137,10 @@ TEST(Picture, SvgHasANaturalSizeAndStretchesToAnyOther) {
 
 TEST(Picture, RefusesBrokenAndHugeFiles) {
     const Bytes png = encodePng(Picture({64, 64}, kRed));
+    constexpr std::size_t kEndChunkAndCheck = 16;
+    const Bytes damagedPixels = Bytes(png).replace(png.size() - kEndChunkAndCheck - 1, 1, "x");
     for (const Bytes& broken :
-         {""s, "<html></html>"s, "<svg>"s, "\xff\xd8\xff"s, png.substr(0, 20), png.substr(0, 60)}) {
+         {""s, "<html></html>"s, "<svg>"s, "\xff\xd8\xff"s, png.substr(0, 20), png.substr(0, 60), damagedPixels}) {
         EXPECT_THROW(decodePicture(broken), Error);
     }
     for (const Bytes& huge : {Bytes(png).replace(16, 4, "\0\1\0\0"s), "\xff\xd8\xff\xc0\0\x0b\x08\xf0\0\xf0\0"s}) {
