@@ -18,10 +18,13 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <span>
+#include <thread>
 #include <utility>
 
 namespace platform {
@@ -411,20 +414,117 @@ std::optional<Picture> decodedRgbaPng(std::string_view file, int halvings) {
         return true;
     };
 
+    // Rows are inflated a band at a time into a few bands that take turns. In a large picture that runs on a thread of
+    // its own, beside the undoing of the filters, which takes about as long.
+    constexpr int kBandRows = 16;
+    constexpr int kBands = 4;
+    constexpr int kLeastPixelsForTwoThreads = 1 << 20;
+    struct Band {
+        std::vector<std::uint8_t> filters;
+        std::vector<Rgba> rows;
+    };
     const PixelSize size = pngSize(file);
     const std::size_t length = sizeof(Rgba) * size.width;
-    std::vector<Rgba> row(size.width);
+    const int bandCount = (size.height + kBandRows - 1) / kBandRows;
+    std::vector<Band> bands(std::min(kBands, bandCount),
+                            Band{std::vector<std::uint8_t>(kBandRows),
+                                 std::vector<Rgba>(static_cast<std::size_t>(kBandRows) * size.width)});
+    const auto rowsOf = [&](int band) { return std::min(kBandRows, size.height - band * kBandRows); };
+    const auto inflateBand = [&](int index) {
+        Band& band = bands[index % kBands];
+        for (int y = 0; y < rowsOf(index); ++y) {
+            if (!fill(&band.filters[y], 1) || !fill(&band.rows[static_cast<std::size_t>(y) * size.width], length)) {
+                return false;
+            }
+        }
+        return true;
+    };
     std::vector<Rgba> above(size.width);
     Halving halving(size, halvings);
-    for (int y = 0; y < size.height; ++y) {
-        std::uint8_t filter = 0;
-        if (!inflater.ready || !fill(&filter, 1) || !fill(row.data(), length) ||
-            !unfilterRgbaRow(filter, reinterpret_cast<std::uint8_t*>(row.data()),
-                             reinterpret_cast<const std::uint8_t*>(above.data()), length)) {
+    const auto undoBand = [&](int index) {
+        Band& band = bands[index % kBands];
+        auto* const rows = reinterpret_cast<std::uint8_t*>(band.rows.data());
+        for (int y = 0; y < rowsOf(index); ++y) {
+            std::uint8_t* const row = rows + y * length;
+            const auto* const rowAbove = y == 0 ? reinterpret_cast<const std::uint8_t*>(above.data()) : row - length;
+            if (!unfilterRgbaRow(band.filters[y], row, rowAbove, length)) {
+                return false;
+            }
+            halving.add(std::span(band.rows).subspan(static_cast<std::size_t>(y) * size.width, size.width));
+        }
+        const auto last = band.rows.begin() + static_cast<std::ptrdiff_t>(rowsOf(index) - 1) * size.width;
+        std::copy(last, last + size.width, above.begin());
+        return true;
+    };
+
+    if (!inflater.ready) {
+        return std::nullopt;
+    }
+    if (size.width * size.height < kLeastPixelsForTwoThreads) {
+        for (int band = 0; band < bandCount; ++band) {
+            if (!inflateBand(band) || !undoBand(band)) {
+                return std::nullopt;
+            }
+        }
+        return halving.take();
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    int inflated = 0;
+    int undone = 0;
+    bool broken = false;
+    bool stopped = false;
+    const std::jthread inflating([&] {
+        for (int band = 0; band < bandCount; ++band) {
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return band - undone < kBands || stopped; });
+                if (stopped) {
+                    return;
+                }
+            }
+            const bool whole = inflateBand(band);
+            {
+                const std::lock_guard lock(mutex);
+                inflated += whole ? 1 : 0;
+                broken = !whole;
+            }
+            changed.notify_all();
+            if (!whole) {
+                return;
+            }
+        }
+    });
+    // However this ends, the inflating thread stops before what it fills goes.
+    const struct Stopping {
+        ~Stopping() {
+            {
+                const std::lock_guard lock(mutex);
+                stopped = true;
+            }
+            changed.notify_all();
+        }
+        std::mutex& mutex;
+        std::condition_variable& changed;
+        bool& stopped;
+    } stopping{mutex, changed, stopped};
+    for (int band = 0; band < bandCount; ++band) {
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return inflated > band || broken; });
+            if (inflated <= band) {
+                return std::nullopt;
+            }
+        }
+        if (!undoBand(band)) {
             return std::nullopt;
         }
-        halving.add(row);
-        row.swap(above);
+        {
+            const std::lock_guard lock(mutex);
+            ++undone;
+        }
+        changed.notify_all();
     }
     return halving.take();
 }
