@@ -1,3 +1,4 @@
+#include "engine/time/Clock.h"
 #include "host/desktop/HomeButton.h"
 #include "host/desktop/RealTimeLoop.h"
 #include "platform/Display.h"
@@ -55,8 +56,10 @@ TEST(DesktopHost, AStoredLessonIsInByTheEndOfTheHeadStart) {
     }
     Playtest child({.storage = storage.path()});
     child.player().call("callGame", "gamespre_Animals");
+    const std::int64_t start = engine::gameClock().frame();
     desktop::RealTimeLoop::giveHeadStart(child.player());
     EXPECT_EQ(child.countOf("scene Animals"), 1) << "its bundle was read on another thread meanwhile";
+    EXPECT_LT(engine::gameClock().frame() - start, 15) << "the lesson's own frames are left to run as they are shown";
 }
 
 TEST(DesktopHost, TheHomeButtonStandsInABarBesideTheStageOrOverItsBottomLeftCorner) {

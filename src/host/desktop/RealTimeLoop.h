@@ -32,7 +32,8 @@ public:
 
     /// Runs a quarter of a second at once, since opening the window was wait enough. After each frame it waits for
     /// what that frame handed to other threads, a quarter of a second in all at most, so that a stored lesson that has
-    /// been called for is in by then, and its loading screen is never drawn.
+    /// been called for is in by then, and its loading screen is never drawn. It stops once such a wait has let a new
+    /// scene in, which then starts in step with the screen.
     static void giveHeadStart(player::Player& player);
     /// Returns when the window is closed or `stop` is called.
     void run(player::Player& player, const std::function<void(const Turn&)>& afterTurn = {});
