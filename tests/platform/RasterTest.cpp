@@ -124,5 +124,28 @@ TEST(Raster, CornersFarAwayOrNoNumbersDrawNothingOutside) {
     EXPECT_NE(shot.at(32, 24), kBlack);
 }
 
+// Three corners on one line as floats, but not once held to subpixels: the triangle covers a row of pixels while its
+// texels change without limit across it, or are no numbers at all. Each pixel takes a texel of the texture, or none.
+TEST(Raster, ASliverWhoseCornersLieOnOneLineReadsOnlyTheTexture) {
+    Sheet texture({2, 2}, {40, 80, 120, 255});
+    const float lift = 3.0F / 2048;
+    for (const float left : {0.0F, 1.0F, 1.5F, 3.0F}) {
+        for (const float length : {50.0F, 50.5F, 51.0F}) {
+            for (const bool evenTexel : {true, false}) {
+                const float far = evenTexel ? 0.5F : 1.0F;
+                const std::array sliver{Vertex{left, 0.5F, {255, 255, 255, 255}, 0.5F, 0.5F},
+                                        Vertex{left + length, 0.5F + lift, {255, 255, 255, 255}, far, 0.5F},
+                                        Vertex{left + 2 * length, 0.5F + 2 * lift, {255, 255, 255, 255}, far, far}};
+                Sheet screen({128, 2}, kBlack);
+                drawTriangles(screen.pixels(), {0, 0, 128, 2}, &texture, sliver, std::array{0, 1, 2}, Blend::Normal);
+                for (const Rgba& pixel : read(screen).pixels) {
+                    ASSERT_TRUE(pixel == kBlack || pixel == (Rgba{40, 80, 120, 255}))
+                        << "from " << left << " along " << length;
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace platform::raster
