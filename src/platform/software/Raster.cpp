@@ -137,8 +137,16 @@ std::int64_t rounded(double value) {
     return static_cast<std::int64_t>(value < 0 ? value - 0.5 : value + 0.5);
 }
 
-std::int64_t fixed(double value) {
-    return rounded(std::clamp(value, -1e12, 1e12) * static_cast<double>(kOne));
+/// Beyond these no texture reaches: a place on a plane, and how far it moves from one pixel to the next. Held to them,
+/// a sum along a row of up to 2^26 pixels stays inside 64 bits. A value that is no number counts as 0.
+constexpr double kFarthestPlace = 1LL << 44;
+constexpr double kSteepest = 1 << 20;
+
+std::int64_t fixed(double value, double limit) {
+    if (!(std::abs(value) <= limit)) {
+        value = std::isnan(value) ? 0 : std::copysign(limit, value);
+    }
+    return rounded(value * static_cast<double>(kOne));
 }
 
 /// One triangle's texture, colours and how it blends, as each pixel of a run along a row needs them.
@@ -200,7 +208,7 @@ struct Along {
 };
 
 Along along(const Plane& plane, double centreY) {
-    return {fixed(plane.at(0.5, centreY)), fixed(plane.perX)};
+    return {fixed(plane.at(0.5, centreY), kFarthestPlace), fixed(plane.perX, kSteepest)};
 }
 
 /// Puts so many texels over the pixels from `to` on with the usual blend, as `blendInto` does each. Four at a time
