@@ -324,11 +324,16 @@ public:
             return;
         }
         std::vector<SDL_Rect> rects;
+        const bool converted = !drawsStraight(*surface);
         for (const PixelRect& area : areas) {
-            const PixelRect shown = raster::inside(area, {surface->w, surface->h});
+            PixelRect shown = raster::inside(area, {surface->w, surface->h});
+            if (converted) {
+                // A window resized since its last frame was drawn has more pixels than that frame.
+                shown = raster::inside(shown, drawn_.size());
+            }
             if (shown.width > 0 && shown.height > 0) {
                 rects.push_back({shown.x, shown.y, shown.width, shown.height});
-                if (!drawsStraight(*surface)) {
+                if (converted) {
                     SDL_ConvertPixels(shown.width, shown.height, SDL_PIXELFORMAT_ARGB8888,
                                       drawn_.row(shown.y) + shown.x, drawn_.size().width * 4, surface->format->format,
                                       static_cast<Uint8*>(surface->pixels) + shown.y * surface->pitch +
