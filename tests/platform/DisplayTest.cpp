@@ -126,6 +126,21 @@ TEST_P(Drawing, ALargeTurnedPictureReachingPastTheScreenIsDrawnInside) {
     EXPECT_EQ(shot.at(1320, 740), kBlue);
 }
 
+// A target that goes while it is drawn on takes nothing of the display with it: what is drawn then lands nowhere
+// that has gone, and the screen is drawn on again as before.
+TEST_P(Drawing, ATargetThatGoesWhileDrawnOnLeavesTheScreenWhole) {
+    auto target = display->createTarget({20, 20});
+    display->setTarget(target.get());
+    target.reset();
+    display->clear(kRed);
+    quad(nullptr, 0, 80, kRed);
+    display->setTarget(nullptr);
+    display->clear(kBlue);
+    const Picture shot = display->readPixels();
+    EXPECT_EQ(shot.size, (PixelSize{80, 40}));
+    EXPECT_THAT(shot.pixels, testing::Each(kBlue));
+}
+
 INSTANTIATE_TEST_SUITE_P(Offscreen, Drawing, testing::Bool(),
                          [](const auto& each) { return each.param ? "Software" : "OpenGl"; });
 
