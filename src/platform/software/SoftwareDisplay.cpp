@@ -5,9 +5,22 @@
 namespace platform {
 namespace {
 
+/// Where a display draws: on a target's sheet, or on its screen where this holds null.
+using TargetCell = std::shared_ptr<raster::Sheet*>;
+
 class SoftwareTexture final : public Texture {
 public:
-    SoftwareTexture(PixelSize size, Rgba fill) : sheet_(size, fill) {}
+    SoftwareTexture(PixelSize size, Rgba fill, const TargetCell& drawnOnBy = nullptr)
+        : sheet_(size, fill), drawnOnBy_(drawnOnBy) {}
+    SoftwareTexture(const SoftwareTexture&) = delete;
+    SoftwareTexture& operator=(const SoftwareTexture&) = delete;
+
+    /// A target that goes while it is drawn on leaves its display drawing on the screen.
+    ~SoftwareTexture() override {
+        if (const TargetCell target = drawnOnBy_.lock(); target && *target == &sheet_) {
+            *target = nullptr;
+        }
+    }
 
     PixelSize size() const override { return sheet_.size(); }
 
@@ -24,6 +37,7 @@ public:
 
 private:
     raster::Sheet sheet_;
+    std::weak_ptr<raster::Sheet*> drawnOnBy_;
 };
 
 const raster::Sheet* sheetOf(const Texture* texture) {
@@ -67,16 +81,16 @@ std::unique_ptr<Texture> SoftwareDisplay::createBlankTexture(PixelSize size) {
 }
 
 std::unique_ptr<Texture> SoftwareDisplay::createTarget(PixelSize size) {
-    return std::make_unique<SoftwareTexture>(size, Rgba{});
+    return std::make_unique<SoftwareTexture>(size, Rgba{}, target_);
 }
 
 void SoftwareDisplay::setTarget(Texture* target) {
-    target_ = target != nullptr ? &static_cast<SoftwareTexture*>(target)->sheet() : nullptr;
+    *target_ = target != nullptr ? &static_cast<SoftwareTexture*>(target)->sheet() : nullptr;
     clip_.reset();
 }
 
 raster::Pixels SoftwareDisplay::pixels() {
-    return target_ != nullptr ? target_->pixels() : screen();
+    return *target_ != nullptr ? (*target_)->pixels() : screen();
 }
 
 void SoftwareDisplay::clear(Rgba color) {
@@ -107,7 +121,7 @@ void SoftwareDisplay::copyArea(const Texture& target, PixelRect area) {
 
 Picture SoftwareDisplay::readPixels() {
     const raster::Pixels from = pixels();
-    const bool opaque = target_ == nullptr && !screenHasAlpha();
+    const bool opaque = *target_ == nullptr && !screenHasAlpha();
     Picture picture(from.size);
     for (int y = 0; y < from.size.height; ++y) {
         const raster::Word* row = from.row(y);

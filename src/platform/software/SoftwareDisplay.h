@@ -37,7 +37,8 @@ protected:
 private:
     raster::Pixels pixels();
 
-    raster::Sheet* target_ = nullptr;
+    /// Shared with the targets it makes, so that one that goes while it is drawn on can say so.
+    std::shared_ptr<raster::Sheet*> target_ = std::make_shared<raster::Sheet*>(nullptr);
     std::optional<PixelRect> clip_;
 };
 
