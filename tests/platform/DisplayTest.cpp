@@ -58,6 +58,8 @@ TEST_P(Drawing, UpdatedTextureReachesAResizedScreenThroughATarget) {
     const auto sheet = display->createBlankTexture({20, 20});
     sheet->update(Picture({10, 10}, kRed), 10, 0);
     EXPECT_THROW(sheet->update(Picture({10, 10}), 11, 0), Error);
+    EXPECT_THROW(display->createTarget({-5, 10}), Error);
+    EXPECT_THROW(display->createBlankTexture({10, -1}), Error);
     const auto target = display->createTarget({20, 20});
     display->setTarget(target.get());
     quad(sheet.get(), 0, 20);
