@@ -5,13 +5,20 @@
 namespace platform {
 namespace {
 
+PixelSize checked(PixelSize size) {
+    if (size.width < 0 || size.height < 0) {
+        throw Error("a texture cannot have a negative size");
+    }
+    return size;
+}
+
 /// Where a display draws: on a target's sheet, or on its screen where this holds null.
 using TargetCell = std::shared_ptr<raster::Sheet*>;
 
 class SoftwareTexture final : public Texture {
 public:
     SoftwareTexture(PixelSize size, Rgba fill, const TargetCell& drawnOnBy = nullptr)
-        : sheet_(size, fill), drawnOnBy_(drawnOnBy) {}
+        : sheet_(checked(size), fill), drawnOnBy_(drawnOnBy) {}
     SoftwareTexture(const SoftwareTexture&) = delete;
     SoftwareTexture& operator=(const SoftwareTexture&) = delete;
 
