@@ -177,6 +177,28 @@ TEST_F(Video, MusicStreamsFromAnAddressAtThePlayersVolume) {
     EXPECT_NEAR(ear->peak(child.now() - 1, child.now()), 0.1, 0.02);
 }
 
+TEST_F(Video, ATrackWhoseTablesClaimTooMuchOrReachPastTheFileEndsInAnError) {
+    // The number of frames in each track, or where its first chunk lies: each is the third word of its table.
+    const auto altered = [](std::string_view table, std::string_view word) {
+        std::string bytes = film();
+        for (std::size_t at = bytes.find(table); at != std::string::npos; at = bytes.find(table, at + 1)) {
+            bytes.replace(at + 12, word.size(), word);
+        }
+        return bytes;
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"boasts.mp4", altered("stsz", "\x7f\xff\xff\xff")},
+        {"beyond.mp4", altered("stco", "\xff\xff\xff\x00")},
+    };
+    for (const auto& [name, bytes] : cases) {
+        events.clear();
+        child.services().storage->write(name, bytes);
+        player.open(Location::Storage, name);
+        child.until([&] { return !events.empty() && events.back() == Event::Error; });
+        EXPECT_FALSE(player.isOpen()) << name;
+    }
+}
+
 TEST_F(Video, WhatCannotOrMayNotBeOpenedSignalsAnError) {
     const std::string onDisk = child.storageFolder() + "/clips/film.mp4";
     child.services().storage->write("cut.mp4", film().substr(0, film().size() / 2));

@@ -2,11 +2,12 @@
 
 #include "platform/Error.h"
 #include "platform/media/Codecs.h"
+#include "platform/media/ffmpeg/Mp4Track.h"
 #include "platform/sound/AudioOutput.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
+#include <libavutil/intreadwrite.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
@@ -14,14 +15,13 @@ extern "C" {
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace platform {
 namespace {
 
-constexpr const char* kContainers = "mov";
 constexpr const char* kDecoders = "h264,aac,mp3,mp3float";
-constexpr int kReadBytes = 16 * 1024;
 /// The lessons' videos are small enough for one thread to keep ahead, and each further thread holds a copy of the
 /// decoder's state and of the frames that it refers to.
 constexpr int kPictureThreads = 1;
@@ -33,11 +33,6 @@ constexpr std::size_t kSparePixels = 64;
 template <class T, void (*Release)(T**)>
 using Owned = std::unique_ptr<T, decltype([](T* object) { Release(&object); })>;
 using Frame = Owned<AVFrame, av_frame_free>;
-
-void releaseIo(AVIOContext** io) {
-    av_freep(&(*io)->buffer);
-    avio_context_free(io);
-}
 
 void releaseScaler(SwsContext** scaler) {
     sws_freeContext(*scaler);
@@ -58,48 +53,74 @@ T* allocated(T* object) {
     return object;
 }
 
-/// The frames of one track of a file, read through `MediaInput` alone.
+AVCodecID codecOf(Mp4Track::Coding coding) {
+    switch (coding) {
+    case Mp4Track::Coding::H264:
+        return AV_CODEC_ID_H264;
+    case Mp4Track::Coding::Aac:
+        return AV_CODEC_ID_AAC;
+    case Mp4Track::Coding::Mp3:
+        return AV_CODEC_ID_MP3;
+    }
+    return AV_CODEC_ID_NONE;
+}
+
+/// How many frames the decoder must hold back to give them in the order they are shown: the most that come later
+/// and are shown earlier than one of the frames before them.
+int reorderDepth(const Mp4Track& track) {
+    constexpr std::size_t kDeepest = 16;
+    int depth = 0;
+    for (std::size_t sample = 1; sample < track.samples.size(); ++sample) {
+        int earlier = 0;
+        for (std::size_t before = sample - std::min(sample, kDeepest); before < sample; ++before) {
+            earlier += track.samples[before].shownAt > track.samples[sample].shownAt ? 1 : 0;
+        }
+        depth = std::max(depth, earlier);
+    }
+    return depth;
+}
+
+/// The frames of one track of an MP4 file, read through `MediaInput` alone: the file's tables say where each lies,
+/// and the decoder is fed them one by one.
 class FrameSource {
 public:
-    explicit FrameSource(MediaInput input) : input_(std::move(input)) {
-        auto* buffer = static_cast<unsigned char*>(allocated(av_malloc(kReadBytes)));
-        io_.reset(allocated(avio_alloc_context(buffer, kReadBytes, 0, this, read, nullptr, seek)));
-        AVFormatContext* format = allocated(avformat_alloc_context());
-        format->pb = io_.get();
-        format->format_whitelist = av_strdup(kContainers);
-        format->protocol_whitelist = av_strdup("none");
-        format->io_open = [](AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) {
-            return AVERROR(EPERM);
-        };
-        checked(avformat_open_input(&format, "", nullptr, nullptr));
-        format_.reset(format);
-    }
-
-    /// False when the file has no such track.
-    bool choose(AVMediaType type, double fromSeconds) {
-        for (AVStream* stream : std::span(format_->streams, format_->nb_streams)) {
-            const bool isCover = (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) != 0;
-            if (stream_ == nullptr && stream->codecpar->codec_type == type && !isCover) {
-                stream_ = stream;
-            } else {
-                stream->discard = AVDISCARD_ALL;
+    FrameSource(MediaInput input, Mp4Track track, double fromSeconds)
+        : input_(std::move(input)), track_(std::move(track)) {
+        const bool isPicture = track_.coding == Mp4Track::Coding::H264;
+        checked(track_.ticksPerSecond <= std::numeric_limits<int>::max() ? 0 : AVERROR_INVALIDDATA);
+        codec_.reset(allocated(avcodec_alloc_context3(nullptr)));
+        codec_->codec_type = isPicture ? AVMEDIA_TYPE_VIDEO : AVMEDIA_TYPE_AUDIO;
+        codec_->codec_id = codecOf(track_.coding);
+        if (!track_.setup.empty()) {
+            auto* setup =
+                static_cast<std::uint8_t*>(allocated(av_mallocz(track_.setup.size() + AV_INPUT_BUFFER_PADDING_SIZE)));
+            std::memcpy(setup, track_.setup.data(), track_.setup.size());
+            codec_->extradata = setup;
+            codec_->extradata_size = static_cast<int>(track_.setup.size());
+        }
+        if (isPicture) {
+            codec_->width = track_.width;
+            codec_->height = track_.height;
+            codec_->has_b_frames = reorderDepth(track_);
+        } else {
+            codec_->sample_rate = track_.sampleRate;
+            if (track_.channels > 0 && track_.channels <= 8) {
+                av_channel_layout_default(&codec_->ch_layout, track_.channels);
             }
         }
-        if (stream_ == nullptr) {
-            return false;
-        }
-        codec_.reset(allocated(avcodec_alloc_context3(nullptr)));
-        checked(avcodec_parameters_to_context(codec_.get(), stream_->codecpar));
         codec_->codec_whitelist = av_strdup(kDecoders);
         codec_->max_pixels = kMaxPicturePixels;
-        codec_->pkt_timebase = stream_->time_base;
-        codec_->thread_count = type == AVMEDIA_TYPE_VIDEO ? kPictureThreads : 1;
+        codec_->pkt_timebase = {1, static_cast<int>(track_.ticksPerSecond)};
+        codec_->thread_count = isPicture ? kPictureThreads : 1;
         checked(avcodec_open2(codec_.get(), avcodec_find_decoder(codec_->codec_id), nullptr));
         if (fromSeconds > 0) {
-            const auto stamp = static_cast<std::int64_t>(fromSeconds / av_q2d(stream_->time_base));
-            av_seek_frame(format_.get(), stream_->index, stamp, AVSEEK_FLAG_BACKWARD);
+            next_ = track_.sampleBefore(
+                static_cast<std::int64_t>(fromSeconds * static_cast<double>(track_.ticksPerSecond)));
         }
-        return true;
+        // A lone track has nothing to keep step with, and begins at once.
+        if (track_.tracksInFile == 1) {
+            origin_ = track_.firstShownAt() + track_.leadingTicks;
+        }
     }
 
     /// Null at the end. Damaged packets are passed over.
@@ -109,10 +130,8 @@ public:
             if (flushed_) {
                 return nullptr;
             }
-            flushed_ = av_read_frame(format_.get(), packet_.get()) < 0;
-            if (flushed_ || packet_->stream_index == stream_->index) {
-                avcodec_send_packet(codec_.get(), flushed_ ? nullptr : packet_.get());
-            }
+            flushed_ = !readPacket();
+            avcodec_send_packet(codec_.get(), flushed_ ? nullptr : packet_.get());
             av_packet_unref(packet_.get());
         }
         return frame;
@@ -122,40 +141,40 @@ public:
         if (frame.best_effort_timestamp == AV_NOPTS_VALUE) {
             return 0;
         }
-        // A lone track has nothing to keep step with, and begins at once.
-        const bool shifts = format_->nb_streams == 1 && stream_->start_time != AV_NOPTS_VALUE;
-        const double origin = shifts ? static_cast<double>(stream_->start_time) : 0;
-        return (static_cast<double>(frame.best_effort_timestamp) - origin) * av_q2d(stream_->time_base);
+        return static_cast<double>(frame.best_effort_timestamp - origin_) / static_cast<double>(track_.ticksPerSecond);
     }
 
 private:
-    static int read(void* opaque, std::uint8_t* into, int count) {
-        auto& self = *static_cast<FrameSource*>(opaque);
-        const std::size_t got = self.input_.read(self.offset_, {reinterpret_cast<char*>(into), std::size_t(count)});
-        self.offset_ += got;
-        return got > 0 ? static_cast<int>(got) : AVERROR_EOF;
-    }
-
-    static std::int64_t seek(void* opaque, std::int64_t offset, int whence) {
-        auto& self = *static_cast<FrameSource*>(opaque);
-        if (whence == AVSEEK_SIZE) {
-            const auto size = self.input_.size();
-            return size ? static_cast<std::int64_t>(*size) : AVERROR(ENOSYS);
+    /// False at the end, or where the file is cut short.
+    bool readPacket() {
+        if (next_ >= track_.samples.size()) {
+            return false;
         }
-        if ((whence & ~AVSEEK_FORCE) != SEEK_SET || offset < 0) {
-            return AVERROR(EINVAL);
+        const bool isFirst = next_ == 0;
+        const Mp4Sample& sample = track_.samples[next_++];
+        checked(av_new_packet(packet_.get(), static_cast<int>(sample.size)));
+        if (input_.read(sample.offset, {reinterpret_cast<char*>(packet_->data), sample.size}) != sample.size) {
+            return false;
         }
-        self.offset_ = static_cast<std::uint64_t>(offset);
-        return offset;
+        packet_->pts = sample.shownAt;
+        packet_->dts = sample.decodedAt;
+        packet_->flags = sample.isKey ? AV_PKT_FLAG_KEY : 0;
+        if (isFirst && track_.leadingTicks > 0 && track_.sampleRate > 0) {
+            // The decoder drops the encoder's leading sound, as a player of the file would.
+            const std::int64_t skip = av_rescale(track_.leadingTicks, track_.sampleRate, track_.ticksPerSecond);
+            std::uint8_t* side = allocated(av_packet_new_side_data(packet_.get(), AV_PKT_DATA_SKIP_SAMPLES, 10));
+            AV_WL32(side,
+                    static_cast<std::uint32_t>(std::min<std::int64_t>(skip, std::numeric_limits<std::int32_t>::max())));
+        }
+        return true;
     }
 
     MediaInput input_;
-    std::uint64_t offset_ = 0;
-    Owned<AVIOContext, releaseIo> io_;
-    Owned<AVFormatContext, avformat_close_input> format_;
+    Mp4Track track_;
+    std::size_t next_ = 0;
+    std::int64_t origin_ = 0;
     Owned<AVCodecContext, avcodec_free_context> codec_;
     Owned<AVPacket, av_packet_free> packet_{allocated(av_packet_alloc())};
-    AVStream* stream_ = nullptr;
     bool flushed_ = false;
 };
 
@@ -255,10 +274,11 @@ public:
     FfmpegCodecs() { av_log_set_level(AV_LOG_QUIET); }
 
     std::unique_ptr<TrackDecoder> open(MediaInput input, Track track, double fromSeconds) override {
-        auto source = std::make_unique<FrameSource>(std::move(input));
-        if (!source->choose(track == Track::Picture ? AVMEDIA_TYPE_VIDEO : AVMEDIA_TYPE_AUDIO, fromSeconds)) {
+        std::optional<Mp4Track> found = readMp4Track(input, track);
+        if (!found) {
             return nullptr;
         }
+        auto source = std::make_unique<FrameSource>(std::move(input), std::move(*found), fromSeconds);
         if (track == Track::Picture) {
             return std::make_unique<PictureDecoder>(std::move(source));
         }
