@@ -20,7 +20,7 @@ struct Mp4Sample {
 /// One track of an MP4 file, read from its sample tables: what a decoder needs to begin, and where each frame lies.
 /// The file's other tracks and its frames are left unread.
 struct Mp4Track {
-    enum class Coding { H264, Aac, Mp3 };
+    enum class Coding { H264, Aac };
 
     Coding coding = Coding::H264;
     std::string setup; ///< What the decoder is configured with: the H.264 parameter sets, or the sound's.
@@ -39,8 +39,8 @@ struct Mp4Track {
     std::int64_t firstShownAt() const;
 };
 
-/// The first track of that kind, if the file has one. Throws `Error` for a file that is not an MP4 file of H.264, AAC
-/// or MP3, and for tables that contradict themselves or reach outside the file.
+/// The first track of that kind, if the file has one. Throws `Error` for a file that is not an MP4 file of H.264 and
+/// AAC, and for tables that contradict themselves or reach outside the file.
 std::optional<Mp4Track> readMp4Track(const MediaInput& input, Track kind);
 
 } // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/media/ffmpeg/Mp4Track.h"
+#include "platform/media/module/Mp4Track.h"
 
 #include "platform/Error.h"
 
@@ -161,17 +161,11 @@ void readSoundSetup(std::string_view esds, Mp4Track& track) {
         refuse("its sound is not described");
     }
     Cursor decoder(stream.take(std::min(descriptorSize(stream), stream.rest().size())));
-    const std::uint64_t kind = decoder.number(1);
     constexpr std::uint64_t kAac = 0x40;
-    constexpr std::uint64_t kMpegSound = 0x69;
-    constexpr std::uint64_t kMp3 = 0x6b;
-    if (kind == kAac) {
-        track.coding = Mp4Track::Coding::Aac;
-    } else if (kind == kMpegSound || kind == kMp3) {
-        track.coding = Mp4Track::Coding::Mp3;
-    } else {
-        refuse("its sound is neither AAC nor MP3");
+    if (decoder.number(1) != kAac) {
+        refuse("its sound is not AAC");
     }
+    track.coding = Mp4Track::Coding::Aac;
     decoder.skip(12);
     if (!decoder.atEnd() && decoder.number(1) == 5) {
         track.setup = decoder.take(std::min(descriptorSize(decoder), decoder.rest().size()));
@@ -202,8 +196,8 @@ void readDescription(std::string_view stsd, bool isPicture, Mp4Track& track) {
         entry.skip(50); // Resolutions, frame count, the compressor's name, depth and a reserved word.
         track.setup = entry.needBox("avcC");
     } else {
-        if (type != "mp4a" && type != ".mp3") {
-            refuse("its sound is neither AAC nor MP3");
+        if (type != "mp4a") {
+            refuse("its sound is not AAC");
         }
         const std::uint64_t version = entry.number(2);
         entry.skip(6);
@@ -211,11 +205,7 @@ void readDescription(std::string_view stsd, bool isPicture, Mp4Track& track) {
         entry.skip(6);
         track.sampleRate = static_cast<int>(entry.number(4) >> 16);
         entry.skip(version == 1 ? 16 : version == 2 ? 36 : 0);
-        if (type == ".mp3") {
-            track.coding = Mp4Track::Coding::Mp3;
-        } else {
-            readSoundSetup(entry.needBox("esds"), track);
-        }
+        readSoundSetup(entry.needBox("esds"), track);
     }
     if (track.setup.size() > kMostSetupBytes) {
         refuse("its setup is too large");
