@@ -224,12 +224,17 @@ void Playback::readPictures() {
         showsOwnPicture_ = false;
     }
     pictures_->want(due);
+    // Only the last of the pictures that are due is shown, and it is turned into colours in the surface's own memory.
+    std::optional<platform::CodedPicture> shown;
     while (auto* item = pictures_->front(isSimulated())) {
         if (std::exchange(showsOwnPicture_, true) && item->place() > due) {
             break;
         }
-        surface_.edit() = std::move(item->chunk.picture);
+        shown = std::move(item->chunk.picture);
         pictures_->pop();
+    }
+    if (shown) {
+        shown->convert(surface_.edit());
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Picture.h"
+#include "platform/media/CodedPicture.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +16,7 @@ enum class Track { Picture, Sound };
 /// One frame of the picture, or a short run of the sound.
 struct MediaChunk {
     double seconds = 0; ///< Where in the file it begins.
-    Picture picture;
+    CodedPicture picture;
     std::vector<float> samples; ///< As `AudioOutput` takes them.
 };
 

@@ -163,77 +163,6 @@ Colours coloursOf(std::string_view sequence) {
     return colours;
 }
 
-/// From the three planes of a picture to red, green and blue, in fixed point.
-class ColourConversion {
-public:
-    explicit ColourConversion(Colours colours) {
-        const double red = colours.isBt709 ? 0.2126 : 0.299;
-        const double blue = colours.isBt709 ? 0.0722 : 0.114;
-        const double green = 1 - red - blue;
-        const double lumaScale = colours.isFullRange ? 1 : 255.0 / 219;
-        const double chromaScale = colours.isFullRange ? 1 : 255.0 / 224;
-        lumaOffset_ = colours.isFullRange ? 0 : 16;
-        luma_ = fixed(lumaScale);
-        redFromV_ = fixed(chromaScale * 2 * (1 - red));
-        blueFromU_ = fixed(chromaScale * 2 * (1 - blue));
-        greenFromU_ = fixed(chromaScale * 2 * blue * (1 - blue) / green);
-        greenFromV_ = fixed(chromaScale * 2 * red * (1 - red) / green);
-    }
-
-    Picture convert(const std::array<const std::uint8_t*, 3>& planes, const std::array<int, 2>& strides,
-                    PixelSize size) const {
-        Picture picture;
-        picture.size = size;
-        picture.pixels.resize(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height));
-        Rgba* pixel = picture.pixels.data();
-        for (int row = 0; row < size.height; ++row) {
-            const std::uint8_t* luma = planes[0] + static_cast<std::ptrdiff_t>(row) * strides[0];
-            const std::uint8_t* u = planes[1] + static_cast<std::ptrdiff_t>(row / 2) * strides[1];
-            const std::uint8_t* v = planes[2] + static_cast<std::ptrdiff_t>(row / 2) * strides[1];
-            for (int column = 0; column < size.width; ++column, ++pixel) {
-                const int y = (luma[column] - lumaOffset_) * luma_ + kHalf;
-                const int du = u[column / 2] - 128;
-                const int dv = v[column / 2] - 128;
-                *pixel = {clamped(y + redFromV_ * dv), clamped(y - greenFromU_ * du - greenFromV_ * dv),
-                          clamped(y + blueFromU_ * du), 255};
-            }
-        }
-        return picture;
-    }
-
-private:
-    static constexpr int kShift = 14;
-    static constexpr int kHalf = 1 << (kShift - 1);
-
-    static int fixed(double value) { return static_cast<int>(std::lround(value * (1 << kShift))); }
-    static std::uint8_t clamped(int value) { return static_cast<std::uint8_t>(std::clamp(value >> kShift, 0, 255)); }
-
-    int lumaOffset_ = 16;
-    int luma_ = 0;
-    int redFromV_ = 0;
-    int blueFromU_ = 0;
-    int greenFromU_ = 0;
-    int greenFromV_ = 0;
-};
-
-/// A decoded picture in its three planes, copied out of the decoder, which reuses its own.
-struct Planes {
-    PixelSize size;
-    std::vector<std::uint8_t> bytes;
-    std::int64_t shownAt = 0;
-
-    std::size_t lumaBytes() const {
-        return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
-    }
-    std::size_t chromaBytes() const {
-        return static_cast<std::size_t>((size.width + 1) / 2) * static_cast<std::size_t>((size.height + 1) / 2);
-    }
-    std::array<const std::uint8_t*, 3> starts() const {
-        return {bytes.data(), bytes.data() + lumaBytes(), bytes.data() + lumaBytes() + chromaBytes()};
-    }
-    std::array<int, 2> strides() const { return {size.width, (size.width + 1) / 2}; }
-};
-
 class PictureDecoder final : public TrackDecoder {
 public:
     PictureDecoder(MediaInput input, Mp4Track track, double fromSeconds)
@@ -276,17 +205,22 @@ public:
         if (!upcoming_) {
             return std::nullopt;
         }
-        std::optional<Planes> frame;
+        std::optional<Shown> frame;
         do {
             frame = std::exchange(upcoming_, decodeNext());
         } while (upcoming_ && secondsOf(*upcoming_) <= wantedSeconds);
-        return MediaChunk{.seconds = secondsOf(*frame),
-                          .picture = conversion_.convert(frame->starts(), frame->strides(), frame->size)};
+        return MediaChunk{.seconds = secondsOf(*frame), .picture = std::move(frame->picture)};
     }
 
 private:
-    double secondsOf(const Planes& planes) const {
-        return static_cast<double>(planes.shownAt - origin_) / static_cast<double>(track_.ticksPerSecond);
+    /// A picture that the decoder gave, and when it is shown in the track's ticks.
+    struct Shown {
+        CodedPicture picture;
+        std::int64_t at = 0;
+    };
+
+    double secondsOf(const Shown& frame) const {
+        return static_cast<double>(frame.at - origin_) / static_cast<double>(track_.ticksPerSecond);
     }
 
     /// The parameter sets come first, each after its length, and frames give the length of each unit in a number of
@@ -315,7 +249,7 @@ private:
                 }
                 const std::string_view unit(setup.data() + at + 2, size);
                 if (kind == 0 && set == 0) {
-                    conversion_ = ColourConversion(coloursOf(unit));
+                    colours_ = coloursOf(unit);
                 }
                 units.append(kStartCode.data(), kStartCode.size()).append(unit);
                 at += 2 + size;
@@ -325,7 +259,7 @@ private:
     }
 
     /// Null at the end. Damaged frames are passed over.
-    std::optional<Planes> decodeNext() {
+    std::optional<Shown> decodeNext() {
         while (ready_.empty() && !flushed_) {
             if (next_ < track_.samples.size()) {
                 const std::size_t sample = next_++;
@@ -344,9 +278,9 @@ private:
         if (ready_.empty()) {
             return std::nullopt;
         }
-        Planes planes = std::move(ready_.front());
+        Shown frame = std::move(ready_.front());
         ready_.erase(ready_.begin());
-        return planes;
+        return frame;
     }
 
     /// The frame's units, each after a start code. Empty where the file is cut short.
@@ -391,21 +325,24 @@ private:
             return false;
         }
         const SSysMEMBuffer& layout = shown.UsrData.sSystemBuffer;
-        Planes copy{.size = {layout.iWidth, layout.iHeight}};
         if (std::max(layout.iWidth, layout.iHeight) > kMaxPictureSide || layout.iWidth <= 0 || layout.iHeight <= 0) {
             refuse("its picture is too large");
         }
+        Shown copy;
         const unsigned long long stamp = shown.uiOutYuvTimeStamp;
-        copy.shownAt = stamp >= 1 && stamp <= track_.samples.size() ? track_.samples[stamp - 1].shownAt : 0;
-        const std::array<int, 2> strides = copy.strides();
+        copy.at = stamp >= 1 && stamp <= track_.samples.size() ? track_.samples[stamp - 1].shownAt : 0;
+        CodedPicture& picture = copy.picture;
+        picture.isBt709 = colours_.isBt709;
+        picture.isFullRange = colours_.isFullRange;
+        picture.resize({layout.iWidth, layout.iHeight});
+        const std::array<int, 2> widths = picture.strides();
         const std::array rows{layout.iHeight, (layout.iHeight + 1) / 2, (layout.iHeight + 1) / 2};
-        copy.bytes.resize(copy.lumaBytes() + 2 * copy.chromaBytes());
-        std::array<const std::uint8_t*, 3> into = copy.starts();
+        const std::array<std::uint8_t*, 3> into = picture.starts();
         for (int plane = 0; plane < 3; ++plane) {
-            const int width = strides[plane == 0 ? 0 : 1];
+            const int width = widths[plane == 0 ? 0 : 1];
             const int stride = layout.iStride[plane == 0 ? 0 : 1];
             for (int row = 0; row < rows[plane]; ++row) {
-                std::memcpy(const_cast<std::uint8_t*>(into[plane]) + static_cast<std::ptrdiff_t>(row) * width,
+                std::memcpy(into[plane] + static_cast<std::ptrdiff_t>(row) * width,
                             planes[plane] + static_cast<std::ptrdiff_t>(row) * stride, static_cast<std::size_t>(width));
             }
         }
@@ -419,12 +356,12 @@ private:
     Mp4Track track_;
     std::int64_t origin_ = 0;
     ISVCDecoder* decoder_ = nullptr;
-    ColourConversion conversion_{Colours{}};
+    Colours colours_;
     std::size_t lengthBytes_ = 4;
     std::size_t next_ = 0;
     bool flushed_ = false;
-    std::vector<Planes> ready_;
-    std::optional<Planes> upcoming_;
+    std::vector<Shown> ready_;
+    std::optional<Shown> upcoming_;
 };
 
 class SoundDecoder final : public TrackDecoder {
