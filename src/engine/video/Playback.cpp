@@ -220,6 +220,7 @@ void Playback::readPictures() {
     const Place due{place_.play, place_.seconds + kSlackSeconds};
     const double gap = totalSeconds() - std::exchange(drawnAt_, totalSeconds());
     if (!pictures_ || gap > kLongestGapSeconds) {
+        pictures_.reset(); // Its decoder goes before the next one comes.
         pictures_ = std::make_unique<platform::TrackReader>(services().codecs, file_, platform::Track::Picture, due);
         showsOwnPicture_ = false;
     }
