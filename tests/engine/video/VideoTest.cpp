@@ -3,6 +3,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "server/SampleServer.h"
 #include "support/Cost.h"
+#include "support/Peak.h"
 
 #include <filesystem>
 #include <thread>
@@ -187,15 +188,18 @@ TEST_F(Video, ATrackWhoseTablesClaimTooMuchOrReachPastTheFileEndsInAnError) {
         return bytes;
     };
     const std::pair<std::string, std::string> cases[] = {
-        {"boasts.mp4", altered("stsz", "\x7f\xff\xff\xff")},
-        {"beyond.mp4", altered("stco", "\xff\xff\xff\x00")},
+        {"boasts.mp4",
+         altered("stsz", std::string_view("\x00\x2d\xc6\xc0", 4))}, // Three million frames, in a table of a hundred.
+        {"beyond.mp4", altered("stco", std::string_view("\xff\xff\xff\x00", 4))},
     };
     for (const auto& [name, bytes] : cases) {
         events.clear();
         child.services().storage->write(name, bytes);
+        const support::PeakWatch peak;
         player.open(Location::Storage, name);
         child.until([&] { return !events.empty() && events.back() == Event::Error; });
         EXPECT_FALSE(player.isOpen()) << name;
+        EXPECT_LT(peak.riseMiB(), 32) << name << ": nothing is made room for before it is found to be there";
     }
 }
 
