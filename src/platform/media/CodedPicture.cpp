@@ -24,16 +24,40 @@ public:
         greenFromV_ = fixed(colourScale * 2 * red * (1 - red) / green);
     }
 
-    Rgba pixel(int y, int u, int v) const {
-        constexpr int kNoColour = 128;
-        const int light = (y - black_) * brightness_ + kHalf;
-        const int du = u - kNoColour;
-        const int dv = v - kNoColour;
-        return {clamped(light + redFromV_ * dv), clamped(light - greenFromU_ * du - greenFromV_ * dv),
-                clamped(light + blueFromU_ * du), kOpaque};
+    /// A row of pixels, each pair of which shares its colour samples.
+    void convertRow(const std::uint8_t* light, const std::uint8_t* blueness, const std::uint8_t* redness, int width,
+                    Rgba* pixels) const {
+        for (int pair = 0; pair < width / 2; ++pair) {
+            const Shift shift = shiftOf(blueness[pair], redness[pair]);
+            pixels[2 * pair] = pixel(light[2 * pair], shift);
+            pixels[2 * pair + 1] = pixel(light[2 * pair + 1], shift);
+        }
+        if (width % 2 != 0) {
+            pixels[width - 1] = pixel(light[width - 1], shiftOf(blueness[width / 2], redness[width / 2]));
+        }
     }
 
 private:
+    /// What a pair's colour samples add to each of red, green and blue.
+    struct Shift {
+        int red;
+        int green;
+        int blue;
+    };
+
+    Shift shiftOf(int u, int v) const {
+        constexpr int kNoColour = 128;
+        const int du = u - kNoColour;
+        const int dv = v - kNoColour;
+        return {redFromV_ * dv, -greenFromU_ * du - greenFromV_ * dv, blueFromU_ * du};
+    }
+
+    Rgba pixel(int light, Shift shift) const {
+        const int brightness = (light - black_) * brightness_ + kHalf;
+        return {clamped(brightness + shift.red), clamped(brightness + shift.green), clamped(brightness + shift.blue),
+                kOpaque};
+    }
+
     static constexpr int kShift = 14;
     static constexpr int kHalf = 1 << (kShift - 1);
     static constexpr std::uint8_t kOpaque = 255;
@@ -57,14 +81,12 @@ void CodedPicture::convert(Picture& picture) const {
     picture.pixels.resize(brightnessBytes());
     const auto [brightness, u, v] = starts();
     const auto [brightnessStride, colourStride] = strides();
-    Rgba* pixel = picture.pixels.data();
+    Rgba* pixels = picture.pixels.data();
     for (int row = 0; row < size.height; ++row) {
-        const std::uint8_t* light = brightness + static_cast<std::ptrdiff_t>(row) * brightnessStride;
-        const std::uint8_t* blueness = u + static_cast<std::ptrdiff_t>(row / 2) * colourStride;
-        const std::uint8_t* redness = v + static_cast<std::ptrdiff_t>(row / 2) * colourStride;
-        for (int column = 0; column < size.width; ++column, ++pixel) {
-            *pixel = conversion.pixel(light[column], blueness[column / 2], redness[column / 2]);
-        }
+        conversion.convertRow(brightness + static_cast<std::ptrdiff_t>(row) * brightnessStride,
+                              u + static_cast<std::ptrdiff_t>(row / 2) * colourStride,
+                              v + static_cast<std::ptrdiff_t>(row / 2) * colourStride, size.width,
+                              pixels + static_cast<std::ptrdiff_t>(row) * size.width);
     }
 }
 
