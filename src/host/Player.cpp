@@ -1,6 +1,7 @@
 #include "host/Player.h"
 
 #include "engine/World.h"
+#include "engine/assets/Decoding.h"
 #include "engine/draw/Renderer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
@@ -96,6 +97,12 @@ bool Player::runAndDrawFrame() {
     state_->switchboard.advance();
     state_->world.runFrame([&drew] { drew = engine::renderer().drawIfReady(); });
     return drew;
+}
+
+bool Player::awaitBackgroundWork(double mostSeconds) {
+    const auto wait = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(std::max(mostSeconds, 0.0)));
+    return engine::awaitBackgroundWork(std::chrono::steady_clock::now() + wait);
 }
 
 platform::Services& Player::services() {

@@ -62,6 +62,11 @@ public:
     /// whether it drew.
     bool runAndDrawFrame();
 
+    /// Waits, for `mostSeconds` at most, until the work that frames have handed to other threads is done: reading a
+    /// stored bundle, decoding pictures. The next frame then finds it there, as it would on a simulated clock. Tells
+    /// whether it is done.
+    bool awaitBackgroundWork(double mostSeconds);
+
     platform::Services& services();
 
 private:

@@ -86,30 +86,33 @@ class ForwardingDisplay : public Display {
 public:
     explicit ForwardingDisplay(std::shared_ptr<Display> inner) : inner_(std::move(inner)) {}
 
-    PixelSize size() const override { return inner_->size(); }
-    void resize(PixelSize size) override { inner_->resize(size); }
-    void setFullScreen(bool fullScreen) override { inner_->setFullScreen(fullScreen); }
-    std::unique_ptr<Texture> createTexture(const Picture& picture) override { return inner_->createTexture(picture); }
-    std::unique_ptr<Texture> createBlankTexture(PixelSize size) override { return inner_->createBlankTexture(size); }
-    std::unique_ptr<Texture> createTarget(PixelSize size) override { return inner_->createTarget(size); }
-    void setTarget(Texture* target) override { inner_->setTarget(target); }
-    void setClip(std::optional<PixelRect> clip) override { inner_->setClip(clip); }
-    void clear(Rgba color) override { inner_->clear(color); }
+    PixelSize size() const override { return inner().size(); }
+    void resize(PixelSize size) override { inner().resize(size); }
+    void setFullScreen(bool fullScreen) override { inner().setFullScreen(fullScreen); }
+    std::unique_ptr<Texture> createTexture(const Picture& picture) override { return inner().createTexture(picture); }
+    std::unique_ptr<Texture> createBlankTexture(PixelSize size) override { return inner().createBlankTexture(size); }
+    std::unique_ptr<Texture> createTarget(PixelSize size) override { return inner().createTarget(size); }
+    void setTarget(Texture* target) override { inner().setTarget(target); }
+    void setClip(std::optional<PixelRect> clip) override { inner().setClip(clip); }
+    void clear(Rgba color) override { inner().clear(color); }
     void draw(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
               Blend blend) override {
-        inner_->draw(texture, vertices, indices, blend);
+        inner().draw(texture, vertices, indices, blend);
     }
-    void fill(PixelRect area, Rgba color) override { inner_->fill(area, color); }
-    void copy(const Texture& target) override { inner_->copy(target); }
-    void copyArea(const Texture& target, PixelRect area) override { inner_->copyArea(target, area); }
-    Picture readPixels() override { return inner_->readPixels(); }
-    void present() override { inner_->present(); }
-    void presentAreas(std::span<const PixelRect> areas) override { inner_->presentAreas(areas); }
-    bool keepsShownFrame() const override { return inner_->keepsShownFrame(); }
-    bool drawsOnWholePixels() const override { return inner_->drawsOnWholePixels(); }
+    void fill(PixelRect area, Rgba color) override { inner().fill(area, color); }
+    void copy(const Texture& target) override { inner().copy(target); }
+    void copyArea(const Texture& target, PixelRect area) override { inner().copyArea(target, area); }
+    Picture readPixels() override { return inner().readPixels(); }
+    void present() override { inner().present(); }
+    void presentAreas(std::span<const PixelRect> areas) override { inner().presentAreas(areas); }
+    bool keepsShownFrame() const override { return inner().keepsShownFrame(); }
+    bool drawsOnWholePixels() const override { return inner().drawsOnWholePixels(); }
 
 protected:
-    Display& inner() const { return *inner_; }
+    /// For a display that makes the other when it is first needed.
+    ForwardingDisplay() = default;
+
+    virtual Display& inner() const { return *inner_; }
 
 private:
     std::shared_ptr<Display> inner_;

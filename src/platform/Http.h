@@ -58,10 +58,15 @@ struct HttpSettings {
     std::size_t maxBodyBytes = std::size_t{512} << 20;
 };
 
-/// Follows redirects to http and https addresses only, and checks certificates.
+/// Follows redirects to http and https addresses only, and checks certificates. curl, and the many libraries that it
+/// brings, would slow every start: they lie behind a module beside the program, "liblesson-http.so", that the first
+/// request loads.
 std::unique_ptr<Http> openHttp(const HttpSettings& settings = {});
 
 /// A machine with no network: every request fails at the next `poll`.
 std::unique_ptr<Http> silentHttp();
+
+/// All that the module exports: a new client, which the caller owns.
+extern "C" [[gnu::visibility("default")]] Http* moduleHttp(const HttpSettings* settings);
 
 } // namespace platform

@@ -1,6 +1,8 @@
+#include "engine/time/Clock.h"
 #include "host/desktop/HomeButton.h"
 #include "host/desktop/RealTimeLoop.h"
 #include "platform/Display.h"
+#include "platform/Files.h"
 #include "platform/Input.h"
 #include "support/Playtest.h"
 
@@ -45,6 +47,19 @@ TEST(DesktopHost, TheMenuAsksBeforeItQuitsAndThenEndsTheProgram) {
     EXPECT_EQ(child.countOf("host quit"), 1);
     desktop::RealTimeLoop loop;
     EXPECT_TRUE(loop.askToQuit(child.player())) << "the menu's own quit ends the program";
+}
+
+TEST(DesktopHost, AStoredLessonIsInByTheEndOfTheHeadStart) {
+    const platform::TemporaryFolder storage;
+    {
+        const Playtest firstTime("gamespre_Animals", {.storage = storage.path()});
+    }
+    Playtest child({.storage = storage.path()});
+    child.player().call("callGame", "gamespre_Animals");
+    const std::int64_t start = engine::gameClock().frame();
+    desktop::RealTimeLoop::giveHeadStart(child.player());
+    EXPECT_EQ(child.countOf("scene Animals"), 1) << "its bundle was read on another thread meanwhile";
+    EXPECT_LT(engine::gameClock().frame() - start, 15) << "the lesson's own frames are left to run as they are shown";
 }
 
 TEST(DesktopHost, TheHomeButtonStandsInABarBesideTheStageOrOverItsBottomLeftCorner) {

@@ -5,6 +5,10 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
+#include <zlib.h>
+
 namespace platform {
 namespace {
 
@@ -51,6 +55,93 @@ TEST(Picture, PngTurnsEveryKindOfPixelIntoRgba) {
             EXPECT_EQ(pixel.r + pixel.g + pixel.b, 3 * 255);
             EXPECT_NEAR(pixel.a, alpha, 1);
         }
+    }
+}
+
+TEST(Picture, PngGivesTheSamePixelsWhicheverFilterItsRowsWereWrittenWith) {
+    // Noise with clear pixels among it, so that each filter has something to undo in every byte.
+    Picture noise({37, 23});
+    std::minstd_rand dice;
+    for (Rgba& pixel : noise.pixels) {
+        const auto byte = [&dice] { return static_cast<std::uint8_t>(dice()); };
+        pixel = {byte(), byte(), byte(), dice() % 3 == 0 ? std::uint8_t{0} : byte()};
+    }
+    const TemporaryFolder folder;
+    openFolder(folder.path())->write("noise.png", encodePng(noise));
+    for (const std::string filter : {"none", "sub", "up", "avg", "paeth", "mixed"}) {
+        SCOPED_TRACE(filter);
+        const std::string command = "ffmpeg -v error -i " + folder.path() + "/noise.png -pred " + filter + " " +
+                                    folder.path() + "/" + filter + ".png";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        EXPECT_EQ(decodePicture(openFolder(folder.path())->read(filter + ".png").value()).pixels, noise.pixels);
+    }
+}
+
+/// The PNG written again with all its pixels in one chunk, and the filter of one row changed.
+Bytes withRowFilter(const Bytes& png, PixelSize size, int row, char filter) {
+    const auto number = [&png](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<std::uint8_t>(png[at])) << 24U |
+               static_cast<std::uint32_t>(static_cast<std::uint8_t>(png[at + 1])) << 16U |
+               static_cast<std::uint32_t>(static_cast<std::uint8_t>(png[at + 2])) << 8U |
+               static_cast<std::uint8_t>(png[at + 3]);
+    };
+    Bytes compressed;
+    for (std::size_t at = 8; at + 12 <= png.size(); at += 12 + number(at)) {
+        if (png.substr(at + 4, 4) == "IDAT") {
+            compressed += png.substr(at + 8, number(at));
+        }
+    }
+    const std::size_t stride = 1 + sizeof(Rgba) * size.width;
+    Bytes rows(stride * size.height, '\0');
+    uLongf rowsLength = rows.size();
+    EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(rows.data()), &rowsLength,
+                         reinterpret_cast<const Bytef*>(compressed.data()), compressed.size()),
+              Z_OK);
+    rows[stride * row] = filter;
+    Bytes recompressed(compressBound(rows.size()), '\0');
+    uLongf recompressedLength = recompressed.size();
+    compress(reinterpret_cast<Bytef*>(recompressed.data()), &recompressedLength,
+             reinterpret_cast<const Bytef*>(rows.data()), rows.size());
+    recompressed.resize(recompressedLength);
+
+    const auto chunk = [](std::string_view name, const Bytes& body) {
+        const Bytes checked = Bytes(name) + body;
+        const uLong check = crc32(0, reinterpret_cast<const Bytef*>(checked.data()), checked.size());
+        Bytes framed;
+        for (const std::uint32_t value : {static_cast<std::uint32_t>(body.size()), 0U}) {
+            if (value == 0 && !framed.empty()) {
+                break;
+            }
+            for (int shift = 24; shift >= 0; shift -= 8) {
+                framed.push_back(static_cast<char>(value >> static_cast<unsigned>(shift) & 0xffU));
+            }
+        }
+        framed += checked;
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            framed.push_back(static_cast<char>(check >> static_cast<unsigned>(shift) & 0xffU));
+        }
+        return framed;
+    };
+    constexpr std::size_t kSignatureAndHeader = 33;
+    return png.substr(0, kSignatureAndHeader) + chunk("IDAT", recompressed) + chunk("IEND", "");
+}
+
+// Large enough to be read on two threads at once.
+TEST(Picture, ALargePngComesWholeOrNotAtAll) {
+    constexpr PixelSize kSize{1024, 1024};
+    Picture picture(kSize);
+    for (int y = 0; y < kSize.height; ++y) {
+        for (int x = 0; x < kSize.width; ++x) {
+            const auto byte = [](int value) { return static_cast<std::uint8_t>(value); };
+            picture.at(x, y) = {byte(x), byte(y), byte(x ^ y), byte(x * y)};
+        }
+    }
+    const Bytes png = encodePng(picture);
+    EXPECT_EQ(decodePicture(png).pixels, picture.pixels);
+    for (const int row : {0, 700, kSize.height - 1}) {
+        SCOPED_TRACE(row);
+        EXPECT_THAT([&] { decodePicture(withRowFilter(png, kSize, row, '\x09')); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("filter")));
     }
 }
 
@@ -116,8 +207,10 @@ TEST(Picture, SvgHasANaturalSizeAndStretchesToAnyOther) {
 
 TEST(Picture, RefusesBrokenAndHugeFiles) {
     const Bytes png = encodePng(Picture({64, 64}, kRed));
+    constexpr std::size_t kEndChunkAndCheck = 16;
+    const Bytes damagedPixels = Bytes(png).replace(png.size() - kEndChunkAndCheck - 1, 1, "x");
     for (const Bytes& broken :
-         {""s, "<html></html>"s, "<svg>"s, "\xff\xd8\xff"s, png.substr(0, 20), png.substr(0, 60)}) {
+         {""s, "<html></html>"s, "<svg>"s, "\xff\xd8\xff"s, png.substr(0, 20), png.substr(0, 60), damagedPixels}) {
         EXPECT_THROW(decodePicture(broken), Error);
     }
     for (const Bytes& huge : {Bytes(png).replace(16, 4, "\0\1\0\0"s), "\xff\xd8\xff\xc0\0\x0b\x08\xf0\0\xf0\0"s}) {

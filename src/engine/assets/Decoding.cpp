@@ -37,6 +37,11 @@ public:
         return true;
     }
 
+    bool awaitIdle(std::chrono::steady_clock::time_point deadline) {
+        std::unique_lock lock(mutex_);
+        return finished_.wait_until(lock, deadline, [this] { return unfinished_ == 0; });
+    }
+
 private:
     void work(const std::stop_token& stop) {
         std::unique_lock lock(mutex_);
@@ -65,6 +70,10 @@ private:
 
 void detail::startInBackground(std::weak_ptr<BackgroundTask> task) {
     systemOf<Decoders>().add(std::move(task));
+}
+
+bool awaitBackgroundWork(std::chrono::steady_clock::time_point deadline) {
+    return systemOf<Decoders>().awaitIdle(deadline);
 }
 
 } // namespace engine

@@ -21,6 +21,9 @@ void startInBackground(std::weak_ptr<BackgroundTask> task);
 
 } // namespace detail
 
+/// Waits until the decoding threads have no work left, or the deadline has passed. Tells whether they have none.
+bool awaitBackgroundWork(std::chrono::steady_clock::time_point deadline);
+
 /// Work that is under way on another thread: decoding, or reading a long document. A simulated clock always finds it
 /// done in the next frame. Dropping it cancels the work, unless that has begun.
 template <class T>

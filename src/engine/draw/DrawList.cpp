@@ -1,8 +1,10 @@
 #include "engine/draw/DrawList.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <numeric>
 #include <unordered_map>
 
@@ -117,10 +119,27 @@ bool areNear(const platform::PixelRect& a, const platform::PixelRect& b) {
     return pixelsIn(around(a, b)) <= pixelsIn(a) + pixelsIn(b) + kJoiningPixels;
 }
 
-/// Puts an area among the others, joined with those that it comes near.
+/// The parts of an area that lie outside another which it overlaps: the strips above and below it, and those beside.
+std::vector<platform::PixelRect> outside(const platform::PixelRect& area, const platform::PixelRect& other) {
+    const platform::PixelRect over = overlap(area, other);
+    const int bottom = area.y + area.height;
+    const int overBottom = over.y + over.height;
+    const int right = area.x + area.width;
+    const int overRight = over.x + over.width;
+    const std::array<platform::PixelRect, 4> strips{platform::PixelRect{area.x, area.y, area.width, over.y - area.y},
+                                                    {area.x, overBottom, area.width, bottom - overBottom},
+                                                    {area.x, over.y, over.x - area.x, over.height},
+                                                    {overRight, over.y, right - overRight, over.height}};
+    std::vector<platform::PixelRect> parts;
+    std::ranges::copy_if(strips, std::back_inserter(parts), hasPixels);
+    return parts;
+}
+
+/// Puts an area among the others, joined with those that it comes near. One that only overlaps another, as two moving
+/// things a little apart do, stays apart until `withoutOverlaps`.
 void addArea(std::vector<platform::PixelRect>& areas, platform::PixelRect area) {
     for (auto near = areas.begin(); near != areas.end();) {
-        if (areNear(*near, area) || hasPixels(overlap(*near, area))) {
+        if (areNear(*near, area)) {
             area = around(*near, area);
             areas.erase(near);
             near = areas.begin();
@@ -129,6 +148,28 @@ void addArea(std::vector<platform::PixelRect>& areas, platform::PixelRect area) 
         }
     }
     areas.push_back(area);
+}
+
+/// The same pixels in areas of which no two overlap, so that nothing is drawn twice over: each area less what the
+/// ones before it hold.
+std::vector<platform::PixelRect> withoutOverlaps(const std::vector<platform::PixelRect>& areas) {
+    std::vector<platform::PixelRect> apart;
+    for (const platform::PixelRect& area : areas) {
+        std::vector<platform::PixelRect> parts{area};
+        for (const platform::PixelRect& earlier : apart) {
+            std::vector<platform::PixelRect> left;
+            for (const platform::PixelRect& part : parts) {
+                if (hasPixels(overlap(part, earlier))) {
+                    std::ranges::copy(outside(part, earlier), std::back_inserter(left));
+                } else {
+                    left.push_back(part);
+                }
+            }
+            parts = std::move(left);
+        }
+        apart.insert(apart.end(), parts.begin(), parts.end());
+    }
+    return apart;
 }
 
 /// Which of the values belong to one of their longest increasing runs, not necessarily adjacent.
@@ -387,6 +428,10 @@ std::vector<platform::PixelRect> DrawList::changedSince(const DrawList& earlier)
         if (!theirsStay[i]) {
             add(earlier, theirs[i]);
         }
+    }
+    areas = withoutOverlaps(areas);
+    if (areas.size() > kMostAreas) {
+        return {std::accumulate(areas.begin(), areas.end(), areas.front(), around)};
     }
     return areas;
 }

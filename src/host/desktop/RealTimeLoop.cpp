@@ -34,8 +34,18 @@ double RealTimeLoop::now() {
 }
 
 void RealTimeLoop::giveHeadStart(player::Player& player) {
+    const Clock::time_point end = Clock::now() + kHeadStartFrames * kFrame;
+    bool waited = false;
     for (int frame = 0; frame < kHeadStartFrames; ++frame) {
+        const std::string scene = engine::scenes().active().name();
         player.runFrame();
+        // A scene that comes in once that wait is over, such as a stored lesson's, runs its own frames as they are
+        // shown.
+        if (waited && engine::scenes().active().name() != scene) {
+            return;
+        }
+        waited |= !player.awaitBackgroundWork(0);
+        player.awaitBackgroundWork(std::chrono::duration<double>(end - Clock::now()).count());
     }
 }
 

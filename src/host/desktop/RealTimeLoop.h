@@ -30,8 +30,10 @@ public:
     /// The host's home button, which the loop shows while no menu is open and answers.
     std::shared_ptr<const HomeButton> homeButton() const { return home_; }
 
-    /// Runs a quarter of a second at once, since opening the window was wait enough. A stored lesson that has been
-    /// called for is in by then, and its loading screen is never drawn.
+    /// Runs a quarter of a second at once, since opening the window was wait enough. After each frame it waits for
+    /// what that frame handed to other threads, a quarter of a second in all at most, so that a stored lesson that has
+    /// been called for is in by then, and its loading screen is never drawn. It stops once such a wait has let a new
+    /// scene in, which then starts in step with the screen.
     static void giveHeadStart(player::Player& player);
     /// Returns when the window is closed or `stop` is called.
     void run(player::Player& player, const std::function<void(const Turn&)>& afterTurn = {});

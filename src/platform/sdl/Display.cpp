@@ -3,10 +3,10 @@
 #include "platform/Error.h"
 #include "platform/Log.h"
 #include "platform/sdl/Sdl.h"
+#include "platform/software/SoftwareDisplay.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -23,7 +23,6 @@ constexpr PixelSize kSmallestWindow{320, 180};
 struct Device {
     std::optional<sdl::Subsystem> video;
     sdl::Owner<SDL_Window, SDL_DestroyWindow> window;
-    sdl::Surface surface;
     sdl::Owner<SDL_Renderer, SDL_DestroyRenderer> renderer;
 };
 
@@ -72,6 +71,17 @@ bool drawsGlByProcessor(SDL_Renderer* renderer) {
                                [&](std::string_view known) { return driver.find(known) != std::string_view::npos; });
 }
 
+PixelSize windowSize(SDL_Window* window) {
+    PixelSize size;
+    SDL_GetWindowSizeInPixels(window, &size.width, &size.height);
+    return size;
+}
+
+void setWindowFullScreen(SDL_Window* window, bool fullScreen) {
+    SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+/// A window with an OpenGL renderer, or one without a renderer, to be drawn in software on its own pixels.
 std::shared_ptr<Device> openWindowDevice(const DisplaySettings& settings) {
     auto device = std::make_shared<Device>();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -80,26 +90,29 @@ std::shared_ptr<Device> openWindowDevice(const DisplaySettings& settings) {
         throw Error("there is no screen to open a window on");
     }
     // Hidden until it is known how it is drawn, since that may take another window.
-    const auto open = [&](Uint32 windowFlags, Uint32 rendererFlags) {
+    const auto open = [&](Uint32 windowFlags) {
         device->renderer.reset();
         device->window.reset(SDL_CreateWindow(
             settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.size.width,
             settings.size.height, windowFlags | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-        if (device->window) {
-            const Uint32 refresh = settings.waitForRefresh ? SDL_RENDERER_PRESENTVSYNC : 0;
-            device->renderer.reset(createRenderer(device->window.get(), rendererFlags | refresh));
+        return device->window != nullptr;
+    };
+    const auto openWithOpenGl = [&] {
+        if (!open(SDL_WINDOW_OPENGL)) {
+            return false;
         }
+        const Uint32 refresh = settings.waitForRefresh ? SDL_RENDERER_PRESENTVSYNC : 0;
+        device->renderer.reset(createRenderer(device->window.get(), SDL_RENDERER_ACCELERATED | refresh));
         return device->renderer != nullptr;
     };
-    if (settings.software || !hasGraphicsDevice() || !open(SDL_WINDOW_OPENGL, SDL_RENDERER_ACCELERATED) ||
-        drawsGlByProcessor(device->renderer.get())) {
+    if (settings.software || !hasGraphicsDevice() || !openWithOpenGl() || drawsGlByProcessor(device->renderer.get())) {
         log::write(log::Level::Info, "drawing in software");
         // The window's own pixels, which keep the last frame, rather than a texture drawn whole at each frame.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        if (!open(0, SDL_RENDERER_SOFTWARE)) {
+        if (!open(0) || SDL_GetWindowSurface(device->window.get()) == nullptr) {
             // Where the video driver has no pixels of its own to give, a texture stands in for them.
             SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
-            if (!open(0, SDL_RENDERER_SOFTWARE)) {
+            if (!open(0) || SDL_GetWindowSurface(device->window.get()) == nullptr) {
                 sdl::fail("cannot open a window");
             }
         }
@@ -109,29 +122,21 @@ std::shared_ptr<Device> openWindowDevice(const DisplaySettings& settings) {
     return device;
 }
 
-/// The window or surface is a single pixel, since an offscreen display draws on a texture.
-std::shared_ptr<Device> openOffscreenDevice(const DisplaySettings& settings) {
+/// OpenGL without a screen, or null where there is none. The window is a single pixel, since an offscreen display
+/// draws on a texture.
+std::shared_ptr<Device> openOffscreenDevice() {
     auto device = std::make_shared<Device>();
-    if (!settings.software) {
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        if (device->video.emplace(SDL_INIT_VIDEO).running()) {
-            device->window.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
-        }
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-        SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (device->video.emplace(SDL_INIT_VIDEO).running()) {
+        device->window.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
     }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
     if (device->window) {
         device->renderer.reset(createRenderer(device->window.get(), SDL_RENDERER_ACCELERATED));
     }
-    if (!device->renderer) {
-        device->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
-        device->renderer.reset(SDL_CreateSoftwareRenderer(device->surface.get()));
-    }
-    if (!device->renderer) {
-        sdl::fail("cannot draw offscreen");
-    }
-    return device;
+    return device->renderer ? device : nullptr;
 }
 
 class SdlTexture final : public Texture {
@@ -168,147 +173,6 @@ private:
 
 SDL_Texture* handleOf(const Texture* texture) {
     return texture ? static_cast<const SdlTexture*>(texture)->handle() : nullptr;
-}
-
-bool drawsInSoftware(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
-/// In software a rectangle's corner and its size are each cut to whole pixels, which opens seams between neighbours.
-std::vector<Vertex> onWholePixels(std::span<const Vertex> vertices) {
-    std::vector<Vertex> rounded(vertices.begin(), vertices.end());
-    for (Vertex& vertex : rounded) {
-        vertex.x = std::round(vertex.x);
-        vertex.y = std::round(vertex.y);
-    }
-    return rounded;
-}
-
-Vertex between(const Vertex& a, const Vertex& b, float share) {
-    const auto mix = [share](float from, float to) { return from + (to - from) * share; };
-    const auto mixByte = [&](std::uint8_t from, std::uint8_t to) {
-        return static_cast<std::uint8_t>(std::lround(mix(from, to)));
-    };
-    return {mix(a.x, b.x),
-            mix(a.y, b.y),
-            {mixByte(a.color.r, b.color.r), mixByte(a.color.g, b.color.g), mixByte(a.color.b, b.color.b),
-             mixByte(a.color.a, b.color.a)},
-            mix(a.u, b.u),
-            mix(a.v, b.v)};
-}
-
-/// The part of a polygon on the inner side of one edge of an area, where `side` tells how far inside a corner lies.
-template <class Side>
-std::vector<Vertex> cutAlong(const std::vector<Vertex>& polygon, const Side& side) {
-    std::vector<Vertex> kept;
-    for (std::size_t at = 0; at < polygon.size(); ++at) {
-        const Vertex& from = polygon[at];
-        const Vertex& to = polygon[(at + 1) % polygon.size()];
-        const float fromSide = side(from);
-        const float toSide = side(to);
-        if (fromSide >= 0) {
-            kept.push_back(from);
-        }
-        if ((fromSide >= 0) != (toSide >= 0)) {
-            kept.push_back(between(from, to, fromSide / (fromSide - toSide)));
-        }
-    }
-    return kept;
-}
-
-/// A triangle, split in halves across its longest side until no side is longer than SDL's software triangles draw
-/// safely: with sides of many hundred pixels they can read far outside their texture.
-void addInPieces(const std::array<Vertex, 3>& triangle, std::vector<Vertex>& vertices, std::vector<int>& indices) {
-    constexpr float kLongestSide = 128;
-    const auto lengthOf = [&](int side) {
-        const Vertex& from = triangle[side];
-        const Vertex& to = triangle[(side + 1) % 3];
-        return std::hypot(to.x - from.x, to.y - from.y);
-    };
-    int longest = 0;
-    for (int side = 1; side < 3; ++side) {
-        if (lengthOf(side) > lengthOf(longest)) {
-            longest = side;
-        }
-    }
-    if (!(lengthOf(longest) > kLongestSide)) {
-        const auto first = static_cast<int>(vertices.size());
-        vertices.insert(vertices.end(), triangle.begin(), triangle.end());
-        indices.insert(indices.end(), {first, first + 1, first + 2});
-        return;
-    }
-    const Vertex& from = triangle[longest];
-    const Vertex& to = triangle[(longest + 1) % 3];
-    const Vertex& opposite = triangle[(longest + 2) % 3];
-    const Vertex middle = between(from, to, 0.5F);
-    addInPieces({from, middle, opposite}, vertices, indices);
-    addInPieces({middle, to, opposite}, vertices, indices);
-}
-
-/// SDL's software triangles can crash where one reaches past the target's edges, or where a turned one is large or
-/// meets the far edge of its texture, where SDL reads a texel beyond the last. Such a triangle is cut to the target
-/// and drawn in pieces, a turned one held half a texel inside the far edges of its texture, where the nearest texel is
-/// the same. One whose corners are not all numbers is left out. An upright triangle inside the target is left for SDL
-/// to copy as a rectangle with its neighbour. Gives whether any triangle was changed, and then the mesh to draw in
-/// place of the one given.
-bool keepInside(std::span<const Vertex> vertices, std::span<const int> indices, PixelSize target, PixelSize texture,
-                std::vector<Vertex>& keptVertices, std::vector<int>& keptIndices) {
-    const auto right = static_cast<float>(target.width);
-    const auto bottom = static_cast<float>(target.height);
-    const float lastU = texture.width > 0 ? 1 - 0.5F / static_cast<float>(texture.width) : 1;
-    const float lastV = texture.height > 0 ? 1 - 0.5F / static_cast<float>(texture.height) : 1;
-    const auto corners = [&](std::size_t at) {
-        return std::array{&vertices[indices[at]], &vertices[indices[at + 1]], &vertices[indices[at + 2]]};
-    };
-    const auto isTurned = [](const std::array<const Vertex*, 3>& triangle) {
-        const auto& [a, b, c] = triangle;
-        return !((a->x == b->x || b->x == c->x || c->x == a->x) && (a->y == b->y || b->y == c->y || c->y == a->y));
-    };
-    const auto isInside = [&](const std::array<const Vertex*, 3>& triangle) {
-        return std::ranges::all_of(triangle, [&](const Vertex* corner) {
-            return corner->x >= 0 && corner->x <= right && corner->y >= 0 && corner->y <= bottom;
-        });
-    };
-    const auto needsChanging = [&](const std::array<const Vertex*, 3>& triangle) {
-        return isTurned(triangle) || !isInside(triangle);
-    };
-    bool anyChanged = false;
-    for (std::size_t at = 0; at + 3 <= indices.size() && !anyChanged; at += 3) {
-        anyChanged = needsChanging(corners(at));
-    }
-    if (!anyChanged) {
-        return false;
-    }
-    keptVertices.assign(vertices.begin(), vertices.end());
-    keptIndices.clear();
-    for (std::size_t at = 0; at + 3 <= indices.size(); at += 3) {
-        const auto triangle = corners(at);
-        if (!needsChanging(triangle)) {
-            keptIndices.insert(keptIndices.end(), {indices[at], indices[at + 1], indices[at + 2]});
-            continue;
-        }
-        if (!std::ranges::all_of(
-                triangle, [](const Vertex* corner) { return std::isfinite(corner->x) && std::isfinite(corner->y); })) {
-            continue;
-        }
-        const bool turned = isTurned(triangle);
-        std::vector<Vertex> polygon{*triangle[0], *triangle[1], *triangle[2]};
-        polygon = cutAlong(polygon, [](const Vertex& corner) { return corner.x; });
-        polygon = cutAlong(polygon, [&](const Vertex& corner) { return right - corner.x; });
-        polygon = cutAlong(polygon, [](const Vertex& corner) { return corner.y; });
-        polygon = cutAlong(polygon, [&](const Vertex& corner) { return bottom - corner.y; });
-        for (Vertex& corner : polygon) {
-            if (turned) {
-                corner.u = std::min(corner.u, lastU);
-                corner.v = std::min(corner.v, lastV);
-            }
-        }
-        for (std::size_t corner = 2; corner < polygon.size(); ++corner) {
-            addInPieces({polygon[0], polygon[corner - 1], polygon[corner]}, keptVertices, keptIndices);
-        }
-    }
-    return true;
 }
 
 /// The drawing that windows and offscreen displays share.
@@ -355,20 +219,6 @@ public:
             SDL_SetTextureBlendMode(handleOf(texture), mode);
         } else {
             SDL_SetRenderDrawBlendMode(renderer(), mode);
-        }
-        std::vector<Vertex> rounded;
-        std::vector<Vertex> cutVertices;
-        std::vector<int> cutIndices;
-        if (drawsInSoftware(renderer())) {
-            vertices = rounded = onWholePixels(vertices);
-            if (keepInside(vertices, indices, targetSize(), texture != nullptr ? texture->size() : PixelSize{},
-                           cutVertices, cutIndices)) {
-                vertices = cutVertices;
-                indices = cutIndices;
-            }
-        }
-        if (indices.empty()) {
-            return;
         }
         constexpr int kStride = sizeof(Vertex);
         const Vertex& first = vertices.front();
@@ -432,54 +282,18 @@ private:
         return texture;
     }
 
-    /// Of the target drawn on, or the screen.
-    PixelSize targetSize() {
-        PixelSize size;
-        if (SDL_Texture* target = SDL_GetRenderTarget(renderer())) {
-            SDL_QueryTexture(target, nullptr, nullptr, &size.width, &size.height);
-        } else {
-            SDL_GetRendererOutputSize(renderer(), &size.width, &size.height);
-        }
-        return size;
-    }
-
     bool allClipped_ = false;
 };
 
+/// A window drawn with OpenGL.
 class WindowDisplay final : public SdlDisplay {
 public:
-    explicit WindowDisplay(const DisplaySettings& settings) : device_(openWindowDevice(settings)) {}
+    explicit WindowDisplay(std::shared_ptr<Device> device) : device_(std::move(device)) {}
 
-    PixelSize size() const override {
-        PixelSize size;
-        SDL_GetWindowSizeInPixels(device_->window.get(), &size.width, &size.height);
-        return size;
-    }
-
+    PixelSize size() const override { return windowSize(device_->window.get()); }
     void resize(PixelSize size) override { SDL_SetWindowSize(device_->window.get(), size.width, size.height); }
-    void setFullScreen(bool fullScreen) override {
-        SDL_SetWindowFullscreen(device_->window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    }
+    void setFullScreen(bool fullScreen) override { setWindowFullScreen(device_->window.get(), fullScreen); }
     void present() override { SDL_RenderPresent(renderer()); }
-
-    void presentAreas(std::span<const PixelRect> areas) override {
-        if (!keepsShownFrame()) {
-            present();
-            return;
-        }
-        SDL_RenderFlush(renderer());
-        std::vector<SDL_Rect> rects;
-        for (const PixelRect& area : areas) {
-            rects.push_back({area.x, area.y, area.width, area.height});
-        }
-        if (SDL_UpdateWindowSurfaceRects(device_->window.get(), rects.data(), static_cast<int>(rects.size())) != 0) {
-            present();
-        }
-    }
-
-    /// Drawn in software, on the window's own pixels.
-    bool keepsShownFrame() const override { return drawsInSoftware(device_->renderer.get()); }
-    bool drawsOnWholePixels() const override { return drawsInSoftware(device_->renderer.get()); }
 
 private:
     const std::shared_ptr<Device>& device() override { return device_; }
@@ -488,64 +302,165 @@ private:
     std::shared_ptr<Device> device_;
 };
 
-class OffscreenDisplay final : public SdlDisplay {
+/// A window drawn in software, on its own pixels, which keep the last frame: only what changes is drawn and shown.
+/// Where the window's pixels are not kept in the order drawn, they are drawn in memory and changed on their way.
+class SoftwareWindow final : public SoftwareDisplay {
 public:
-    explicit OffscreenDisplay(DisplaySettings settings) : settings_(std::move(settings)) {}
+    explicit SoftwareWindow(std::shared_ptr<Device> device) : device_(std::move(device)) {}
 
-    PixelSize size() const override { return settings_.size; }
+    PixelSize size() const override { return windowSize(device_->window.get()); }
+    void resize(PixelSize size) override { SDL_SetWindowSize(device_->window.get(), size.width, size.height); }
+    void setFullScreen(bool fullScreen) override { setWindowFullScreen(device_->window.get(), fullScreen); }
 
-    void resize(PixelSize size) override {
-        if (size == settings_.size) {
+    void present() override {
+        if (SDL_Surface* surface = windowSurface()) {
+            presentAreas(std::array{PixelRect{0, 0, surface->w, surface->h}});
+        }
+    }
+
+    void presentAreas(std::span<const PixelRect> areas) override {
+        SDL_Surface* surface = windowSurface();
+        if (surface == nullptr) {
             return;
         }
-        settings_.size = size;
-        if (device_) {
+        std::vector<SDL_Rect> rects;
+        for (const PixelRect& area : areas) {
+            const PixelRect shown = raster::inside(area, {surface->w, surface->h});
+            if (shown.width > 0 && shown.height > 0) {
+                rects.push_back({shown.x, shown.y, shown.width, shown.height});
+                if (!drawsStraight(*surface)) {
+                    SDL_ConvertPixels(shown.width, shown.height, SDL_PIXELFORMAT_ARGB8888,
+                                      drawn_.row(shown.y) + shown.x, drawn_.size().width * 4, surface->format->format,
+                                      static_cast<Uint8*>(surface->pixels) + shown.y * surface->pitch +
+                                          shown.x * surface->format->BytesPerPixel,
+                                      surface->pitch);
+                }
+            }
+        }
+        if (!rects.empty() &&
+            SDL_UpdateWindowSurfaceRects(device_->window.get(), rects.data(), static_cast<int>(rects.size())) != 0) {
+            SDL_UpdateWindowSurface(device_->window.get());
+        }
+    }
+
+private:
+    /// Whether the window's pixels are words in the order drawn, so that a frame is drawn on them.
+    static bool drawsStraight(const SDL_Surface& surface) {
+        return (surface.format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                surface.format->format == SDL_PIXELFORMAT_RGB888) &&
+               surface.pitch % 4 == 0 && !SDL_MUSTLOCK(&surface);
+    }
+
+    SDL_Surface* windowSurface() { return SDL_GetWindowSurface(device_->window.get()); }
+
+    raster::Pixels screen() override {
+        SDL_Surface* surface = windowSurface();
+        if (surface == nullptr) {
+            sdl::fail("cannot draw on the window");
+        }
+        if (drawsStraight(*surface)) {
+            return {static_cast<raster::Word*>(surface->pixels), surface->pitch / 4, {surface->w, surface->h}};
+        }
+        if (drawn_.size() != PixelSize{surface->w, surface->h}) {
+            drawn_ = raster::Sheet({surface->w, surface->h});
+        }
+        return drawn_.pixels();
+    }
+
+    bool screenHasAlpha() const override { return false; }
+
+    std::shared_ptr<Device> device_;
+    raster::Sheet drawn_;
+};
+
+/// Drawn with OpenGL on a texture.
+class OffscreenDisplay final : public SdlDisplay {
+public:
+    OffscreenDisplay(std::shared_ptr<Device> device, PixelSize size) : device_(std::move(device)), size_(size) {
+        makeScreen();
+    }
+
+    PixelSize size() const override { return size_; }
+
+    void resize(PixelSize size) override {
+        if (size != size_) {
+            size_ = size;
             makeScreen();
+        }
+    }
+
+    void present() override { SDL_RenderFlush(renderer()); }
+
+    /// Its screen is a texture, which keeps what was drawn on it.
+    bool keepsShownFrame() const override { return true; }
+
+private:
+    const std::shared_ptr<Device>& device() override { return device_; }
+    Texture* screen() override { return screen_.get(); }
+
+    void makeScreen() {
+        screen_ = createTarget(size_);
+        setTarget(nullptr);
+    }
+
+    std::shared_ptr<Device> device_;
+    PixelSize size_;
+    std::unique_ptr<Texture> screen_;
+};
+
+/// Opens at first use, since opening OpenGL takes time and memory: with OpenGL where it can, else in software.
+class OffscreenOnFirstUse final : public ForwardingDisplay {
+public:
+    explicit OffscreenOnFirstUse(DisplaySettings settings) : settings_(std::move(settings)) {}
+
+    PixelSize size() const override { return opened_ ? opened_->size() : settings_.size; }
+
+    void resize(PixelSize size) override {
+        settings_.size = size;
+        if (opened_) {
+            opened_->resize(size);
         }
     }
 
     void present() override {
-        if (device_) {
-            SDL_RenderFlush(renderer());
+        if (opened_) {
+            opened_->present();
         }
     }
 
-    /// Its screen is a texture, which keeps what was drawn on it.
     bool keepsShownFrame() const override { return true; }
-    bool drawsOnWholePixels() const override { return device_ && drawsInSoftware(device_->renderer.get()); }
+    bool drawsOnWholePixels() const override { return opened_ && opened_->drawsOnWholePixels(); }
+
+protected:
+    Display& inner() const override {
+        if (!opened_) {
+            std::shared_ptr<Device> device = openOffscreenDevice();
+            opened_ = device ? std::unique_ptr<Display>(std::make_unique<OffscreenDisplay>(device, settings_.size))
+                             : openSoftwareOffscreenDisplay(settings_);
+        }
+        return *opened_;
+    }
 
 private:
-    const std::shared_ptr<Device>& device() override {
-        if (!device_) {
-            device_ = openOffscreenDevice(settings_);
-            makeScreen();
-        }
-        return device_;
-    }
-
-    Texture* screen() override {
-        device();
-        return screen_.get();
-    }
-
-    void makeScreen() {
-        screen_ = createTarget(settings_.size);
-        setTarget(nullptr);
-    }
-
     DisplaySettings settings_;
-    std::shared_ptr<Device> device_;
-    std::unique_ptr<Texture> screen_;
+    mutable std::unique_ptr<Display> opened_;
 };
 
 } // namespace
 
 std::unique_ptr<Display> openWindow(const DisplaySettings& settings) {
-    return std::make_unique<WindowDisplay>(settings);
+    std::shared_ptr<Device> device = openWindowDevice(settings);
+    if (device->renderer) {
+        return std::make_unique<WindowDisplay>(std::move(device));
+    }
+    return std::make_unique<SoftwareWindow>(std::move(device));
 }
 
 std::unique_ptr<Display> openOffscreenDisplay(const DisplaySettings& settings) {
-    return std::make_unique<OffscreenDisplay>(settings);
+    if (settings.software) {
+        return openSoftwareOffscreenDisplay(settings);
+    }
+    return std::make_unique<OffscreenOnFirstUse>(settings);
 }
 
 } // namespace platform

@@ -5,16 +5,26 @@
 
 #include <SDL_image.h>
 #include <png.h>
+// The input is never written to.
+#define ZLIB_CONST
+#include <zlib.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <span>
+#include <thread>
 #include <utility>
 
 namespace platform {
@@ -234,6 +244,291 @@ private:
     Picture whole_;
 };
 
+/// Where the pixels of a PNG lie, if it is of the kind that the packer writes: eight-bit RGBA, not interlaced, with no
+/// chunk that libpng would have to understand but the palette it ignores. Empty for any other, and for one whose
+/// critical chunks are cut short, out of order or fail their check. A damaged ancillary chunk is passed over, as libpng
+/// does.
+std::optional<std::vector<std::string_view>> rgbaPngData(std::string_view file) {
+    constexpr std::size_t kFraming = 12; ///< A chunk's length, name and check.
+    constexpr std::string_view kRgbaHeader("\x00\x00\x00\x0dIHDR", 8);
+    constexpr std::string_view kEightBitRgbaPlain("\x08\x06\x00\x00\x00", 5);
+    if (file.substr(kFirstChunk, kRgbaHeader.size()) != kRgbaHeader ||
+        file.substr(kFirstChunk + 16, kEightBitRgbaPlain.size()) != kEightBitRgbaPlain) {
+        return std::nullopt;
+    }
+    std::vector<std::string_view> data;
+    std::string_view last;
+    for (std::size_t at = kFirstChunk; at + kFraming <= file.size();) {
+        const std::uint32_t length = bigEndian(file, at, 4);
+        if (length > file.size() - at - kFraming) {
+            return std::nullopt;
+        }
+        const std::string_view name = file.substr(at + 4, 4);
+        const std::string_view checked = file.substr(at + 4, 4 + std::size_t{length});
+        const bool isCritical = (static_cast<unsigned char>(name[0]) & 0x20U) == 0;
+        if (isCritical && ::crc32(0, reinterpret_cast<const Bytef*>(checked.data()),
+                                  static_cast<uInt>(checked.size())) != bigEndian(file, at + 8 + length, 4)) {
+            return std::nullopt;
+        }
+        if (name == "IEND") {
+            return data.empty() ? std::nullopt : std::optional(std::move(data));
+        }
+        if (name == "IDAT") {
+            if (!data.empty() && last != "IDAT") {
+                return std::nullopt;
+            }
+            data.push_back(checked.substr(4));
+        } else if (isCritical && (name != "PLTE" || !data.empty()) && at != kFirstChunk) {
+            return std::nullopt;
+        }
+        last = name;
+        at += kFraming + length;
+    }
+    return std::nullopt;
+}
+
+/// Undoes the filter of a row of RGBA bytes, given the row above it as it was decoded: zeros above the first.
+bool unfilterRgbaRow(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* above, std::size_t length) {
+    constexpr std::size_t kPixel = 4;
+    switch (filter) {
+    case 0:
+        return true;
+    case 1:
+        for (std::size_t i = kPixel; i < length; ++i) {
+            row[i] = static_cast<std::uint8_t>(row[i] + row[i - kPixel]);
+        }
+        return true;
+    case 2:
+        for (std::size_t i = 0; i < length; ++i) {
+            row[i] = static_cast<std::uint8_t>(row[i] + above[i]);
+        }
+        return true;
+    case 3:
+        for (std::size_t i = 0; i < length; ++i) {
+            const int left = i >= kPixel ? row[i - kPixel] : 0;
+            row[i] = static_cast<std::uint8_t>(row[i] + ((left + above[i]) >> 1));
+        }
+        return true;
+    case 4: {
+#if defined(__SSE2__)
+        // Each pixel's four bytes at once, in lanes of sixteen bits; it depends on the pixel to its left.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i lowByte = _mm_set1_epi16(0xff);
+        const auto load = [&zero](const std::uint8_t* pixel) {
+            std::int32_t bytes = 0;
+            std::memcpy(&bytes, pixel, kPixel);
+            return _mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), zero);
+        };
+        const auto size = [](__m128i difference) {
+            return _mm_max_epi16(difference, _mm_sub_epi16(_mm_setzero_si128(), difference));
+        };
+        __m128i left = zero;
+        __m128i aboveLeft = zero;
+        for (std::size_t i = 0; i < length; i += kPixel) {
+            const __m128i up = load(above + i);
+            const __m128i towardsUp = _mm_sub_epi16(up, aboveLeft);
+            const __m128i towardsLeft = _mm_sub_epi16(left, aboveLeft);
+            const __m128i fromLeft = size(towardsUp);
+            const __m128i fromUp = size(towardsLeft);
+            const __m128i fromAboveLeft = size(_mm_add_epi16(towardsUp, towardsLeft));
+            const __m128i notUp = _mm_cmpgt_epi16(fromUp, fromAboveLeft);
+            const __m128i upOrAboveLeft = _mm_or_si128(_mm_and_si128(notUp, aboveLeft), _mm_andnot_si128(notUp, up));
+            const __m128i notLeft =
+                _mm_or_si128(_mm_cmpgt_epi16(fromLeft, fromUp), _mm_cmpgt_epi16(fromLeft, fromAboveLeft));
+            const __m128i predicted =
+                _mm_or_si128(_mm_and_si128(notLeft, upOrAboveLeft), _mm_andnot_si128(notLeft, left));
+            left = _mm_and_si128(_mm_add_epi16(load(row + i), predicted), lowByte);
+            const std::int32_t bytes = _mm_cvtsi128_si32(_mm_packus_epi16(left, zero));
+            std::memcpy(row + i, &bytes, kPixel);
+            aboveLeft = up;
+        }
+#else
+        for (std::size_t i = 0; i < length; ++i) {
+            const int left = i >= kPixel ? row[i - kPixel] : 0;
+            const int up = above[i];
+            const int aboveLeft = i >= kPixel ? above[i - kPixel] : 0;
+            const int fromLeft = std::abs(up - aboveLeft);
+            const int fromUp = std::abs(left - aboveLeft);
+            const int fromAboveLeft = std::abs(left + up - 2 * aboveLeft);
+            const int predicted = fromLeft <= fromUp && fromLeft <= fromAboveLeft ? left
+                                  : fromUp <= fromAboveLeft                       ? up
+                                                                                  : aboveLeft;
+            row[i] = static_cast<std::uint8_t>(row[i] + predicted);
+        }
+#endif
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+/// The kind of PNG that the packer writes, read with zlib alone, where libpng would undo the rows' filters a byte at a
+/// time. The check at the end of the compressed pixels is not reckoned, since each chunk's check has covered them.
+/// Empty for any other kind, and for a damaged one: libpng then reads it, or says what is wrong with it.
+std::optional<Picture> decodedRgbaPng(std::string_view file, int halvings) {
+    const std::optional<std::vector<std::string_view>> data = rgbaPngData(file);
+    if (!data || data->front().size() < 2) {
+        return std::nullopt;
+    }
+    const auto method = static_cast<unsigned char>(data->front()[0]);
+    const auto flags = static_cast<unsigned char>(data->front()[1]);
+    constexpr unsigned kDeflate = 8;
+    constexpr unsigned kLargestWindow = 7;
+    constexpr unsigned kPresetDictionary = 0x20;
+    if ((method & 0x0fU) != kDeflate || method >> 4U > kLargestWindow || (method * 256U + flags) % 31 != 0 ||
+        (flags & kPresetDictionary) != 0) {
+        return std::nullopt;
+    }
+    struct Inflater {
+        Inflater() { ready = inflateInit2(&stream, -MAX_WBITS) == Z_OK; }
+        ~Inflater() {
+            if (ready) {
+                inflateEnd(&stream);
+            }
+        }
+        z_stream stream{};
+        bool ready = false;
+    } inflater;
+    z_stream& stream = inflater.stream;
+    std::size_t chunk = 0;
+    stream.next_in = reinterpret_cast<const Bytef*>(data->front().data() + 2);
+    stream.avail_in = static_cast<uInt>(data->front().size() - 2);
+    const auto fill = [&](void* into, std::size_t count) {
+        stream.next_out = static_cast<Bytef*>(into);
+        stream.avail_out = static_cast<uInt>(count);
+        while (stream.avail_out > 0) {
+            if (stream.avail_in == 0) {
+                if (++chunk == data->size()) {
+                    return false;
+                }
+                stream.next_in = reinterpret_cast<const Bytef*>((*data)[chunk].data());
+                stream.avail_in = static_cast<uInt>((*data)[chunk].size());
+                continue;
+            }
+            const int result = inflate(&stream, Z_NO_FLUSH);
+            if (result != Z_OK && !(result == Z_STREAM_END && stream.avail_out == 0)) {
+                return false;
+            }
+        }
+        return true;
+    };
+
+    // Rows are inflated a band at a time into a few bands that take turns. In a large picture that runs on a thread of
+    // its own, beside the undoing of the filters, which takes about as long.
+    constexpr int kBandRows = 16;
+    constexpr int kBands = 4;
+    constexpr int kLeastPixelsForTwoThreads = 1 << 20;
+    struct Band {
+        std::vector<std::uint8_t> filters;
+        std::vector<Rgba> rows;
+    };
+    const PixelSize size = pngSize(file);
+    const std::size_t length = sizeof(Rgba) * size.width;
+    const int bandCount = (size.height + kBandRows - 1) / kBandRows;
+    std::vector<Band> bands(std::min(kBands, bandCount),
+                            Band{std::vector<std::uint8_t>(kBandRows),
+                                 std::vector<Rgba>(static_cast<std::size_t>(kBandRows) * size.width)});
+    const auto rowsOf = [&](int band) { return std::min(kBandRows, size.height - band * kBandRows); };
+    const auto inflateBand = [&](int index) {
+        Band& band = bands[index % kBands];
+        for (int y = 0; y < rowsOf(index); ++y) {
+            if (!fill(&band.filters[y], 1) || !fill(&band.rows[static_cast<std::size_t>(y) * size.width], length)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::vector<Rgba> above(size.width);
+    Halving halving(size, halvings);
+    const auto undoBand = [&](int index) {
+        Band& band = bands[index % kBands];
+        auto* const rows = reinterpret_cast<std::uint8_t*>(band.rows.data());
+        for (int y = 0; y < rowsOf(index); ++y) {
+            std::uint8_t* const row = rows + y * length;
+            const auto* const rowAbove = y == 0 ? reinterpret_cast<const std::uint8_t*>(above.data()) : row - length;
+            if (!unfilterRgbaRow(band.filters[y], row, rowAbove, length)) {
+                return false;
+            }
+            halving.add(std::span(band.rows).subspan(static_cast<std::size_t>(y) * size.width, size.width));
+        }
+        const auto last = band.rows.begin() + static_cast<std::ptrdiff_t>(rowsOf(index) - 1) * size.width;
+        std::copy(last, last + size.width, above.begin());
+        return true;
+    };
+
+    if (!inflater.ready) {
+        return std::nullopt;
+    }
+    if (size.width * size.height < kLeastPixelsForTwoThreads) {
+        for (int band = 0; band < bandCount; ++band) {
+            if (!inflateBand(band) || !undoBand(band)) {
+                return std::nullopt;
+            }
+        }
+        return halving.take();
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    int inflated = 0;
+    int undone = 0;
+    bool broken = false;
+    bool stopped = false;
+    const std::jthread inflating([&] {
+        for (int band = 0; band < bandCount; ++band) {
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return band - undone < kBands || stopped; });
+                if (stopped) {
+                    return;
+                }
+            }
+            const bool whole = inflateBand(band);
+            {
+                const std::lock_guard lock(mutex);
+                inflated += whole ? 1 : 0;
+                broken = !whole;
+            }
+            changed.notify_all();
+            if (!whole) {
+                return;
+            }
+        }
+    });
+    // However this ends, the inflating thread stops before what it fills goes.
+    const struct Stopping {
+        ~Stopping() {
+            {
+                const std::lock_guard lock(mutex);
+                stopped = true;
+            }
+            changed.notify_all();
+        }
+        std::mutex& mutex;
+        std::condition_variable& changed;
+        bool& stopped;
+    } stopping{mutex, changed, stopped};
+    for (int band = 0; band < bandCount; ++band) {
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return inflated > band || broken; });
+            if (inflated <= band) {
+                return std::nullopt;
+            }
+        }
+        if (!undoBand(band)) {
+            return std::nullopt;
+        }
+        {
+            const std::lock_guard lock(mutex);
+            ++undone;
+        }
+        changed.notify_all();
+    }
+    return halving.take();
+}
+
 /// libpng's errors jump back here, past nothing that needs destroying: `rows` is called only between the library's
 /// calls. False when the file is damaged.
 bool readPngRows(png_structp png, png_infop info, PngRows& rows) {
@@ -264,6 +559,9 @@ bool readPngRows(png_structp png, png_infop info, PngRows& rows) {
 }
 
 Picture decodedPng(std::string_view file, int halvings) {
+    if (std::optional<Picture> picture = decodedRgbaPng(file, halvings)) {
+        return std::move(*picture);
+    }
     struct Reader {
         ~Reader() { png_destroy_read_struct(&png, &info, nullptr); }
 

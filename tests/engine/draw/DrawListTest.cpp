@@ -40,11 +40,18 @@ DrawList frameOf(const std::vector<Square>& squares, platform::Rgba background =
     return list;
 }
 
+/// Whether every pixel of the box lies in one of the areas.
 bool covers(const std::vector<PixelRect>& areas, PixelRect box) {
-    return std::ranges::any_of(areas, [&](const PixelRect& area) {
-        return area.x <= box.x && area.y <= box.y && area.x + area.width >= box.x + box.width &&
-               area.y + area.height >= box.y + box.height;
-    });
+    for (int y = box.y; y < box.y + box.height; ++y) {
+        for (int x = box.x; x < box.x + box.width; ++x) {
+            if (!std::ranges::any_of(areas, [&](const PixelRect& area) {
+                    return area.x <= x && x < area.x + area.width && area.y <= y && y < area.y + area.height;
+                })) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool touches(const std::vector<PixelRect>& areas, PixelRect box) {
@@ -79,12 +86,12 @@ TEST(DrawList, WhatChangedCoversTheOldAndNewPlaceAndNothingThatStayed) {
          {{20, 20, {0, 200, 0, 255}}, {10, 10}, still},
          {{20, 20, 10, 10}},
          {{300, 200, 20, 20}}},
-        // Far apart but for where they cross, which is drawn only once.
+        // Far apart but for where they cross, which is drawn only once, and nothing between their arms.
         {"crossing strips",
          {still},
          {{0, 100, {}, 280, 10}, {100, 0, {}, 10, 280}, still},
          {{0, 100, 280, 10}, {100, 0, 10, 280}},
-         {{300, 200, 20, 20}}},
+         {{300, 200, 20, 20}, {200, 30, 20, 20}, {20, 200, 20, 20}}},
     };
     for (const Case& test : cases) {
         const std::vector<PixelRect> areas = frameOf(test.after).changedSince(frameOf(test.before));
