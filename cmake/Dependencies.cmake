@@ -6,7 +6,7 @@ find_package(spdlog REQUIRED)
 pkg_check_modules(Machine REQUIRED IMPORTED_TARGET
     sdl2 SDL2_image SDL2_ttf libpng zlib sndfile libmpg123 libzip)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
-pkg_check_modules(Codecs REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale libswresample)
+pkg_check_modules(Codecs REQUIRED IMPORTED_TARGET openh264 faad2)
 pkg_check_modules(Speech REQUIRED IMPORTED_TARGET pocketsphinx)
 # Debian's sphinxbase names an include folder that it does not have, which CMake refuses.
 list(REMOVE_ITEM Speech_INCLUDE_DIRS /usr/include/sphinxbase)

@@ -220,16 +220,22 @@ void Playback::readPictures() {
     const Place due{place_.play, place_.seconds + kSlackSeconds};
     const double gap = totalSeconds() - std::exchange(drawnAt_, totalSeconds());
     if (!pictures_ || gap > kLongestGapSeconds) {
+        pictures_.reset(); // Its decoder goes before the next one comes.
         pictures_ = std::make_unique<platform::TrackReader>(services().codecs, file_, platform::Track::Picture, due);
         showsOwnPicture_ = false;
     }
     pictures_->want(due);
+    // Only the last of the pictures that are due is shown, and it is turned into colours in the surface's own memory.
+    std::optional<platform::CodedPicture> shown;
     while (auto* item = pictures_->front(isSimulated())) {
         if (std::exchange(showsOwnPicture_, true) && item->place() > due) {
             break;
         }
-        surface_.edit() = std::move(item->chunk.picture);
+        shown = std::move(item->chunk.picture);
         pictures_->pop();
+    }
+    if (shown) {
+        shown->convert(surface_.edit());
     }
 }
 

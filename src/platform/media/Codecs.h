@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Picture.h"
+#include "platform/media/CodedPicture.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +16,7 @@ enum class Track { Picture, Sound };
 /// One frame of the picture, or a short run of the sound.
 struct MediaChunk {
     double seconds = 0; ///< Where in the file it begins.
-    Picture picture;
+    CodedPicture picture;
     std::vector<float> samples; ///< As `AudioOutput` takes them.
 };
 
@@ -44,8 +44,8 @@ public:
     virtual std::unique_ptr<TrackDecoder> open(MediaInput input, Track track, double fromSeconds) = 0;
 };
 
-/// FFmpeg's libraries are large and slow to load, so they lie behind a module beside the program that the first video
-/// loads. Music does without them.
+/// The decoders of pictures and of AAC lie behind a module beside the program that the first video loads, so that a
+/// lesson without video never has them in memory. Music does without them.
 std::unique_ptr<Codecs> openCodecs();
 
 /// Finds no track in any file.

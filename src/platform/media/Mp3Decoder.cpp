@@ -28,9 +28,9 @@ public:
     std::optional<MediaChunk> next(double /*wantedSeconds*/) override {
         MediaChunk chunk{.seconds = static_cast<double>(samplesGiven_) / (kOutputSampleRate * kOutputChannels)};
         while (chunk.samples.empty() && decodeFrame()) {
-            chunk.samples = resampled();
+            chunk.samples = toOutputRate_.take();
         }
-        if (rate_ == 0) {
+        if (fileRate_ == 0) {
             throw Error("it does not decode");
         }
         samplesGiven_ += chunk.samples.size();
@@ -44,34 +44,15 @@ private:
         std::size_t count = 0;
         const int result = mpg123_decode_frame(mp3_.get(), nullptr, &bytes, &count);
         if (result == MPG123_NEW_FORMAT) {
-            return mpg123_getformat(mp3_.get(), &rate_, nullptr, nullptr) == MPG123_OK;
+            const bool known = mpg123_getformat(mp3_.get(), &fileRate_, nullptr, nullptr) == MPG123_OK;
+            toOutputRate_.setRate(fileRate_);
+            return known;
         }
         if (result != MPG123_OK) {
             return result == MPG123_NEED_MORE && feed();
         }
-        const auto* samples = reinterpret_cast<const float*>(bytes);
-        decoded_.insert(decoded_.end(), samples, samples + count / sizeof(float));
+        toOutputRate_.add({reinterpret_cast<const float*>(bytes), count / sizeof(float)});
         return true;
-    }
-
-    /// Uses up `decoded_` but for the neighbours that the next samples need. SDL's own stream clicks at every joint.
-    std::vector<float> resampled() {
-        constexpr std::size_t kNeighbours = 4;
-        const double step = static_cast<double>(rate_) / kOutputSampleRate;
-        std::vector<float> output;
-        auto first = static_cast<std::size_t>(cursor_);
-        while ((first + kNeighbours) * kOutputChannels <= decoded_.size()) {
-            const auto between = static_cast<float>(cursor_ - static_cast<double>(first));
-            for (int channel = 0; channel < kOutputChannels; ++channel) {
-                const auto at = [&](std::size_t i) { return decoded_[(first + i) * kOutputChannels + channel]; };
-                output.push_back(interpolated(at(0), at(1), at(2), at(3), between));
-            }
-            cursor_ += step;
-            first = static_cast<std::size_t>(cursor_);
-        }
-        decoded_.erase(decoded_.begin(), decoded_.begin() + static_cast<std::ptrdiff_t>(first * kOutputChannels));
-        cursor_ -= static_cast<double>(first);
-        return output;
     }
 
     /// False at the end of the file.
@@ -85,9 +66,8 @@ private:
     MediaInput input_;
     std::uint64_t offset_ = 0;
     std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)> mp3_{mpg123_new(nullptr, nullptr), mpg123_delete};
-    long rate_ = 0;
-    std::vector<float> decoded_; ///< At the file's rate, left and right in turn.
-    double cursor_ = 0;          ///< In its pairs: the first neighbour of the next output.
+    long fileRate_ = 0;
+    RateChange toOutputRate_;
     std::size_t samplesGiven_ = 0;
 };
 

@@ -5,7 +5,8 @@
 namespace platform {
 namespace {
 
-/// Each is a whole picture of RGBA; a frame of play is far shorter than the time that this many last.
+/// Each is a whole picture, in the planes that it was coded in; a frame of play is far shorter than the time that this
+/// many last.
 constexpr std::size_t kPicturesAhead = 3;
 constexpr std::size_t kSoundChunksAhead = 48; ///< About a second.
 

@@ -3,6 +3,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "server/SampleServer.h"
 #include "support/Cost.h"
+#include "support/Peak.h"
 
 #include <filesystem>
 #include <thread>
@@ -175,6 +176,31 @@ TEST_F(Video, MusicStreamsFromAnAddressAtThePlayersVolume) {
     child.until("video tune.mp3");
     EXPECT_NEAR(child.until([&] { return !player.isPlaying(); }), 2, 0.04);
     EXPECT_NEAR(ear->peak(child.now() - 1, child.now()), 0.1, 0.02);
+}
+
+TEST_F(Video, ATrackWhoseTablesClaimTooMuchOrReachPastTheFileEndsInAnError) {
+    // The number of frames in each track, or where its first chunk lies: each is the third word of its table.
+    const auto altered = [](std::string_view table, std::string_view word) {
+        std::string bytes = film();
+        for (std::size_t at = bytes.find(table); at != std::string::npos; at = bytes.find(table, at + 1)) {
+            bytes.replace(at + 12, word.size(), word);
+        }
+        return bytes;
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"boasts.mp4",
+         altered("stsz", std::string_view("\x00\x2d\xc6\xc0", 4))}, // Three million frames, in a table of a hundred.
+        {"beyond.mp4", altered("stco", std::string_view("\xff\xff\xff\x00", 4))},
+    };
+    for (const auto& [name, bytes] : cases) {
+        events.clear();
+        child.services().storage->write(name, bytes);
+        const support::PeakWatch peak;
+        player.open(Location::Storage, name);
+        child.until([&] { return !events.empty() && events.back() == Event::Error; });
+        EXPECT_FALSE(player.isOpen()) << name;
+        EXPECT_LT(peak.riseMiB(), 32) << name << ": nothing is made room for before it is found to be there";
+    }
 }
 
 TEST_F(Video, WhatCannotOrMayNotBeOpenedSignalsAnError) {
