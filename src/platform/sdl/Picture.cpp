@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -37,6 +38,15 @@ constexpr std::size_t kSniffedBytes = std::size_t{64} << 10;
 /// A private chunk of ours, placed before the pixels: how many pixels make one pixel of the picture's size.
 constexpr std::string_view kDensityChunk = "dnSt";
 constexpr int kMostDensity = 8;
+/// Another, placed before the pixels of a large picture that the packer wrote in bands: how many rows make a band, and
+/// where in the compressed pixels each band begins. Each begins afresh, with no reference to the bytes before it and a
+/// first row whose filter does not look at the row above, so that the bands can be inflated side by side.
+constexpr std::string_view kBandsChunk = "baND";
+/// Pictures with fewer pixels are written in one stream, as they are quick to read anyway.
+constexpr int kLeastPixelsForBands = 1 << 20;
+constexpr int kBandsWritten = 12;
+/// Rows of a band come in a multiple of this, so that a band can be halved as often as a picture is on its own.
+constexpr int kBandRowsStep = 16;
 
 std::uint32_t bigEndian(std::string_view file, std::size_t offset, std::size_t length) {
     if (offset + length > file.size()) {
@@ -248,7 +258,11 @@ private:
 /// chunk that libpng would have to understand but the palette it ignores. Empty for any other, and for one whose
 /// critical chunks are cut short, out of order or fail their check. A damaged ancillary chunk is passed over, as libpng
 /// does.
-std::optional<std::vector<std::string_view>> rgbaPngData(std::string_view file) {
+struct RgbaPngData {
+    std::vector<std::string_view> chunks; ///< The compressed pixels, chunk by chunk.
+    std::string_view bands;               ///< What the band chunk holds, if it passed its check.
+};
+std::optional<RgbaPngData> rgbaPngData(std::string_view file) {
     constexpr std::size_t kFraming = 12; ///< A chunk's length, name and check.
     constexpr std::string_view kRgbaHeader("\x00\x00\x00\x0dIHDR", 8);
     constexpr std::string_view kEightBitRgbaPlain("\x08\x06\x00\x00\x00", 5);
@@ -257,6 +271,7 @@ std::optional<std::vector<std::string_view>> rgbaPngData(std::string_view file) 
         return std::nullopt;
     }
     std::vector<std::string_view> data;
+    std::string_view bands;
     std::string_view last;
     for (std::size_t at = kFirstChunk; at + kFraming <= file.size();) {
         const std::uint32_t length = bigEndian(file, at, 4);
@@ -266,12 +281,18 @@ std::optional<std::vector<std::string_view>> rgbaPngData(std::string_view file) 
         const std::string_view name = file.substr(at + 4, 4);
         const std::string_view checked = file.substr(at + 4, 4 + std::size_t{length});
         const bool isCritical = (static_cast<unsigned char>(name[0]) & 0x20U) == 0;
-        if (isCritical && ::crc32(0, reinterpret_cast<const Bytef*>(checked.data()),
-                                  static_cast<uInt>(checked.size())) != bigEndian(file, at + 8 + length, 4)) {
+        const bool isBands = name == kBandsChunk && data.empty();
+        const bool holds = (!isCritical && !isBands) ||
+                           ::crc32(0, reinterpret_cast<const Bytef*>(checked.data()),
+                                   static_cast<uInt>(checked.size())) == bigEndian(file, at + 8 + length, 4);
+        if (isCritical && !holds) {
             return std::nullopt;
         }
+        if (isBands && holds) {
+            bands = checked.substr(4);
+        }
         if (name == "IEND") {
-            return data.empty() ? std::nullopt : std::optional(std::move(data));
+            return data.empty() ? std::nullopt : std::optional(RgbaPngData{std::move(data), bands});
         }
         if (name == "IDAT") {
             if (!data.empty() && last != "IDAT") {
@@ -363,14 +384,155 @@ bool unfilterRgbaRow(std::uint8_t filter, std::uint8_t* row, const std::uint8_t*
     }
 }
 
+/// Inflates deflated bytes without zlib's header and check, which the caller reckons with.
+struct RawInflater {
+    RawInflater() { ready = inflateInit2(&stream, -MAX_WBITS) == Z_OK; }
+    RawInflater(const RawInflater&) = delete;
+    RawInflater& operator=(const RawInflater&) = delete;
+    ~RawInflater() {
+        if (ready) {
+            inflateEnd(&stream);
+        }
+    }
+    z_stream stream{};
+    bool ready = false;
+};
+
+/// A picture written in bands, each inflated, unfiltered and halved on its own, on a few threads side by side. Empty
+/// when the band chunk does not hold up: offsets out of order or out of the pixels, a band that fails to inflate,
+/// gives more or fewer rows than it should or leaves bytes over, a first row that looks above it, or a check at the
+/// end that does not match what all the bands gave. The picture is then read as one stream.
+std::optional<Picture> decodedBandedPng(PixelSize size, std::string_view data, std::string_view chunk, int halvings) {
+    constexpr std::size_t kZlibHeader = 2;
+    constexpr std::size_t kCheck = 4;
+    constexpr int kMostHalvings = 8;
+    constexpr int kMostThreads = 12;
+    if (chunk.size() < 8 || chunk.size() % 4 != 0 || data.size() < kZlibHeader + kCheck || halvings > kMostHalvings) {
+        return std::nullopt;
+    }
+    const std::uint32_t bandRows = bigEndian(chunk, 0, 4);
+    const std::size_t bandCount = chunk.size() / 4 - 1;
+    if (bandRows == 0 || bandRows % (1U << static_cast<unsigned>(halvings)) != 0 ||
+        bandCount != (static_cast<std::size_t>(size.height) + bandRows - 1) / bandRows) {
+        return std::nullopt;
+    }
+    // Each band's compressed bytes, from its offset up to the next band's, or up to the check at the end.
+    std::vector<std::string_view> compressed;
+    for (std::size_t band = 0; band < bandCount; ++band) {
+        const std::size_t from = bigEndian(chunk, 4 + 4 * band, 4);
+        const std::size_t to = band + 1 < bandCount ? bigEndian(chunk, 8 + 4 * band, 4) : data.size() - kCheck;
+        if ((band == 0 && from != kZlibHeader) || to <= from || to > data.size() - kCheck) {
+            return std::nullopt;
+        }
+        compressed.push_back(data.substr(from, to - from));
+    }
+
+    const std::size_t length = sizeof(Rgba) * size.width;
+    struct Outcome {
+        bool whole = false;
+        uLong check = 0;
+        std::size_t inflated = 0;
+        Picture half;
+    };
+    std::vector<Outcome> outcomes(bandCount);
+    const auto decodeBand = [&](std::size_t band) {
+        const int first = static_cast<int>(band * bandRows);
+        const int rows = static_cast<int>(std::min<std::size_t>(bandRows, size.height - first));
+        RawInflater inflater;
+        z_stream& stream = inflater.stream;
+        if (!inflater.ready) {
+            return;
+        }
+        stream.next_in = reinterpret_cast<const Bytef*>(compressed[band].data());
+        stream.avail_in = static_cast<uInt>(compressed[band].size());
+        // The filter byte and the row, and the row above after it, zeros above the first.
+        std::vector<std::uint8_t> lines(2 * (1 + length));
+        std::uint8_t* line = lines.data();
+        std::uint8_t* above = line + 1 + length;
+        Halving halving({size.width, rows}, halvings);
+        uLong check = adler32(0, nullptr, 0);
+        for (int y = 0; y < rows; ++y) {
+            stream.next_out = line;
+            stream.avail_out = static_cast<uInt>(1 + length);
+            while (stream.avail_out > 0) {
+                const int result = inflate(&stream, Z_NO_FLUSH);
+                const bool ended = result == Z_STREAM_END;
+                if ((result != Z_OK && !ended) || (ended && (stream.avail_out > 0 || band + 1 < bandCount))) {
+                    return;
+                }
+            }
+            check = adler32(check, line, static_cast<uInt>(1 + length));
+            if ((y == 0 && line[0] > 1) || !unfilterRgbaRow(line[0], line + 1, above + 1, length)) {
+                return;
+            }
+            halving.add(std::span(reinterpret_cast<const Rgba*>(line + 1), size.width));
+            std::swap(line, above);
+        }
+        // What is left of a band is only the empty block that ends it; of the last, the end of the stream.
+        std::uint8_t over = 0;
+        stream.next_out = &over;
+        stream.avail_out = 1;
+        const int result = inflate(&stream, Z_SYNC_FLUSH);
+        const bool last = band + 1 == bandCount;
+        if (stream.avail_out == 0 || stream.avail_in != 0 ||
+            (last ? result != Z_STREAM_END : result != Z_OK && result != Z_BUF_ERROR)) {
+            return;
+        }
+        outcomes[band] = {.whole = true,
+                          .check = check,
+                          .inflated = static_cast<std::size_t>(rows) * (1 + length),
+                          .half = halving.take()};
+    };
+
+    // The whole picture is made while the bands are read, since its memory takes a while to come.
+    Picture picture;
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t band = next++; band < bandCount; band = next++) {
+            decodeBand(band);
+        }
+    };
+    {
+        const std::size_t threads =
+            std::min({bandCount, std::size_t{kMostThreads},
+                      std::max(std::size_t{1}, std::size_t{std::thread::hardware_concurrency()})});
+        std::vector<std::jthread> helpers;
+        try {
+            for (std::size_t helper = 1; helper < threads; ++helper) {
+                helpers.emplace_back(work);
+            }
+        } catch (const std::system_error&) {
+            // Fewer threads do the same work.
+        }
+        picture = Picture({size.width >> halvings, size.height >> halvings});
+        work();
+    }
+    uLong check = adler32(0, nullptr, 0);
+    for (const Outcome& outcome : outcomes) {
+        if (!outcome.whole) {
+            return std::nullopt;
+        }
+        check = adler32_combine(check, outcome.check, static_cast<z_off_t>(outcome.inflated));
+    }
+    if (check != bigEndian(data, data.size() - kCheck, kCheck)) {
+        return std::nullopt;
+    }
+    auto into = picture.pixels.begin();
+    for (const Outcome& outcome : outcomes) {
+        into = std::ranges::copy(outcome.half.pixels, into).out;
+    }
+    return picture;
+}
+
 /// The kind of PNG that the packer writes, read with zlib alone, where libpng would undo the rows' filters a byte at a
 /// time. The check at the end of the compressed pixels is not reckoned, since each chunk's check has covered them.
 /// Empty for any other kind, and for a damaged one: libpng then reads it, or says what is wrong with it.
 std::optional<Picture> decodedRgbaPng(std::string_view file, int halvings) {
-    const std::optional<std::vector<std::string_view>> data = rgbaPngData(file);
-    if (!data || data->front().size() < 2) {
+    const std::optional<RgbaPngData> png = rgbaPngData(file);
+    if (!png || png->chunks.front().size() < 2) {
         return std::nullopt;
     }
+    const std::vector<std::string_view>* const data = &png->chunks;
     const auto method = static_cast<unsigned char>(data->front()[0]);
     const auto flags = static_cast<unsigned char>(data->front()[1]);
     constexpr unsigned kDeflate = 8;
@@ -380,16 +542,13 @@ std::optional<Picture> decodedRgbaPng(std::string_view file, int halvings) {
         (flags & kPresetDictionary) != 0) {
         return std::nullopt;
     }
-    struct Inflater {
-        Inflater() { ready = inflateInit2(&stream, -MAX_WBITS) == Z_OK; }
-        ~Inflater() {
-            if (ready) {
-                inflateEnd(&stream);
-            }
+    const PixelSize size = pngSize(file);
+    if (!png->bands.empty() && data->size() == 1) {
+        if (std::optional<Picture> picture = decodedBandedPng(size, data->front(), png->bands, halvings)) {
+            return picture;
         }
-        z_stream stream{};
-        bool ready = false;
-    } inflater;
+    }
+    RawInflater inflater;
     z_stream& stream = inflater.stream;
     std::size_t chunk = 0;
     stream.next_in = reinterpret_cast<const Bytef*>(data->front().data() + 2);
@@ -423,7 +582,6 @@ std::optional<Picture> decodedRgbaPng(std::string_view file, int halvings) {
         std::vector<std::uint8_t> filters;
         std::vector<Rgba> rows;
     };
-    const PixelSize size = pngSize(file);
     const std::size_t length = sizeof(Rgba) * size.width;
     const int bandCount = (size.height + kBandRows - 1) / kBandRows;
     std::vector<Band> bands(std::min(kBands, bandCount),
@@ -608,7 +766,140 @@ Picture decodePicture(std::string_view file, int halvings) {
     return halved(sdl::decoded(IMG_LoadJPG_RW(stream.get())), halvings);
 }
 
+namespace {
+
+void appendChunk(Bytes& file, std::string_view name, std::string_view body) {
+    appendBigEndian(file, static_cast<std::uint32_t>(body.size()));
+    const std::size_t checkedFrom = file.size();
+    file += name;
+    file += body;
+    appendBigEndian(file,
+                    static_cast<std::uint32_t>(::crc32(0, reinterpret_cast<const Bytef*>(file.data() + checkedFrom),
+                                                       static_cast<uInt>(file.size() - checkedFrom))));
+}
+
+/// The row filtered in the way that leaves the smallest bytes, counted as signed, which tends to compress best. The
+/// first row of a band is filtered only from its own left.
+void filterRow(const std::uint8_t* row, const std::uint8_t* above, std::size_t length, bool looksAbove,
+               std::vector<std::uint8_t>& best, std::vector<std::uint8_t>& trial) {
+    constexpr std::size_t kPixel = 4;
+    std::uint64_t bestCost = UINT64_MAX;
+    for (std::uint8_t filter = 0; filter <= (looksAbove ? 4 : 1); ++filter) {
+        trial[0] = filter;
+        std::uint64_t cost = 0;
+        for (std::size_t i = 0; i < length; ++i) {
+            const int left = i >= kPixel ? row[i - kPixel] : 0;
+            const int up = above[i];
+            const int aboveLeft = i >= kPixel ? above[i - kPixel] : 0;
+            int predicted = 0;
+            switch (filter) {
+            case 1:
+                predicted = left;
+                break;
+            case 2:
+                predicted = up;
+                break;
+            case 3:
+                predicted = (left + up) >> 1;
+                break;
+            case 4: {
+                const int fromLeft = std::abs(up - aboveLeft);
+                const int fromUp = std::abs(left - aboveLeft);
+                const int fromAboveLeft = std::abs(left + up - 2 * aboveLeft);
+                predicted = fromLeft <= fromUp && fromLeft <= fromAboveLeft ? left
+                            : fromUp <= fromAboveLeft                       ? up
+                                                                            : aboveLeft;
+                break;
+            }
+            default:
+                break;
+            }
+            const auto byte = static_cast<std::uint8_t>(row[i] - predicted);
+            trial[1 + i] = byte;
+            cost += byte < 128 ? byte : 256 - byte;
+        }
+        if (cost < bestCost) {
+            bestCost = cost;
+            std::swap(best, trial);
+        }
+    }
+}
+
+/// An eight-bit RGBA PNG whose pixels come in bands that can be inflated apart, and a chunk that says where they lie.
+/// Other readers read the pixels as one stream.
+Bytes bandedPng(const Picture& picture, int density) {
+    const auto [width, height] = picture.size;
+    const std::size_t length = sizeof(Rgba) * width;
+    const int bandRows =
+        ((height + kBandsWritten - 1) / kBandsWritten + kBandRowsStep - 1) / kBandRowsStep * kBandRowsStep;
+    struct Deflater {
+        Deflater() {
+            ready = deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, MAX_WBITS, 8, Z_FILTERED) == Z_OK;
+        }
+        ~Deflater() {
+            if (ready) {
+                deflateEnd(&stream);
+            }
+        }
+        z_stream stream{};
+        bool ready = false;
+    } deflater;
+    z_stream& stream = deflater.stream;
+    if (!deflater.ready) {
+        throw Error("cannot encode the picture");
+    }
+    // Each band ends in an empty block of a few bytes.
+    constexpr std::size_t kBandEnd = 16;
+    const std::size_t bandCount = (height + bandRows - 1) / bandRows;
+    Bytes compressed(deflateBound(&stream, static_cast<uLong>((1 + length) * height)) + kBandEnd * bandCount, '\0');
+    stream.next_out = reinterpret_cast<Bytef*>(compressed.data());
+    stream.avail_out = static_cast<uInt>(compressed.size());
+    Bytes bands;
+    appendBigEndian(bands, static_cast<std::uint32_t>(bandRows));
+    std::vector<std::uint8_t> best(1 + length);
+    std::vector<std::uint8_t> trial(1 + length);
+    const std::vector<std::uint8_t> zeros(length);
+    const auto* const pixels = reinterpret_cast<const std::uint8_t*>(picture.pixels.data());
+    for (int y = 0; y < height; ++y) {
+        const bool startsBand = y % bandRows == 0;
+        if (startsBand) {
+            constexpr std::uint32_t kZlibHeader = 2;
+            appendBigEndian(bands, y == 0 ? kZlibHeader : static_cast<std::uint32_t>(stream.total_out));
+        }
+        const std::uint8_t* const row = pixels + y * length;
+        filterRow(row, startsBand ? zeros.data() : row - length, length, !startsBand, best, trial);
+        stream.next_in = best.data();
+        stream.avail_in = static_cast<uInt>(best.size());
+        const bool endsBand = (y + 1) % bandRows == 0;
+        const int flush = y + 1 == height ? Z_FINISH : endsBand ? Z_FULL_FLUSH : Z_NO_FLUSH;
+        const int result = deflate(&stream, flush);
+        if (stream.avail_in != 0 || result != (flush == Z_FINISH ? Z_STREAM_END : Z_OK)) {
+            throw Error("cannot encode the picture");
+        }
+    }
+    compressed.resize(stream.total_out);
+
+    Bytes file(kPngSignature);
+    Bytes header;
+    appendBigEndian(header, static_cast<std::uint32_t>(width));
+    appendBigEndian(header, static_cast<std::uint32_t>(height));
+    header += std::string_view("\x08\x06\x00\x00\x00", 5);
+    appendChunk(file, "IHDR", header);
+    if (density > 1) {
+        appendChunk(file, kDensityChunk, Bytes(1, static_cast<char>(std::min(density, kMostDensity))));
+    }
+    appendChunk(file, kBandsChunk, bands);
+    appendChunk(file, "IDAT", compressed);
+    appendChunk(file, "IEND", "");
+    return file;
+}
+
+} // namespace
+
 Bytes encodePng(const Picture& picture, int density) {
+    if (picture.size.width * picture.size.height >= kLeastPixelsForBands) {
+        return bandedPng(picture, density);
+    }
     const sdl::Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(picture.pixels.data()),
                                                                   picture.size.width, picture.size.height, 32,
                                                                   sdl::pitchOf(picture), SDL_PIXELFORMAT_RGBA32));
