@@ -3,8 +3,11 @@
 #include "platform/Error.h"
 #include "platform/sdl/Sdl.h"
 
-#include <SDL_image.h>
 #include <png.h>
+// libjpeg's header needs the size types before it.
+#include <cstddef>
+#include <cstdio>
+#include <jpeglib.h>
 // The input is never written to.
 #define ZLIB_CONST
 #include <zlib.h>
@@ -20,6 +23,7 @@
 #include <charconv>
 #include <cmath>
 #include <condition_variable>
+#include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -60,7 +64,6 @@ std::uint32_t bigEndian(std::string_view file, std::size_t offset, std::size_t l
 }
 
 constexpr std::size_t kFirstChunk = 8;
-constexpr std::size_t kHeaderEnd = 33; ///< The signature and the whole IHDR chunk.
 
 PixelSize pngSize(std::string_view file) {
     constexpr std::size_t kChunkName = 12;
@@ -89,17 +92,6 @@ int pngDensity(std::string_view file) {
         at += 12 + std::size_t{length};
     }
     return 1;
-}
-
-std::uint32_t crc32(std::string_view bytes) {
-    std::uint32_t crc = 0xffffffffU;
-    for (const char byte : bytes) {
-        crc ^= static_cast<std::uint8_t>(byte);
-        for (int bit = 0; bit < 8; ++bit) {
-            crc = (crc >> 1U) ^ (0xedb88320U & (0U - (crc & 1U)));
-        }
-    }
-    return ~crc;
 }
 
 void appendBigEndian(Bytes& bytes, std::uint32_t number) {
@@ -687,6 +679,66 @@ std::optional<Picture> decodedRgbaPng(std::string_view file, int halvings) {
     return halving.take();
 }
 
+/// Where libjpeg's errors jump back to, and what they say.
+struct JpegFailure {
+    jpeg_error_mgr manager; ///< First, since libjpeg hands on only a pointer to it.
+    std::jmp_buf back;
+    std::array<char, JMSG_LENGTH_MAX> message;
+};
+
+/// libjpeg's errors jump back here, past nothing that needs destroying: the rows go into a picture made before. False
+/// when the file is damaged.
+bool readJpegRows(jpeg_decompress_struct& jpeg, std::string_view file, Picture& picture) {
+    if (setjmp(reinterpret_cast<JpegFailure*>(jpeg.err)->back) != 0) {
+        return false;
+    }
+    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(file.data()), static_cast<unsigned long>(file.size()));
+    jpeg_read_header(&jpeg, TRUE);
+    const bool inks = jpeg.jpeg_color_space == JCS_CMYK || jpeg.jpeg_color_space == JCS_YCCK;
+    jpeg.out_color_space = inks ? JCS_CMYK : JCS_EXT_RGBA;
+    picture = Picture(sdl::checkedSize(jpeg.image_width, jpeg.image_height));
+    jpeg_start_decompress(&jpeg);
+    if (jpeg.output_width != static_cast<unsigned>(picture.size.width) ||
+        jpeg.output_height != static_cast<unsigned>(picture.size.height) || jpeg.output_components != 4) {
+        return false;
+    }
+    while (jpeg.output_scanline < jpeg.output_height) {
+        const int y = static_cast<int>(jpeg.output_scanline);
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(&picture.at(0, y));
+        jpeg_read_scanlines(&jpeg, &row, 1);
+        for (int x = 0; inks && x < picture.size.width; ++x) {
+            // Inks are stored inverted, as is usual: each colour is its ink times the black.
+            Rgba& pixel = picture.at(x, y);
+            const auto times = [black = pixel.a](int ink) { return static_cast<std::uint8_t>(ink * black / 255); };
+            pixel = {times(pixel.r), times(pixel.g), times(pixel.b), 255};
+        }
+    }
+    jpeg_finish_decompress(&jpeg);
+    return true;
+}
+
+Picture decodedJpeg(std::string_view file) {
+    JpegFailure failure{};
+    jpeg_decompress_struct jpeg{};
+    jpeg.err = jpeg_std_error(&failure.manager);
+    failure.manager.error_exit = [](j_common_ptr common) {
+        auto* const failure = reinterpret_cast<JpegFailure*>(common->err);
+        (*common->err->format_message)(common, failure->message.data());
+        std::longjmp(failure->back, 1);
+    };
+    failure.manager.output_message = [](j_common_ptr) {};
+    jpeg_create_decompress(&jpeg);
+    const struct Destroying {
+        ~Destroying() { jpeg_destroy_decompress(&jpeg); }
+        jpeg_decompress_struct& jpeg;
+    } destroying{jpeg};
+    Picture picture;
+    if (!readJpegRows(jpeg, file, picture)) {
+        throw Error(std::string("the picture does not decode: ") + failure.message.data());
+    }
+    return picture;
+}
+
 /// libpng's errors jump back here, past nothing that needs destroying: `rows` is called only between the library's
 /// calls. False when the file is damaged.
 bool readPngRows(png_structp png, png_infop info, PngRows& rows) {
@@ -760,10 +812,7 @@ Picture decodePicture(std::string_view file, int halvings) {
     if (probePicture(file).format == PictureFormat::Png) {
         return decodedPng(file, halvings);
     }
-    // Left to the loader, two threads could start it at once.
-    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_JPG);
-    const sdl::Owner<SDL_RWops, SDL_RWclose> stream(sdl::openStream(file));
-    return halved(sdl::decoded(IMG_LoadJPG_RW(stream.get())), halvings);
+    return halved(decodedJpeg(file), halvings);
 }
 
 namespace {
@@ -825,13 +874,14 @@ void filterRow(const std::uint8_t* row, const std::uint8_t* above, std::size_t l
     }
 }
 
-/// An eight-bit RGBA PNG whose pixels come in bands that can be inflated apart, and a chunk that says where they lie.
-/// Other readers read the pixels as one stream.
-Bytes bandedPng(const Picture& picture, int density) {
+/// An eight-bit RGBA PNG. In bands, its pixels come in bands that can be inflated apart, and a chunk says where they
+/// lie; other readers read them as one stream.
+Bytes writtenPng(const Picture& picture, int density, bool inBands) {
     const auto [width, height] = picture.size;
     const std::size_t length = sizeof(Rgba) * width;
     const int bandRows =
-        ((height + kBandsWritten - 1) / kBandsWritten + kBandRowsStep - 1) / kBandRowsStep * kBandRowsStep;
+        inBands ? ((height + kBandsWritten - 1) / kBandsWritten + kBandRowsStep - 1) / kBandRowsStep * kBandRowsStep
+                : height;
     struct Deflater {
         Deflater() {
             ready = deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, MAX_WBITS, 8, Z_FILTERED) == Z_OK;
@@ -888,7 +938,9 @@ Bytes bandedPng(const Picture& picture, int density) {
     if (density > 1) {
         appendChunk(file, kDensityChunk, Bytes(1, static_cast<char>(std::min(density, kMostDensity))));
     }
-    appendChunk(file, kBandsChunk, bands);
+    if (inBands) {
+        appendChunk(file, kBandsChunk, bands);
+    }
     appendChunk(file, "IDAT", compressed);
     appendChunk(file, "IEND", "");
     return file;
@@ -897,32 +949,10 @@ Bytes bandedPng(const Picture& picture, int density) {
 } // namespace
 
 Bytes encodePng(const Picture& picture, int density) {
-    if (picture.size.width * picture.size.height >= kLeastPixelsForBands) {
-        return bandedPng(picture, density);
+    if (picture.pixels.empty()) {
+        throw Error("cannot encode a picture without pixels");
     }
-    const sdl::Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(picture.pixels.data()),
-                                                                  picture.size.width, picture.size.height, 32,
-                                                                  sdl::pitchOf(picture), SDL_PIXELFORMAT_RGBA32));
-    Bytes file;
-    SDL_RWops stream{};
-    stream.hidden.unknown.data1 = &file;
-    stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
-        static_cast<Bytes*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-        return count;
-    };
-    if (!surface || picture.pixels.empty() || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) {
-        sdl::fail("cannot encode the picture");
-    }
-    if (density > 1) {
-        Bytes chunk(kDensityChunk);
-        chunk.push_back(static_cast<char>(std::min(density, kMostDensity)));
-        Bytes added;
-        appendBigEndian(added, 1);
-        added += chunk;
-        appendBigEndian(added, crc32(chunk));
-        file.insert(kHeaderEnd, added);
-    }
-    return file;
+    return writtenPng(picture, density, picture.size.width * picture.size.height >= kLeastPixelsForBands);
 }
 
 void bleedAlpha(Picture& picture) {

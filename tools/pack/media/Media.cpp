@@ -12,7 +12,7 @@ namespace {
 /// Raise it when a maker gives other bytes for the same recipe.
 constexpr std::string_view kMakersVersion = "1";
 /// Raise it when pictures are written in another way; sounds stay as they were made.
-constexpr std::string_view kPicturesVersion = "banded";
+constexpr std::string_view kPicturesVersion = "2";
 constexpr size_t kLongestFileName = 200;
 
 } // namespace
