@@ -264,10 +264,14 @@ TEST(Picture, IsHalvedAsItIsReadWithClearPixelsLeavingNoShade) {
     picture.at(1, 0) = {0, 0, 0, 0};
     picture.at(0, 1) = {100, 50, 0, 255};
     picture.at(1, 1) = {0, 0, 0, 0};
+    picture.at(2, 0) = {1, 2, 3, 255};
+    picture.at(3, 0) = {2, 3, 4, 255};
+    picture.at(2, 1) = {3, 4, 5, 255};
+    picture.at(3, 1) = {4, 5, 7, 255};
     const Picture half = decodePicture(encodePng(picture), 1);
     ASSERT_EQ(half.size, (PixelSize{2, 1})) << "the last row and column have no partners";
     EXPECT_EQ(half.at(0, 0), (Rgba{150, 25, 0, 127}));
-    EXPECT_EQ(half.at(1, 0), kRed);
+    EXPECT_EQ(half.at(1, 0), (Rgba{2, 3, 4, 255}));
 
     Picture leftRed({4, 4});
     for (int y = 0; y < 4; ++y) {

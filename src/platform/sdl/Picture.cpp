@@ -124,7 +124,20 @@ PixelSize jpegSize(std::string_view file) {
 /// Each pixel of the half has the colour of the four above it, each counted by its alpha so that clear pixels do not
 /// darken their neighbours, and their mean alpha.
 void halveRows(std::span<const Rgba> top, std::span<const Rgba> bottom, std::span<Rgba> half) {
+    constexpr int kOpaque = 255;
     for (std::size_t x = 0; x < half.size(); ++x) {
+        const Rgba a = top[2 * x];
+        const Rgba b = top[2 * x + 1];
+        const Rgba c = bottom[2 * x];
+        const Rgba d = bottom[2 * x + 1];
+        // Four opaque pixels, as most of a backdrop is, weigh the same: their mean is the same without dividing.
+        if ((a.a & b.a & c.a & d.a) == kOpaque) {
+            const auto mean = [](int one, int two, int three, int four) {
+                return static_cast<std::uint8_t>((one + two + three + four) >> 2);
+            };
+            half[x] = {mean(a.r, b.r, c.r, d.r), mean(a.g, b.g, c.g, d.g), mean(a.b, b.b, c.b, d.b), kOpaque};
+            continue;
+        }
         int red = 0;
         int green = 0;
         int blue = 0;
