@@ -437,9 +437,12 @@ std::optional<Picture> decodedBandedPng(PixelSize size, std::string_view data, s
         bool whole = false;
         uLong check = 0;
         std::size_t inflated = 0;
-        Picture half;
     };
     std::vector<Outcome> outcomes(bandCount);
+    // The whole picture is made while the bands are read, since its memory takes a while to come. Each band waits for
+    // it before it puts its rows there.
+    Picture picture;
+    std::atomic<bool> made = false;
     const auto decodeBand = [&](std::size_t band) {
         const int first = static_cast<int>(band * bandRows);
         const int rows = static_cast<int>(std::min<std::size_t>(bandRows, size.height - first));
@@ -483,14 +486,15 @@ std::optional<Picture> decodedBandedPng(PixelSize size, std::string_view data, s
             (last ? result != Z_STREAM_END : result != Z_OK && result != Z_BUF_ERROR)) {
             return;
         }
-        outcomes[band] = {.whole = true,
-                          .check = check,
-                          .inflated = static_cast<std::size_t>(rows) * (1 + length),
-                          .half = halving.take()};
+        const Picture half = halving.take();
+        made.wait(false);
+        const std::size_t at = static_cast<std::size_t>(first >> halvings) * picture.size.width;
+        if (at + half.pixels.size() <= picture.pixels.size()) {
+            std::ranges::copy(half.pixels, picture.pixels.begin() + static_cast<std::ptrdiff_t>(at));
+            outcomes[band] = {.whole = true, .check = check, .inflated = static_cast<std::size_t>(rows) * (1 + length)};
+        }
     };
 
-    // The whole picture is made while the bands are read, since its memory takes a while to come.
-    Picture picture;
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t band = next++; band < bandCount; band = next++) {
@@ -509,7 +513,17 @@ std::optional<Picture> decodedBandedPng(PixelSize size, std::string_view data, s
         } catch (const std::system_error&) {
             // Fewer threads do the same work.
         }
-        picture = Picture({size.width >> halvings, size.height >> halvings});
+        {
+            // Told even if it could not be made, when the bands find it empty.
+            const struct Made {
+                ~Made() {
+                    made.store(true);
+                    made.notify_all();
+                }
+                std::atomic<bool>& made;
+            } announcing{made};
+            picture = Picture({size.width >> halvings, size.height >> halvings});
+        }
         work();
     }
     uLong check = adler32(0, nullptr, 0);
@@ -521,10 +535,6 @@ std::optional<Picture> decodedBandedPng(PixelSize size, std::string_view data, s
     }
     if (check != bigEndian(data, data.size() - kCheck, kCheck)) {
         return std::nullopt;
-    }
-    auto into = picture.pixels.begin();
-    for (const Outcome& outcome : outcomes) {
-        into = std::ranges::copy(outcome.half.pixels, into).out;
     }
     return picture;
 }
