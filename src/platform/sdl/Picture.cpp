@@ -411,7 +411,9 @@ std::optional<Picture> decodedBandedPng(PixelSize size, std::string_view data, s
     constexpr std::size_t kZlibHeader = 2;
     constexpr std::size_t kCheck = 4;
     constexpr int kMostHalvings = 8;
-    constexpr int kMostThreads = 12;
+    // A band holds its rows until the whole picture is there to take them, so that more threads would cost memory for
+    // little more speed.
+    constexpr int kMostThreads = 8;
     if (chunk.size() < 8 || chunk.size() % 4 != 0 || data.size() < kZlibHeader + kCheck || halvings > kMostHalvings) {
         return std::nullopt;
     }
