@@ -983,7 +983,12 @@ Bytes encodePng(const Picture& picture, int density) {
 void bleedAlpha(Picture& picture) {
     const auto [width, height] = picture.size;
     for (int y = 0; y < height; ++y) {
+        // Most rows of most pictures have no clear pixel: one quick look along a row passes it over.
+        bool hasClear = false;
         for (int x = 0; x < width; ++x) {
+            hasClear |= picture.at(x, y).a == 0;
+        }
+        for (int x = 0; hasClear && x < width; ++x) {
             Rgba& pixel = picture.at(x, y);
             if (pixel.a != 0) {
                 continue;
