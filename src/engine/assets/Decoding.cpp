@@ -16,7 +16,7 @@ using detail::BackgroundTask;
 /// take the many small pictures of a scene side by side. Each keeps memory of its own.
 class Decoders final : public System {
 public:
-    static constexpr int kThreads = 6;
+    static constexpr int kThreads = 3;
 
     Decoders() {
         for (int i = 0; i < kThreads; ++i) {
