@@ -4,7 +4,9 @@ find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 
 pkg_check_modules(Machine REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_ttf libpng zlib sndfile libmpg123 libzip)
+    sdl2 SDL2_ttf libpng libjpeg zlib sndfile libmpg123 libzip)
+# Only the packer draws SVG with it: the player would load the many libraries that it brings at every start.
+pkg_check_modules(Images REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(Codecs REQUIRED IMPORTED_TARGET openh264 faad2)
 pkg_check_modules(Speech REQUIRED IMPORTED_TARGET pocketsphinx)

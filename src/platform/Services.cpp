@@ -1,10 +1,26 @@
 #include "platform/Services.h"
 
+#include <future>
+
 namespace platform {
 namespace {
 
 std::unique_ptr<Files> filesAt(const std::string& folder) {
     return folder.empty() ? memoryFiles() : openFolder(folder);
+}
+
+/// All that has no screen, but the fonts.
+Services servicesWithoutFonts(const ServiceSettings& settings) {
+    Services services = silentServices();
+    services.display = openOffscreenDisplay(settings.display);
+    services.packaged = filesAt(settings.packagedFolder);
+    services.storage = filesAt(settings.storageFolder);
+    removeUnfinishedFiles(settings.storageFolder);
+    services.http = openHttp(settings.http);
+    services.webSockets = openWebSockets();
+    services.codecs = openCodecs();
+    services.speech = openSpeech();
+    return services;
 }
 
 } // namespace
@@ -26,27 +42,27 @@ Services silentServices() {
 }
 
 Services headlessServices(const ServiceSettings& settings) {
-    Services services = silentServices();
-    services.display = openOffscreenDisplay(settings.display);
-    services.packaged = filesAt(settings.packagedFolder);
-    services.storage = filesAt(settings.storageFolder);
-    removeUnfinishedFiles(settings.storageFolder);
-    services.http = openHttp(settings.http);
-    services.webSockets = openWebSockets();
-    services.codecs = openCodecs();
-    services.speech = openSpeech();
+    Services services = servicesWithoutFonts(settings);
     services.regularFont = standardFont(FontWeight::Regular);
     services.boldFont = standardFont(FontWeight::Bold);
     return services;
 }
 
 Services desktopServices(const ServiceSettings& settings) {
-    Services services = headlessServices(settings);
+    // The fonts are read while the window opens, which takes longer.
+    std::future<void> fonts = std::async(std::launch::async, [] {
+        standardFont(FontWeight::Regular);
+        standardFont(FontWeight::Bold);
+    });
+    Services services = servicesWithoutFonts(settings);
     services.display = openWindow(settings.display);
     services.input = openWindowInput();
     services.audio = openAudioOutput();
     services.microphones = openMicrophones();
     services.cameras = openCameras();
+    fonts.get();
+    services.regularFont = standardFont(FontWeight::Regular);
+    services.boldFont = standardFont(FontWeight::Bold);
     return services;
 }
 

@@ -145,16 +145,133 @@ TEST(Picture, ALargePngComesWholeOrNotAtAll) {
     }
 }
 
+/// A large picture with something different in every byte, so that a band read from the wrong place shows.
+Picture largeNoise() {
+    constexpr PixelSize kSize{1100, 1000};
+    Picture picture(kSize);
+    std::minstd_rand dice;
+    for (int y = 0; y < kSize.height; ++y) {
+        for (int x = 0; x < kSize.width; ++x) {
+            const auto byte = [](int value) { return static_cast<std::uint8_t>(value); };
+            picture.at(x, y) = {byte(x), byte(y), byte(dice() % 4), byte(x ^ y)};
+        }
+    }
+    return picture;
+}
+
+struct Chunk {
+    std::size_t at = 0; ///< Where its length begins.
+    std::uint32_t length = 0;
+};
+
+std::uint32_t numberAt(std::string_view bytes, std::size_t at) {
+    std::uint32_t number = 0;
+    for (const char byte : bytes.substr(at, 4)) {
+        number = number << 8U | static_cast<std::uint8_t>(byte);
+    }
+    return number;
+}
+
+Chunk chunkNamed(const Bytes& png, std::string_view name) {
+    for (std::size_t at = 8; at + 12 <= png.size(); at += 12 + numberAt(png, at)) {
+        if (png.substr(at + 4, 4) == name) {
+            return {at, numberAt(png, at)};
+        }
+    }
+    ADD_FAILURE() << "no chunk " << name;
+    return {};
+}
+
+Bytes bigEndian(std::uint32_t number) {
+    Bytes bytes;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        bytes.push_back(static_cast<char>(number >> static_cast<unsigned>(shift) & 0xffU));
+    }
+    return bytes;
+}
+
+/// The PNG with the band chunk's body replaced, and its check made to match unless asked not to.
+Bytes withBands(const Bytes& png, const Bytes& body, bool checked = true) {
+    const Chunk bands = chunkNamed(png, "baND");
+    const Bytes named = "baND" + body;
+    const uLong check = crc32(0, reinterpret_cast<const Bytef*>(named.data()), named.size());
+    return png.substr(0, bands.at) + bigEndian(body.size()) + named + bigEndian(checked ? check : check ^ 1U) +
+           png.substr(bands.at + 12 + bands.length);
+}
+
+// Written in bands, which this reader inflates side by side and others read as one stream.
+TEST(Picture, ALargePngReadsAlikeInBandsAndAsOneStream) {
+    const Picture picture = largeNoise();
+    const Bytes png = encodePng(picture, 2);
+    const Chunk bands = chunkNamed(png, "baND");
+    ASSERT_GT(bands.length, 8U);
+    EXPECT_EQ(probePicture(png).density, 2);
+    const Bytes withoutBands = png.substr(0, bands.at) + png.substr(bands.at + 12 + bands.length);
+    for (const int halvings : {0, 1, 3}) {
+        SCOPED_TRACE(halvings);
+        EXPECT_EQ(decodePicture(png, halvings).pixels, decodePicture(withoutBands, halvings).pixels);
+    }
+    EXPECT_EQ(decodePicture(png).pixels, picture.pixels);
+
+    const TemporaryFolder folder;
+    openFolder(folder.path())->write("banded.png", png);
+    const std::string command =
+        "ffmpeg -v error -i " + folder.path() + "/banded.png -pred none " + folder.path() + "/again.png";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(decodePicture(openFolder(folder.path())->read("again.png").value()).pixels, picture.pixels);
+}
+
+// A band chunk that does not hold up is passed over, and the pixels are read as one stream.
+TEST(Picture, ALargePngWithBandsThatDoNotHoldUpIsReadAsOneStream) {
+    const Picture picture = largeNoise();
+    const Bytes png = encodePng(picture);
+    const Chunk chunk = chunkNamed(png, "baND");
+    const Bytes body = png.substr(chunk.at + 8, chunk.length);
+    const std::uint32_t rows = numberAt(body, 0);
+    const std::size_t data = chunkNamed(png, "IDAT").length;
+    const auto withOffset = [&body](std::size_t band, std::uint32_t offset) {
+        return Bytes(body).replace(4 + 4 * band, 4, bigEndian(offset));
+    };
+    const std::pair<std::string, Bytes> lies[] = {
+        {"a check that fails", withBands(png, withOffset(2, 7), false)},
+        {"no offsets", withBands(png, body.substr(0, 4))},
+        {"a length that is not whole numbers", withBands(png, body + "x")},
+        {"a band too few", withBands(png, body.substr(0, body.size() - 4))},
+        {"no rows", withBands(png, bigEndian(0) + body.substr(4))},
+        {"more rows than there are", withBands(png, bigEndian(0xffffffffU) + body.substr(4, 4))},
+        {"rows that cannot be halved apart", withBands(png, bigEndian(rows + 1) + body.substr(4))},
+        {"a first band that does not start the stream", withBands(png, withOffset(0, 3))},
+        {"a band a byte late", withBands(png, withOffset(3, numberAt(body, 16) + 1))},
+        {"a band a byte early", withBands(png, withOffset(3, numberAt(body, 16) - 1))},
+        {"bands out of order", withBands(png, withOffset(3, numberAt(body, 8)))},
+        {"a band beyond the pixels", withBands(png, withOffset(3, static_cast<std::uint32_t>(data + 100)))},
+        {"a last band over the check", withBands(png, withOffset(body.size() / 4 - 2, data - 2))},
+    };
+    for (const auto& [lie, file] : lies) {
+        SCOPED_TRACE(lie);
+        EXPECT_EQ(decodePicture(file, 1).pixels, decodePicture(png, 1).pixels);
+        EXPECT_EQ(decodePicture(file).pixels, picture.pixels);
+    }
+    // Cut short anywhere, it fails as any broken picture does.
+    for (const std::size_t length : {chunk.at + 10, chunk.at + 12 + chunk.length + 100, png.size() / 2}) {
+        EXPECT_THROW(decodePicture(png.substr(0, length)), Error) << length;
+    }
+}
+
 TEST(Picture, IsHalvedAsItIsReadWithClearPixelsLeavingNoShade) {
     Picture picture({5, 3}, kRed);
     picture.at(0, 0) = {200, 0, 0, 255};
     picture.at(1, 0) = {0, 0, 0, 0};
     picture.at(0, 1) = {100, 50, 0, 255};
     picture.at(1, 1) = {0, 0, 0, 0};
+    picture.at(2, 0) = {1, 2, 3, 255};
+    picture.at(3, 0) = {2, 3, 4, 255};
+    picture.at(2, 1) = {3, 4, 5, 255};
+    picture.at(3, 1) = {4, 5, 7, 255};
     const Picture half = decodePicture(encodePng(picture), 1);
     ASSERT_EQ(half.size, (PixelSize{2, 1})) << "the last row and column have no partners";
     EXPECT_EQ(half.at(0, 0), (Rgba{150, 25, 0, 127}));
-    EXPECT_EQ(half.at(1, 0), kRed);
+    EXPECT_EQ(half.at(1, 0), (Rgba{2, 3, 4, 255}));
 
     Picture leftRed({4, 4});
     for (int y = 0; y < 4; ++y) {

@@ -12,8 +12,8 @@ namespace {
 
 using detail::BackgroundTask;
 
-/// The threads that decode, and do other long work. More of them would only wait for the backdrop, and each keeps
-/// memory of its own.
+/// The threads that decode, and do other long work. A large backdrop is read on threads of its own besides, so these
+/// take the many small pictures of a scene side by side. Each keeps memory of its own.
 class Decoders final : public System {
 public:
     static constexpr int kThreads = 3;

@@ -237,6 +237,10 @@ bool Renderer::drawIfReady() {
     return state_->showIfChanged();
 }
 
+bool Renderer::awaitsPictures() const {
+    return state_->framesHeld > 0;
+}
+
 void Renderer::invalidate() {
     state_->shown.reset({});
 }

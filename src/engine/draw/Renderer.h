@@ -21,6 +21,8 @@ public:
     /// The same, but waits only a moment for pictures that are being decoded. Rather than show a frame with gaps it
     /// leaves the last one up, so that the game and its sound go on meanwhile.
     bool drawIfReady();
+    /// Whether the last frame was left up by `drawIfReady` for pictures that were still being decoded.
+    bool awaitsPictures() const;
     /// Makes the next `draw` draw, as after the window was uncovered. A change of size is noticed without it.
     void invalidate();
 

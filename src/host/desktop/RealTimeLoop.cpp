@@ -1,6 +1,7 @@
 #include "host/desktop/RealTimeLoop.h"
 
 #include "developer/menu/SampleMenu.h"
+#include "engine/draw/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Services.h"
 
@@ -62,6 +63,12 @@ void RealTimeLoop::run(player::Player& player, const std::function<void(const Tu
                 afterTurn(turn);
             }
             stillTurns_ = turn.drew ? 0 : std::min(stillTurns_ + 1, kTurnsBeforeDozing);
+            // A frame that was left up for its pictures is followed as soon as they are in, rather than at the next
+            // tick: the first frame of a scene comes to the screen sooner, and the frames go on in step from there.
+            if (!turn.drew && engine::renderer().awaitsPictures() &&
+                player.awaitBackgroundWork(std::chrono::duration<double>(nextFrame_ - Clock::now()).count())) {
+                nextFrame_ = Clock::now();
+            }
             std::this_thread::sleep_until(stillTurns_ == kTurnsBeforeDozing ? nextFrame_ + kFrame : nextFrame_);
         }
     }

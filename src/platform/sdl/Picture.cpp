@@ -3,8 +3,11 @@
 #include "platform/Error.h"
 #include "platform/sdl/Sdl.h"
 
-#include <SDL_image.h>
 #include <png.h>
+// libjpeg's header needs the size types before it.
+#include <cstddef>
+#include <cstdio>
+#include <jpeglib.h>
 // The input is never written to.
 #define ZLIB_CONST
 #include <zlib.h>
@@ -15,10 +18,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <condition_variable>
+#include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -37,6 +42,15 @@ constexpr std::size_t kSniffedBytes = std::size_t{64} << 10;
 /// A private chunk of ours, placed before the pixels: how many pixels make one pixel of the picture's size.
 constexpr std::string_view kDensityChunk = "dnSt";
 constexpr int kMostDensity = 8;
+/// Another, placed before the pixels of a large picture that the packer wrote in bands: how many rows make a band, and
+/// where in the compressed pixels each band begins. Each begins afresh, with no reference to the bytes before it and a
+/// first row whose filter does not look at the row above, so that the bands can be inflated side by side.
+constexpr std::string_view kBandsChunk = "baND";
+/// Pictures with fewer pixels are written in one stream, as they are quick to read anyway.
+constexpr int kLeastPixelsForBands = 1 << 20;
+constexpr int kBandsWritten = 12;
+/// Rows of a band come in a multiple of this, so that a band can be halved as often as a picture is on its own.
+constexpr int kBandRowsStep = 16;
 
 std::uint32_t bigEndian(std::string_view file, std::size_t offset, std::size_t length) {
     if (offset + length > file.size()) {
@@ -50,7 +64,6 @@ std::uint32_t bigEndian(std::string_view file, std::size_t offset, std::size_t l
 }
 
 constexpr std::size_t kFirstChunk = 8;
-constexpr std::size_t kHeaderEnd = 33; ///< The signature and the whole IHDR chunk.
 
 PixelSize pngSize(std::string_view file) {
     constexpr std::size_t kChunkName = 12;
@@ -79,17 +92,6 @@ int pngDensity(std::string_view file) {
         at += 12 + std::size_t{length};
     }
     return 1;
-}
-
-std::uint32_t crc32(std::string_view bytes) {
-    std::uint32_t crc = 0xffffffffU;
-    for (const char byte : bytes) {
-        crc ^= static_cast<std::uint8_t>(byte);
-        for (int bit = 0; bit < 8; ++bit) {
-            crc = (crc >> 1U) ^ (0xedb88320U & (0U - (crc & 1U)));
-        }
-    }
-    return ~crc;
 }
 
 void appendBigEndian(Bytes& bytes, std::uint32_t number) {
@@ -122,7 +124,20 @@ PixelSize jpegSize(std::string_view file) {
 /// Each pixel of the half has the colour of the four above it, each counted by its alpha so that clear pixels do not
 /// darken their neighbours, and their mean alpha.
 void halveRows(std::span<const Rgba> top, std::span<const Rgba> bottom, std::span<Rgba> half) {
+    constexpr int kOpaque = 255;
     for (std::size_t x = 0; x < half.size(); ++x) {
+        const Rgba a = top[2 * x];
+        const Rgba b = top[2 * x + 1];
+        const Rgba c = bottom[2 * x];
+        const Rgba d = bottom[2 * x + 1];
+        // Four opaque pixels, as most of a backdrop is, weigh the same: their mean is the same without dividing.
+        if ((a.a & b.a & c.a & d.a) == kOpaque) {
+            const auto mean = [](int one, int two, int three, int four) {
+                return static_cast<std::uint8_t>((one + two + three + four) >> 2);
+            };
+            half[x] = {mean(a.r, b.r, c.r, d.r), mean(a.g, b.g, c.g, d.g), mean(a.b, b.b, c.b, d.b), kOpaque};
+            continue;
+        }
         int red = 0;
         int green = 0;
         int blue = 0;
@@ -248,7 +263,11 @@ private:
 /// chunk that libpng would have to understand but the palette it ignores. Empty for any other, and for one whose
 /// critical chunks are cut short, out of order or fail their check. A damaged ancillary chunk is passed over, as libpng
 /// does.
-std::optional<std::vector<std::string_view>> rgbaPngData(std::string_view file) {
+struct RgbaPngData {
+    std::vector<std::string_view> chunks; ///< The compressed pixels, chunk by chunk.
+    std::string_view bands;               ///< What the band chunk holds, if it passed its check.
+};
+std::optional<RgbaPngData> rgbaPngData(std::string_view file) {
     constexpr std::size_t kFraming = 12; ///< A chunk's length, name and check.
     constexpr std::string_view kRgbaHeader("\x00\x00\x00\x0dIHDR", 8);
     constexpr std::string_view kEightBitRgbaPlain("\x08\x06\x00\x00\x00", 5);
@@ -257,6 +276,7 @@ std::optional<std::vector<std::string_view>> rgbaPngData(std::string_view file) 
         return std::nullopt;
     }
     std::vector<std::string_view> data;
+    std::string_view bands;
     std::string_view last;
     for (std::size_t at = kFirstChunk; at + kFraming <= file.size();) {
         const std::uint32_t length = bigEndian(file, at, 4);
@@ -266,12 +286,18 @@ std::optional<std::vector<std::string_view>> rgbaPngData(std::string_view file) 
         const std::string_view name = file.substr(at + 4, 4);
         const std::string_view checked = file.substr(at + 4, 4 + std::size_t{length});
         const bool isCritical = (static_cast<unsigned char>(name[0]) & 0x20U) == 0;
-        if (isCritical && ::crc32(0, reinterpret_cast<const Bytef*>(checked.data()),
-                                  static_cast<uInt>(checked.size())) != bigEndian(file, at + 8 + length, 4)) {
+        const bool isBands = name == kBandsChunk && data.empty();
+        const bool holds = (!isCritical && !isBands) ||
+                           ::crc32(0, reinterpret_cast<const Bytef*>(checked.data()),
+                                   static_cast<uInt>(checked.size())) == bigEndian(file, at + 8 + length, 4);
+        if (isCritical && !holds) {
             return std::nullopt;
         }
+        if (isBands && holds) {
+            bands = checked.substr(4);
+        }
         if (name == "IEND") {
-            return data.empty() ? std::nullopt : std::optional(std::move(data));
+            return data.empty() ? std::nullopt : std::optional(RgbaPngData{std::move(data), bands});
         }
         if (name == "IDAT") {
             if (!data.empty() && last != "IDAT") {
@@ -363,14 +389,167 @@ bool unfilterRgbaRow(std::uint8_t filter, std::uint8_t* row, const std::uint8_t*
     }
 }
 
+/// Inflates deflated bytes without zlib's header and check, which the caller reckons with.
+struct RawInflater {
+    RawInflater() { ready = inflateInit2(&stream, -MAX_WBITS) == Z_OK; }
+    RawInflater(const RawInflater&) = delete;
+    RawInflater& operator=(const RawInflater&) = delete;
+    ~RawInflater() {
+        if (ready) {
+            inflateEnd(&stream);
+        }
+    }
+    z_stream stream{};
+    bool ready = false;
+};
+
+/// A picture written in bands, each inflated, unfiltered and halved on its own, on a few threads side by side. Empty
+/// when the band chunk does not hold up: offsets out of order or out of the pixels, a band that fails to inflate,
+/// gives more or fewer rows than it should or leaves bytes over, a first row that looks above it, or a check at the
+/// end that does not match what all the bands gave. The picture is then read as one stream.
+std::optional<Picture> decodedBandedPng(PixelSize size, std::string_view data, std::string_view chunk, int halvings) {
+    constexpr std::size_t kZlibHeader = 2;
+    constexpr std::size_t kCheck = 4;
+    constexpr int kMostHalvings = 8;
+    // A band holds its rows until the whole picture is there to take them, so that more threads would cost memory for
+    // little more speed.
+    constexpr int kMostThreads = 8;
+    if (chunk.size() < 8 || chunk.size() % 4 != 0 || data.size() < kZlibHeader + kCheck || halvings > kMostHalvings) {
+        return std::nullopt;
+    }
+    const std::uint32_t bandRows = bigEndian(chunk, 0, 4);
+    const std::size_t bandCount = chunk.size() / 4 - 1;
+    if (bandRows == 0 || bandRows % (1U << static_cast<unsigned>(halvings)) != 0 ||
+        bandCount != (static_cast<std::size_t>(size.height) + bandRows - 1) / bandRows) {
+        return std::nullopt;
+    }
+    // Each band's compressed bytes, from its offset up to the next band's, or up to the check at the end.
+    std::vector<std::string_view> compressed;
+    for (std::size_t band = 0; band < bandCount; ++band) {
+        const std::size_t from = bigEndian(chunk, 4 + 4 * band, 4);
+        const std::size_t to = band + 1 < bandCount ? bigEndian(chunk, 8 + 4 * band, 4) : data.size() - kCheck;
+        if ((band == 0 && from != kZlibHeader) || to <= from || to > data.size() - kCheck) {
+            return std::nullopt;
+        }
+        compressed.push_back(data.substr(from, to - from));
+    }
+
+    const std::size_t length = sizeof(Rgba) * size.width;
+    struct Outcome {
+        bool whole = false;
+        uLong check = 0;
+        std::size_t inflated = 0;
+    };
+    std::vector<Outcome> outcomes(bandCount);
+    // The whole picture is made while the bands are read, since its memory takes a while to come. Each band waits for
+    // it before it puts its rows there.
+    Picture picture;
+    std::atomic<bool> made = false;
+    const auto decodeBand = [&](std::size_t band) {
+        const int first = static_cast<int>(band * bandRows);
+        const int rows = static_cast<int>(std::min<std::size_t>(bandRows, size.height - first));
+        RawInflater inflater;
+        z_stream& stream = inflater.stream;
+        if (!inflater.ready) {
+            return;
+        }
+        stream.next_in = reinterpret_cast<const Bytef*>(compressed[band].data());
+        stream.avail_in = static_cast<uInt>(compressed[band].size());
+        // The filter byte and the row, and the row above after it, zeros above the first.
+        std::vector<std::uint8_t> lines(2 * (1 + length));
+        std::uint8_t* line = lines.data();
+        std::uint8_t* above = line + 1 + length;
+        Halving halving({size.width, rows}, halvings);
+        uLong check = adler32(0, nullptr, 0);
+        for (int y = 0; y < rows; ++y) {
+            stream.next_out = line;
+            stream.avail_out = static_cast<uInt>(1 + length);
+            while (stream.avail_out > 0) {
+                const int result = inflate(&stream, Z_NO_FLUSH);
+                const bool ended = result == Z_STREAM_END;
+                if ((result != Z_OK && !ended) || (ended && (stream.avail_out > 0 || band + 1 < bandCount))) {
+                    return;
+                }
+            }
+            check = adler32(check, line, static_cast<uInt>(1 + length));
+            if ((y == 0 && line[0] > 1) || !unfilterRgbaRow(line[0], line + 1, above + 1, length)) {
+                return;
+            }
+            halving.add(std::span(reinterpret_cast<const Rgba*>(line + 1), size.width));
+            std::swap(line, above);
+        }
+        // What is left of a band is only the empty block that ends it; of the last, the end of the stream.
+        std::uint8_t over = 0;
+        stream.next_out = &over;
+        stream.avail_out = 1;
+        const int result = inflate(&stream, Z_SYNC_FLUSH);
+        const bool last = band + 1 == bandCount;
+        if (stream.avail_out == 0 || stream.avail_in != 0 ||
+            (last ? result != Z_STREAM_END : result != Z_OK && result != Z_BUF_ERROR)) {
+            return;
+        }
+        const Picture half = halving.take();
+        made.wait(false);
+        const std::size_t at = static_cast<std::size_t>(first >> halvings) * picture.size.width;
+        if (at + half.pixels.size() <= picture.pixels.size()) {
+            std::ranges::copy(half.pixels, picture.pixels.begin() + static_cast<std::ptrdiff_t>(at));
+            outcomes[band] = {.whole = true, .check = check, .inflated = static_cast<std::size_t>(rows) * (1 + length)};
+        }
+    };
+
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t band = next++; band < bandCount; band = next++) {
+            decodeBand(band);
+        }
+    };
+    {
+        const std::size_t threads =
+            std::min({bandCount, std::size_t{kMostThreads},
+                      std::max(std::size_t{1}, std::size_t{std::thread::hardware_concurrency()})});
+        std::vector<std::jthread> helpers;
+        try {
+            for (std::size_t helper = 1; helper < threads; ++helper) {
+                helpers.emplace_back(work);
+            }
+        } catch (const std::system_error&) {
+            // Fewer threads do the same work.
+        }
+        {
+            // Told even if it could not be made, when the bands find it empty.
+            const struct Made {
+                ~Made() {
+                    made.store(true);
+                    made.notify_all();
+                }
+                std::atomic<bool>& made;
+            } announcing{made};
+            picture = Picture({size.width >> halvings, size.height >> halvings});
+        }
+        work();
+    }
+    uLong check = adler32(0, nullptr, 0);
+    for (const Outcome& outcome : outcomes) {
+        if (!outcome.whole) {
+            return std::nullopt;
+        }
+        check = adler32_combine(check, outcome.check, static_cast<z_off_t>(outcome.inflated));
+    }
+    if (check != bigEndian(data, data.size() - kCheck, kCheck)) {
+        return std::nullopt;
+    }
+    return picture;
+}
+
 /// The kind of PNG that the packer writes, read with zlib alone, where libpng would undo the rows' filters a byte at a
 /// time. The check at the end of the compressed pixels is not reckoned, since each chunk's check has covered them.
 /// Empty for any other kind, and for a damaged one: libpng then reads it, or says what is wrong with it.
 std::optional<Picture> decodedRgbaPng(std::string_view file, int halvings) {
-    const std::optional<std::vector<std::string_view>> data = rgbaPngData(file);
-    if (!data || data->front().size() < 2) {
+    const std::optional<RgbaPngData> png = rgbaPngData(file);
+    if (!png || png->chunks.front().size() < 2) {
         return std::nullopt;
     }
+    const std::vector<std::string_view>* const data = &png->chunks;
     const auto method = static_cast<unsigned char>(data->front()[0]);
     const auto flags = static_cast<unsigned char>(data->front()[1]);
     constexpr unsigned kDeflate = 8;
@@ -380,16 +559,13 @@ std::optional<Picture> decodedRgbaPng(std::string_view file, int halvings) {
         (flags & kPresetDictionary) != 0) {
         return std::nullopt;
     }
-    struct Inflater {
-        Inflater() { ready = inflateInit2(&stream, -MAX_WBITS) == Z_OK; }
-        ~Inflater() {
-            if (ready) {
-                inflateEnd(&stream);
-            }
+    const PixelSize size = pngSize(file);
+    if (!png->bands.empty() && data->size() == 1) {
+        if (std::optional<Picture> picture = decodedBandedPng(size, data->front(), png->bands, halvings)) {
+            return picture;
         }
-        z_stream stream{};
-        bool ready = false;
-    } inflater;
+    }
+    RawInflater inflater;
     z_stream& stream = inflater.stream;
     std::size_t chunk = 0;
     stream.next_in = reinterpret_cast<const Bytef*>(data->front().data() + 2);
@@ -423,7 +599,6 @@ std::optional<Picture> decodedRgbaPng(std::string_view file, int halvings) {
         std::vector<std::uint8_t> filters;
         std::vector<Rgba> rows;
     };
-    const PixelSize size = pngSize(file);
     const std::size_t length = sizeof(Rgba) * size.width;
     const int bandCount = (size.height + kBandRows - 1) / kBandRows;
     std::vector<Band> bands(std::min(kBands, bandCount),
@@ -529,6 +704,66 @@ std::optional<Picture> decodedRgbaPng(std::string_view file, int halvings) {
     return halving.take();
 }
 
+/// Where libjpeg's errors jump back to, and what they say.
+struct JpegFailure {
+    jpeg_error_mgr manager; ///< First, since libjpeg hands on only a pointer to it.
+    std::jmp_buf back;
+    std::array<char, JMSG_LENGTH_MAX> message;
+};
+
+/// libjpeg's errors jump back here, past nothing that needs destroying: the rows go into a picture made before. False
+/// when the file is damaged.
+bool readJpegRows(jpeg_decompress_struct& jpeg, std::string_view file, Picture& picture) {
+    if (setjmp(reinterpret_cast<JpegFailure*>(jpeg.err)->back) != 0) {
+        return false;
+    }
+    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(file.data()), static_cast<unsigned long>(file.size()));
+    jpeg_read_header(&jpeg, TRUE);
+    const bool inks = jpeg.jpeg_color_space == JCS_CMYK || jpeg.jpeg_color_space == JCS_YCCK;
+    jpeg.out_color_space = inks ? JCS_CMYK : JCS_EXT_RGBA;
+    picture = Picture(sdl::checkedSize(jpeg.image_width, jpeg.image_height));
+    jpeg_start_decompress(&jpeg);
+    if (jpeg.output_width != static_cast<unsigned>(picture.size.width) ||
+        jpeg.output_height != static_cast<unsigned>(picture.size.height) || jpeg.output_components != 4) {
+        return false;
+    }
+    while (jpeg.output_scanline < jpeg.output_height) {
+        const int y = static_cast<int>(jpeg.output_scanline);
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(&picture.at(0, y));
+        jpeg_read_scanlines(&jpeg, &row, 1);
+        for (int x = 0; inks && x < picture.size.width; ++x) {
+            // Inks are stored inverted, as is usual: each colour is its ink times the black.
+            Rgba& pixel = picture.at(x, y);
+            const auto times = [black = pixel.a](int ink) { return static_cast<std::uint8_t>(ink * black / 255); };
+            pixel = {times(pixel.r), times(pixel.g), times(pixel.b), 255};
+        }
+    }
+    jpeg_finish_decompress(&jpeg);
+    return true;
+}
+
+Picture decodedJpeg(std::string_view file) {
+    JpegFailure failure{};
+    jpeg_decompress_struct jpeg{};
+    jpeg.err = jpeg_std_error(&failure.manager);
+    failure.manager.error_exit = [](j_common_ptr common) {
+        auto* const failure = reinterpret_cast<JpegFailure*>(common->err);
+        (*common->err->format_message)(common, failure->message.data());
+        std::longjmp(failure->back, 1);
+    };
+    failure.manager.output_message = [](j_common_ptr) {};
+    jpeg_create_decompress(&jpeg);
+    const struct Destroying {
+        ~Destroying() { jpeg_destroy_decompress(&jpeg); }
+        jpeg_decompress_struct& jpeg;
+    } destroying{jpeg};
+    Picture picture;
+    if (!readJpegRows(jpeg, file, picture)) {
+        throw Error(std::string("the picture does not decode: ") + failure.message.data());
+    }
+    return picture;
+}
+
 /// libpng's errors jump back here, past nothing that needs destroying: `rows` is called only between the library's
 /// calls. False when the file is damaged.
 bool readPngRows(png_structp png, png_infop info, PngRows& rows) {
@@ -602,42 +837,158 @@ Picture decodePicture(std::string_view file, int halvings) {
     if (probePicture(file).format == PictureFormat::Png) {
         return decodedPng(file, halvings);
     }
-    // Left to the loader, two threads could start it at once.
-    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_JPG);
-    const sdl::Owner<SDL_RWops, SDL_RWclose> stream(sdl::openStream(file));
-    return halved(sdl::decoded(IMG_LoadJPG_RW(stream.get())), halvings);
+    return halved(decodedJpeg(file), halvings);
 }
 
-Bytes encodePng(const Picture& picture, int density) {
-    const sdl::Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(picture.pixels.data()),
-                                                                  picture.size.width, picture.size.height, 32,
-                                                                  sdl::pitchOf(picture), SDL_PIXELFORMAT_RGBA32));
-    Bytes file;
-    SDL_RWops stream{};
-    stream.hidden.unknown.data1 = &file;
-    stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
-        static_cast<Bytes*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-        return count;
-    };
-    if (!surface || picture.pixels.empty() || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) {
-        sdl::fail("cannot encode the picture");
+namespace {
+
+void appendChunk(Bytes& file, std::string_view name, std::string_view body) {
+    appendBigEndian(file, static_cast<std::uint32_t>(body.size()));
+    const std::size_t checkedFrom = file.size();
+    file += name;
+    file += body;
+    appendBigEndian(file,
+                    static_cast<std::uint32_t>(::crc32(0, reinterpret_cast<const Bytef*>(file.data() + checkedFrom),
+                                                       static_cast<uInt>(file.size() - checkedFrom))));
+}
+
+/// The row filtered in the way that leaves the smallest bytes, counted as signed, which tends to compress best. The
+/// first row of a band is filtered only from its own left.
+void filterRow(const std::uint8_t* row, const std::uint8_t* above, std::size_t length, bool looksAbove,
+               std::vector<std::uint8_t>& best, std::vector<std::uint8_t>& trial) {
+    constexpr std::size_t kPixel = 4;
+    std::uint64_t bestCost = UINT64_MAX;
+    for (std::uint8_t filter = 0; filter <= (looksAbove ? 4 : 1); ++filter) {
+        trial[0] = filter;
+        std::uint64_t cost = 0;
+        for (std::size_t i = 0; i < length; ++i) {
+            const int left = i >= kPixel ? row[i - kPixel] : 0;
+            const int up = above[i];
+            const int aboveLeft = i >= kPixel ? above[i - kPixel] : 0;
+            int predicted = 0;
+            switch (filter) {
+            case 1:
+                predicted = left;
+                break;
+            case 2:
+                predicted = up;
+                break;
+            case 3:
+                predicted = (left + up) >> 1;
+                break;
+            case 4: {
+                const int fromLeft = std::abs(up - aboveLeft);
+                const int fromUp = std::abs(left - aboveLeft);
+                const int fromAboveLeft = std::abs(left + up - 2 * aboveLeft);
+                predicted = fromLeft <= fromUp && fromLeft <= fromAboveLeft ? left
+                            : fromUp <= fromAboveLeft                       ? up
+                                                                            : aboveLeft;
+                break;
+            }
+            default:
+                break;
+            }
+            const auto byte = static_cast<std::uint8_t>(row[i] - predicted);
+            trial[1 + i] = byte;
+            cost += byte < 128 ? byte : 256 - byte;
+        }
+        if (cost < bestCost) {
+            bestCost = cost;
+            std::swap(best, trial);
+        }
     }
+}
+
+/// An eight-bit RGBA PNG. In bands, its pixels come in bands that can be inflated apart, and a chunk says where they
+/// lie; other readers read them as one stream.
+Bytes writtenPng(const Picture& picture, int density, bool inBands) {
+    const auto [width, height] = picture.size;
+    const std::size_t length = sizeof(Rgba) * width;
+    const int bandRows =
+        inBands ? ((height + kBandsWritten - 1) / kBandsWritten + kBandRowsStep - 1) / kBandRowsStep * kBandRowsStep
+                : height;
+    struct Deflater {
+        Deflater() {
+            ready = deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, MAX_WBITS, 8, Z_FILTERED) == Z_OK;
+        }
+        ~Deflater() {
+            if (ready) {
+                deflateEnd(&stream);
+            }
+        }
+        z_stream stream{};
+        bool ready = false;
+    } deflater;
+    z_stream& stream = deflater.stream;
+    if (!deflater.ready) {
+        throw Error("cannot encode the picture");
+    }
+    // Each band ends in an empty block of a few bytes.
+    constexpr std::size_t kBandEnd = 16;
+    const std::size_t bandCount = (height + bandRows - 1) / bandRows;
+    Bytes compressed(deflateBound(&stream, static_cast<uLong>((1 + length) * height)) + kBandEnd * bandCount, '\0');
+    stream.next_out = reinterpret_cast<Bytef*>(compressed.data());
+    stream.avail_out = static_cast<uInt>(compressed.size());
+    Bytes bands;
+    appendBigEndian(bands, static_cast<std::uint32_t>(bandRows));
+    std::vector<std::uint8_t> best(1 + length);
+    std::vector<std::uint8_t> trial(1 + length);
+    const std::vector<std::uint8_t> zeros(length);
+    const auto* const pixels = reinterpret_cast<const std::uint8_t*>(picture.pixels.data());
+    for (int y = 0; y < height; ++y) {
+        const bool startsBand = y % bandRows == 0;
+        if (startsBand) {
+            constexpr std::uint32_t kZlibHeader = 2;
+            appendBigEndian(bands, y == 0 ? kZlibHeader : static_cast<std::uint32_t>(stream.total_out));
+        }
+        const std::uint8_t* const row = pixels + y * length;
+        filterRow(row, startsBand ? zeros.data() : row - length, length, !startsBand, best, trial);
+        stream.next_in = best.data();
+        stream.avail_in = static_cast<uInt>(best.size());
+        const bool endsBand = (y + 1) % bandRows == 0;
+        const int flush = y + 1 == height ? Z_FINISH : endsBand ? Z_FULL_FLUSH : Z_NO_FLUSH;
+        const int result = deflate(&stream, flush);
+        if (stream.avail_in != 0 || result != (flush == Z_FINISH ? Z_STREAM_END : Z_OK)) {
+            throw Error("cannot encode the picture");
+        }
+    }
+    compressed.resize(stream.total_out);
+
+    Bytes file(kPngSignature);
+    Bytes header;
+    appendBigEndian(header, static_cast<std::uint32_t>(width));
+    appendBigEndian(header, static_cast<std::uint32_t>(height));
+    header += std::string_view("\x08\x06\x00\x00\x00", 5);
+    appendChunk(file, "IHDR", header);
     if (density > 1) {
-        Bytes chunk(kDensityChunk);
-        chunk.push_back(static_cast<char>(std::min(density, kMostDensity)));
-        Bytes added;
-        appendBigEndian(added, 1);
-        added += chunk;
-        appendBigEndian(added, crc32(chunk));
-        file.insert(kHeaderEnd, added);
+        appendChunk(file, kDensityChunk, Bytes(1, static_cast<char>(std::min(density, kMostDensity))));
     }
+    if (inBands) {
+        appendChunk(file, kBandsChunk, bands);
+    }
+    appendChunk(file, "IDAT", compressed);
+    appendChunk(file, "IEND", "");
     return file;
+}
+
+} // namespace
+
+Bytes encodePng(const Picture& picture, int density) {
+    if (picture.pixels.empty()) {
+        throw Error("cannot encode a picture without pixels");
+    }
+    return writtenPng(picture, density, picture.size.width * picture.size.height >= kLeastPixelsForBands);
 }
 
 void bleedAlpha(Picture& picture) {
     const auto [width, height] = picture.size;
     for (int y = 0; y < height; ++y) {
+        // Most rows of most pictures have no clear pixel: one quick look along a row passes it over.
+        bool hasClear = false;
         for (int x = 0; x < width; ++x) {
+            hasClear |= picture.at(x, y).a == 0;
+        }
+        for (int x = 0; hasClear && x < width; ++x) {
             Rgba& pixel = picture.at(x, y);
             if (pixel.a != 0) {
                 continue;

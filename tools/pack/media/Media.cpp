@@ -11,6 +11,8 @@ namespace {
 
 /// Raise it when a maker gives other bytes for the same recipe.
 constexpr std::string_view kMakersVersion = "1";
+/// Raise it when pictures are written in another way; sounds stay as they were made.
+constexpr std::string_view kPicturesVersion = "2";
 constexpr size_t kLongestFileName = 200;
 
 } // namespace
@@ -37,7 +39,8 @@ std::string MediaCache::defaultFolder() {
 }
 
 Media MediaCache::keep(Media media) const {
-    media.key = digest(media.key + media.format + std::string(kMakersVersion));
+    media.key = digest(media.key + media.format + std::string(kMakersVersion) +
+                       std::string(media.format == "png" ? kPicturesVersion : ""));
     media.make = [files = files_, path = media.key + "." + media.format, make = std::move(media.make)] {
         std::optional<platform::Bytes> bytes = files->read(path);
         if (!bytes) {
