@@ -45,3 +45,6 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 add_link_options(LINKER:--as-needed)
+# Each lesson registers itself as the program starts. Kept together, those few functions are all that the start reads
+# of the program's code, rather than a page of every lesson's.
+add_link_options(LINKER:-z,keep-text-section-prefix)

@@ -231,7 +231,7 @@ void quiz(const Arguments& arguments) {
 } // namespace
 
 int main(int argc, char** argv) try {
-    desktop::shareOneHeap();
+    desktop::keepHeapSmall();
     const std::map<std::string, void (*)(const Arguments&)> scenarios{{"start", start},
                                                                       {"play", play},
                                                                       {"still", still},

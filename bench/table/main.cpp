@@ -38,8 +38,14 @@ std::vector<Row> table(const std::string& lesson, const bool& lessonGiven) {
          [&] { return startUp(lesson); }},
         {"memory", "peak memory while playing each sample", "at most the bare program's plus 50 MiB",
          [&] {
-             return peakMemory(lessonGiven ? std::vector<project::Sample>{{.operation = "callGame", .id = lesson}}
-                                           : project::samples());
+             if (!lessonGiven) {
+                 return peakMemory(project::samples());
+             }
+             // A quiz is named as its launch is, "LoadGame 3".
+             const std::size_t space = lesson.find(' ');
+             return peakMemory({space == std::string::npos ? project::Sample{.operation = "callGame", .id = lesson}
+                                                           : project::Sample{.operation = lesson.substr(0, space),
+                                                                             .id = lesson.substr(space + 1)}});
          }},
         {"sprites", "a frame with 500 tweened sprites", "at most 1.2 times the bare program's", spriteFrame},
         {"growth", "engine time per frame, 5,000 tweened nodes to 500", "at most 10 times", growthWithNodes},
@@ -83,7 +89,8 @@ int main(int argc, char** argv) {
     CLI::App app("Measures the player's speed against its targets, and fails if one is missed.");
     app.add_option("ROW", chosen, "Only these rows")->check(CLI::IsMember(names));
     const CLI::Option* lessonOption =
-        app.add_option("--lesson", lesson, "The lesson for start and still, and the only one for memory")
+        app.add_option("--lesson", lesson,
+                       "The lesson for start and still, and the only one for memory (a quiz as \"LoadGame 3\")")
             ->type_name("ID");
     app.add_flag("--check", withCheck, "Also time ./check in a fresh clone, which takes minutes");
     CLI11_PARSE(app, argc, argv);

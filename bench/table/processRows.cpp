@@ -189,6 +189,11 @@ Outcome peakMemory(const std::vector<project::Sample>& launches) {
     std::vector<double> excesses;
     std::ranges::transform(peaks, std::back_inserter(excesses), &Peak::excess);
     const auto over = std::ranges::count_if(excesses, [](double excess) { return excess > kMostMebibytes; });
+    for (const Peak& peak : peaks) {
+        if (peak.excess() > kMostMebibytes) {
+            std::fprintf(stderr, "over: %s %s\n", peak.id.c_str(), peak.figure().c_str());
+        }
+    }
     return {concat("median plus ", fixed(median(excesses)), " MiB, worst ", worst.figure(), " (", worst.id, "); ", over,
                    " of ", peaks.size(), " over"),
             worst.excess() <= kMostMebibytes};

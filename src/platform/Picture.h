@@ -69,6 +69,10 @@ PictureInfo probePicture(std::string_view file);
 /// `Error`.
 Picture decodePicture(std::string_view file, int halvings = 0);
 
+/// The picture at a smaller size, each pixel the mean of the part of the picture that it covers, colours counted by
+/// their alpha as in a half. Throws `Error` for a size that is not smaller along both sides, or is empty.
+Picture shrunk(const Picture& picture, PixelSize size);
+
 /// With a `density` above one, the file says that so many pixels along a side make one to lay it out by.
 Bytes encodePng(const Picture& picture, int density = 1);
 

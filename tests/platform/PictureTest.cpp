@@ -281,6 +281,31 @@ TEST(Picture, IsHalvedAsItIsReadWithClearPixelsLeavingNoShade) {
     EXPECT_EQ(decodePicture(encodePng(leftRed), 2).pixels, (std::vector<Rgba>{{255, 0, 0, 127}}));
 }
 
+TEST(Picture, IsShrunkByWhatEachPixelCoversWithClearPixelsLeavingNoShade) {
+    // Three pixels into two: each of the two covers one and a half.
+    Picture row({3, 1});
+    row.at(0, 0) = {90, 0, 0, 255};
+    row.at(1, 0) = {0, 0, 0, 0};
+    row.at(2, 0) = {0, 30, 60, 255};
+    const Picture two = shrunk(row, {2, 1});
+    EXPECT_EQ(two.pixels, (std::vector<Rgba>{{90, 0, 0, 170}, {0, 30, 60, 170}}));
+
+    // Four rows into three, along one side only: each row of the result covers one row and a third.
+    Picture column({1, 4});
+    for (int y = 0; y < 4; ++y) {
+        column.at(0, y) = {static_cast<std::uint8_t>(30 * y), 0, 0, 255};
+    }
+    EXPECT_EQ(shrunk(column, {1, 3}).pixels, (std::vector<Rgba>{{8, 0, 0, 255}, {45, 0, 0, 255}, {83, 0, 0, 255}}));
+
+    // A picture of one colour stays it, whatever the steps.
+    const Picture plain({37, 23}, {12, 34, 56, 200});
+    EXPECT_EQ(shrunk(plain, {29, 7}).pixels, Picture({29, 7}, {12, 34, 56, 200}).pixels);
+
+    for (const PixelSize wrong : {PixelSize{4, 1}, PixelSize{0, 1}, PixelSize{2, 0}}) {
+        EXPECT_THROW(shrunk(row, wrong), Error) << wrong.width << "x" << wrong.height;
+    }
+}
+
 TEST(Picture, ThePlayerShowsNoSvg) {
     // Drawn with dashes this short, the reader would never return.
     const Bytes endlessDashes = "<svg width='9' height='9'><path d='M0 0L9 9' stroke='#000' "

@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "platform/Error.h"
 
+#include <cmath>
+
 namespace engine {
 
 platform::PixelSize PictureData::pixelSize() {
@@ -29,12 +31,40 @@ bool PictureData::decodes() {
     return pixelSize().width > 0;
 }
 
-platform::PixelSize PictureData::decodedSize(platform::PixelSize wanted) {
-    platform::PixelSize decoded = pixelSize();
-    while (decoded.width / 2 >= std::max(wanted.width, 1) && decoded.height / 2 >= std::max(wanted.height, 1)) {
-        decoded = {decoded.width / 2, decoded.height / 2};
+namespace {
+
+/// A picture is decoded at one of a few sizes in each halving, so that one shown smaller takes little more memory
+/// than it needs, while one that grows or shrinks is decoded again only now and then.
+constexpr int kStepsPerHalving = 4;
+
+struct Step {
+    int halvings = 0;
+    platform::PixelSize size; ///< What the halvings give, made smaller still when that is too large.
+};
+
+/// The smallest step that still covers what is wanted along both sides.
+Step stepFor(platform::PixelSize natural, platform::PixelSize wanted) {
+    const auto covers = [wanted](platform::PixelSize size) {
+        return size.width >= std::max(wanted.width, 1) && size.height >= std::max(wanted.height, 1);
+    };
+    Step best{.size = natural};
+    for (int step = 1;; ++step) {
+        const int halvings = step / kStepsPerHalving;
+        const platform::PixelSize halved{natural.width >> halvings, natural.height >> halvings};
+        const double scale = std::exp2(-static_cast<double>(step % kStepsPerHalving) / kStepsPerHalving);
+        const platform::PixelSize size{static_cast<int>(std::lround(halved.width * scale)),
+                                       static_cast<int>(std::lround(halved.height * scale))};
+        if (!covers(size)) {
+            return best;
+        }
+        best = {halvings, size};
     }
-    return decoded;
+}
+
+} // namespace
+
+platform::PixelSize PictureData::decodedSize(platform::PixelSize wanted) {
+    return stepFor(pixelSize(), wanted).size;
 }
 
 std::optional<platform::Picture> PictureData::decode(platform::PixelSize wanted) {
@@ -54,11 +84,14 @@ std::optional<platform::Picture> PictureData::finish(Decoding& decoding) {
 }
 
 std::function<platform::Picture()> PictureData::decoder(platform::PixelSize wanted) {
-    int halvings = 0;
-    for (int width = pixelSize().width; width > decodedSize(wanted).width; width /= 2) {
-        ++halvings;
-    }
-    return [file = bytes_, halvings] { return platform::decodePicture(*file, halvings); };
+    const Step step = stepFor(pixelSize(), wanted);
+    return [file = bytes_, step] {
+        platform::Picture halved = platform::decodePicture(*file, step.halvings);
+        if (halved.size == step.size) {
+            return halved;
+        }
+        return platform::shrunk(halved, step.size);
+    };
 }
 
 std::optional<platform::Picture> PictureData::attempt(const std::function<platform::Picture()>& decode) {

@@ -28,7 +28,8 @@ public:
     /// The same on another thread. After `finish`, `decodes` has its answer. It must have a size.
     Decoding startTrial() { return Decoding(decoder(trialSize())); }
 
-    /// The picture is halved as long as it stays that large.
+    /// The size at which it is decoded to be shown at least that large: its own, or one of a few steps in each
+    /// halving below it.
     platform::PixelSize decodedSize(platform::PixelSize wanted);
     std::optional<platform::Picture> decode(platform::PixelSize wanted);
     /// The same on another thread, and with `bleedAlpha` applied. It must have a size.
@@ -38,7 +39,13 @@ public:
     std::shared_ptr<Rasters> rasters; ///< The renderer's textures of this picture, which go with it.
 
 private:
-    platform::PixelSize trialSize() { return pixelSize(); }
+    /// Small, since the picture is read whole whatever its size; a large one is read in bands up to that size.
+    platform::PixelSize trialSize() {
+        constexpr unsigned kHalvings = 4;
+        const auto [width, height] = pixelSize();
+        return {static_cast<int>(static_cast<unsigned>(width) >> kHalvings),
+                static_cast<int>(static_cast<unsigned>(height) >> kHalvings)};
+    }
     /// Needs nothing of this object once it is made.
     std::function<platform::Picture()> decoder(platform::PixelSize wanted);
     std::optional<platform::Picture> attempt(const std::function<platform::Picture()>& decode);

@@ -86,6 +86,7 @@ PictureSheets::~PictureSheets() {
 
 void PictureSheets::beginFrame() {
     hasGaps_ = false;
+    dropOutgrown();
     if (++frame_ % kKeptFrames == 0) {
         dropUnused();
     }
@@ -129,6 +130,7 @@ bool PictureSheets::collect(std::optional<Decoding::Deadline> deadline) {
             continue;
         }
         bool isLate = false;
+        bool anyMade = false;
         for (Rasters::Raster& raster : picture->rasters->sizes) {
             if (raster.decoding && deadline && !raster.decoding->isDone(*deadline)) {
                 isLate = true;
@@ -136,9 +138,13 @@ bool PictureSheets::collect(std::optional<Decoding::Deadline> deadline) {
                 Decoding decoding = *std::exchange(raster.decoding, std::nullopt);
                 if (const auto pixels = picture->finish(decoding)) {
                     raster.sheet.emplace(display_.createTexture(*pixels), hasInkAtEdge(*pixels));
+                    anyMade = true;
                 }
                 anyCame = true;
             }
+        }
+        if (anyMade) {
+            grown_.push_back({picture, frame_});
         }
         if (isLate) {
             awaited_.push_back(picture);
@@ -153,6 +159,29 @@ platform::PixelSize PictureSheets::sizeToDecode(Vec2 wanted) {
     constexpr float kRoundingSlack = 0.01F;
     return {static_cast<int>(std::ceil(wanted.x - kRoundingSlack)),
             static_cast<int>(std::ceil(wanted.y - kRoundingSlack))};
+}
+
+/// A picture that grows goes through several sizes in a few frames. Once a larger size has been shown, the smaller
+/// ones that the frame did not use go, rather than waiting their turn with those that are off the stage.
+void PictureSheets::dropOutgrown() {
+    std::erase_if(grown_, [this](const Grown& grown) {
+        if (grown.frame >= frame_) {
+            return false;
+        }
+        if (const auto picture = grown.picture.lock()) {
+            auto& sizes = picture->rasters->sizes;
+            float largestShown = 0;
+            for (const Rasters::Raster& raster : sizes) {
+                if (raster.sheet && raster.lastUsed == frame_) {
+                    largestShown = std::max(largestShown, raster.size.x);
+                }
+            }
+            sizes.remove_if([&](const Rasters::Raster& raster) {
+                return raster.sheet && raster.size.x < largestShown && raster.lastUsed < frame_;
+            });
+        }
+        return true;
+    });
 }
 
 /// A picture that is not on show keeps the size it had last, so that it comes back without a pause.

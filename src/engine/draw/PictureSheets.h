@@ -32,10 +32,16 @@ public:
 private:
     static platform::PixelSize sizeToDecode(Vec2 wanted);
     void dropUnused();
+    void dropOutgrown();
 
     platform::Display& display_;
     std::vector<std::weak_ptr<Rasters>> made_;
     std::vector<std::weak_ptr<PictureData>> awaited_;
+    struct Grown {
+        std::weak_ptr<PictureData> picture;
+        std::int64_t frame; ///< When its new size came.
+    };
+    std::vector<Grown> grown_;
     bool hasGaps_ = false;
     std::int64_t frame_ = 0;
 };

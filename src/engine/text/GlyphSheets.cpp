@@ -9,10 +9,12 @@
 namespace engine {
 namespace {
 
-constexpr int kSheetSide = 1024;
-constexpr int kFirstSheetSide = 512; ///< Enough for a scene's first frame, which a full sheet would hold up.
-constexpr std::size_t kSheetsKept = 4;
-constexpr std::size_t kMostSheets = 16;
+/// Sheets are small, so that text takes memory as it needs it, and quick to make for a scene's first frame. Only a
+/// shape too large for one has a larger sheet to itself.
+constexpr int kSheetSide = 512;
+constexpr int kLargestSheetSide = 1024;
+constexpr std::size_t kSheetsKept = 16;
+constexpr std::size_t kMostSheets = 64;
 constexpr int kGap = 1; ///< Pixels between two shapes.
 
 constexpr float kStepsPerDoubling = 2;
@@ -84,7 +86,7 @@ int GlyphSheets::sheetSide() const {
 }
 
 bool GlyphSheets::makeRoom(platform::PixelSize size) {
-    if (size.width > kSheetSide || size.height > kSheetSide) {
+    if (size.width > kLargestSheetSide || size.height > kLargestSheetSide) {
         return false;
     }
     if (penX_ + size.width > sheetSide()) {
@@ -92,8 +94,7 @@ bool GlyphSheets::makeRoom(platform::PixelSize size) {
         penX_ = rowHeight_ = 0;
     }
     if (size.width > sheetSide() || penY_ + size.height > sheetSide()) {
-        const bool startsSmall = sheets_.empty() && std::max(size.width, size.height) <= kFirstSheetSide;
-        const int side = startsSmall ? kFirstSheetSide : kSheetSide;
+        const int side = std::max(size.width, size.height) <= kSheetSide ? kSheetSide : kLargestSheetSide;
         sheets_.emplace_back(display_.createBlankTexture({side, side}), false);
         penX_ = penY_ = rowHeight_ = 0;
     }

@@ -104,7 +104,7 @@ void play(Arguments arguments) {
 } // namespace
 
 int main(int argc, char** argv) try {
-    desktop::shareOneHeap();
+    desktop::keepHeapSmall();
     Arguments arguments;
     bool list = false;
 

@@ -207,6 +207,98 @@ Picture halved(Picture whole, int times) {
     return halving.take();
 }
 
+/// What each pixel along one side of a smaller picture takes of the pixels it covers: their first and their shares,
+/// which add up to one.
+struct Taps {
+    std::vector<int> first;
+    std::vector<float> shares; ///< `perPixel` to a pixel.
+    int perPixel = 0;
+};
+
+Taps tapsAlong(int from, int to) {
+    const double step = static_cast<double>(from) / to;
+    Taps taps;
+    taps.perPixel = std::min(from, static_cast<int>(std::ceil(step)) + 1);
+    taps.first.resize(to);
+    taps.shares.assign(static_cast<std::size_t>(to) * taps.perPixel, 0.0F);
+    for (int pixel = 0; pixel < to; ++pixel) {
+        const double begin = pixel * step;
+        const double end = std::min<double>(from, (pixel + 1) * step);
+        const int first = std::min(static_cast<int>(begin), from - 1);
+        taps.first[pixel] = std::max(0, std::min(first, from - taps.perPixel));
+        for (int tap = 0; tap < taps.perPixel; ++tap) {
+            const int source = taps.first[pixel] + tap;
+            const double covered = std::min<double>(end, source + 1) - std::max<double>(begin, source);
+            taps.shares[static_cast<std::size_t>(pixel) * taps.perPixel + tap] =
+                covered > 0 ? static_cast<float>(covered / step) : 0.0F;
+        }
+    }
+    return taps;
+}
+
+} // namespace
+
+Picture shrunk(const Picture& picture, PixelSize size) {
+    const auto [width, height] = picture.size;
+    if (size.width <= 0 || size.height <= 0 || size.width > width || size.height > height) {
+        throw Error("a picture can only be made smaller");
+    }
+    if (size == picture.size) {
+        return picture;
+    }
+    const Taps across = tapsAlong(width, size.width);
+    const Taps down = tapsAlong(height, size.height);
+    // A row made narrow, its colours counted by their alpha; then the rows that one row of the result covers, added up
+    // by their shares.
+    struct Sum {
+        float red = 0;
+        float green = 0;
+        float blue = 0;
+        float alpha = 0;
+    };
+    std::vector<Sum> narrow(size.width);
+    std::vector<Sum> sums(size.width);
+    Picture result(size);
+    for (int y = 0; y < size.height; ++y) {
+        std::ranges::fill(sums, Sum{});
+        for (int tap = 0; tap < down.perPixel; ++tap) {
+            const float rowShare = down.shares[static_cast<std::size_t>(y) * down.perPixel + tap];
+            if (rowShare == 0) {
+                continue;
+            }
+            const Rgba* const row = &picture.at(0, down.first[y] + tap);
+            for (int x = 0; x < size.width; ++x) {
+                const Rgba* const pixels = row + across.first[x];
+                const float* const shares = &across.shares[static_cast<std::size_t>(x) * across.perPixel];
+                Sum sum;
+                for (int column = 0; column < across.perPixel; ++column) {
+                    const float weight = shares[column] * static_cast<float>(pixels[column].a);
+                    sum.red += weight * static_cast<float>(pixels[column].r);
+                    sum.green += weight * static_cast<float>(pixels[column].g);
+                    sum.blue += weight * static_cast<float>(pixels[column].b);
+                    sum.alpha += weight;
+                }
+                sums[x].red += rowShare * sum.red;
+                sums[x].green += rowShare * sum.green;
+                sums[x].blue += rowShare * sum.blue;
+                sums[x].alpha += rowShare * sum.alpha;
+            }
+        }
+        for (int x = 0; x < size.width; ++x) {
+            const Sum& sum = sums[x];
+            const auto channel = [](float value) {
+                return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+            };
+            result.at(x, y) = sum.alpha > 0 ? Rgba{channel(sum.red / sum.alpha), channel(sum.green / sum.alpha),
+                                                   channel(sum.blue / sum.alpha), channel(sum.alpha)}
+                                            : Rgba{};
+        }
+    }
+    return result;
+}
+
+namespace {
+
 /// Where the rows of a PNG go as libpng reads them: straight on to be halved, or, for one that comes in several
 /// passes, first into a whole picture.
 class PngRows {

@@ -18,6 +18,10 @@ constexpr double kLeadSeconds = 0.3;
 constexpr double kTailSeconds = 0.7;
 constexpr float kTalkingLoudness = 0.09F;
 constexpr float kMusicVolume = 0.2F;
+/// Every picture refers only to the one before it, so that the player's decoder keeps two pictures rather than a
+/// handful. Part of each video's key, so that a change here makes them again.
+constexpr std::string_view kEncoding = "-c:v libx264 -preset superfast -crf 25 -g 48 -bf 0 -refs 1 -pix_fmt yuv420p "
+                                       "-threads 1 -c:a aac -b:a 48k -movflags +faststart -fflags +bitexact";
 
 struct Shot {
     Collage collage;
@@ -88,11 +92,7 @@ platform::Bytes Film::encode() const {
                   " -video_size " + std::to_string(size.width) + "x" + std::to_string(size.height) + " -i - -i",
               " ");
     command.push_back(program.pathOf("sound.wav"));
-    std::ranges::copy(
-        split("-c:v libx264 -preset superfast -crf 25 -g 48 -pix_fmt yuv420p -threads 1 -c:a aac -b:a 48k "
-              "-movflags +faststart -fflags +bitexact",
-              " "),
-        std::back_inserter(command));
+    std::ranges::copy(split(std::string(kEncoding), " "), std::back_inserter(command));
     if (isSilent) {
         command.emplace_back("-an");
     }
@@ -138,6 +138,7 @@ Media readVideo(const Value& recipe, const Studio& studio) {
         film.isSilent &= shot["voice"].isNull();
     }
     key += film.isSilent ? "silent" : "";
+    key += kEncoding;
     return studio.cache().keep({"video", "mp4", key, [film] { return film.encode(); }});
 }
 

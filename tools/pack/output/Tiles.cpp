@@ -15,33 +15,6 @@ constexpr platform::PixelSize kTileSize{400, 225};
 /// Long enough for a lesson to be past its loading screen and on its first page.
 constexpr float kFirstScreenSeconds = 4;
 
-/// Each pixel of the tile is the mean of the screen's pixels that it covers, so that thin lines and text stay smooth.
-platform::Picture shrunk(const platform::Picture& screen, platform::PixelSize size) {
-    platform::Picture tile(size);
-    for (int y = 0; y < size.height; ++y) {
-        const int top = y * screen.size.height / size.height;
-        const int bottom = std::max(top + 1, (y + 1) * screen.size.height / size.height);
-        for (int x = 0; x < size.width; ++x) {
-            const int left = x * screen.size.width / size.width;
-            const int right = std::max(left + 1, (x + 1) * screen.size.width / size.width);
-            std::array<unsigned, 4> sum{};
-            for (int sy = top; sy < bottom; ++sy) {
-                for (int sx = left; sx < right; ++sx) {
-                    const platform::Rgba& pixel = screen.at(sx, sy);
-                    sum[0] += pixel.r;
-                    sum[1] += pixel.g;
-                    sum[2] += pixel.b;
-                    sum[3] += pixel.a;
-                }
-            }
-            const unsigned count = static_cast<unsigned>((bottom - top) * (right - left));
-            tile.at(x, y) = {static_cast<std::uint8_t>(sum[0] / count), static_cast<std::uint8_t>(sum[1] / count),
-                             static_cast<std::uint8_t>(sum[2] / count), static_cast<std::uint8_t>(sum[3] / count)};
-        }
-    }
-    return tile;
-}
-
 /// The sample as a host launches it, a few seconds on, as a PNG tile.
 platform::Bytes firstScreen(const Options& options, const std::string& command) {
     const server::SampleServer server(options.out + "/server");
@@ -51,7 +24,7 @@ platform::Bytes firstScreen(const Options& options, const std::string& command) 
     session.call(command.substr(0, space), command.substr(space + 1));
     session.wait(kFirstScreenSeconds);
     const platform::Bytes screen = engine::renderer().screenshot();
-    return platform::encodePng(shrunk(platform::decodePicture(screen), kTileSize));
+    return platform::encodePng(platform::shrunk(platform::decodePicture(screen), kTileSize));
 }
 
 } // namespace
