@@ -18,4 +18,8 @@ MediaRoom::~MediaRoom() {
     bytesLeft += bytes_;
 }
 
+std::size_t MediaRoom::bytesTaken() {
+    return kTotalBytes - bytesLeft;
+}
+
 } // namespace engine

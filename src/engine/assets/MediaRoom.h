@@ -21,6 +21,9 @@ public:
     }
     ~MediaRoom();
 
+    /// What all the shares hold together now.
+    static std::size_t bytesTaken();
+
 private:
     std::size_t bytes_ = 0;
 };

@@ -1,3 +1,4 @@
+#include "engine/assets/MediaRoom.h"
 #include "engine/draw/DrawnWorld.h"
 #include "platform/Picture.h"
 
@@ -39,6 +40,40 @@ TEST_F(PictureSheets, APictureShownAtHalfItsPixelsIsDecodedAtHalf) {
     renderer().draw();
     EXPECT_THAT(sizes.made, testing::Contains(platform::PixelSize{200, 100}));
     EXPECT_THAT(sizes.made, testing::Not(testing::Contains(pixels.size)));
+}
+
+TEST_F(PictureSheets, APictureShownBetweenHalvesIsDecodedAtTheStepJustAbove) {
+    const platform::Picture pixels({400, 400}, {255, 0, 0, 255});
+    Node& node = place(canvas, "Card", {}, {250, 250});
+    node.add<Image>().picture = Picture::fromBytes("card", platform::encodePng(pixels));
+    runFrames(2);
+    renderer().draw();
+    // The steps below 400 are 336, 283 and 238: the last is too small.
+    EXPECT_THAT(sizes.made, testing::ElementsAre(platform::PixelSize{283, 283}));
+}
+
+TEST_F(PictureSheets, TheSizesThatAGrowingPictureHasOutgrownGoOnceTheLargerIsShown) {
+    constexpr std::size_t kBytesShown = std::size_t{400} * 400 * sizeof(platform::Rgba);
+    const std::size_t before = MediaRoom::bytesTaken();
+    Node& node = place(canvas, "Card", {}, {20, 20});
+    node.add<Image>().picture = Picture::fromBytes("card", platform::encodePng(platform::Picture({400, 400})));
+    Node& small = place(canvas, "Small", {300, 0}, {40, 40});
+    small.add<Image>().picture = node.get<Image>()->picture;
+    for (float side = 20; side < 400; side *= 1.2F) {
+        node.setSize({side, side});
+        world.runFrame();
+        renderer().draw();
+    }
+    node.setSize({400, 400});
+    for (int frame = 0; frame < 3; ++frame) {
+        world.runFrame();
+        renderer().draw();
+    }
+    EXPECT_GT(sizes.made.size(), 10U);
+    // What is left is the largest, and the small one that is still on show beside it.
+    const std::size_t held = MediaRoom::bytesTaken() - before;
+    EXPECT_GE(held, kBytesShown + 40 * 40 * sizeof(platform::Rgba));
+    EXPECT_LT(held, kBytesShown + 60 * 60 * sizeof(platform::Rgba));
 }
 
 } // namespace
