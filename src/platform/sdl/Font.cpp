@@ -1,12 +1,18 @@
 #include "platform/Font.h"
 
 #include "platform/Error.h"
-#include "platform/Files.h"
 #include "platform/sdl/Sdl.h"
 
 #include <SDL_ttf.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <unordered_map>
 
 namespace platform {
@@ -63,9 +69,37 @@ Glyph trimmed(const Glyph& glyph) {
     return result;
 }
 
+/// A font's bytes, in memory or mapped from a file.
+struct FontFile {
+    std::shared_ptr<const void> owner;
+    std::string_view bytes;
+};
+
+/// An installed font is mapped rather than read, so that only the parts of it that are used take memory. Empty when
+/// the file cannot be opened.
+std::optional<FontFile> mapped(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return std::nullopt;
+    }
+    struct stat status{};
+    void* memory = MAP_FAILED;
+    if (fstat(descriptor, &status) == 0 && status.st_size > 0) {
+        memory = mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+    }
+    close(descriptor);
+    if (memory == MAP_FAILED) {
+        return std::nullopt;
+    }
+    const auto length = static_cast<std::size_t>(status.st_size);
+    return FontFile{
+        std::shared_ptr<const void>(memory, [length](const void* at) { munmap(const_cast<void*>(at), length); }),
+        {static_cast<const char*>(memory), length}};
+}
+
 class TrueTypeFont final : public Font {
 public:
-    explicit TrueTypeFont(Bytes file) : file_(std::move(file)), measuring_(open()), drawing_(open()) {}
+    explicit TrueTypeFont(FontFile file) : file_(std::move(file)), measuring_(open()), drawing_(open()) {}
 
     FontMetrics metrics() override {
         return {.ascent = toEms(TTF_FontAscent(measuring_.get())),
@@ -123,7 +157,7 @@ private:
 
     Handle open() const {
         static const bool started = TTF_Init() == 0;
-        Handle font(started ? TTF_OpenFontRW(sdl::openStream(file_), 1, kMeasuringPixels) : nullptr);
+        Handle font(started ? TTF_OpenFontRW(sdl::openStream(file_.bytes), 1, kMeasuringPixels) : nullptr);
         if (!font) {
             sdl::fail("cannot open the font");
         }
@@ -136,7 +170,7 @@ private:
         return surface ? sdl::toPicture(*surface) : Picture();
     }
 
-    Bytes file_;
+    FontFile file_;
     Handle measuring_;
     Handle drawing_;
     std::unordered_map<char32_t, float> advances_;
@@ -144,17 +178,19 @@ private:
 };
 
 std::shared_ptr<Font> openInstalled(const std::string& name) {
-    std::optional<Bytes> file = openFolder(FONT_FOLDER)->read(name);
+    std::optional<FontFile> file = mapped(FONT_FOLDER "/" + name);
     if (!file) {
         throw Error("the font " + name + " is not in " FONT_FOLDER);
     }
-    return openFont(std::move(*file));
+    return std::make_shared<TrueTypeFont>(std::move(*file));
 }
 
 } // namespace
 
 std::unique_ptr<Font> openFont(Bytes file) {
-    return std::make_unique<TrueTypeFont>(std::move(file));
+    auto owner = std::make_shared<const Bytes>(std::move(file));
+    const std::string_view bytes = *owner;
+    return std::make_unique<TrueTypeFont>(FontFile{std::move(owner), bytes});
 }
 
 std::shared_ptr<Font> standardFont(FontWeight weight) {

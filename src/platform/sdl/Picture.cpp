@@ -248,50 +248,71 @@ Picture shrunk(const Picture& picture, PixelSize size) {
     }
     const Taps across = tapsAlong(width, size.width);
     const Taps down = tapsAlong(height, size.height);
-    // A row made narrow, its colours counted by their alpha; then the rows that one row of the result covers, added up
-    // by their shares.
-    struct Sum {
-        float red = 0;
-        float green = 0;
-        float blue = 0;
-        float alpha = 0;
+    const auto narrowWidth = static_cast<std::size_t>(size.width);
+
+    // A pixel is four floats, red, green and blue counted by alpha, then alpha. A row of the picture is made narrow
+    // once, and kept while the rows of the result that cover it are made.
+    const __m128 colours = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
+    std::vector<__m128> counted(width);
+    std::vector<__m128> narrowRows((down.perPixel + 1) * narrowWidth);
+    std::vector<int> narrowRowOf(down.perPixel + 1, -1);
+    const auto narrowRow = [&](int y) -> const __m128* {
+        const std::size_t slot = static_cast<std::size_t>(y) % narrowRowOf.size();
+        __m128* const row = &narrowRows[slot * narrowWidth];
+        if (std::exchange(narrowRowOf[slot], y) == y) {
+            return row;
+        }
+        const Rgba* const source = &picture.at(0, y);
+        const __m128i zero = _mm_setzero_si128();
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t word = 0;
+            std::memcpy(&word, &source[x], sizeof word);
+            const __m128i bytes = _mm_cvtsi32_si128(static_cast<int>(word));
+            const __m128 pixel = _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, zero), zero));
+            const __m128 alpha = _mm_shuffle_ps(pixel, pixel, _MM_SHUFFLE(3, 3, 3, 3));
+            counted[x] = _mm_or_ps(_mm_and_ps(colours, _mm_mul_ps(pixel, alpha)), _mm_andnot_ps(colours, pixel));
+        }
+        for (std::size_t x = 0; x < narrowWidth; ++x) {
+            const __m128* const from = &counted[across.first[x]];
+            const float* const shares = &across.shares[x * across.perPixel];
+            __m128 sum = _mm_setzero_ps();
+            for (int tap = 0; tap < across.perPixel; ++tap) {
+                sum = _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(shares[tap]), from[tap]));
+            }
+            row[x] = sum;
+        }
+        return row;
     };
-    std::vector<Sum> narrow(size.width);
-    std::vector<Sum> sums(size.width);
+
     Picture result(size);
+    std::vector<__m128> sums(narrowWidth);
+    const __m128 half = _mm_set1_ps(0.5F);
+    const __m128 most = _mm_set1_ps(255);
     for (int y = 0; y < size.height; ++y) {
-        std::ranges::fill(sums, Sum{});
+        std::ranges::fill(sums, _mm_setzero_ps());
         for (int tap = 0; tap < down.perPixel; ++tap) {
             const float rowShare = down.shares[static_cast<std::size_t>(y) * down.perPixel + tap];
             if (rowShare == 0) {
                 continue;
             }
-            const Rgba* const row = &picture.at(0, down.first[y] + tap);
-            for (int x = 0; x < size.width; ++x) {
-                const Rgba* const pixels = row + across.first[x];
-                const float* const shares = &across.shares[static_cast<std::size_t>(x) * across.perPixel];
-                Sum sum;
-                for (int column = 0; column < across.perPixel; ++column) {
-                    const float weight = shares[column] * static_cast<float>(pixels[column].a);
-                    sum.red += weight * static_cast<float>(pixels[column].r);
-                    sum.green += weight * static_cast<float>(pixels[column].g);
-                    sum.blue += weight * static_cast<float>(pixels[column].b);
-                    sum.alpha += weight;
-                }
-                sums[x].red += rowShare * sum.red;
-                sums[x].green += rowShare * sum.green;
-                sums[x].blue += rowShare * sum.blue;
-                sums[x].alpha += rowShare * sum.alpha;
+            const __m128 share = _mm_set1_ps(rowShare);
+            const __m128* const row = narrowRow(down.first[y] + tap);
+            for (std::size_t x = 0; x < narrowWidth; ++x) {
+                sums[x] = _mm_add_ps(sums[x], _mm_mul_ps(share, row[x]));
             }
         }
-        for (int x = 0; x < size.width; ++x) {
-            const Sum& sum = sums[x];
-            const auto channel = [](float value) {
-                return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
-            };
-            result.at(x, y) = sum.alpha > 0 ? Rgba{channel(sum.red / sum.alpha), channel(sum.green / sum.alpha),
-                                                   channel(sum.blue / sum.alpha), channel(sum.alpha)}
-                                            : Rgba{};
+        Rgba* const into = &result.at(0, y);
+        for (std::size_t x = 0; x < narrowWidth; ++x) {
+            const __m128 sum = sums[x];
+            const __m128 alpha = _mm_shuffle_ps(sum, sum, _MM_SHUFFLE(3, 3, 3, 3));
+            const __m128 seen = _mm_cmpgt_ps(alpha, _mm_setzero_ps());
+            // Colours divided by their alpha, alpha as it is; nothing where no alpha at all was covered.
+            const __m128 straight = _mm_or_ps(_mm_and_ps(colours, _mm_div_ps(sum, alpha)), _mm_andnot_ps(colours, sum));
+            const __m128 held = _mm_and_ps(seen, _mm_min_ps(_mm_max_ps(_mm_add_ps(straight, half), half), most));
+            const __m128i whole = _mm_cvttps_epi32(held);
+            const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(whole, whole), _mm_setzero_si128());
+            const auto word = static_cast<std::uint32_t>(_mm_cvtsi128_si32(packed));
+            std::memcpy(&into[x], &word, sizeof word);
         }
     }
     return result;
