@@ -6,6 +6,8 @@
 #include "platform/Input.h"
 #include "support/Playtest.h"
 
+#include <chrono>
+
 namespace lessons {
 namespace {
 
@@ -60,6 +62,23 @@ TEST(DesktopHost, AStoredLessonIsInByTheEndOfTheHeadStart) {
     desktop::RealTimeLoop::giveHeadStart(child.player());
     EXPECT_EQ(child.countOf("scene Animals"), 1) << "its bundle was read on another thread meanwhile";
     EXPECT_LT(engine::gameClock().frame() - start, 15) << "the lesson's own frames are left to run as they are shown";
+}
+
+TEST(DesktopHost, ALoopStoppedAfterATurnEndsWithoutWaitingForTheNextTick) {
+    Playtest child("gamespre_Animals");
+    desktop::RealTimeLoop loop;
+    constexpr int kTurns = 10; // By then the frames go on in step, and no longer wait for pictures.
+    int turns = 0;
+    std::chrono::steady_clock::time_point lastTurnEnded;
+    loop.run(child.player(), [&](const desktop::RealTimeLoop::Turn&) {
+        lastTurnEnded = std::chrono::steady_clock::now();
+        if (++turns == kTurns) {
+            loop.stop();
+        }
+    });
+    // What must not follow the last turn is a sleep until the next frame is due.
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - lastTurnEnded).count(),
+              player::Player::kFrameSeconds / 2);
 }
 
 TEST(DesktopHost, TheHomeButtonStandsInABarBesideTheStageOrOverItsBottomLeftCorner) {

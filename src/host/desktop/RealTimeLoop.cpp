@@ -62,6 +62,9 @@ void RealTimeLoop::run(player::Player& player, const std::function<void(const Tu
             if (afterTurn) {
                 afterTurn(turn);
             }
+            if (stopped_) {
+                break; // Rather than wait for a tick that nothing will use.
+            }
             stillTurns_ = turn.drew ? 0 : std::min(stillTurns_ + 1, kTurnsBeforeDozing);
             // A frame that was left up for its pictures is followed as soon as they are in, rather than at the next
             // tick: the first frame of a scene comes to the screen sooner, and the frames go on in step from there.
