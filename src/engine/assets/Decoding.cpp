@@ -2,6 +2,7 @@
 
 #include "engine/System.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -45,17 +46,38 @@ public:
 private:
     void work(const std::stop_token& stop) {
         std::unique_lock lock(mutex_);
-        while (added_.wait(lock, stop, [this] { return !waiting_.empty(); }) && !stop.stop_requested()) {
-            const std::shared_ptr<BackgroundTask> task = waiting_.front().lock();
-            waiting_.pop_front();
+        while (added_.wait(lock, stop, [this] { return hasRunnable(); }) && !stop.stop_requested()) {
+            const auto next =
+                std::ranges::find_if(waiting_, [this](const auto& waiting) { return isRunnable(waiting); });
+            const std::shared_ptr<BackgroundTask> task = next->lock();
+            waiting_.erase(next);
+            const bool isLarge = task && task->isLarge;
+            largeRunning_ |= isLarge;
             if (task) {
                 lock.unlock();
                 task->run();
                 lock.lock();
             }
+            if (isLarge) {
+                largeRunning_ = false;
+                added_.notify_all();
+            }
             --unfinished_;
             finished_.notify_one();
         }
+    }
+
+    /// A task that was dropped runs at once, to be let go.
+    bool isRunnable(const std::weak_ptr<BackgroundTask>& waiting) const {
+        if (!largeRunning_) {
+            return true;
+        }
+        const std::shared_ptr<BackgroundTask> task = waiting.lock();
+        return !task || !task->isLarge;
+    }
+
+    bool hasRunnable() const {
+        return std::ranges::any_of(waiting_, [this](const auto& waiting) { return isRunnable(waiting); });
     }
 
     std::mutex mutex_;
@@ -63,6 +85,7 @@ private:
     std::condition_variable finished_;
     std::deque<std::weak_ptr<BackgroundTask>> waiting_;
     int unfinished_ = 0;
+    bool largeRunning_ = false;
     std::vector<std::jthread> threads_; ///< Last, so that they end first.
 };
 

@@ -14,6 +14,7 @@ namespace detail {
 struct BackgroundTask {
     virtual ~BackgroundTask() = default;
     virtual void run() = 0;
+    bool isLarge = false;
 };
 
 /// Hands it to the decoding threads, which let go of it if it is dropped before they begin.
@@ -31,9 +32,11 @@ class InBackground {
 public:
     using Deadline = std::chrono::steady_clock::time_point;
 
-    /// `work` must own all that it reads.
-    explicit InBackground(std::function<T()> work)
+    /// `work` must own all that it reads. Large work, such as a picture of many pixels, runs one at a time, so that
+    /// what a scene's first frame decodes does not all take its memory at once.
+    explicit InBackground(std::function<T()> work, bool isLarge = false)
         : task_(std::make_shared<Task>(std::move(work))), result_(task_->work.get_future()) {
+        task_->isLarge = isLarge;
         detail::startInBackground(task_);
     }
 

@@ -72,11 +72,16 @@ std::optional<platform::Picture> PictureData::decode(platform::PixelSize wanted)
 }
 
 Decoding PictureData::startDecoding(platform::PixelSize wanted) {
-    return Decoding([decode = decoder(wanted)] {
-        platform::Picture pixels = decode();
-        platform::bleedAlpha(pixels);
-        return pixels;
-    });
+    constexpr std::size_t kLeastLargeBytes = std::size_t{1} << 20;
+    const auto [width, height] = decodedSize(wanted);
+    const bool isLarge = static_cast<std::size_t>(width) * height * sizeof(platform::Rgba) >= kLeastLargeBytes;
+    return Decoding(
+        [decode = decoder(wanted)] {
+            platform::Picture pixels = decode();
+            platform::bleedAlpha(pixels);
+            return pixels;
+        },
+        isLarge);
 }
 
 std::optional<platform::Picture> PictureData::finish(Decoding& decoding) {
