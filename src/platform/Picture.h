@@ -70,7 +70,8 @@ PictureInfo probePicture(std::string_view file);
 Picture decodePicture(std::string_view file, int halvings = 0);
 
 /// The picture at a smaller size, each pixel the mean of the part of the picture that it covers, colours counted by
-/// their alpha as in a half. Throws `Error` for a size that is not smaller along both sides, or is empty.
+/// their alpha as in a half. One side may keep its length. Throws `Error` for a size that is larger along a side, or
+/// is empty.
 Picture shrunk(const Picture& picture, PixelSize size);
 
 /// With a `density` above one, the file says that so many pixels along a side make one to lay it out by.

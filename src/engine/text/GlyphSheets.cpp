@@ -9,8 +9,8 @@
 namespace engine {
 namespace {
 
-/// Sheets are small, so that text takes memory as it needs it, and quick to make for a scene's first frame. Only a
-/// shape too large for one has a larger sheet to itself.
+/// Sheets are small, so that text takes memory as it needs it, and quick to make for a scene's first frame. The
+/// largest shapes go on larger sheets.
 constexpr int kSheetSide = 512;
 constexpr int kLargestSheetSide = 1024;
 constexpr std::size_t kSheetsKept = 16;
@@ -94,7 +94,8 @@ bool GlyphSheets::makeRoom(platform::PixelSize size) {
         penX_ = rowHeight_ = 0;
     }
     if (size.width > sheetSide() || penY_ + size.height > sheetSide()) {
-        const int side = std::max(size.width, size.height) <= kSheetSide ? kSheetSide : kLargestSheetSide;
+        // A sheet holds a few of the largest shapes at least, or very large text would use up the sheets kept.
+        const int side = std::max(size.width, size.height) <= kSheetSide / 2 ? kSheetSide : kLargestSheetSide;
         sheets_.emplace_back(display_.createBlankTexture({side, side}), false);
         penX_ = penY_ = rowHeight_ = 0;
     }

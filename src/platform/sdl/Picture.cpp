@@ -251,11 +251,14 @@ Picture shrunk(const Picture& picture, PixelSize size) {
     const auto narrowWidth = static_cast<std::size_t>(size.width);
 
     // A pixel is four floats, red, green and blue counted by alpha, then alpha. A row of the picture is made narrow
-    // once, and kept while the rows of the result that cover it are made.
+    // once, and kept while the rows of the result that cover it are made. Two rows of the result share at most the
+    // one between them, so the last few narrow rows are all that is kept, however many a row of the result takes.
+    constexpr int kMostRowsKept = 3;
+    const auto rowsKept = static_cast<std::size_t>(std::min(down.perPixel + 1, kMostRowsKept));
     const __m128 colours = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
     std::vector<__m128> counted(width);
-    std::vector<__m128> narrowRows((down.perPixel + 1) * narrowWidth);
-    std::vector<int> narrowRowOf(down.perPixel + 1, -1);
+    std::vector<__m128> narrowRows(rowsKept * narrowWidth);
+    std::vector<int> narrowRowOf(rowsKept, -1);
     const auto narrowRow = [&](int y) -> const __m128* {
         const std::size_t slot = static_cast<std::size_t>(y) % narrowRowOf.size();
         __m128* const row = &narrowRows[slot * narrowWidth];

@@ -28,6 +28,11 @@ TEST_F(Decodings, LargeWorkRunsOneAtATimeWhileSmallWorkGoesOnBesideIt) {
     work.emplace_back(large, true);
     work.emplace_back(
         [&] {
+            // The first large task was taken before this one, but may not have begun to run yet.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+            while (largeRunning == 0 && std::chrono::steady_clock::now() < until) {
+                std::this_thread::yield();
+            }
             smallRan = largeRunning > 0;
             return 0;
         },

@@ -70,6 +70,12 @@ TEST_F(PictureSheets, TheSizesThatAGrowingPictureHasOutgrownGoOnceTheLargerIsSho
         renderer().draw();
     }
     EXPECT_GT(sizes.made.size(), 10U);
+    const std::size_t madeWhileGrowing = sizes.made.size();
+    for (int frame = 0; frame < 4; ++frame) {
+        world.runFrame();
+        renderer().draw();
+    }
+    EXPECT_EQ(sizes.made.size(), madeWhileGrowing) << "a size still on show is not dropped and made again";
     // What is left is the largest, and the small one that is still on show beside it.
     const std::size_t held = MediaRoom::bytesTaken() - before;
     EXPECT_GE(held, kBytesShown + 40 * 40 * sizeof(platform::Rgba));
