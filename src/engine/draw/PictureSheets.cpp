@@ -32,6 +32,8 @@ constexpr float kMostStandInStretch = 3;  ///< For the few frames until the righ
 constexpr float kLeastSide = 8;
 constexpr float kMostSide = 4096;
 constexpr std::int64_t kKeptFrames = 120;
+constexpr float kLeastBytesLetGoWhole = 1 << 20;
+constexpr std::int64_t kFramesBetweenDrops = kKeptFrames / 4;
 
 /// What is worth having of a picture that is shown at that size. It keeps its shape, and never grows beyond its pixels.
 Vec2 wantedSize(const Picture& picture, Vec2 shown) {
@@ -87,7 +89,7 @@ PictureSheets::~PictureSheets() {
 void PictureSheets::beginFrame() {
     hasGaps_ = false;
     dropOutgrown();
-    if (++frame_ % kKeptFrames == 0) {
+    if (++frame_ % kFramesBetweenDrops == 0) {
         dropUnused();
     }
 }
@@ -184,15 +186,23 @@ void PictureSheets::dropOutgrown() {
     });
 }
 
-/// A picture that is not on show keeps the size it had last, so that it comes back without a pause.
+/// A picture that is not on show keeps the size it had last, so that it comes back without a pause. A large one goes
+/// altogether once it has been off the stage for a while: it is most often the backdrop of a scene that has ended, and
+/// if it comes back, its frame waits the few milliseconds that it takes to decode.
 void PictureSheets::dropUnused() {
-    std::erase_if(made_, [](const auto& made) { return made.expired(); });
-    for (const auto& made : made_) {
-        auto& sizes = made.lock()->sizes;
-        const std::int64_t latest = std::ranges::max_element(sizes, {}, &Rasters::Raster::lastUsed)->lastUsed;
-        const std::int64_t oldestKept = std::min(latest, frame_ - kKeptFrames);
+    std::erase_if(made_, [this](const std::weak_ptr<Rasters>& made) {
+        const std::shared_ptr<Rasters> rasters = made.lock();
+        if (!rasters || rasters->sizes.empty()) {
+            return true;
+        }
+        auto& sizes = rasters->sizes;
+        const Rasters::Raster& last = *std::ranges::max_element(sizes, {}, &Rasters::Raster::lastUsed);
+        const bool isLarge = last.size.x * last.size.y * sizeof(platform::Rgba) >= kLeastBytesLetGoWhole;
+        const std::int64_t oldestKept =
+            last.lastUsed < frame_ - kKeptFrames && isLarge ? INT64_MAX : std::min(last.lastUsed, frame_ - kKeptFrames);
         sizes.remove_if([oldestKept](const auto& raster) { return raster.lastUsed < oldestKept; });
-    }
+        return sizes.empty();
+    });
 }
 
 } // namespace engine

@@ -82,5 +82,37 @@ TEST_F(PictureSheets, TheSizesThatAGrowingPictureHasOutgrownGoOnceTheLargerIsSho
     EXPECT_LT(held, kBytesShown + 60 * 60 * sizeof(platform::Rgba));
 }
 
+TEST_F(PictureSheets, ALargePictureOffTheStageForAWhileGoesAndASmallOneStays) {
+    constexpr std::size_t kLargeBytes = std::size_t{1024} * 512 * sizeof(platform::Rgba);
+    constexpr std::size_t kSmallBytes = std::size_t{64} * 64 * sizeof(platform::Rgba);
+    const std::size_t before = MediaRoom::bytesTaken();
+    Node& large = place(canvas, "Large", {}, {1024, 512});
+    large.add<Image>().picture = Picture::fromBytes("large", platform::encodePng(platform::Picture({1024, 512})));
+    Node& small = place(canvas, "Small", {}, {64, 64});
+    small.add<Image>().picture = Picture::fromBytes("small", platform::encodePng(platform::Picture({64, 64})));
+    runFrames(2);
+    renderer().draw();
+    ASSERT_EQ(MediaRoom::bytesTaken() - before, kLargeBytes + kSmallBytes);
+
+    large.setShown(false);
+    small.setShown(false);
+    // It is let go after 120 frames drawn without it, at the next look, which comes every 30.
+    for (int frame = 0; frame < 100; ++frame) {
+        world.runFrame();
+        renderer().draw();
+    }
+    EXPECT_EQ(MediaRoom::bytesTaken() - before, kLargeBytes + kSmallBytes) << "not yet";
+    for (int frame = 0; frame < 60; ++frame) {
+        world.runFrame();
+        renderer().draw();
+    }
+    EXPECT_EQ(MediaRoom::bytesTaken() - before, kSmallBytes);
+
+    large.setShown(true);
+    world.runFrame();
+    renderer().draw();
+    EXPECT_EQ(MediaRoom::bytesTaken() - before, kLargeBytes + kSmallBytes) << "it comes back when shown";
+}
+
 } // namespace
 } // namespace engine
