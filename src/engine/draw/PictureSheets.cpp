@@ -28,7 +28,7 @@ namespace {
 
 constexpr float kMostEnlargement = 1.06F; ///< A sheet is shown this much too large before a sharper one is made.
 constexpr float kMostReduction = 2;       ///< Beyond it, smooth scaling skips pixels.
-constexpr float kMostStandInStretch = 3;  ///< For the few frames until the right size has been decoded.
+constexpr float kMostStandInStretch = 4;  ///< For the few frames until the right size has been decoded.
 constexpr float kLeastSide = 8;
 constexpr float kMostSide = 4096;
 constexpr std::int64_t kKeptFrames = 120;
