@@ -7,6 +7,7 @@
 #include <cmath>
 #include <list>
 #include <ranges>
+#include <utility>
 
 namespace engine {
 
@@ -196,7 +197,10 @@ void PictureSheets::dropUnused() {
             return true;
         }
         auto& sizes = rasters->sizes;
-        const Rasters::Raster& last = *std::ranges::max_element(sizes, {}, &Rasters::Raster::lastUsed);
+        // Of the sizes last used, the largest: a picture that was shown large and small at once is a large one.
+        const Rasters::Raster& last = *std::ranges::max_element(sizes, {}, [](const Rasters::Raster& raster) {
+            return std::pair(raster.lastUsed, raster.size.x * raster.size.y);
+        });
         const bool isLarge = last.size.x * last.size.y * sizeof(platform::Rgba) >= kLeastBytesLetGoWhole;
         const std::int64_t oldestKept =
             last.lastUsed < frame_ - kKeptFrames && isLarge ? INT64_MAX : std::min(last.lastUsed, frame_ - kKeptFrames);

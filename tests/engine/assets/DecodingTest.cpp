@@ -38,6 +38,8 @@ TEST_F(Decodings, LargeWorkRunsOneAtATimeWhileSmallWorkGoesOnBesideIt) {
         },
         false);
     for (InBackground<int>& each : work) {
+        ASSERT_TRUE(each.isDone(std::chrono::steady_clock::now() + std::chrono::seconds(5)))
+            << "the second large task begins once the first has ended";
         each.take();
     }
     EXPECT_EQ(mostLargeRunning, 1);

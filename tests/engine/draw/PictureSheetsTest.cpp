@@ -1,3 +1,4 @@
+#include "engine/draw/PictureSheets.h"
 #include "engine/assets/MediaRoom.h"
 #include "engine/draw/DrawnWorld.h"
 #include "platform/Picture.h"
@@ -112,6 +113,44 @@ TEST_F(PictureSheets, ALargePictureOffTheStageForAWhileGoesAndASmallOneStays) {
     world.runFrame();
     renderer().draw();
     EXPECT_EQ(MediaRoom::bytesTaken() - before, kLargeBytes + kSmallBytes) << "it comes back when shown";
+    large.setShown(false);
+    for (int frame = 0; frame < 160; ++frame) {
+        world.runFrame();
+        renderer().draw();
+    }
+    EXPECT_EQ(MediaRoom::bytesTaken() - before, kSmallBytes) << "and goes again";
+}
+
+TEST_F(PictureSheets, APictureShownLargeAndSmallAtOnceGoesWholeOnceOffTheStage) {
+    engine::PictureSheets sheets(*services.display);
+    const Picture picture = Picture::fromBytes("card", platform::encodePng(platform::Picture({1024, 1024})));
+    const std::size_t before = MediaRoom::bytesTaken();
+    for (int frame = 0; frame < 160; ++frame) {
+        sheets.beginFrame();
+        if (frame < 2) {
+            // The small size was made first, so it comes first among the sizes last used.
+            sheets.find(picture, {64, 64});
+            sheets.find(picture, {1024, 1024});
+            sheets.collect(std::nullopt);
+        }
+    }
+    EXPECT_EQ(MediaRoom::bytesTaken(), before);
+}
+
+TEST_F(PictureSheets, APictureStandsInForOneUpToFourTimesItsSizeWhileThatDecodes) {
+    engine::PictureSheets sheets(*services.display);
+    const Picture picture = Picture::fromBytes("card", platform::encodePng(platform::Picture({1024, 1024})));
+    sheets.beginFrame();
+    sheets.find(picture, {64, 64});
+    sheets.collect(std::nullopt);
+    sheets.beginFrame();
+    const Sheet* const small = sheets.find(picture, {64, 64});
+    ASSERT_NE(small, nullptr);
+    for (const auto [times, standsIn] : {std::pair{3.5F, true}, std::pair{5.0F, false}}) {
+        sheets.beginFrame();
+        EXPECT_EQ(sheets.find(picture, Vec2{64, 64} * times), standsIn ? small : nullptr) << times;
+        EXPECT_EQ(sheets.hasGaps(), !standsIn) << times;
+    }
 }
 
 } // namespace
