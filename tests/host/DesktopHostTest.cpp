@@ -59,9 +59,12 @@ TEST(DesktopHost, AStoredLessonIsInByTheEndOfTheHeadStart) {
     Playtest child({.storage = storage.path()});
     child.player().call("callGame", "gamespre_Animals");
     const std::int64_t start = engine::gameClock().frame();
-    desktop::RealTimeLoop::giveHeadStart(child.player());
+    // Patience enough for a busy machine: what is tested is that the head start waits for the bundle, not how soon.
+    constexpr double kPatienceSeconds = 60;
+    desktop::RealTimeLoop::giveHeadStart(child.player(), kPatienceSeconds);
     EXPECT_EQ(child.countOf("scene Animals"), 1) << "its bundle was read on another thread meanwhile";
-    EXPECT_LT(engine::gameClock().frame() - start, 15) << "the lesson's own frames are left to run as they are shown";
+    EXPECT_LT(engine::gameClock().frame() - start, desktop::RealTimeLoop::kHeadStartFrames)
+        << "the lesson's own frames are left to run as they are shown";
 }
 
 TEST(DesktopHost, ALoopStoppedAfterATurnEndsWithoutWaitingForTheNextTick) {

@@ -29,6 +29,7 @@ public:
         const std::lock_guard lock(mutex_);
         waiting_.push_back(std::move(task));
         ++unfinished_;
+        ++handedOver_;
         added_.notify_one();
     }
 
@@ -41,6 +42,11 @@ public:
     bool awaitIdle(std::chrono::steady_clock::time_point deadline) {
         std::unique_lock lock(mutex_);
         return finished_.wait_until(lock, deadline, [this] { return unfinished_ == 0; });
+    }
+
+    std::uint64_t handedOver() {
+        const std::lock_guard lock(mutex_);
+        return handedOver_;
     }
 
 private:
@@ -85,6 +91,7 @@ private:
     std::condition_variable finished_;
     std::deque<std::weak_ptr<BackgroundTask>> waiting_;
     int unfinished_ = 0;
+    std::uint64_t handedOver_ = 0;
     bool largeRunning_ = false;
     std::vector<std::jthread> threads_; ///< Last, so that they end first.
 };
@@ -97,6 +104,10 @@ void detail::startInBackground(std::weak_ptr<BackgroundTask> task) {
 
 bool awaitBackgroundWork(std::chrono::steady_clock::time_point deadline) {
     return systemOf<Decoders>().awaitIdle(deadline);
+}
+
+std::uint64_t backgroundWorkHandedOver() {
+    return systemOf<Decoders>().handedOver();
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "platform/Picture.h"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <memory>
@@ -24,6 +25,8 @@ void startInBackground(std::weak_ptr<BackgroundTask> task);
 
 /// Waits until the decoding threads have no work left, or the deadline has passed. Tells whether they have none.
 bool awaitBackgroundWork(std::chrono::steady_clock::time_point deadline);
+/// How many pieces of work have been handed to the decoding threads so far.
+std::uint64_t backgroundWorkHandedOver();
 
 /// Work that is under way on another thread: decoding, or reading a long document. A simulated clock always finds it
 /// done in the next frame. Dropping it cancels the work, unless that has begun.

@@ -1,6 +1,7 @@
 #include "host/desktop/RealTimeLoop.h"
 
 #include "developer/menu/SampleMenu.h"
+#include "engine/assets/Decoding.h"
 #include "engine/draw/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Services.h"
@@ -17,7 +18,6 @@ constexpr auto kFrame =
     std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(player::Player::kFrameSeconds));
 /// After a longer stall the lesson loses time; it does not race to make it up.
 constexpr int kMostFramesToCatchUp = 6;
-constexpr int kHeadStartFrames = 15;
 /// After so many turns with nothing drawn and no event, each turn runs two frames: waking is most of what a still scene
 /// costs. A third would let the sound card run dry.
 constexpr int kTurnsBeforeDozing = 30;
@@ -34,18 +34,19 @@ double RealTimeLoop::now() {
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
 }
 
-void RealTimeLoop::giveHeadStart(player::Player& player) {
-    const Clock::time_point end = Clock::now() + kHeadStartFrames * kFrame;
-    bool waited = false;
+void RealTimeLoop::giveHeadStart(player::Player& player, double mostSeconds) {
+    const Clock::time_point end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(mostSeconds));
+    const std::uint64_t handedBefore = engine::backgroundWorkHandedOver();
     for (int frame = 0; frame < kHeadStartFrames; ++frame) {
         const std::string scene = engine::scenes().active().name();
+        const bool handedEarlier = engine::backgroundWorkHandedOver() != handedBefore;
         player.runFrame();
-        // A scene that comes in once that wait is over, such as a stored lesson's, runs its own frames as they are
-        // shown.
-        if (waited && engine::scenes().active().name() != scene) {
+        // A scene that comes in once work handed to other threads is done, such as a stored lesson's, runs its own
+        // frames as they are shown.
+        if (handedEarlier && engine::scenes().active().name() != scene) {
             return;
         }
-        waited |= !player.awaitBackgroundWork(0);
         player.awaitBackgroundWork(std::chrono::duration<double>(end - Clock::now()).count());
     }
 }

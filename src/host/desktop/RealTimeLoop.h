@@ -15,6 +15,9 @@ public:
     /// that asks to quit then ends the program.
     explicit RealTimeLoop(bool startsOnMenu = true) : menuShown_(startsOnMenu) {}
 
+    /// The frames of the head start, a quarter of a second.
+    static constexpr int kHeadStartFrames = 15;
+
     /// The work between two sleeps: the frames that were due, of which the last is drawn.
     struct Turn {
         double seconds;
@@ -31,10 +34,11 @@ public:
     std::shared_ptr<const HomeButton> homeButton() const { return home_; }
 
     /// Runs a quarter of a second at once, since opening the window was wait enough. After each frame it waits for
-    /// what that frame handed to other threads, a quarter of a second in all at most, so that a stored lesson that has
-    /// been called for is in by then, and its loading screen is never drawn. It stops once such a wait has let a new
-    /// scene in, which then starts in step with the screen.
-    static void giveHeadStart(player::Player& player);
+    /// what that frame handed to other threads, `mostSeconds` in all at most, so that a stored lesson that has been
+    /// called for is in by then, and its loading screen is never drawn. It stops once a new scene has come in after
+    /// such work, which then starts in step with the screen.
+    static void giveHeadStart(player::Player& player,
+                              double mostSeconds = kHeadStartFrames * player::Player::kFrameSeconds);
     /// Returns when the window is closed or `stop` is called.
     void run(player::Player& player, const std::function<void(const Turn&)>& afterTurn = {});
     void stop() { stopped_ = true; }
