@@ -61,6 +61,7 @@ public:
                   .storageFolder = arguments.storage,
                   .server = arguments.server,
                   .window = window,
+                  .fitsScreen = false, // The bare program draws at the stage's size too.
                   .adjustServices =
                       [this](platform::Services& services) {
                           services.audio = audio = std::make_shared<CountedAudio>(services.audio);

@@ -19,7 +19,8 @@ platform::Services openServices(const Settings& settings) {
     const platform::ServiceSettings machine{
         .packagedFolder = settings.packagedFolder,
         .storageFolder = settings.storageFolder,
-        .display = {.size = {static_cast<int>(engine::kScreenSize.x), static_cast<int>(engine::kScreenSize.y)}}};
+        .display = {.size = {static_cast<int>(engine::kScreenSize.x), static_cast<int>(engine::kScreenSize.y)},
+                    .fitsScreen = settings.fitsScreen}};
     platform::Services services =
         settings.window ? platform::desktopServices(machine) : platform::headlessServices(machine);
     if (settings.adjustServices) {

@@ -24,6 +24,9 @@ struct Settings {
     std::map<std::string, std::string, std::less<>> values; ///< Further settings that lessons read by name.
 
     bool window = true; ///< Opens a window and the sound card; otherwise it draws off the screen and is silent.
+    /// The window opens at the largest size of the stage's shape that fits the screen, whole; otherwise at the
+    /// stage's own size, in pixels.
+    bool fitsScreen = true;
     /// Lets the host put its own display, sound output or files in place before the player starts.
     std::function<void(platform::Services&)> adjustServices;
 

@@ -1,6 +1,8 @@
 #include "platform/Display.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace platform {
 namespace {
@@ -41,6 +43,25 @@ void Display::copyArea(const Texture& target, PixelRect area) {
     setClip(area);
     draw(&target, corners, kQuad);
     setClip(std::nullopt);
+}
+
+PixelRect fitWindow(PixelSize shape, PixelRect usable, WindowFrame frame) {
+    const int roomWidth = std::max(usable.width - frame.left - frame.right, 0);
+    const int roomHeight = std::max(usable.height - frame.top - frame.bottom, 0);
+    if (shape.width <= 0 || shape.height <= 0) {
+        return {usable.x + frame.left, usable.y + frame.top, roomWidth, roomHeight};
+    }
+    const auto scaled = [](int length, int to, int from) {
+        return static_cast<int>((std::int64_t{length} * to + from / 2) / from);
+    };
+    int width = roomWidth;
+    int height = scaled(width, shape.height, shape.width);
+    if (height > roomHeight) {
+        height = roomHeight;
+        width = std::min(scaled(height, shape.width, shape.height), roomWidth);
+    }
+    return {usable.x + frame.left + (roomWidth - width) / 2, usable.y + frame.top + (roomHeight - height) / 2, width,
+            height};
 }
 
 } // namespace platform

@@ -121,9 +121,26 @@ private:
 struct DisplaySettings {
     std::string title = "Lesson Player";
     PixelSize size{1280, 720};
+    /// A window then opens at the largest size of `size`'s shape that lies whole, with its frame, in the usable area of
+    /// the screen that it opens on (less the panels and docks there), in the middle of that area.
+    bool fitsScreen = false;
     bool waitForRefresh = true; ///< Whether a window's `present` keeps to the screen's refresh rate.
     bool software = false;      ///< Draws without OpenGL, as happens anyway where there is none.
 };
+
+/// How wide the window manager's frame is on each side of a window, its title bar included.
+struct WindowFrame {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+
+    bool operator==(const WindowFrame&) const = default;
+};
+
+/// The inside of the largest window of `shape`'s proportions whose frame lies whole in `usable`, in the middle of it:
+/// where `DisplaySettings::fitsScreen` opens one. A side is rounded to the nearest pixel where there is room for that.
+PixelRect fitWindow(PixelSize shape, PixelRect usable, WindowFrame frame = {});
 
 /// A resizable window. Throws `Error` where there is no screen.
 std::unique_ptr<Display> openWindow(const DisplaySettings& settings = {});

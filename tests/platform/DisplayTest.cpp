@@ -14,6 +14,28 @@ MATCHER_P3(Shows, r, g, b, "") {
     return std::abs(arg.r - r) <= 3 && std::abs(arg.g - g) <= 3 && std::abs(arg.b - b) <= 3;
 }
 
+// The stage's shape on the small screens that the desktop host meets, with and without a window manager's frame
+// and a panel; on a wide screen the height holds it; where there is no room, nothing is left.
+TEST(WindowPlace, IsTheLargestOfItsShapeWhoseFrameFitsInTheMiddleOfTheUsableArea) {
+    constexpr PixelSize kStage{1334, 750};
+    const struct {
+        PixelRect usable;
+        WindowFrame frame;
+        PixelRect inside;
+    } cases[] = {
+        {{0, 0, 1280, 800}, {}, {0, 40, 1280, 720}},
+        {{0, 0, 1024, 768}, {}, {0, 96, 1024, 576}},
+        {{0, 32, 1024, 736}, {.top = 20, .left = 1, .bottom = 5, .right = 1}, {1, 120, 1022, 575}},
+        {{1280, 40, 1920, 1040}, {.top = 30}, {1280 + 62, 40 + 30, 1796, 1010}},
+        {{0, 0, 30, 20}, {.top = 20, .left = 10, .bottom = 5, .right = 25}, {10, 20, 0, 0}},
+    };
+    for (const auto& [usable, frame, inside] : cases) {
+        const PixelRect place = fitWindow(kStage, usable, frame);
+        EXPECT_EQ(place, inside) << usable.width << "x" << usable.height << " at " << place.x << "," << place.y << " "
+                                 << place.width << "x" << place.height;
+    }
+}
+
 class Drawing : public testing::TestWithParam<bool> {
 protected:
     void quad(const Texture* texture, float left, float right, Rgba color = kWhite, Blend blend = Blend::Normal) {

@@ -81,6 +81,34 @@ void setWindowFullScreen(SDL_Window* window, bool fullScreen) {
     SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+/// The part of the screen that a window opens on which panels and docks leave to windows, in the units of window
+/// sizes. Null where the video driver cannot tell.
+std::optional<PixelRect> usableArea() {
+    constexpr int kScreen = 0; // Where a window opens by default.
+    SDL_Rect area;
+    if (SDL_GetDisplayUsableBounds(kScreen, &area) != 0 || SDL_RectEmpty(&area)) {
+        return std::nullopt;
+    }
+    return PixelRect{area.x, area.y, area.w, area.h};
+}
+
+/// Known only once the window is shown, and then only where a window manager draws one.
+WindowFrame frameOf(SDL_Window* window) {
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) {
+        return {};
+    }
+    return frame;
+}
+
+/// Where a window first opens, before its frame is known.
+PixelRect placeOfWindow(const DisplaySettings& settings, const std::optional<PixelRect>& usable) {
+    if (settings.fitsScreen && usable) {
+        return fitWindow(settings.size, *usable);
+    }
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.size.width, settings.size.height};
+}
+
 /// A window with an OpenGL renderer, or one without a renderer, to be drawn in software on its own pixels.
 std::shared_ptr<Device> openWindowDevice(const DisplaySettings& settings) {
     auto device = std::make_shared<Device>();
@@ -89,12 +117,14 @@ std::shared_ptr<Device> openWindowDevice(const DisplaySettings& settings) {
     if (!device->video.emplace(SDL_INIT_VIDEO).running() || !hasScreen()) {
         throw Error("there is no screen to open a window on");
     }
+    const std::optional<PixelRect> usable = settings.fitsScreen ? usableArea() : std::nullopt;
+    const PixelRect place = placeOfWindow(settings, usable);
     // Hidden until it is known how it is drawn, since that may take another window.
     const auto open = [&](Uint32 windowFlags) {
         device->renderer.reset();
-        device->window.reset(SDL_CreateWindow(
-            settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.size.width,
-            settings.size.height, windowFlags | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        device->window.reset(
+            SDL_CreateWindow(settings.title.c_str(), place.x, place.y, place.width, place.height,
+                             windowFlags | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
         return device->window != nullptr;
     };
     const auto openWithOpenGl = [&] {
@@ -119,6 +149,16 @@ std::shared_ptr<Device> openWindowDevice(const DisplaySettings& settings) {
     }
     SDL_SetWindowMinimumSize(device->window.get(), kSmallestWindow.width, kSmallestWindow.height);
     SDL_ShowWindow(device->window.get());
+    if (usable) {
+        // A window manager gives the window its frame before it shows it, and the news of that is waiting by now.
+        SDL_PumpEvents();
+        // The frame would reach past the usable area: the window shrinks to leave room for it.
+        const PixelRect framed = fitWindow(settings.size, *usable, frameOf(device->window.get()));
+        if (framed != place) {
+            SDL_SetWindowSize(device->window.get(), framed.width, framed.height);
+            SDL_SetWindowPosition(device->window.get(), framed.x, framed.y);
+        }
+    }
     return device;
 }
 
