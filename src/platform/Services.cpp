@@ -1,7 +1,5 @@
 #include "platform/Services.h"
 
-#include <future>
-
 namespace platform {
 namespace {
 
@@ -49,18 +47,15 @@ Services headlessServices(const ServiceSettings& settings) {
 }
 
 Services desktopServices(const ServiceSettings& settings) {
-    // The fonts are read while the window opens, which takes longer.
-    std::future<void> fonts = std::async(std::launch::async, [] {
-        standardFont(FontWeight::Regular);
-        standardFont(FontWeight::Bold);
-    });
+    // Nothing runs beside the window as it opens: once a second thread has started, every character that the C
+    // library reads takes a lock, and opening the window reads the keyboard's compose table a character at a time,
+    // which then costs more than the fonts, which are mapped, take to read.
     Services services = servicesWithoutFonts(settings);
     services.display = openWindow(settings.display);
     services.input = openWindowInput();
     services.audio = openAudioOutput();
     services.microphones = openMicrophones();
     services.cameras = openCameras();
-    fonts.get();
     services.regularFont = standardFont(FontWeight::Regular);
     services.boldFont = standardFont(FontWeight::Bold);
     return services;
