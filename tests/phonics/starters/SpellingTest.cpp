@@ -173,6 +173,7 @@ TEST(Spelling, EachLetterIsAskedOnceAmongBallsOfTheWordAndDropsIntoItsSlot) {
                 child.tap(ball);
                 tapped = child.now();
                 EXPECT_EQ(markState(child), "yes");
+                EXPECT_EQ(child.sounds().back(), "yes");
                 EXPECT_FALSE(ZQKEvent::Gamelock) << "closed during the feedback";
                 dispatch(LearnEvent::EVENTITEMS, ballFor(child, letterOf(place), false));
                 EXPECT_EQ(markState(child), "yes") << "a ball during the feedback is not judged";
@@ -245,6 +246,7 @@ TEST(Spelling, AWrongBallIsMarkedAndTriedAgainWhileThePicturesAndTheirCopiesAreN
                     child.tap(ballFor(child, letterOf(place), false));
                     const float missed = child.now();
                     EXPECT_EQ(markState(child), "no");
+                    EXPECT_EQ(child.sounds().back(), "no");
                     std::vector<std::string> offered;
                     for (const Node* ball : row(child)) {
                         offered.push_back(letterOf(*ball));
