@@ -27,6 +27,18 @@ std::vector<std::string> lettersOf(const std::string& word) {
     return letters;
 }
 
+/// Every word asked ends spelt right, so the board replays them all, each with its sentence, and then tells the host.
+void expectEveryWordReplayedAndTheHostToldOnce(Playtest& child) {
+    child.until([&] { return child.sees("End"); });
+    EXPECT_THAT(boardSteps(child, 4), ElementsAre(std::pair{kWords[0].says, std::string("Finish0")},
+                                                  std::pair{kWords[1].says, std::string("Finish1")},
+                                                  std::pair{kWords[2].says, std::string("Finish2")},
+                                                  std::pair{kWords[3].says, std::string("Finish3")}));
+    child.until("host IDFinish", 60);
+    child.wait(5);
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+}
+
 class Child : public Playtest {
 public:
     Child() : Playtest(kId) { startInOrder<Movers02_13>(*this); }
@@ -67,14 +79,7 @@ TEST(Movers02_13, TheLettersArePoppedInTheirOrderEvenWhereALetterComesTwice) {
             EXPECT_NEAR(child.now() - judged, 1 + 2.5 + 2.5 / 3, kFrames);
         }
     }
-    child.until([&] { return child.sees("End"); });
-    EXPECT_THAT(boardSteps(child, 4), ElementsAre(std::pair{kWords[0].says, std::string("Finish0")},
-                                                  std::pair{kWords[1].says, std::string("Finish1")},
-                                                  std::pair{kWords[2].says, std::string("Finish2")},
-                                                  std::pair{kWords[3].says, std::string("Finish3")}));
-    child.until("host IDFinish", 60);
-    child.wait(5);
-    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+    expectEveryWordReplayedAndTheHostToldOnce(child);
 }
 
 TEST(Movers02_13, AMisspeltWordBringsTheLettersBackAfterAMomentAndCostsNothing) {
@@ -102,14 +107,7 @@ TEST(Movers02_13, AMisspeltWordBringsTheLettersBackAfterAMomentAndCostsNothing) 
         child.until("sound yes");
     }
     EXPECT_EQ(child.countOf("sound no"), 1);
-    child.until([&] { return child.sees("End"); });
-    EXPECT_THAT(boardSteps(child, 4), ElementsAre(std::pair{kWords[0].says, std::string("Finish0")},
-                                                  std::pair{kWords[1].says, std::string("Finish1")},
-                                                  std::pair{kWords[2].says, std::string("Finish2")},
-                                                  std::pair{kWords[3].says, std::string("Finish3")}));
-    child.until("host IDFinish", 60);
-    child.wait(5);
-    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+    expectEveryWordReplayedAndTheHostToldOnce(child);
 }
 
 } // namespace
