@@ -1,5 +1,6 @@
 #include "StepPlay.h"
 #include "core/events/ZQKEvent.h"
+#include "support/Stage.h"
 #include "templates/steps/FrameWordLesson.h"
 
 namespace lessons {
@@ -52,6 +53,30 @@ class WordFrames : public testing::TestWithParam<FrameLesson> {};
 INSTANTIATE_TEST_SUITE_P(Steps, WordFrames,
                          testing::Values(FrameLesson{"gamefl1_Flyers0111", 0.3F, 0.8F, 5.8F, 0.5F, 1.5F, 6.5F, 8, true},
                                          FrameLesson{"gamefl1_Flyers0116", 0.5F, 0.5F, 5, 2, 2, 5, 6, false}));
+
+/// Where a letter of a label stands across the screen.
+float screenXOf(const Node& line, int letter, bool right) {
+    const Box box = line.get<Label>()->letterBox(letter);
+    return line.position().x + (right ? box.max.x : box.min.x) * line.worldScale().x;
+}
+
+TEST_P(WordFrames, TheGlowOfAFrameLeavesTheWordsBesideItInSight) {
+    Playtest child(GetParam().id);
+    child.tap("start");
+    child.awaitTurn();
+    const std::string line = nextWord(child) + " line/";
+    const Node& before = child.node(line + "Before");
+    const Node& after = child.node(line + "After");
+    const Node& glow = child.node(line + "Frame/Glow");
+    const float lastBefore = screenXOf(before, int(before.get<Label>()->plainText().size()) - 1, true);
+    const float firstAfter = screenXOf(after, 0, false);
+    for (float shown = 0; shown < 1.3F; shown += 0.05F) {
+        child.wait(0.05F);
+        const auto [left, right, bottom, top] = screenBoxOf(glow);
+        EXPECT_GT(left, lastBefore) << "at " << shown << " s";
+        EXPECT_LT(right, firstAfter) << "at " << shown << " s";
+    }
+}
 
 TEST_P(WordFrames, AllRightWritesEveryFrameReviewsAllAndTellsTheHost) {
     const FrameLesson& lesson = GetParam();
