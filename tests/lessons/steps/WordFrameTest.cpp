@@ -181,7 +181,14 @@ TEST_P(WordFrames, ARevealedWordFillsItsFrameQuietlyAndIsLeftOutOfTheReview) {
     EXPECT_THAT(child.hostCalls(), IsEmpty());
 
     child.tap("replay");
-    EXPECT_NEAR(child.awaitTurn(), 1.5F, 2 * kStepSlack) << "a replay skips the intro";
+    const std::string id = lesson.id;
+    child.until("scene " + id.substr(id.find('_') + 1));
+    // The reloaded scene opens on its intro page, whose narration starts with it, and the lesson's first step leaves
+    // the page before it is drawn and before the narration's opening pause is over.
+    child.frames(1);
+    EXPECT_FALSE(child.sees("Intro"));
+    EXPECT_FALSE(child.get<AudioChannel>("Intro").isPlaying());
+    EXPECT_NEAR(child.awaitTurn(), 1, 2 * kStepSlack) << "the first step as the reloaded scene starts it";
 }
 
 TEST(Flyers0116, WithNoWordFoundTheReviewIsEmptyAndTheFigureCriesAtOnce) {
