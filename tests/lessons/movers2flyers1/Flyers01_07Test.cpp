@@ -20,6 +20,15 @@ const std::vector<Sentence> kSentences = {{{"We", "went", "to", "the", "beach"},
                                           {{"They", "were", "eating", "pizza"}, "soup", "They were eating pizza."},
                                           {{"He", "has", "lost", "his", "keys"}, "hat", "He has lost his keys."}};
 
+/// What the board replays after every question was answered: each sentence with its scene.
+std::vector<std::pair<std::string, std::string>> everySentenceWithItsScene() {
+    std::vector<std::pair<std::string, std::string>> steps;
+    for (std::size_t turn = 0; turn < kSentences.size(); ++turn) {
+        steps.emplace_back(kSentences[turn].answer, concat("Finish", turn));
+    }
+    return steps;
+}
+
 class Child : public Playtest {
 public:
     Child() : Playtest(kId) { startInOrder<Flyers01_07>(*this); }
@@ -66,10 +75,7 @@ TEST(Flyers01_07, TheSentencesWordsEndInAFullStopAndEachIsReadAndReplayed) {
     }
     child.until([&] { return child.sees("End"); });
     EXPECT_THAT(child.find<Flyers01_07>()._checkResult.checks, ElementsAre(true, true, true, true));
-    EXPECT_THAT(boardSteps(child, 4), ElementsAre(std::pair{kSentences[0].answer, std::string("Finish0")},
-                                                  std::pair{kSentences[1].answer, std::string("Finish1")},
-                                                  std::pair{kSentences[2].answer, std::string("Finish2")},
-                                                  std::pair{kSentences[3].answer, std::string("Finish3")}));
+    EXPECT_EQ(boardSteps(child, 4), everySentenceWithItsScene());
     child.until("host IDFinish", 60);
     child.wait(5);
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
@@ -107,10 +113,7 @@ TEST(Flyers01_07, TheSpareBalloonInPlaceOfANeededOneGivesAWrongLineThatCostsNoth
     child.until([&] { return child.sees("End"); });
     EXPECT_THAT(child.find<Flyers01_07>()._checkResult.checks, ElementsAre(true, true, true, true))
         << "the wrong line cost nothing";
-    EXPECT_THAT(boardSteps(child, 4), ElementsAre(std::pair{kSentences[0].answer, std::string("Finish0")},
-                                                  std::pair{kSentences[1].answer, std::string("Finish1")},
-                                                  std::pair{kSentences[2].answer, std::string("Finish2")},
-                                                  std::pair{kSentences[3].answer, std::string("Finish3")}));
+    EXPECT_EQ(boardSteps(child, 4), everySentenceWithItsScene());
     child.until("host IDFinish", 60);
     child.wait(5);
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
