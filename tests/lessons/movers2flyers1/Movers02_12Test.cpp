@@ -2,6 +2,7 @@
 
 #include "lessons/ShootingPlay.h"
 #include "support/DebugLog.h"
+#include "support/Stage.h"
 
 namespace lessons::movers02_12 {
 namespace {
@@ -68,6 +69,16 @@ public:
         return places;
     }
 };
+
+TEST(Movers02_12, TheMarkStandsClearOfTheSoundButtons) {
+    Child child;
+    child.awaitTurn();
+    for (const char* mark : {"Mark/Right", "Mark/Wrong"}) {
+        for (const char* button : {"Sounds/allon", "Sounds/bgon"}) {
+            EXPECT_FALSE(overlapOnScreen(child.node(mark), child.node(button))) << mark << " covers " << button;
+        }
+    }
+}
 
 TEST(Movers02_12, ARightShotFinishesTheSentenceAndTheBoardReplaysEveryOne) {
     Child child;
