@@ -47,6 +47,25 @@ Routine awaitBackground(InBackground<T>& work, T& result) {
     result = work.take();
 }
 
+/// Removes a file once it has been made lasting, when the routine that made it ends, however that ends.
+struct Leftover {
+    explicit Leftover(std::string file) : path(std::move(file)) {}
+    Leftover(const Leftover&) = delete;
+    Leftover& operator=(const Leftover&) = delete;
+    ~Leftover() {
+        try {
+            if (isLasting) {
+                storage::remove(path);
+            }
+        } catch (const std::exception& failure) {
+            logWarning("cannot remove ", path, ": ", failure.what());
+        }
+    }
+
+    std::string path;
+    bool isLasting = false;
+};
+
 /// Nothing when it cannot be read. Any thread may call it.
 std::optional<std::string> readWholeFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -139,6 +158,8 @@ Routine fetchThroughStorage(std::string url, std::string path, BodyLimits limits
         fetched.error = unwritten.value_or("it cannot be stored");
         co_return;
     }
+    Leftover leftover{path};
+    leftover.isLasting = true;
     std::string failure;
     co_await commit(std::move(writer), failure);
     if (!failure.empty()) {
@@ -151,7 +172,6 @@ Routine fetchThroughStorage(std::string url, std::string path, BodyLimits limits
     } else {
         fetched.body = storage::read(path);
     }
-    storage::remove(path);
     if (!fetched.body) {
         fetched.error = "it cannot be read back from storage";
     }
