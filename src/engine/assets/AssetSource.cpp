@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 template <class Media, class Cache, class Read>
-Media findMedia(Cache& cache, const std::string& path, const Read& read) {
+Media findMedia(AssetSource& source, Cache& cache, const std::string& path, const Read& read) {
     if (path.empty()) {
         return {};
     }
@@ -18,7 +18,9 @@ Media findMedia(Cache& cache, const std::string& path, const Read& read) {
     auto file = read();
     if (!file) {
         cache.erase(path);
-        logError("the file \"", path, "\" is missing");
+        if (!source.holds(path)) {
+            logError("the file \"", path, "\" is missing");
+        }
         return {};
     }
     Media media;
@@ -49,11 +51,11 @@ std::shared_ptr<const LazyFile> AssetSource::readLater(const std::string& path) 
 }
 
 Picture AssetSource::picture(const std::string& path) {
-    return findMedia<Picture>(pictures_, path, [&] { return readLater(path); });
+    return findMedia<Picture>(*this, pictures_, path, [&] { return readLater(path); });
 }
 
 Sound AssetSource::sound(const std::string& path) {
-    return findMedia<Sound>(sounds_, path, [&] { return read(path); });
+    return findMedia<Sound>(*this, sounds_, path, [&] { return read(path); });
 }
 
 Template AssetSource::readTemplate(const std::string& path) {

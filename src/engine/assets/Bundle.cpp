@@ -171,6 +171,10 @@ std::optional<std::string> Bundle::read(const std::string& path) {
     }
 }
 
+bool Bundle::holds(const std::string& path) {
+    return archive_->contains(path);
+}
+
 std::shared_ptr<const LazyFile> Bundle::readLater(const std::string& path) {
     // Enough for the header of a PNG, or of a JPEG that comes with the usual metadata.
     constexpr std::size_t kHeadBytes = std::size_t{64} << 10;

@@ -195,7 +195,8 @@ TEST_F(Limits, AFileOfABundleBeyondTheLimitOfItsKindIsLeftOutBeforeAnyOfItIsUnpa
             frames(2);
             renderer().draw();
         });
-        EXPECT_THAT(takeErrors(), Contains(AllOf(HasSubstr("bundle \"lesson\""), HasSubstr(refusal))));
+        EXPECT_THAT(takeErrors(), ElementsAre(AllOf(HasSubstr("bundle \"lesson\""), HasSubstr(refusal))))
+            << "one line says why";
         EXPECT_TRUE(scenes().findScene("Lesson")) << "the lesson plays without it: " << refusal;
         EXPECT_TRUE(cost.isBearable()) << cost;
         RecordProperty("cost", testing::PrintToString(cost));
