@@ -53,8 +53,12 @@ void SoundSources::onCommand(const Payload& command) {
 }
 
 void SoundSources::startIfIdle(int channel) {
-    if (!soundSources[channel]->isPlaying()) {
-        soundSources[channel]->play();
+    AudioChannel& source = *soundSources[channel];
+    if (!source.isPlaying()) {
+        source.play();
+    } else if (source.clip) {
+        // A clip that is not heard is worth a line of its own: a spoken one that is lost is a fault of the timeline.
+        trace("busy", concat(source.clip.name(), " (channel ", channel, " plays ", source.playingName(), ")"));
     }
 }
 
