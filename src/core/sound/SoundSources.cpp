@@ -35,6 +35,22 @@ void SoundSources::SoundRead(int channel, Sound clip, float delay) {
     after(delay, [this, channel] { startIfIdle(channel); });
 }
 
+void SoundSources::playWhenIdle(int channel, Sound clip) {
+    if (!soundSources[channel]->isPlaying()) {
+        soundSources[channel]->playClip(std::move(clip));
+    } else {
+        run(awaitChannel(channel, std::move(clip)));
+    }
+}
+
+Routine SoundSources::awaitChannel(int channel, Sound clip) {
+    // Another clip that waited may take the channel in the same frame: this one then waits on.
+    do {
+        co_await waitUntil([this, channel] { return !soundSources[channel]->isPlaying(); });
+    } while (soundSources[channel]->isPlaying());
+    soundSources[channel]->playClip(std::move(clip));
+}
+
 void SoundSources::onCommand(const Payload& command) {
     switch (LearnEvent::GameName(command)) {
     case LearnEvent::ALLON:

@@ -112,8 +112,10 @@ TEST(Flyers01_14, AMissLetsTheCloudDriftOnAndTheSecondRevealsTheSentence) {
     EXPECT_EQ(child.countOf("sound yes"), praised) << "the input stays closed during the feedback";
     child.until([&] { return !child.sees("Cloud"); });
     EXPECT_NEAR(child.now() - failed, 0.75, kFrames) << "the limit hides the cloud";
+    EXPECT_NEAR(child.timeOf("sound gun") - failed, 0.5, kFrames) << "the child's own shot is heard after its verdict";
     // The gun shoots the right target itself, out of sight with the cloud.
-    child.until("sound gun");
+    const int guns = child.countOf("sound gun");
+    child.until([&] { return child.countOf("sound gun") > guns; });
     EXPECT_NEAR(child.now() - failed, 3.75 + 0.5, kFrames);
     child.until([&] { return child.sees("Flying"); });
     EXPECT_NEAR(child.now() - failed, 5.75, kFrames);
