@@ -117,7 +117,8 @@ TEST(SoundSources, NeverCutsOffABusyChannel) {
     auto child = lessonWith("SoundSources", kSources);
     SoundSources& sound = child.find<SoundSources>();
     const Sound praise = packaged::sound("Audio/yes/well-done");
-    const Sound comfort = packaged::sound("Audio/no/try-again");
+    const Sound comfort = packaged::sound("Audio/no/oops");
+    child.allowLostVoice("busy oops"); // What this test is about.
     sound.playbegin(SoundSources::kReading, praise);
     sound.playbegin(SoundSources::kReading, comfort);
     sound.SoundRead(SoundSources::kReading, comfort, praise.seconds() / 2);
@@ -125,7 +126,7 @@ TEST(SoundSources, NeverCutsOffABusyChannel) {
     EXPECT_THAT(child.sounds(), ElementsAre("well-done"));
 
     sound.SoundRead(SoundSources::kReading, comfort, 1);
-    EXPECT_NEAR(child.until("sound try-again"), 1, 0.02);
+    EXPECT_NEAR(child.until("sound oops"), 1, 0.02);
     sound.offAllSound(true);
     EXPECT_EQ(mutedChannels(child), "Music Effects Voice");
 }

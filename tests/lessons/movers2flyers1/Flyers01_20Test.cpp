@@ -126,8 +126,6 @@ TEST(Flyers01_20, TheButtonChecksWithoutTheAutomaticCheckAndAQuestionAdvancesOnc
 
 TEST(Flyers01_20, WithoutABoardTheButtonTellsOfAMiss) {
     Child child(kId);
-    // Not yet mended: a sentence read back while the previous answer's second line still sounds on its channel.
-    child.allowLostVoice("busy The girl is riding a bike.");
     child.get<ResultBoard>("End").removeFromNode();
     child.awaitTurn();
     build(child, {"a kite", "riding", ""});

@@ -23,18 +23,21 @@ Ledger::Entry Ledger::Entry::of(const Product& product) {
     Entry entry{{}, product.scenes, product.sampleLine, {}, {}};
     std::set<std::string> voices;
     std::set<std::string> effects;
-    const auto note = [&](const Media& media) {
+    // The player names a clip after its file.
+    const auto note = [&](const Media& media, const std::string& path) {
         if (media.spoken) {
-            voices.insert(media.name);
+            voices.insert(stemOf(path));
         } else if (media.format == "ogg" || media.format == "mp3" || media.format == "wav") {
-            effects.insert(media.name);
+            effects.insert(stemOf(path));
         }
     };
     for (const auto& [path, media] : product.files) {
         entry.files.emplace(path, media.key);
-        note(media);
+        note(media, path);
     }
-    std::ranges::for_each(product.parts, note);
+    for (const Media& part : product.parts) {
+        note(part, part.path());
+    }
     entry.voices.assign(voices.begin(), voices.end());
     entry.effects.assign(effects.begin(), effects.end());
     return entry;
