@@ -44,10 +44,8 @@ void SoundSources::playWhenIdle(int channel, Sound clip) {
 }
 
 Routine SoundSources::awaitChannel(int channel, Sound clip) {
-    // Another clip that waited may take the channel in the same frame: this one then waits on.
-    do {
-        co_await waitUntil([this, channel] { return !soundSources[channel]->isPlaying(); });
-    } while (soundSources[channel]->isPlaying());
+    // Each waiting routine looks at the channel in its turn, so of several, the first takes it and the others wait on.
+    co_await waitUntil([this, channel] { return !soundSources[channel]->isPlaying(); });
     soundSources[channel]->playClip(std::move(clip));
 }
 
