@@ -44,6 +44,11 @@ public:
     /// clip while the same clip still sounds.
     std::size_t mashedFrom() const { return mashedFrom_; }
     void noteMashing() { mashedFrom_ = std::min(mashedFrom_, lines().size()); }
+    /// As the session's, and once a `Masher` has played, all that follows counts as its doing.
+    void forgetRecords() {
+        Session::forgetRecords();
+        mashedFrom_ = mashedFrom_ == SIZE_MAX ? SIZE_MAX : 0;
+    }
 
     /// Whether a node of that name, or with that end of its path, is shown, not scaled to nothing, and on the stage.
     bool sees(std::string_view name) const;
