@@ -112,9 +112,12 @@ TEST(Flyers01_14, AMissLetsTheCloudDriftOnAndTheSecondRevealsTheSentence) {
     child.tap(child.targetOf(0));
     EXPECT_EQ(child.countOf("sound yes"), praised) << "the input stays closed during the feedback";
     const float halted = child.cloudX();
+    const int guns = child.countOf("sound gun");
+    child.until([&] { return child.countOf("sound gun") > guns; });
+    EXPECT_NEAR(child.now() - failed, 0.5, kFrames) << "the child's own shot is heard after its verdict";
     // The cloud stays where the shot stopped it while the gun shoots the right target for the child to see, and goes
     // as that target's sentence flies.
-    child.until("sound gun");
+    child.until([&] { return child.countOf("sound gun") > guns + 1; });
     EXPECT_NEAR(child.now() - failed, 3.75 + 0.5, kFrames);
     child.frames(2);
     EXPECT_TRUE(child.sees(child.targetOf(0) + "/Flame")) << "the right target burns in sight";

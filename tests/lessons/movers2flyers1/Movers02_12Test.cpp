@@ -113,6 +113,7 @@ TEST(Movers02_12, ARightShotFinishesTheSentenceAndTheBoardReplaysEveryOne) {
         EXPECT_EQ(child.textOf("Flying"), kQuestions[turn].ends[child.variant()]);
         child.until([&] { return child.get<Animator>("Mark").state() == "yes"; });
         EXPECT_NEAR(child.now() - shot, 0.5, kFrames) << "the mark with the word's flight";
+        EXPECT_NEAR(child.timeOf("sound gun") - shot, 0.5, kFrames) << "the shot is heard after its verdict";
         EXPECT_EQ(stateOf(child, target(place)), "Fire");
         EXPECT_FALSE(child.sees("Gun"));
         const std::string sentence = child.sentence(turn);
