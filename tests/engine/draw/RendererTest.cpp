@@ -5,6 +5,7 @@
 #include "engine/ui/Polyline.h"
 #include "platform/Log.h"
 #include "platform/Picture.h"
+#include "support/Jpeg.h"
 
 namespace engine {
 namespace {
@@ -156,23 +157,37 @@ TEST_F(Rendering, AFrameThatDoesNotWaitIsShownWholeOrNotAtAll) {
     EXPECT_THAT(services.display->readPixels().at(400, 300), Shows(kRed));
 }
 
-TEST_F(Rendering, ABrokenPictureIsLoggedOnceAndOnlyWhenItWouldShow) {
-    int errors = 0;
-    const auto previous = platform::log::setSink(
-        [&errors](platform::log::Level level, std::string_view) { errors += level == platform::log::Level::Error; });
-    auto& image = place(canvas, "picture", {5000, 0}).add<Image>();
-    image.picture = Picture::fromBytes("cut", platform::encodePng(platform::Picture({8, 8}, kRed)).substr(0, 40));
-    renderer().draw();
-    EXPECT_EQ(errors, 0);
+TEST_F(Rendering, ABrokenPictureIsLoggedOnceByNameAndOnlyWhenItWouldShow) {
+    const platform::Bytes jpeg = support::greyJpeg({256, 256});
+    const std::pair<const char*, platform::Bytes> cut[] = {
+        {"cut.png", platform::encodePng(platform::Picture({8, 8}, kRed)).substr(0, 40)},
+        {"cut.jpg", jpeg.substr(0, jpeg.size() - 100)}, // In its pixels, after its header.
+    };
+    for (const auto& [name, file] : cut) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> errors;
+        const auto previous = platform::log::setSink([&errors](platform::log::Level level, std::string_view text) {
+            if (level == platform::log::Level::Error) {
+                errors.emplace_back(text);
+            }
+        });
+        auto& image = place(canvas, "picture", {5000, 0}).add<Image>();
+        image.picture = Picture::fromBytes(name, file);
+        renderer().draw();
+        EXPECT_THAT(errors, testing::IsEmpty());
 
-    image.node().setAnchoredPosition({});
-    renderer().draw();
-    shoot();
-    platform::log::setSink(previous);
+        image.node().setAnchoredPosition({});
+        renderer().draw();
+        shoot();
+        platform::log::setSink(previous);
 
-    EXPECT_EQ(errors, 1);
-    EXPECT_THAT(at(0, 0), Shows(kBlack));
-    EXPECT_FALSE(image.picture.decodes());
+        EXPECT_THAT(errors, testing::ElementsAre(testing::AllOf(testing::HasSubstr(name),
+                                                                testing::HasSubstr("the picture is cut short"))));
+        EXPECT_THAT(at(0, 0), Shows(kBlack));
+        EXPECT_FALSE(image.picture.decodes());
+        image.node().destroy();
+        runFrames(1);
+    }
 }
 
 /// Loses what it showed, as a window drawn with OpenGL does.
