@@ -1,3 +1,4 @@
+#include "engine/assets/Decoding.h"
 #include "engine/draw/DrawnWorld.h"
 #include "engine/draw/Painter.h"
 #include "engine/draw/Surface.h"
@@ -6,6 +7,8 @@
 #include "platform/Log.h"
 #include "platform/Picture.h"
 #include "support/Jpeg.h"
+
+#include <future>
 
 namespace engine {
 namespace {
@@ -145,16 +148,42 @@ TEST_F(Rendering, OnlyAChangeThatShowsIsRedrawn) {
     }
 }
 
-TEST_F(Rendering, AFrameThatDoesNotWaitIsShownWholeOrNotAtAll) {
-    place(canvas, "backdrop", {}, {5000, 5000}).add<Image>().picture =
-        Picture::fromBytes("large", platform::encodePng(platform::Picture({2000, 2000}, kRed)));
+TEST_F(Rendering, NoFrameWaitsForAPictureThatIsStillBeingDecoded) {
+    // Work that holds every decoding thread until it is let go, or for a few seconds, so that the picture's turn waits.
+    std::promise<void> letGo;
+    const std::shared_future<void> gate = letGo.get_future().share();
+    std::vector<InBackground<int>> holding;
+    for (int i = 0; i < 8; ++i) {
+        holding.emplace_back([gate] {
+            gate.wait_for(std::chrono::seconds(3));
+            return 0;
+        });
+    }
+    Node& moving = place(canvas, "moving", {-400, 0});
+    moving.add<Image>().color = Color{1, 0, 0};
+    place(canvas, "late", {}, {200, 200}).add<Image>().picture =
+        Picture::fromBytes("late", platform::encodePng(platform::Picture({200, 200}, kBlue)));
+    const auto window = [this](int x) { return services.display->readPixels().at(x, 300); };
 
     int framesHeld = 0;
-    while (!renderer().drawIfReady()) {
-        ASSERT_LE(++framesHeld, 10);
+    for (; !renderer().drawIfReady(); ++framesHeld) {
+        ASSERT_LE(framesHeld, 10);
+        EXPECT_TRUE(renderer().awaitsPictures());
     }
+    EXPECT_EQ(framesHeld, 10) << "the last frame stays up for a few while the picture is decoded";
+    EXPECT_FALSE(renderer().awaitsPictures());
+    EXPECT_THAT(window(160), Shows(kRed)) << "then the others are shown";
+    EXPECT_THAT(window(400), Shows(kBlack)) << "without the picture that is not in yet";
+    for (int frame = 0; frame < 5; ++frame) {
+        moving.setAnchoredPosition({-400, static_cast<float>(frame + 1)});
+        EXPECT_TRUE(renderer().drawIfReady()) << "and so are the frames after it";
+    }
+    EXPECT_THAT(window(400), Shows(kBlack));
 
-    EXPECT_THAT(services.display->readPixels().at(400, 300), Shows(kRed));
+    letGo.set_value();
+    ASSERT_TRUE(awaitBackgroundWork(std::chrono::steady_clock::now() + std::chrono::seconds(10)));
+    EXPECT_TRUE(renderer().drawIfReady());
+    EXPECT_THAT(window(400), Shows(kBlue)) << "it comes in the first frame after it is decoded";
 }
 
 TEST_F(Rendering, ABrokenPictureIsLoggedOnceByNameAndOnlyWhenItWouldShow) {
