@@ -1,6 +1,7 @@
 #include "engine/assets/Decoding.h"
 
 #include "engine/System.h"
+#include "platform/Stopping.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -25,6 +26,13 @@ public:
         }
     }
 
+    /// Work under way gives up, rather than keep a player that is closing waiting for it.
+    ~Decoders() override {
+        for (std::jthread& thread : threads_) {
+            thread.request_stop();
+        }
+    }
+
     void add(std::weak_ptr<BackgroundTask> task) {
         const std::lock_guard lock(mutex_);
         waiting_.push_back(std::move(task));
@@ -45,6 +53,7 @@ public:
 
 private:
     void work(const std::stop_token& stop) {
+        platform::setThreadStop(stop);
         std::unique_lock lock(mutex_);
         while (added_.wait(lock, stop, [this] { return hasRunnable(); }) && !stop.stop_requested()) {
             const auto next =

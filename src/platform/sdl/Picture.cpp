@@ -1,6 +1,7 @@
 #include "platform/Picture.h"
 
 #include "platform/Error.h"
+#include "platform/Stopping.h"
 #include "platform/sdl/Sdl.h"
 
 #include <png.h>
@@ -853,12 +854,17 @@ struct JpegFailure {
         }
     }
 
-    static void countScans(j_common_ptr common) {
+    /// Called for each row, and for each row of each scan.
+    static void watch(j_common_ptr common) {
+        std::array<char, JMSG_LENGTH_MAX>& message = of(common).message;
         if (reinterpret_cast<j_decompress_ptr>(common)->input_scan_number > kMostJpegScans) {
-            std::snprintf(of(common).message.data(), of(common).message.size(), "it has more than %d scans",
-                          kMostJpegScans);
-            std::longjmp(of(common).back, 1);
+            std::snprintf(message.data(), message.size(), "it has more than %d scans", kMostJpegScans);
+        } else if (isStopAsked()) {
+            std::snprintf(message.data(), message.size(), "the player is closing");
+        } else {
+            return;
         }
+        std::longjmp(of(common).back, 1);
     }
 };
 
@@ -900,7 +906,7 @@ Picture decodedJpeg(std::string_view file) {
     failure.manager.error_exit = JpegFailure::fail;
     failure.manager.emit_message = JpegFailure::hear;
     failure.manager.output_message = [](j_common_ptr) {};
-    failure.progress.progress_monitor = JpegFailure::countScans;
+    failure.progress.progress_monitor = JpegFailure::watch;
     jpeg_create_decompress(&jpeg);
     jpeg.progress = &failure.progress;
     const struct Destroying {

@@ -1,7 +1,13 @@
 #include "engine/assets/Decoding.h"
 #include "engine/BareWorld.h"
+#include "platform/Error.h"
+#include "platform/Stopping.h"
+#include "platform/sound/Sound.h"
+#include "platform/sound/SoundEncoder.h"
+#include "support/Jpeg.h"
 
 #include <atomic>
+#include <latch>
 #include <thread>
 
 namespace engine {
@@ -44,6 +50,34 @@ TEST_F(Decodings, LargeWorkRunsOneAtATimeWhileSmallWorkGoesOnBesideIt) {
     }
     EXPECT_EQ(mostLargeRunning, 1);
     EXPECT_TRUE(smallRan) << "small work does not wait behind large";
+}
+
+// The window closes at once, even while a picture or a sound of the longest takes its time to decode.
+TEST(Decoding, WorkUnderWayGivesUpWhenThePlayerCloses) {
+    const auto picture = std::make_shared<const platform::Bytes>(support::greyJpeg({4096, 4096}, 64));
+    const auto sound = std::make_shared<const platform::Bytes>(
+        platform::encodeSound(std::vector<float>(1 << 20), 44100, platform::SoundFormat::Wav));
+    const std::function<void()> decodes[] = {
+        [picture] { platform::decodePicture(*picture); },
+        [sound] { platform::decodeSound(*sound); },
+    };
+    for (const std::function<void()>& decode : decodes) {
+        platform::Services services = platform::silentServices();
+        auto world = std::make_unique<World>(services, WorldSettings{});
+        std::latch begun(1);
+        InBackground<int> work([&begun, decode] {
+            begun.count_down();
+            // It decodes once the player has begun to close, which its first look finds.
+            while (!platform::isStopAsked()) {
+                std::this_thread::yield();
+            }
+            decode();
+            return 0;
+        });
+        begun.wait();
+        world.reset();
+        EXPECT_THAT([&] { work.take(); }, testing::ThrowsMessage<platform::Error>(testing::HasSubstr("closing")));
+    }
 }
 
 } // namespace
