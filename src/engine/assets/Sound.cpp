@@ -29,10 +29,12 @@ const platform::Sound* SoundData::samples() {
     if (decoded_) {
         return &*decoded_;
     }
-    // Even a short clip takes long to decode at a high rate: the frame that first asks for it never does so itself.
+    // Even a short clip takes long to decode at a high rate: the frame that first asks for it never does so itself, and
+    // the pictures that a frame waits for do not wait behind it.
     if (!decoding_) {
         room_ = MediaRoom(decodedBytes_);
-        decoding_.emplace([file = bytes_] { return platform::decodeSound(*file); });
+        decoding_.emplace(
+            InBackground<platform::Sound>::aside([file = bytes_] { return platform::decodeSound(*file); }));
     }
     if (!decoding_->isDone()) {
         return nullptr;

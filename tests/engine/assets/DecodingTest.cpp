@@ -7,6 +7,7 @@
 #include "support/Jpeg.h"
 
 #include <atomic>
+#include <future>
 #include <latch>
 #include <thread>
 
@@ -52,20 +53,38 @@ TEST_F(Decodings, LargeWorkRunsOneAtATimeWhileSmallWorkGoesOnBesideIt) {
     EXPECT_TRUE(smallRan) << "small work does not wait behind large";
 }
 
+TEST_F(Decodings, WorkAsideHoldsNoFrameButASimulatedClockWaitsForIt) {
+    std::promise<void> letGo;
+    std::atomic<bool> done = false;
+    InBackground<int> aside = InBackground<int>::aside([&] {
+        letGo.get_future().wait_for(std::chrono::seconds(5));
+        done = true;
+        return 0;
+    });
+    EXPECT_TRUE(awaitBackgroundWork(std::chrono::steady_clock::now())) << "the decoding threads have nothing to do";
+    letGo.set_value();
+    world.settle();
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(aside.isDone());
+}
+
 // The window closes at once, even while a picture or a sound of the longest takes its time to decode.
 TEST(Decoding, WorkUnderWayGivesUpWhenThePlayerCloses) {
     const auto picture = std::make_shared<const platform::Bytes>(support::greyJpeg({4096, 4096}, 64));
     const auto sound = std::make_shared<const platform::Bytes>(
         platform::encodeSound(std::vector<float>(1 << 20), 44100, platform::SoundFormat::Wav));
-    const std::function<void()> decodes[] = {
-        [picture] { platform::decodePicture(*picture); },
-        [sound] { platform::decodeSound(*sound); },
+    // A clip is decoded aside, on a thread of its own.
+    const std::pair<std::function<void()>, bool> decodes[] = {
+        {[picture] { platform::decodePicture(*picture); }, false},
+        {[sound] { platform::decodeSound(*sound); }, true},
     };
-    for (const std::function<void()>& decode : decodes) {
+    for (const auto& [decode, isAside] : decodes) {
         platform::Services services = platform::silentServices();
         auto world = std::make_unique<World>(services, WorldSettings{});
         std::latch begun(1);
-        InBackground<int> work([&begun, decode] {
+        auto start =
+            isAside ? InBackground<int>::aside : [](std::function<int()> work) { return InBackground<int>(work); };
+        InBackground<int> work = start([&begun, decode] {
             begun.count_down();
             // It decodes once the player has begun to close, which its first look finds.
             while (!platform::isStopAsked()) {
