@@ -77,10 +77,15 @@ List<int> ShuffleArray::choinXinArray(int count, int wanted, const List<int>& nu
 }
 
 List<Ref<Node>> ShuffleArray::FindThreeItem(Ref<Node> current, const List<Ref<Node>>& nodes) {
+    return findThree(nodes, [&current](const Node& node) { return node.name() == current->name(); });
+}
+
+List<Ref<Node>> ShuffleArray::findThree(const List<Ref<Node>>& nodes,
+                                        const std::function<bool(const Node&)>& isWanted) {
     List<Ref<Node>> matches;
     List<Ref<Node>> others;
     for (const Ref<Node>& node : nodes) {
-        (node->name() == current->name() ? matches : others).push_back(node);
+        (isWanted(*node) ? matches : others).push_back(node);
     }
     others = shuffleGameObject(others);
     return shuffleGameObject({matches[0], others[0], others[1]});

@@ -2,6 +2,7 @@
 
 #include "core/Prelude.h"
 
+#include <functional>
 #include <map>
 
 namespace lessons {
@@ -64,6 +65,9 @@ public:
     static List<int> choinXinArray(int count, int wanted, const List<int>& numbers);
     /// The node that is named like `current` and two that are not, in random order.
     static List<Ref<Node>> FindThreeItem(Ref<Node> current, const List<Ref<Node>>& nodes);
+    /// The same by another likeness: the first node that `isWanted` takes and two of the others drawn at random, in
+    /// random order. There must be one of each and two others.
+    static List<Ref<Node>> findThree(const List<Ref<Node>>& nodes, const std::function<bool(const Node&)>& isWanted);
     static List<Ref<Node>> GetAllChilds(Ref<Node> parent) { return parent->children(); }
 
     static bool randomBoolean();

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <functional>
+#include <mutex>
 #include <system_error>
 #include <tuple>
 
@@ -113,12 +114,66 @@ struct Archive::Contents {
         std::size_t declaredBytes = 0;
     };
 
+    const Entry& find(std::string_view name, std::size_t mostBytes) const {
+        const auto found = entries.find(name);
+        if (found == entries.end()) {
+            throw Error("the archive has no " + std::string(name));
+        }
+        if (found->second.declaredBytes > mostBytes) {
+            throw Error(std::string(name) + " unpacks to more than " + std::to_string(mostBytes) + " bytes");
+        }
+        return found->second;
+    }
+
+    /// A second zip of the same file, for readers on other threads, so that they never wait for `zip` nor it for them.
+    zip_t* readersZip() {
+        if (!readers) {
+            Source source(nullptr, zip_source_free);
+            if (diskFile < 0) {
+                source = sourceOf(file);
+            } else if (std::FILE* again = std::fopen(("/proc/self/fd/" + std::to_string(diskFile)).c_str(), "rbe")) {
+                // The same file, even if it has been replaced or removed by its name since, with a place of its own.
+                zip_error_t error;
+                zip_error_init(&error);
+                source.reset(zip_source_filep_create(again, 0, -1, &error));
+                zip_error_fini(&error);
+                if (!source) {
+                    std::fclose(again);
+                }
+            }
+            if (!source) {
+                throw Error("cannot read the archive again");
+            }
+            readers = openZip(source.get(), ZIP_RDONLY);
+        }
+        return readers.get();
+    }
+
     Bytes file;
+    int diskFile = -1; ///< Its descriptor, when it is read from the disk.
     Zip zip{nullptr, zip_discard};
     std::map<std::string, Entry, std::less<>> entries;
+    std::mutex readersTurn; ///< Guards `readers`.
+    Zip readers{nullptr, zip_discard};
 };
 
-Archive::Archive(Bytes file, const ArchiveLimits& limits) : contents_(std::make_unique<Contents>()) {
+namespace {
+
+/// Reads on past the declared end, which shows an entry that is longer, and makes libzip compare the checksum.
+Bytes readEntry(zip_t* zip, std::string_view name, zip_uint64_t index, std::size_t declaredBytes) {
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(zip, index, 0), zip_fclose);
+    Bytes content(declaredBytes, '\0');
+    char beyond = 0;
+    if (!entry || zip_fread(entry.get(), content.data(), declaredBytes) != static_cast<zip_int64_t>(declaredBytes) ||
+        zip_fread(entry.get(), &beyond, 1) != 0) {
+        throw Error(std::string(name) + " is damaged, or not of the size that the archive declares");
+    }
+    return content;
+}
+
+} // namespace
+
+Archive::Archive(Bytes file, const ArchiveLimits& limits) : contents_(std::make_shared<Contents>()) {
     if (file.empty()) {
         throw Error("the file is not a whole zip archive: it is empty");
     }
@@ -162,10 +217,11 @@ Archive Archive::onDisk(const std::string& path, const ArchiveLimits& limits) {
     checkEntryCount(bytesAt, size, limits.maxEntries);
     Archive archive;
     archive.list(source.get(), limits);
+    archive.contents_->diskFile = ::fileno(file);
     return archive;
 }
 
-Archive::Archive() : contents_(std::make_unique<Contents>()) {}
+Archive::Archive() : contents_(std::make_shared<Contents>()) {}
 
 void Archive::list(zip_source_t* source, const ArchiveLimits& limits) {
     contents_->zip = openZip(source, ZIP_RDONLY);
@@ -213,24 +269,30 @@ bool Archive::contains(std::string_view name) const {
 }
 
 Bytes Archive::read(std::string_view name, std::size_t mostBytes) const {
-    const auto found = contents_->entries.find(name);
-    if (found == contents_->entries.end()) {
-        throw Error("the archive has no " + std::string(name));
-    }
-    const auto [index, declaredBytes] = found->second;
-    if (declaredBytes > mostBytes) {
-        throw Error(std::string(name) + " unpacks to more than " + std::to_string(mostBytes) + " bytes");
+    const auto [index, declaredBytes] = contents_->find(name, mostBytes);
+    return readEntry(contents_->zip.get(), name, index, declaredBytes);
+}
+
+Bytes Archive::readHead(std::string_view name, std::size_t count) const {
+    const auto [index, declaredBytes] = contents_->find(name, SIZE_MAX);
+    if (declaredBytes <= count) {
+        return readEntry(contents_->zip.get(), name, index, declaredBytes);
     }
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(contents_->zip.get(), index, 0),
                                                                    zip_fclose);
-    // Reading on past the declared end shows an entry that is longer, and makes libzip compare the checksum.
-    Bytes content(declaredBytes, '\0');
-    char beyond = 0;
-    if (!entry || zip_fread(entry.get(), content.data(), declaredBytes) != static_cast<zip_int64_t>(declaredBytes) ||
-        zip_fread(entry.get(), &beyond, 1) != 0) {
+    Bytes head(count, '\0');
+    if (!entry || zip_fread(entry.get(), head.data(), head.size()) != static_cast<zip_int64_t>(head.size())) {
         throw Error(std::string(name) + " is damaged, or not of the size that the archive declares");
     }
-    return content;
+    return head;
+}
+
+std::function<Bytes()> Archive::reader(std::string_view name, std::size_t mostBytes) const {
+    const auto [index, declaredBytes] = contents_->find(name, mostBytes);
+    return [contents = contents_, name = std::string(name), index, declaredBytes] {
+        const std::lock_guard turn(contents->readersTurn);
+        return readEntry(contents->readersZip(), name, index, declaredBytes);
+    };
 }
 
 Bytes writeArchive(const std::map<std::string, Bytes>& files) {

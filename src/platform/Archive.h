@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,6 +41,13 @@ public:
     /// of it is unpacked. Real bytes are counted: unpacking stops as soon as an entry gives more than it declared, so
     /// no lie gets past the limit.
     Bytes read(std::string_view name, std::size_t mostBytes = SIZE_MAX) const;
+    /// The first bytes of an entry, for its header: only they are unpacked. An entry of `count` bytes or fewer is read
+    /// whole and checked as `read` checks it. Throws `Error` as `read`.
+    Bytes readHead(std::string_view name, std::size_t count) const;
+    /// A way to read the entry later as `read` does, on any thread and while the archive is read elsewhere, for an
+    /// entry too long to read where the caller is. It holds what it needs of the archive, which may be gone by then.
+    /// Throws `Error` at once if the entry is absent or declares more than `mostBytes`.
+    std::function<Bytes()> reader(std::string_view name, std::size_t mostBytes = SIZE_MAX) const;
 
 private:
     struct Contents;
@@ -48,7 +56,7 @@ private:
     /// Opens the zip and reads its directory.
     void list(zip_source* source, const ArchiveLimits& limits);
 
-    std::unique_ptr<Contents> contents_;
+    std::shared_ptr<Contents> contents_; ///< Shared with the readers that it gave.
 };
 
 /// Zips files by name. The same files always give the same bytes. Throws `Error`.

@@ -20,7 +20,11 @@ struct HttpResponse {
     std::size_t receivedBytes = 0; ///< Of the body so far, those moved out included.
     /// An owner that moves the body out as it comes sets this: while `body` holds as much, the transfer waits.
     std::size_t mostHeldBytes = SIZE_MAX;
-    std::string error; ///< Why it failed.
+    /// An owner that knows how long a body may be sets this: one that announces more fails as soon as the server
+    /// answers, and one that brings more is cut there, before more than this is held.
+    std::size_t mostBodyBytes = SIZE_MAX;
+    bool isTooLarge = false; ///< It failed for a body beyond a limit, which asking again would meet as well.
+    std::string error;       ///< Why it failed.
 };
 
 /// One download into memory, unless its owner moves the body out as it comes. Destroying it aborts the download. It may

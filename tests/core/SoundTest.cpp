@@ -117,17 +117,38 @@ TEST(SoundSources, NeverCutsOffABusyChannel) {
     auto child = lessonWith("SoundSources", kSources);
     SoundSources& sound = child.find<SoundSources>();
     const Sound praise = packaged::sound("Audio/yes/well-done");
-    const Sound comfort = packaged::sound("Audio/no/try-again");
+    const Sound comfort = packaged::sound("Audio/no/oops");
+    child.allowLostVoice("busy oops"); // What this test is about.
     sound.playbegin(SoundSources::kReading, praise);
     sound.playbegin(SoundSources::kReading, comfort);
     sound.SoundRead(SoundSources::kReading, comfort, praise.seconds() / 2);
     child.wait(3);
     EXPECT_THAT(child.sounds(), ElementsAre("well-done"));
+    EXPECT_EQ(child.countOf("busy oops (channel 2 plays well-done)"), 2) << "each clip that is not heard is traced";
 
     sound.SoundRead(SoundSources::kReading, comfort, 1);
-    EXPECT_NEAR(child.until("sound try-again"), 1, 0.02);
+    EXPECT_NEAR(child.until("sound oops"), 1, 0.02);
     sound.offAllSound(true);
     EXPECT_EQ(mutedChannels(child), "Music Effects Voice");
+}
+
+TEST(SoundSources, ClipsThatWaitForTheirChannelPlayInTurnAndNeverTogether) {
+    auto child = lessonWith("SoundSources", kSources);
+    SoundSources& sound = child.find<SoundSources>();
+    const Sound praise = packaged::sound("Audio/yes/well-done");
+    const Sound comfort = packaged::sound("Audio/no/oops");
+    const Sound cheer = packaged::sound("Audio/yes/excellent");
+    sound.playbegin(SoundSources::kReading, praise);
+    sound.playWhenIdle(SoundSources::kReading, comfort);
+    sound.playWhenIdle(SoundSources::kReading, cheer);
+    constexpr float kFrames = 0.05F; // A clip ends at a frame, and the clip that waits starts at the next.
+    EXPECT_NEAR(child.until("sound oops"), praise.seconds(), kFrames);
+    EXPECT_NEAR(child.until("sound excellent"), comfort.seconds(), kFrames);
+    EXPECT_EQ(child.countOf("busy"), 0);
+
+    child.until([&] { return !sound.soundSources[SoundSources::kReading]->isPlaying(); });
+    sound.playWhenIdle(SoundSources::kReading, praise);
+    EXPECT_EQ(child.sounds().back(), "well-done") << "an idle channel starts at once";
 }
 
 TEST(SoundManagerHalk, TheFirstOnePlaysAndResumesOnlyWhatWasPlaying) {

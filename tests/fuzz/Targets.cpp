@@ -52,29 +52,59 @@ private:
     List<std::string> paths_{"Fuzzed.json"};
 };
 
-/// Answers at once: a request for any game with the document, and every other with a stand-in.
+/// Answers in the next poll: a request for any game with the document, and every other with a stand-in. A document
+/// that begins with the line "Content-Length: N" and a blank line is announced as that long, as a server may announce
+/// more than it sends; a body announced beyond its owner's limit fails as the real client fails it.
 class QuizService final : public platform::Http {
 public:
-    explicit QuizService(std::string_view document) : document_(document) {}
+    explicit QuizService(std::string_view document) {
+        constexpr std::string_view kLength = "Content-Length: ";
+        const std::size_t end = document.find("\n\n");
+        if (document.starts_with(kLength) && end != std::string_view::npos) {
+            announced_ = std::strtoull(std::string(document.substr(kLength.size(), end)).c_str(), nullptr, 10);
+            document.remove_prefix(end + 2);
+        }
+        document_ = document;
+    }
 
     std::unique_ptr<platform::HttpRequest> get(std::string_view url) override {
         auto request = std::make_unique<Request>();
-        request->answer = {.state = platform::HttpResponse::State::Succeeded,
-                           .body = url.ends_with("?id=1") ? document_ : standInFor(url)};
+        const bool isDocument = url.ends_with("?id=1");
+        request->shared->body = isDocument ? document_ : standInFor(url);
+        request->announced = std::max(request->shared->body.size(), isDocument ? announced_ : 0);
+        waiting_.push_back({request->shared, request->announced});
         return request;
     }
-    void poll() override {}
-    int requestsUnderWay() const override { return 0; }
+
+    void poll() override {
+        for (const auto& [waiting, announced] : std::exchange(waiting_, {})) {
+            if (const auto response = waiting.lock()) {
+                if (announced > response->mostBodyBytes) {
+                    *response = {.state = platform::HttpResponse::State::Failed,
+                                 .isTooLarge = true,
+                                 .error = "the file is too large: the server announces " + std::to_string(announced) +
+                                          " bytes"};
+                } else {
+                    response->state = platform::HttpResponse::State::Succeeded;
+                    response->receivedBytes = response->body.size();
+                }
+            }
+        }
+    }
+    int requestsUnderWay() const override { return static_cast<int>(waiting_.size()); }
     void waitForActivity(double /*seconds*/) override {}
 
 private:
     struct Request final : platform::HttpRequest {
-        platform::HttpResponse& response() override { return answer; }
+        platform::HttpResponse& response() override { return *shared; }
 
-        platform::HttpResponse answer;
+        std::shared_ptr<platform::HttpResponse> shared = std::make_shared<platform::HttpResponse>();
+        std::size_t announced = 0;
     };
 
     std::string document_;
+    std::size_t announced_ = 0;
+    std::vector<std::pair<std::weak_ptr<platform::HttpResponse>, std::size_t>> waiting_;
 };
 
 /// Claims to be heard, so that clips are decoded and mixed.

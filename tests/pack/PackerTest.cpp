@@ -86,6 +86,7 @@ bundleTemplates: {box: {name: Box}})"},
     EXPECT_EQ(folder.output("packaged/scenes.json"),
               R"(["Scenes/Boot.json","Scenes/A.json","Scenes/games/st2/LoaderToys.json"])");
     EXPECT_EQ(folder.output("samples.tsv"), "callGame gamesst2_Toys\tToy\tMy toys\n");
+    EXPECT_EQ(folder.output("voices.txt"), "Is it a cat?\nhello") << "the tests' list of spoken clips, by their names";
 }
 
 TEST(Packer, AStandInGivesWayToASampleWithItsIdAndTheManifestFollowsTheBundles) {
@@ -123,6 +124,7 @@ document: {TextQues: cat, ImageQues: {from: emoji:cat, size: 64}, AudioQues: say
     EXPECT_EQ(picture.format, platform::PictureFormat::Png);
     EXPECT_EQ(picture.size.width / picture.density, 64) << "a drawing comes larger, and says so";
     EXPECT_EQ(folder.output("samples.tsv"), "LoadGame 2\tGameMemory\tPairs\n");
+    EXPECT_EQ(folder.output("voices.txt"), "A-cat-") << "named as the game names what it downloads";
 }
 
 TEST(Packer, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -129,6 +130,36 @@ TEST(Archive, OneOnTheDiskIsReadAsItsEntriesAreAndRefusesWhatTheOneInMemoryRefus
     EXPECT_EQ(archive.read("small"), "s") << "it is read from the file that was opened";
     files->remove("archive");
     EXPECT_EQ(archive.read("large.mp4"), large);
+}
+
+TEST(Archive, AReaderReadsItsEntryLaterOnAnotherThreadFromTheFileThatWasOpened) {
+    const TemporaryFolder folder;
+    const std::unique_ptr<Files> files = openFolder(folder.path());
+    const Bytes longEntry = Bytes(std::size_t{1} << 20, 'l');
+    const Bytes file = writeArchive({{"long.PNG", longEntry}, {"short", "s"}});
+    files->write("archive", file);
+    const std::pair<const char*, std::function<Archive()>> openings[] = {
+        {"in memory", [&] { return Archive(file); }},
+        {"on the disk", [&] { return Archive::onDisk(folder.path() + "/archive"); }},
+    };
+    for (const auto& [where, open] : openings) {
+        std::function<Bytes()> reader;
+        {
+            const Archive archive = open();
+            EXPECT_THAT([&] { archive.reader("long.PNG", longEntry.size() - 1); },
+                        testing::ThrowsMessage<Error>(testing::HasSubstr("long.PNG unpacks to more than 1048575")))
+                << where;
+            EXPECT_THROW(archive.reader("absent"), Error) << where;
+            reader = archive.reader("long.PNG", longEntry.size());
+            EXPECT_EQ(archive.readHead("long.PNG", 4), "llll") << where;
+            EXPECT_EQ(archive.readHead("short", 4), "s") << where;
+        }
+        files->write("archive", "replaced");
+        Bytes read;
+        std::thread([&] { read = reader(); }).join();
+        EXPECT_EQ(read, longEntry) << where;
+        files->write("archive", file);
+    }
 }
 
 } // namespace

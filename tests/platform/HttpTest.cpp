@@ -109,6 +109,32 @@ TEST_F(Downloads, ABodyTakenAsItComesIsStillRefusedBeyondTheLimitAndHoldsLittle)
     EXPECT_LT(peak.riseMiB(), 32);
 }
 
+TEST_F(Downloads, AnOwnersLimitRefusesALongerBodyByItsLengthOrAsItComes) {
+    constexpr std::size_t kLimit = std::size_t{2} << 20;
+    const Bytes piece(std::size_t{1} << 20, 'x');
+    const struct {
+        Reply reply;
+        const char* reason; ///< Empty for a body within the limit.
+    } cases[] = {
+        {{.body = "short", .announcedLength = std::size_t{400} << 20}, "announces 419430400 bytes, more than 2097152"},
+        {{.body = piece, .chunkedRepeats = 400}, "it is longer than 2097152 bytes"},
+        {{.body = piece + piece}, ""},
+    };
+    for (const auto& [reply, reason] : cases) {
+        alwaysReply(reply);
+        const support::PeakWatch peak;
+        const auto request = http->get(server.url());
+        request->response().mostBodyBytes = kLimit;
+        finishAll();
+        const HttpResponse& response = request->response();
+        EXPECT_EQ(response.state, *reason != '\0' ? State::Failed : State::Succeeded) << reason;
+        EXPECT_EQ(response.isTooLarge, *reason != '\0') << reason;
+        EXPECT_THAT(response.error, HasSubstr(reason));
+        EXPECT_LE(response.receivedBytes, kLimit) << "it is cut at the limit: " << reason;
+        EXPECT_LT(peak.riseMiB(), 16) << reason;
+    }
+}
+
 TEST_F(Downloads, FollowsARedirect) {
     server.setHandler([](const std::string& target, Reply& reply) {
         if (target == "/moved") {

@@ -2,6 +2,7 @@
 #include "platform/Error.h"
 #include "platform/Files.h"
 #include "platform/svg/Svg.h"
+#include "support/Jpeg.h"
 
 #include <gmock/gmock.h>
 
@@ -325,6 +326,36 @@ TEST(Picture, DecodesJpeg) {
     EXPECT_EQ(probePicture(jpeg).size, (PixelSize{16, 8}));
     EXPECT_EQ(decodePicture(jpeg).at(15, 7), (Rgba{128, 128, 128, 255}));
     EXPECT_EQ(decodePicture(jpeg, 3).pixels, std::vector(2, Rgba{128, 128, 128, 255}));
+}
+
+TEST(Picture, AJpegThatIsCutShortDamagedOrOfEndlessScansIsRefusedNotShownInPart) {
+    constexpr PixelSize kSize{512, 256};
+    const Bytes whole = support::greyJpeg(kSize);
+    const Bytes fine = support::greyJpeg(kSize, 64);
+    const Bytes endless = support::greyJpeg(kSize, 65);
+    struct Case {
+        const char* what;
+        Bytes file;
+        const char* refusal; ///< Null for a picture that decodes.
+    };
+    const Case cases[] = {
+        {"in one scan", whole, nullptr},
+        {"in sixty-four scans", fine, nullptr},
+        {"in one scan, cut in half", whole.substr(0, whole.size() / 2), "the picture is cut short"},
+        {"in many scans, cut in half", fine.substr(0, fine.size() / 2), "the picture is cut short"},
+        {"in too many scans", endless, "more than 64 scans"},
+        {"in scans that each come twice", support::greyJpeg(kSize, 3, 2), "Inconsistent progression"},
+        {"with a block's numbers running on", Bytes(whole).insert(whole.size() - 6, "\x80\x80"), "Corrupt"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        if (each.refusal == nullptr) {
+            EXPECT_EQ(decodePicture(each.file, 1).pixels, std::vector(256 * 128, Rgba{128, 128, 128, 255}));
+        } else {
+            EXPECT_THAT([&] { decodePicture(each.file); },
+                        testing::ThrowsMessage<Error>(testing::HasSubstr(each.refusal)));
+        }
+    }
 }
 
 TEST(Picture, SvgHasANaturalSizeAndStretchesToAnyOther) {

@@ -79,6 +79,13 @@ TEST(Script, SaysWhichLineFailedAndWhy) {
     }
 }
 
+TEST(Script, TheTraceShowsWarningsBesideErrors) {
+    Playtest child;
+    run(child, "LoadGame two\nuntil \"warning the quiz id\" 1");
+    EXPECT_THAT(child.trace(), HasSubstr(" warning the quiz id \"two\" is not a number\n"));
+    EXPECT_THAT(child.errors(), testing::IsEmpty()) << "a warning fails no script";
+}
+
 TEST(Script, TheSeedDecidesWhatMashingDoes) {
     const auto mashed = [](std::uint64_t seed) {
         auto child = Playtest::fixture(kCards, {.seed = seed});

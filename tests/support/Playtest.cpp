@@ -5,9 +5,11 @@
 #include "engine/assets/Bundle.h"
 #include "pack/Fixture.h"
 #include "playtest/Sight.h"
+#include "project/Samples.h"
 
 #include <algorithm>
 #include <iostream>
+#include <set>
 
 namespace lessons {
 namespace {
@@ -74,9 +76,29 @@ Playtest::~Playtest() {
     if (!unclaimed.empty()) {
         ADD_FAILURE() << unclaimed.size() << " error(s) logged, the first: " << unclaimed.front();
     }
+    if (const std::vector<std::string> lost = lostVoices(); !lost.empty()) {
+        ADD_FAILURE() << lost.size() << " spoken clip(s) never heard, the first: " << lost.front();
+    }
     if (aborted || testing::Test::HasFailure()) {
         std::cout << "The end of the trace:\n" << trace(kTraceTailLines) << stage << std::flush;
     }
+}
+
+std::vector<std::string> Playtest::lostVoices() const {
+    static const std::set<std::string, std::less<>> voices = project::spokenClips();
+    std::vector<std::string> lost;
+    for (std::size_t line = 0; line < std::min(lines().size(), mashedFrom()); ++line) {
+        // "kite (channel 2 plays win)". Asked for again while it sounds, a clip is heard all the same.
+        const playtest::TraceLine& busy = lines()[line];
+        const std::string clip = busy.detail.substr(0, busy.detail.rfind(" (channel "));
+        if (busy.kind == "busy" && voices.contains(clip) && !busy.detail.ends_with(" plays " + clip + ")")) {
+            lost.push_back(busy.text());
+        }
+    }
+    std::erase_if(lost, [this](const std::string& line) {
+        return std::ranges::any_of(allowedLosses_, [&](const std::string& allowed) { return holds(line, allowed); });
+    });
+    return lost;
 }
 
 void Playtest::launch(std::string_view contentId) {

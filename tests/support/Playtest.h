@@ -53,6 +53,11 @@ public:
 
     /// Claims every error that holds `text`, before or after it is logged. The test fails if there is none by its end.
     void expectError(std::string text);
+    /// The "busy" lines of spoken clips that did not start because their channel was busy, but for those that a
+    /// `Masher` can have caused. The test fails if there are any by its end.
+    std::vector<std::string> lostVoices() const;
+    /// Lets the spoken clips whose "busy" lines hold `text` go unheard, for a test whose child does so on purpose.
+    void allowLostVoice(std::string text) { allowedLosses_.push_back(std::move(text)); }
     /// Opens a scene as `fixture` does, on a player that is already running; throws when it is refused.
     void openFixture(std::string_view yaml);
 
@@ -62,6 +67,7 @@ private:
     void awaitScene(std::string_view operation, std::string_view id, const std::function<bool(const Scene&)>& isOwn);
 
     std::vector<std::string> expectedErrors_;
+    std::vector<std::string> allowedLosses_;
     std::size_t nextWordLine_ = 0;
 };
 

@@ -64,10 +64,11 @@ std::array<float, 4> screenBoxOf(const Node& node) {
         scale = up->worldScale().x;
     }
     scale = std::abs(scale);
-    const Vec3 middle = node.position();
-    const float halfWidth = node.size().x * scale / 2;
-    const float halfHeight = node.size().y * scale / 2;
-    return {middle.x - halfWidth, middle.x + halfWidth, middle.y - halfHeight, middle.y + halfHeight};
+    // The rectangle lies about the node's pivot, which is not always its middle.
+    const Vec3 pivot = node.position();
+    const Box box = node.rect();
+    return {pivot.x + box.min.x * scale, pivot.x + box.max.x * scale, pivot.y + box.min.y * scale,
+            pivot.y + box.max.y * scale};
 }
 
 bool overlapOnScreen(const Node& one, const Node& other) {

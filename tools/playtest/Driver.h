@@ -4,6 +4,9 @@
 #include "playtest/Session.h"
 #include "playtest/Target.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace playtest {
 
 struct Aim;
@@ -37,6 +40,15 @@ public:
 
     /// Lets a `Masher` play. The seed decides what it does.
     void mash(float seconds);
+    /// The first line of the trace that a `Masher` can have caused, or none. Its quick pairs of taps may ask for a
+    /// clip while the same clip still sounds.
+    std::size_t mashedFrom() const { return mashedFrom_; }
+    void noteMashing() { mashedFrom_ = std::min(mashedFrom_, lines().size()); }
+    /// As the session's, and once a `Masher` has played, all that follows counts as its doing.
+    void forgetRecords() {
+        Session::forgetRecords();
+        mashedFrom_ = mashedFrom_ == SIZE_MAX ? SIZE_MAX : 0;
+    }
 
     /// Whether a node of that name, or with that end of its path, is shown, not scaled to nothing, and on the stage.
     bool sees(std::string_view name) const;
@@ -60,6 +72,7 @@ private:
     engine::Vec2 finger_;
     engine::Ref<engine::Node> held_;
     std::uint64_t mashSeed_;
+    std::size_t mashedFrom_ = SIZE_MAX;
 };
 
 } // namespace playtest

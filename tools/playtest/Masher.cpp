@@ -83,6 +83,7 @@ Masher::Masher(Driver& driver, std::uint64_t seed)
 
 void Masher::play(float seconds, const std::function<bool()>& isEnough) {
     lastFrame_ = driver_.framesRun() + framesIn(seconds);
+    driver_.noteMashing();
     while (driver_.framesRun() < lastFrame_ && !(isEnough && isEnough())) {
         if (happens(wildChance_)) {
             actWildly();

@@ -118,6 +118,8 @@ void Session::State::record(std::string_view kind, std::string_view detail) {
 void Session::State::log(Level level, std::string_view message) {
     if (level == Level::Error) {
         record("error", message);
+    } else if (level == Level::Warning) {
+        record("warning", message);
     }
     if (options.onLog) {
         options.onLog(message);

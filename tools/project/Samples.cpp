@@ -20,4 +20,13 @@ std::vector<Sample> samples() {
     return found;
 }
 
+std::set<std::string, std::less<>> spokenClips() {
+    std::set<std::string, std::less<>> names;
+    std::ifstream list(contentFolder() + "/voices.txt");
+    for (std::string name; std::getline(list, name);) {
+        names.insert(name);
+    }
+    return names;
+}
+
 } // namespace project

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,5 +15,8 @@ struct Sample {
 
 /// In the order that `pack` listed them; none before it has run.
 std::vector<Sample> samples();
+
+/// The names of the packed clips in which somebody speaks, as `pack` made them; none before it has run.
+std::set<std::string, std::less<>> spokenClips();
 
 } // namespace project

@@ -35,6 +35,20 @@ void SoundSources::SoundRead(int channel, Sound clip, float delay) {
     after(delay, [this, channel] { startIfIdle(channel); });
 }
 
+void SoundSources::playWhenIdle(int channel, Sound clip) {
+    if (!soundSources[channel]->isPlaying()) {
+        soundSources[channel]->playClip(std::move(clip));
+    } else {
+        run(awaitChannel(channel, std::move(clip)));
+    }
+}
+
+Routine SoundSources::awaitChannel(int channel, Sound clip) {
+    // Each waiting routine looks at the channel in its turn, so of several, the first takes it and the others wait on.
+    co_await waitUntil([this, channel] { return !soundSources[channel]->isPlaying(); });
+    soundSources[channel]->playClip(std::move(clip));
+}
+
 void SoundSources::onCommand(const Payload& command) {
     switch (LearnEvent::GameName(command)) {
     case LearnEvent::ALLON:
@@ -53,8 +67,12 @@ void SoundSources::onCommand(const Payload& command) {
 }
 
 void SoundSources::startIfIdle(int channel) {
-    if (!soundSources[channel]->isPlaying()) {
-        soundSources[channel]->play();
+    AudioChannel& source = *soundSources[channel];
+    if (!source.isPlaying()) {
+        source.play();
+    } else if (source.clip) {
+        // A clip that is not heard is worth a line of its own: a spoken one that is lost is a fault of the timeline.
+        trace("busy", concat(source.clip.name(), " (channel ", channel, " plays ", source.playingName(), ")"));
     }
 }
 

@@ -17,6 +17,9 @@ public:
     /// Sets the clip now, and starts the channel after `delay` seconds if it is idle then.
     void SoundRead(int channel, Sound clip, float delay);
     void offAllSound(bool isoff) { muteChannels(isoff); }
+    /// Starts the clip as soon as the channel is idle, and never over another. For a spoken clip that is due on a
+    /// channel that the lesson has only just filled, where no sensible clip could end in time.
+    void playWhenIdle(int channel, Sound clip);
 
     List<Ref<AudioChannel>> soundSources;
     Ref<AudioChannel> audioSouce; ///< The default channel: the first, once the scene has started.
@@ -28,6 +31,7 @@ private:
 
     void onCommand(const Payload& command);
     void startIfIdle(int channel);
+    Routine awaitChannel(int channel, Sound clip);
 };
 
 } // namespace lessons

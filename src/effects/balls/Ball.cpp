@@ -32,6 +32,11 @@ void Ball::onStart() {
 
 void Ball::Reset() {
     get<Animator>()->play(NameBalls[stt]);
+    // A sway cut short would leave the balloon wider, and every later sway would start from there.
+    if (sway_.isActive()) {
+        sway_.cancel();
+        node().setLocalScale({swayWidth_, node().localScale().y, node().localScale().z});
+    }
     beginScale = node().localScale();
     StypeMove();
 }
@@ -46,7 +51,7 @@ void Ball::StypeMove() {
         tween::scale(node(), beginScale, config::MOVE).ease(Ease::InSine).after(config::Delay);
         break;
     case Sway:
-        sway(node());
+        swayFromOwnWidth();
         tween::moveRect(node(), node().localPosition() + kBob, kBobSeconds).ease(Ease::InSine).repeat(kPlays);
         break;
     default:
@@ -57,6 +62,16 @@ void Ball::StypeMove() {
 void Ball::Boom() {
     get<Animator>()->restart(NameBalls[kBurstState]);
     tween::cancel(node());
+}
+
+void Ball::swayFromOwnWidth() {
+    // A balloon is often made smaller than its picture: widening it to the sway's width itself would stretch it for
+    // good and push it into its neighbours.
+    swayWidth_ = beginScale.x;
+    sway_ = tween::scaleX(node(), swayWidth_ * kSwayWidth, kSwaySeconds / 2)
+                .ease(Ease::InSine)
+                .pingPong()
+                .repeat(2 * kPlays);
 }
 
 void sway(Ref<Node> node) {

@@ -25,6 +25,11 @@ public:
 
 private:
     void onStart() override;
+    /// Widens it a little from its own width and back, three times, so that a row of balloons keeps its gaps.
+    void swayFromOwnWidth();
+
+    engine::Tween sway_;
+    float swayWidth_ = 1; ///< The width that the sway under way began from and comes back to.
 };
 
 /// Widens the node a little, three times over.

@@ -23,11 +23,11 @@ void Speak::describe(Schema& schema) {
 void Speak::SpeakContent(const std::string& str) {
     playForAWhile("speak");
     textContent->setText(str);
-    fadeInAfresh(popup, kBubbleDelay, kBubbleFadeSeconds).ease(Ease::InSine).repeat(kBubbleFades);
+    bubbleFade_ = fadeInAfresh(popup, kBubbleDelay, kBubbleFadeSeconds).ease(Ease::InSine).repeat(kBubbleFades);
 }
 
 void Speak::Smile() {
-    setAlpha(popup, 0);
+    hideBubble();
     playForAWhile("smile");
 }
 
@@ -41,6 +41,12 @@ void Speak::Normal() {
 
 void Speak::noneSpeak() {
     Normal();
+    hideBubble();
+}
+
+void Speak::hideBubble() {
+    // A fade still under way would bring the bubble back.
+    bubbleFade_.cancel();
     setAlpha(popup, 0);
 }
 

@@ -11,11 +11,11 @@ public:
     static void describe(Schema& schema);
 
     void SpeakContent(const std::string& str);
-    /// Also hides the bubble.
+    /// Also hides the bubble, and stops it fading in.
     void Smile();
     void Sad();
     void Normal();
-    /// `Normal`, with the bubble hidden.
+    /// `Normal`, with the bubble hidden and no longer fading in.
     void noneSpeak();
 
     Ref<Animator> anim; ///< With the states "none", "speak", "smile" and "sad".
@@ -26,6 +26,9 @@ public:
 
 private:
     void playForAWhile(std::string_view state);
+    void hideBubble();
+
+    Tween bubbleFade_; ///< The bubble's fade in, while it lasts.
 };
 
 /// The two speakers of a dialogue.

@@ -1,26 +1,34 @@
 #include "engine/assets/AssetSource.h"
 
+#include "engine/assets/PictureData.h"
 #include "engine/base/Log.h"
 #include "engine/scene/loading/SceneReader.h"
 
 namespace engine {
 namespace {
 
-template <class Media, class Cache>
-Media findMedia(AssetSource& source, Cache& cache, const std::string& path) {
+template <class Media, class Cache, class Read>
+Media findMedia(AssetSource& source, Cache& cache, const std::string& path, const Read& read) {
     if (path.empty()) {
         return {};
     }
     if (auto held = cache[path].lock()) {
         return Media(std::move(held));
     }
-    auto bytes = source.read(path);
-    if (!bytes) {
+    auto file = read();
+    if (!file) {
         cache.erase(path);
-        logError("the file \"", path, "\" is missing");
+        if (!source.holds(path)) {
+            logError("the file \"", path, "\" is missing");
+        }
         return {};
     }
-    Media media = Media::fromBytes(stemOf(path), std::move(*bytes));
+    Media media;
+    if constexpr (std::is_same_v<Media, Picture>) {
+        media = Picture(std::make_shared<PictureData>(stemOf(path), std::move(file)));
+    } else {
+        media = Media::fromBytes(stemOf(path), std::move(*file));
+    }
     cache[path] = media.data();
     return media;
 }
@@ -37,12 +45,17 @@ std::optional<std::string> AssetSource::findScene(std::string_view name) {
     return std::nullopt;
 }
 
+std::shared_ptr<const LazyFile> AssetSource::readLater(const std::string& path) {
+    std::optional<std::string> bytes = read(path);
+    return bytes ? std::make_shared<const LazyFile>(std::move(*bytes)) : nullptr;
+}
+
 Picture AssetSource::picture(const std::string& path) {
-    return findMedia<Picture>(*this, pictures_, path);
+    return findMedia<Picture>(*this, pictures_, path, [&] { return readLater(path); });
 }
 
 Sound AssetSource::sound(const std::string& path) {
-    return findMedia<Sound>(*this, sounds_, path);
+    return findMedia<Sound>(*this, sounds_, path, [&] { return read(path); });
 }
 
 Template AssetSource::readTemplate(const std::string& path) {

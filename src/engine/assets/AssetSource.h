@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/LazyFile.h"
 #include "engine/assets/Picture.h"
 #include "engine/assets/Sound.h"
 #include "engine/base/List.h"
@@ -17,6 +18,11 @@ public:
 
     /// Empty when there is no such file, or the path leads outside the tree.
     virtual std::optional<std::string> read(const std::string& path) = 0;
+    /// Whether it has that file, though it may refuse to give it: a read that failed for such a file has logged why.
+    /// By default it is not known, and a read that fails is taken for a missing file.
+    virtual bool holds(const std::string& /*path*/) { return false; }
+    /// The same for a picture, which may be read later, on the thread that decodes it; by default it is read at once.
+    virtual std::shared_ptr<const LazyFile> readLater(const std::string& path);
     /// The paths of its scenes, in order: "Scenes/Animals.json".
     virtual const List<std::string>& scenePaths() = 0;
 

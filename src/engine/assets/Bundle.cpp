@@ -2,6 +2,7 @@
 
 #include "engine/World.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/fileLimits.h"
 #include "engine/assets/jsonLimits.h"
 #include "engine/base/Log.h"
 #include "engine/net/storage.h"
@@ -161,12 +162,33 @@ Template Bundle::findTemplate(std::string_view name) {
 
 std::optional<std::string> Bundle::read(const std::string& path) {
     try {
-        // A file of JSON is refused beyond its limit before it is unpacked.
-        const std::size_t mostBytes = path.ends_with(".json") ? kMaxJsonBytes : SIZE_MAX;
-        return archive_->contains(path) ? std::optional(archive_->read(path, mostBytes)) : std::nullopt;
+        // A file beyond the limit of its kind is refused by the size that the archive's directory declares, before any
+        // of it is unpacked.
+        return archive_->contains(path) ? std::optional(archive_->read(path, mostBytesOf(path))) : std::nullopt;
     } catch (const platform::Error& failure) {
         logError("bundle \"", name_, "\": ", failure.what());
         return std::nullopt;
+    }
+}
+
+bool Bundle::holds(const std::string& path) {
+    return archive_->contains(path);
+}
+
+std::shared_ptr<const LazyFile> Bundle::readLater(const std::string& path) {
+    // Enough for the header of a PNG, or of a JPEG that comes with the usual metadata.
+    constexpr std::size_t kHeadBytes = std::size_t{64} << 10;
+    try {
+        if (!archive_->contains(path)) {
+            return nullptr;
+        }
+        std::function<std::string()> reader = archive_->reader(path, mostBytesOf(path));
+        std::string head = archive_->readHead(path, kHeadBytes);
+        return head.size() < kHeadBytes ? std::make_shared<const LazyFile>(std::move(head))
+                                        : std::make_shared<const LazyFile>(std::move(head), std::move(reader));
+    } catch (const platform::Error& failure) {
+        logError("bundle \"", name_, "\": ", failure.what());
+        return nullptr;
     }
 }
 

@@ -10,7 +10,17 @@ namespace engine {
 platform::PixelSize PictureData::pixelSize() {
     if (!info_) {
         try {
-            info_ = platform::probePicture(*bytes_);
+            info_ = platform::probePicture(file_->head());
+        } catch (const platform::Error& failure) {
+            if (file_->isWholeInHead() || !file_->head().starts_with("\xff\xd8")) {
+                giveUp(failure);
+            }
+        }
+    }
+    // Only a JPEG whose frame header lies beyond much else is read whole for it here.
+    if (!info_) {
+        try {
+            info_ = platform::probePicture(file_->whole());
         } catch (const platform::Error& failure) {
             giveUp(failure);
         }
@@ -90,8 +100,8 @@ std::optional<platform::Picture> PictureData::finish(Decoding& decoding) {
 
 std::function<platform::Picture()> PictureData::decoder(platform::PixelSize wanted) {
     const Step step = stepFor(pixelSize(), wanted);
-    return [file = bytes_, step] {
-        platform::Picture halved = platform::decodePicture(*file, step.halvings);
+    return [file = file_, step] {
+        platform::Picture halved = platform::decodePicture(file->whole(), step.halvings);
         if (halved.size == step.size) {
             return halved;
         }
@@ -115,7 +125,7 @@ std::optional<platform::Picture> PictureData::attempt(const std::function<platfo
 void PictureData::giveUp(const std::exception& failure) {
     logError("picture \"", name_, "\" is left out: ", failure.what());
     info_ = platform::PictureInfo{};
-    bytes_ = {};
+    file_ = {};
 }
 
 } // namespace engine

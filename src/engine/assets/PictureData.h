@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Decoding.h"
+#include "engine/assets/LazyFile.h"
 #include "platform/Picture.h"
 
 #include <memory>
@@ -15,9 +16,14 @@ struct Rasters;
 class PictureData {
 public:
     PictureData(std::string name, std::string bytes)
-        : name_(std::move(name)), bytes_(std::make_shared<const std::string>(std::move(bytes))) {}
+        : name_(std::move(name)), file_(std::make_shared<const LazyFile>(std::move(bytes))) {}
+    /// A file that is read where it is decoded: only its head is read here.
+    PictureData(std::string name, std::shared_ptr<const LazyFile> file)
+        : name_(std::move(name)), file_(std::move(file)) {}
 
     const std::string& name() const { return name_; }
+    /// Of its file, what it holds now: a picture of a bundle holds only its head until it is first decoded.
+    std::size_t heldBytes() const { return file_ ? file_->heldBytes() : 0; }
     /// Reads only the header. What the picture is laid out by: its pixels, unless the file gives a density.
     platform::PixelSize size();
     /// How many pixels it has.
@@ -52,7 +58,7 @@ private:
     void giveUp(const std::exception& failure);
 
     std::string name_;
-    std::shared_ptr<const std::string> bytes_; ///< Shared with the decodings under way.
+    std::shared_ptr<const LazyFile> file_; ///< Shared with the decodings under way.
     std::optional<platform::PictureInfo> info_;
     bool decodedOnce_ = false;
 };

@@ -5,14 +5,8 @@
 
 namespace engine {
 
-namespace {
-
-/// Decoding more than this within a frame would starve the sound card.
-constexpr double kLongClipSeconds = 4;
-
-} // namespace
-
-SoundData::SoundData(std::string name, std::string bytes) : name_(std::move(name)), bytes_(std::move(bytes)) {}
+SoundData::SoundData(std::string name, std::string bytes)
+    : name_(std::move(name)), bytes_(std::make_shared<const std::string>(std::move(bytes))) {}
 
 SoundData::SoundData(std::string name, platform::Sound decoded)
     : name_(std::move(name)), seconds_(decoded.info.seconds()), decoded_(std::move(decoded)) {}
@@ -20,7 +14,7 @@ SoundData::SoundData(std::string name, platform::Sound decoded)
 double SoundData::seconds() {
     if (!seconds_) {
         try {
-            const platform::SoundInfo info = platform::probeSound(bytes_);
+            const platform::SoundInfo info = platform::probeSound(*bytes_);
             seconds_ = info.seconds();
             decodedBytes_ = info.frames * info.channels * sizeof(float);
         } catch (const std::exception& failure) {
@@ -31,24 +25,27 @@ double SoundData::seconds() {
 }
 
 const platform::Sound* SoundData::samples() {
-    const bool isLong = seconds() > kLongClipSeconds;
+    seconds();
     if (decoded_) {
         return &*decoded_;
     }
+    // Even a short clip takes long to decode at a high rate: the frame that first asks for it never does so itself, and
+    // the pictures that a frame waits for do not wait behind it.
+    if (!decoding_) {
+        room_ = MediaRoom(decodedBytes_);
+        decoding_.emplace(
+            InBackground<platform::Sound>::aside([file = bytes_] { return platform::decodeSound(*file); }));
+    }
+    if (!decoding_->isDone()) {
+        return nullptr;
+    }
     try {
-        if (!decoding_.valid()) {
-            room_ = MediaRoom(decodedBytes_);
-            decoding_ = std::async(isLong ? std::launch::async : std::launch::deferred,
-                                   [this] { return platform::decodeSound(bytes_); });
-        }
-        if (decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
-            return nullptr;
-        }
-        decoded_ = decoding_.get();
+        decoded_ = decoding_->take();
     } catch (const std::exception& failure) {
         refuse(failure);
     }
-    std::string().swap(bytes_);
+    decoding_.reset();
+    bytes_.reset();
     return &*decoded_;
 }
 

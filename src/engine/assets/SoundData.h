@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/assets/Decoding.h"
 #include "engine/assets/MediaRoom.h"
 #include "platform/sound/Sound.h"
 
-#include <future>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,19 +19,20 @@ public:
     const std::string& name() const { return name_; }
     /// Reads no more than the file's header. Zero, and logged once, when it is no sound.
     double seconds();
-    /// Null while a long clip is being decoded in the background. A clip that does not decode has no samples.
+    /// The first call starts decoding it on another thread, whatever its length: null until that is done. A clip that
+    /// does not decode has no samples.
     const platform::Sound* samples();
 
 private:
     void refuse(const std::exception& failure);
 
     std::string name_;
-    std::string bytes_;
+    std::shared_ptr<const std::string> bytes_; ///< Shared with the decoding under way, and let go once it is done.
     std::optional<double> seconds_;
     std::size_t decodedBytes_ = 0;
     MediaRoom room_;
     std::optional<platform::Sound> decoded_;
-    std::future<platform::Sound> decoding_; ///< Reads `bytes_`, so it is declared after them.
+    std::optional<InBackground<platform::Sound>> decoding_;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace engine {
 
@@ -88,6 +89,12 @@ void AudioChannel::setPaused(bool paused) {
 
 bool AudioChannel::isPlaying() const {
     return std::ranges::any_of(voices_, [](const auto& voice) { return voice->state == Voice::State::Playing; });
+}
+
+std::string AudioChannel::playingName() const {
+    const auto sounding = std::ranges::find_if(voices_ | std::views::reverse,
+                                               [](const auto& voice) { return voice->state == Voice::State::Playing; });
+    return sounding == voices_.rend() ? std::string() : (*sounding)->clip().name();
 }
 
 float AudioChannel::secondsPlayed() const {

@@ -26,6 +26,8 @@ public:
     bool isPlaying() const;
     /// How far the clip has played.
     float secondsPlayed() const;
+    /// The name of the clip or one-shot that sounds now, the latest first; empty when none does.
+    std::string playingName() const;
 
     Sound clip; ///< Setting it does not cut what is playing.
     float volume = 1;

@@ -13,6 +13,7 @@ public:
     ClipVoice(AudioChannel& channel, Sound clip, float volumeScale, bool mayLoop);
 
     float secondsPlayed() const { return toSeconds(played_); }
+    const Sound& clip() const { return clip_; }
 
     void advance() override;
     float loudness() const override;

@@ -19,7 +19,8 @@ constexpr platform::Rgba kBarColor{0x14, 0x21, 0x4d, 0xff};
 constexpr Box kStage{{}, kScreenSize};
 /// Long enough for a small picture to show in the frame that asks for it.
 constexpr auto kMomentForPictures = std::chrono::milliseconds(4);
-/// After these a frame waits for its pictures, or a run of large ones could keep the screen still for good.
+/// After these a frame is shown without the pictures that are still being decoded, and so are the next until all are
+/// in: a run of large ones could otherwise keep the screen still for good, and a frame never waits for one.
 constexpr int kMostFramesHeld = 10;
 constexpr std::size_t kMostVertices = 1'000'000;
 /// A frame of which more than this share changed is drawn whole, straight on the screen.
@@ -80,7 +81,6 @@ struct Renderer::State {
     }
 
     bool showIfChanged() {
-        framesHeld = 0;
         if (drawing.looksLike(shown)) {
             return false;
         }
@@ -213,7 +213,8 @@ struct Renderer::State {
     int steadyFrames = 0;
     bool isPartlyRedrawn = false; ///< Whether the last frame shown was drawn only where it changed.
     int framesDrawnWhole = 0;     ///< Since one was drawn only where it changed, counted round.
-    int framesHeld = 0;
+    int framesHeld = 0;           ///< In a row, since the last frame shown with all its pictures.
+    bool isHeld = false;          ///< Whether the last frame was left up for its pictures.
 };
 
 Renderer::Renderer() : state_(std::make_unique<State>()) {}
@@ -222,23 +223,28 @@ Renderer::~Renderer() = default;
 
 bool Renderer::draw() {
     state_->paintWithPictures(state_->display->size(), std::nullopt);
+    state_->framesHeld = 0;
+    state_->isHeld = false;
     return state_->showIfChanged();
 }
 
 bool Renderer::drawIfReady() {
-    if (state_->framesHeld == kMostFramesHeld) {
-        return draw();
-    }
-    state_->paintWithPictures(state_->display->size(), Decoding::Deadline::clock::now() + kMomentForPictures);
-    if (state_->pictures.hasGaps()) {
-        ++state_->framesHeld;
+    State& state = *state_;
+    state.paintWithPictures(state.display->size(), Decoding::Deadline::clock::now() + kMomentForPictures);
+    const bool hasGaps = state.pictures.hasGaps();
+    state.isHeld = hasGaps && state.framesHeld < kMostFramesHeld;
+    if (state.isHeld) {
+        ++state.framesHeld;
         return false;
     }
-    return state_->showIfChanged();
+    if (!hasGaps) {
+        state.framesHeld = 0;
+    }
+    return state.showIfChanged();
 }
 
 bool Renderer::awaitsPictures() const {
-    return state_->framesHeld > 0;
+    return state_->isHeld;
 }
 
 void Renderer::invalidate() {

@@ -16,10 +16,12 @@ public:
     Renderer();
     ~Renderer() override;
 
-    /// Draws and presents a frame, unless it would look like the last one. Tells whether it did.
+    /// Draws and presents a frame, unless it would look like the last one. Tells whether it did. It waits for every
+    /// picture to be decoded, however long that takes, and so is for tests and tools.
     bool draw();
     /// The same, but waits only a moment for pictures that are being decoded. Rather than show a frame with gaps it
-    /// leaves the last one up, so that the game and its sound go on meanwhile.
+    /// leaves the last one up for a few frames, so that the game and its sound go on meanwhile; after those it shows
+    /// the frames without the pictures that are not in yet, or with the smaller sizes that stand in for them.
     bool drawIfReady();
     /// Whether the last frame was left up by `drawIfReady` for pictures that were still being decoded.
     bool awaitsPictures() const;

@@ -71,6 +71,14 @@ void WebRequest::holdAtMost(std::size_t bytes) {
     request_->response().mostHeldBytes = bytes;
 }
 
+void WebRequest::limitTo(std::size_t bytes) {
+    request_->response().mostBodyBytes = bytes;
+}
+
+bool WebRequest::isTooLarge() const {
+    return request_->response().isTooLarge;
+}
+
 std::string WebRequest::takeArrived() {
     return std::exchange(request_->response().body, {});
 }

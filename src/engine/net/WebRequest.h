@@ -49,6 +49,11 @@ public:
     /// For such an owner: the request waits while this much has come and not been taken, so that neither memory nor
     /// the time to store it grows within a frame.
     void holdAtMost(std::size_t bytes);
+    /// The body may be this long at most: one that the server announces as longer fails at once, and one that comes
+    /// longer fails when it passes the limit, so that no more of it is fetched or held.
+    void limitTo(std::size_t bytes);
+    /// It failed for a body beyond its limit, which asking again would meet as well.
+    bool isTooLarge() const;
 
 private:
     std::unique_ptr<platform::HttpRequest> request_;

@@ -1,12 +1,16 @@
 #include "engine/net/storedFetch.h"
 
+#include "engine/World.h"
 #include "engine/assets/Decoding.h"
 #include "engine/base/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/storage.h"
 #include "engine/video/movies.h"
 #include "platform/Error.h"
+#include "platform/Services.h"
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -32,6 +36,41 @@ Routine commit(std::unique_ptr<platform::FileWriter> writer, std::string& failur
         co_await nextFrame();
     } while (!committing.isDone());
     failure = committing.take();
+}
+
+template <class T>
+Routine awaitBackground(InBackground<T>& work, T& result) {
+    // However quick the work, a simulated clock finds it done only in the next frame.
+    do {
+        co_await nextFrame();
+    } while (!work.isDone());
+    result = work.take();
+}
+
+/// Removes a file once it has been made lasting, when the routine that made it ends, however that ends.
+struct Leftover {
+    explicit Leftover(std::string file) : path(std::move(file)) {}
+    Leftover(const Leftover&) = delete;
+    Leftover& operator=(const Leftover&) = delete;
+    ~Leftover() {
+        try {
+            if (isLasting) {
+                storage::remove(path);
+            }
+        } catch (const std::exception& failure) {
+            logWarning("cannot remove ", path, ": ", failure.what());
+        }
+    }
+
+    std::string path;
+    bool isLasting = false;
+};
+
+/// Nothing when it cannot be read. Any thread may call it.
+std::optional<std::string> readWholeFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return file.bad() || !file.is_open() ? std::nullopt : std::optional(std::move(bytes));
 }
 
 } // namespace
@@ -86,6 +125,55 @@ Routine fetchIntoStorage(std::string url, std::string path, StoredFetchHooks hoo
             storage::remove(path);
             logWarning("cannot download ", url, ": it is not a whole video");
         }
+    }
+}
+
+Routine fetchThroughStorage(std::string url, std::string path, BodyLimits limits, FetchedBody& fetched) {
+    WebRequest request(url);
+    request.limitTo(limits.mostBytes);
+    request.holdAtMost(limits.mostBytesInAFrame);
+    std::unique_ptr<platform::FileWriter> writer = storage::startWriting(path);
+    std::optional<std::string> unwritten;
+    const auto store = [&] {
+        const std::string piece = request.takeArrived();
+        try {
+            if (writer && !unwritten && !piece.empty()) {
+                writer->append(piece);
+            }
+        } catch (const platform::Error& error) {
+            unwritten = error.what();
+        }
+    };
+    while (!request.isDone()) {
+        store();
+        co_await nextFrame();
+    }
+    store();
+    if (!request.succeeded()) {
+        fetched.error = request.error();
+        fetched.isTooLarge = request.isTooLarge();
+        co_return;
+    }
+    if (!writer || unwritten) {
+        fetched.error = unwritten.value_or("it cannot be stored");
+        co_return;
+    }
+    Leftover leftover{path};
+    leftover.isLasting = true;
+    std::string failure;
+    co_await commit(std::move(writer), failure);
+    if (!failure.empty()) {
+        fetched.error = failure;
+        co_return;
+    }
+    if (const std::optional<std::string> onDisk = World::current().services().storage->diskPath(path)) {
+        InBackground<std::optional<std::string>> reading([file = *onDisk] { return readWholeFile(file); });
+        co_await awaitBackground(reading, fetched.body);
+    } else {
+        fetched.body = storage::read(path);
+    }
+    if (!fetched.body) {
+        fetched.error = "it cannot be read back from storage";
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include "engine/time/Routine.h"
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,5 +21,23 @@ struct StoredFetchHooks {
 /// whatever its size, and the file is made lasting away from the frame. A failure leaves nothing behind and is logged
 /// as a warning, so a caller learns of it by looking in storage.
 Routine fetchIntoStorage(std::string url, std::string path, StoredFetchHooks hooks = {});
+
+/// How much `fetchThroughStorage` lets through.
+struct BodyLimits {
+    std::size_t mostBytes;         ///< Of the whole body: a longer one is cut there, and announced longer is not begun.
+    std::size_t mostBytesInAFrame; ///< What a frame takes of it: the request waits for the rest.
+};
+
+/// What `fetchThroughStorage` brought.
+struct FetchedBody {
+    std::optional<std::string> body; ///< The whole body, once it came and was read back.
+    std::string error;               ///< Why it did not; not logged.
+    bool isTooLarge = false;         ///< It was beyond its limit, which asking again would meet as well.
+};
+
+/// Fetches an address into memory by way of a file of storage, for a body that may be long: it goes to the file as it
+/// comes, a little each frame, so that however much the server sends neither memory nor a frame holds more than the
+/// limits. The file is made whole and read back on other threads, and then removed; one cut short is never kept.
+Routine fetchThroughStorage(std::string url, std::string path, BodyLimits limits, FetchedBody& fetched);
 
 } // namespace engine

@@ -35,14 +35,15 @@ platform::Font& labelFont(bool bold) {
     return bold ? *services.boldFont : *services.regularFont;
 }
 
-void TextLayout::setText(const std::string& text, float fontSize, bool bold) {
+void TextLayout::setText(const std::string& text, float fontSize, bool bold, float letterSpacing) {
     fontSize = fontSize > 0 ? fontSize : 0;
-    if (text == text_ && fontSize == fontSize_ && bold == bold_) {
+    if (text == text_ && fontSize == fontSize_ && bold == bold_ && letterSpacing == letterSpacing_) {
         return;
     }
     text_ = text;
     fontSize_ = fontSize;
     bold_ = bold;
+    letterSpacing_ = letterSpacing;
     isPlaced_ = false;
     measuredWidth_.reset();
 
@@ -58,6 +59,9 @@ void TextLayout::setText(const std::string& text, float fontSize, bool bold) {
         }
         if (!letter.isBlank() && !letters_.empty() && !letters_.back().isBlank()) {
             letter.kerning = font.kerning(letters_.back().character, letter.character) * letter.fontSize;
+        }
+        if (!letters_.empty() && !isInvisible(letter.character)) {
+            letter.kerning += letterSpacing * letter.fontSize;
         }
         letters_.push_back(letter);
     }

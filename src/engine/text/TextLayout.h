@@ -34,12 +34,13 @@ public:
         std::optional<Color> color;
         float fontSize = 0; ///< Before shrinking, as are the next two.
         float advance = 0;
-        float kerning = 0; ///< Before it, unless it starts a line.
+        float kerning = 0; ///< Before it, unless it starts a line; with the letter spacing.
         Box box;           ///< From the frame's bottom left corner; as high as its line.
         float baseline = 0;
     };
 
-    void setText(const std::string& text, float fontSize, bool bold);
+    /// `letterSpacing` is added between any two characters of a line, in ems of the second.
+    void setText(const std::string& text, float fontSize, bool bold, float letterSpacing = 0);
     void setFrame(const Frame& frame);
 
     /// At full size. A width of 0 wraps nothing.
@@ -71,6 +72,7 @@ private:
     std::string text_;
     float fontSize_ = 0;
     bool bold_ = false;
+    float letterSpacing_ = 0;
     Frame frame_;
 
     List<Letter> letters_;

@@ -63,6 +63,7 @@ void Label::describe(Schema& schema) {
     schema.optional("shrinkToFit", &Label::shrinkToFit);
     schema.optional("align", &Label::align).choices("centre left right");
     schema.optional("verticalAlign", &Label::verticalAlign).choices("middle top bottom");
+    schema.optional("letterSpacing", &Label::letterSpacing);
     schema.optional("outline", &Label::outline);
     schema.optional("outlineColor", &Label::outlineColor);
     schema.operation("setText", &Label::setText);
@@ -108,7 +109,7 @@ void Label::draw(Painter& painter) {
 }
 
 TextLayout& Label::layout() const {
-    layout_->setText(text_, fontSize, bold);
+    layout_->setText(text_, fontSize, bold, letterSpacing);
     layout_->setFrame({node().rect().size(), alignmentShares(align, verticalAlign), wrap, shrinkToFit});
     return *layout_;
 }

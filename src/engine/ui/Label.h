@@ -43,7 +43,8 @@ public:
     bool shrinkToFit = true; ///< A text that overflows its rectangle is drawn smaller.
     Align align = Align::Centre;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
-    float outline = 0; ///< Its width, in the node's units.
+    float letterSpacing = 0; ///< In ems, between any two characters of a line: a gap "____" shows its letters.
+    float outline = 0;       ///< Its width, in the node's units.
     Color outlineColor;
     List<LetterPose> letterPoses; ///< For text animation, by character of `plainText`. It may be shorter than the text.
 

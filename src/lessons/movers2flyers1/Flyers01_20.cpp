@@ -61,14 +61,15 @@ void Flyers01_20::showSentence(int asked) {
 }
 
 void Flyers01_20::readSentence(int asked) {
+    // The answer may come while the question's reply is still read: the sentence, and then its reply, wait their turn.
     steps()
         .wait(kReadingAfterRight)
-        .then([this, asked] { narrate(reading(asked)); })
+        .then([this, asked] { sounds()->playWhenIdle(SoundSources::kReading, reading(asked)); })
         .wait(variant_.replyAfterReading)
         .then([this, asked] {
             popup()->playReadByPopup({"", texts().clipTwo[asked]}, 1);
             if (variant_.readsTwice) {
-                narrate(clips().clipTwo[asked]);
+                sounds()->playWhenIdle(SoundSources::kReading, clips().clipTwo[asked]);
             }
         })
         .wait(TIMEDELAY)

@@ -79,18 +79,8 @@ void Movers02_08::chooseFirstWord(const Node& choice) {
 
 void Movers02_08::showPosChoin() {
     const std::string& right = content().btnWords[question()];
-    Ref<Node> rightTile;
-    List<Ref<Node>> others;
-    for (const Ref<Node>& tile : gameChoin) {
-        if (captionOf(*tile).text() != right) {
-            others.push_back(tile);
-        } else if (!rightTile) {
-            rightTile = tile;
-        }
-    }
-    others = ShuffleArray::shuffleGameObject(others);
-    List<Ref<Node>> choices{rightTile, others[0], others[1]};
-    choices = ShuffleArray::shuffleGameObject(choices);
+    const List<Ref<Node>> choices =
+        ShuffleArray::findThree(gameChoin, [&right](const Node& tile) { return captionOf(tile).text() == right; });
     parkAll(gameChoin);
     for (int place = 0; place < kChoices; ++place) {
         choices[place]->setLocalPosition(posBegin[place]);

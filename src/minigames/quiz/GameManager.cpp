@@ -3,7 +3,10 @@
 #include "core/leaving.h"
 #include "engine/assets/Decoding.h"
 #include "engine/assets/checkInBackground.h"
+#include "engine/assets/fileLimits.h"
+#include "engine/assets/jsonLimits.h"
 #include "engine/net/WebRequest.h"
+#include "engine/net/storedFetch.h"
 #include "minigames/quiz/GlobalInfo.h"
 #include "minigames/quiz/SoundController.h"
 #include "minigames/quiz/Utility.h"
@@ -83,6 +86,17 @@ std::string mediaName(std::string_view path) {
     return std::string(path.substr(0, path.find('.')));
 }
 
+/// Where media go as they come. Nothing there is trusted: each file is read back once, by the download that wrote it.
+constexpr std::string_view kMediaFolder = "quiz/media";
+/// What a frame takes of each download, at most: the request waits for the rest. Sixteen at once make 4 MiB a frame.
+constexpr std::size_t kMostBytesInAFrame = std::size_t{256} << 10;
+
+template <class Media>
+constexpr std::size_t kMostBytes = std::is_same_v<Media, Picture> ? kMostPictureBytes : kMostSoundBytes;
+
+template <class Media>
+constexpr std::string_view kKind = std::is_same_v<Media, Picture> ? "picture" : "clip";
+
 } // namespace
 
 ENGINE_COMPONENT(GameManager, "GameManager");
@@ -158,8 +172,15 @@ void GameManager::forgetGame() {
 
 Routine GameManager::GetJsonString(int id) {
     while (true) {
-        WebRequest request(concat(GlobalInfo::RootAPI(), id));
+        const std::string address = concat(GlobalInfo::RootAPI(), id);
+        WebRequest request(address);
+        request.limitTo(kMaxJsonBytes);
         co_await request.finished();
+        if (request.isTooLarge()) {
+            // The same document would come again, so it is not asked for again.
+            refuse(concat("the document of quiz ", id, " (", address, ") is refused: ", request.error()));
+            co_return;
+        }
         if (!request.succeeded()) {
             logWarning("cannot fetch quiz ", id, ": ", request.error());
         } else {
@@ -277,23 +298,28 @@ void GameManager::LoadAudioClip(const std::string& path, Sound& place, Address l
 template <class Media>
 Routine GameManager::download(std::string path, Media* place, std::string_view failure, Address logged) {
     const std::string address = GlobalInfo::Domain() + path;
-    WebRequest request(address);
-    co_await request.finished();
-    while (!request.succeeded()) {
+    const std::string file = concat(kMediaFolder, "/", ++filesFetched_);
+    FetchedBody fetched;
+    co_await fetchThroughStorage(address, file, {kMostBytes<Media>, kMostBytesInAFrame}, fetched);
+    while (!fetched.body && !fetched.isTooLarge) {
         logWarning(failure, logged == Address::Appended ? address : "");
         if (logged == Address::OnNextLine) {
             logWarning(address);
         }
-        logInfo("cannot download ", address, ": ", request.error());
+        logInfo("cannot download ", address, ": ", fetched.error);
         co_await waitSeconds(kRetrySeconds);
-        request = WebRequest(address);
-        co_await request.finished();
+        fetched = {};
+        co_await fetchThroughStorage(address, file, {kMostBytes<Media>, kMostBytesInAFrame}, fetched);
     }
 
-    Media media = Media::fromBytes(mediaName(path), request.takeBody());
-    co_await examine(media);
-    if (media.decodes()) {
-        *place = std::move(media);
+    if (fetched.isTooLarge) {
+        logError("the quiz's ", kKind<Media>, " \"", address, "\" is left out: ", fetched.error);
+    } else {
+        Media media = Media::fromBytes(mediaName(path), std::move(*fetched.body));
+        co_await examine(media);
+        if (media.decodes()) {
+            *place = std::move(media);
+        }
     }
     --downloadsUnderWay_;
     startDownloads();

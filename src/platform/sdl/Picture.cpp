@@ -1,6 +1,7 @@
 #include "platform/Picture.h"
 
 #include "platform/Error.h"
+#include "platform/Stopping.h"
 #include "platform/sdl/Sdl.h"
 
 #include <png.h>
@@ -8,6 +9,8 @@
 #include <cstddef>
 #include <cstdio>
 #include <jpeglib.h>
+// After it, for its warnings by name.
+#include <jerror.h>
 // The input is never written to.
 #define ZLIB_CONST
 #include <zlib.h>
@@ -820,11 +823,49 @@ std::optional<Picture> decodedRgbaPng(std::string_view file, int halvings) {
     return halving.take();
 }
 
-/// Where libjpeg's errors jump back to, and what they say.
+/// A progressive JPEG comes in scans, each of which is read over the whole picture: some 5 ms for each in the largest
+/// picture there is. Encoders write a dozen or so; more only cost time.
+constexpr int kMostJpegScans = 64;
+
+/// Where libjpeg's errors and warnings jump back to, and what they say. A warning, as for a file cut short or damaged
+/// data, would leave part of the picture grey, so it refuses the picture as an error does.
 struct JpegFailure {
     jpeg_error_mgr manager; ///< First, since libjpeg hands on only a pointer to it.
+    jpeg_progress_mgr progress;
     std::jmp_buf back;
     std::array<char, JMSG_LENGTH_MAX> message;
+
+    static JpegFailure& of(j_common_ptr common) { return *reinterpret_cast<JpegFailure*>(common->err); }
+
+    [[noreturn]] static void fail(j_common_ptr common) {
+        JpegFailure& failure = of(common);
+        if (failure.manager.msg_code == JWRN_JPEG_EOF) {
+            std::snprintf(failure.message.data(), failure.message.size(), "the picture is cut short");
+        } else {
+            (*common->err->format_message)(common, failure.message.data());
+        }
+        std::longjmp(failure.back, 1);
+    }
+
+    /// Below zero a warning; above it a trace, which is passed over.
+    static void hear(j_common_ptr common, int level) {
+        if (level < 0) {
+            fail(common);
+        }
+    }
+
+    /// Called for each row, and for each row of each scan.
+    static void watch(j_common_ptr common) {
+        std::array<char, JMSG_LENGTH_MAX>& message = of(common).message;
+        if (reinterpret_cast<j_decompress_ptr>(common)->input_scan_number > kMostJpegScans) {
+            std::snprintf(message.data(), message.size(), "it has more than %d scans", kMostJpegScans);
+        } else if (isStopAsked()) {
+            std::snprintf(message.data(), message.size(), "the player is closing");
+        } else {
+            return;
+        }
+        std::longjmp(of(common).back, 1);
+    }
 };
 
 /// libjpeg's errors jump back here, past nothing that needs destroying: the rows go into a picture made before. False
@@ -862,13 +903,12 @@ Picture decodedJpeg(std::string_view file) {
     JpegFailure failure{};
     jpeg_decompress_struct jpeg{};
     jpeg.err = jpeg_std_error(&failure.manager);
-    failure.manager.error_exit = [](j_common_ptr common) {
-        auto* const failure = reinterpret_cast<JpegFailure*>(common->err);
-        (*common->err->format_message)(common, failure->message.data());
-        std::longjmp(failure->back, 1);
-    };
+    failure.manager.error_exit = JpegFailure::fail;
+    failure.manager.emit_message = JpegFailure::hear;
     failure.manager.output_message = [](j_common_ptr) {};
+    failure.progress.progress_monitor = JpegFailure::watch;
     jpeg_create_decompress(&jpeg);
+    jpeg.progress = &failure.progress;
     const struct Destroying {
         ~Destroying() { jpeg_destroy_decompress(&jpeg); }
         jpeg_decompress_struct& jpeg;

@@ -1,6 +1,7 @@
 #include "platform/sound/Sound.h"
 
 #include "platform/Error.h"
+#include "platform/Stopping.h"
 
 #include <sndfile.h>
 
@@ -102,6 +103,7 @@ public:
         Sound sound{info_, {}};
         std::size_t frames = 0;
         while (frames < info_.frames) {
+            stopIfAsked();
             const std::size_t wanted = std::min(kFramesPerRead, info_.frames - frames);
             sound.samples.resize((frames + wanted) * info_.channels);
             const sf_count_t read = sf_readf_float(handle_.get(), sound.samples.data() + frames * info_.channels,

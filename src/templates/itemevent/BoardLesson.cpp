@@ -1,9 +1,11 @@
 #include "templates/itemevent/BoardLesson.h"
 
 #include "core/Brige.h"
+#include "core/text/texts.h"
 #include "core/widgets/hearts.h"
 #include "core/widgets/pictureViews.h"
 #include "core/widgets/sweeps.h"
+#include "effects/glows/lines.h"
 
 namespace lessons {
 
@@ -179,6 +181,22 @@ void BoardLesson::fadeInFindRect(float seconds) {
 void BoardLesson::showPicture(int index) {
     if (const auto view = get<viewScreen>()) {
         view->PlayNoneRandom(index, content().scenes);
+    }
+}
+
+void BoardLesson::showPictureQuestion(int asked) {
+    popup()->PlayByStyle({"", "", "......."});
+    showPicture(asked);
+    if (const auto lines = get<ControlLineEffectGlow>()) {
+        lines->Play(asked);
+    }
+}
+
+void BoardLesson::flyFromFinger(Ref<Node> card, Ref<Camera> camera) {
+    constexpr int kFlyingWord = 1;
+    constexpr int kSentenceSlot = 2;
+    if (const auto drop = get<TextDrop>()) {
+        drop->PlayDropByMouse(dataEditor->ItemGame[kFlyingWord], {card, dataEditor->ItemGame[kSentenceSlot]}, camera);
     }
 }
 

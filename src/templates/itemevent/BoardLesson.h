@@ -5,6 +5,10 @@
 #include "templates/itemevent/ItemEventLesson.h"
 #include "templates/itemevent/effectBank.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace lessons {
 
 /// How a `BoardLesson` starts, moves on and ends.
@@ -117,6 +121,12 @@ protected:
     void fadeInFindRect(float seconds = config::Delay);
     /// Has the `viewScreen` of this node, if there is one, show that entry of the content's `scenes`.
     void showPicture(int index);
+    /// For a question that its picture asks while its clip is read: the popup's lines are emptied but for the dots of
+    /// the third, the picture comes up and its `ControlLineEffectGlow` line, if this node has one, lights.
+    void showPictureQuestion(int asked);
+    /// For the shooting lessons: the word of `card` flies from where the finger is into the sentence, by the `TextDrop`
+    /// of this node if there is one. `ItemGame` 1 is the flying word and 2 where it lands.
+    void flyFromFinger(Ref<Node> card, Ref<Camera> camera);
     /// Counts a wrong answer, and breaks its heart if this node has a `heartDie`.
     void loseHeart();
     /// Plays that clip of the effect bank.

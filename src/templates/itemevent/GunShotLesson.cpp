@@ -94,7 +94,6 @@ void GunShotLesson::fly(Ref<Node> target) {
 
 void GunShotLesson::GameYes(Ref<Node> target) {
     fly(target);
-    answeredRightly();
     after(pace_.answer, [this, asked = question()] {
         decideTurn(true);
         closeTurn(asked, pace_.calm);
@@ -123,7 +122,6 @@ void GunShotLesson::GameNo() {
     } else if (_failCount < FAILMAX) {
         after(pace_.retry, [this] { triesAgainNow(); });
     } else {
-        reachedLimit();
         after(TIMEDELAY, [this, asked = question()] { reveal(asked); });
     }
 }

@@ -72,8 +72,6 @@ protected:
     virtual void calm() { moveTargets(); }
     // Further steps of a member's own, which do nothing here.
     virtual void shotFired() {}
-    virtual void answeredRightly() {}
-    virtual void reachedLimit() {}
     virtual void triesAgain() {}
     /// At once, on a right shot.
     virtual void hitRightly() {}

@@ -1,10 +1,8 @@
 #include "templates/itemevent/ShootingLesson.h"
 
-#include "core/text/texts.h"
 #include "core/widgets/pictureViews.h"
 #include "core/widgets/shooting.h"
 #include "effects/boards/scene/answerBoards.h"
-#include "effects/glows/lines.h"
 #include "engine/ui/Canvas.h"
 
 namespace lessons {
@@ -44,18 +42,14 @@ void ShootingLesson::PlayGame() {
     const int asked = question();
     sweep();
     openInputAfter(TIMEPPLAY);
-    popup()->PlayByStyle({"", "", "......."});
+    showPictureQuestion(asked);
     sayQuestion(asked);
-    showPicture(asked);
     current = content().contents[asked];
     writeLabels(asked);
     for (const Ref<Image>& target : targets()) {
         target->get<Animator>()->restart("none");
     }
     _failCount = 0;
-    if (const auto lines = get<ControlLineEffectGlow>()) {
-        lines->Play(asked);
-    }
     freshenTurn();
     fadeInFindRect();
 }
@@ -190,9 +184,7 @@ void ShootingLesson::reveal() {
 }
 
 void ShootingLesson::fly(Ref<Node> from) {
-    if (const auto drop = get<TextDrop>()) {
-        drop->PlayDropByMouse(dataEditor->ItemGame[kFlyingWord], {from, dataEditor->ItemGame[kSentenceSlot]}, camera);
-    }
+    flyFromFinger(from, camera);
 }
 
 void ShootingLesson::recap(int asked) {

@@ -84,7 +84,8 @@ void TwoTapLesson::prompt() {
 }
 
 void TwoTapLesson::readPrompt() {
-    sounds()->playbegin(SoundSources::kEffects, clipOf(word(0)));
+    // A turn that the third miss ended opens while that miss's "no" still sounds on this channel: the word waits.
+    sounds()->playWhenIdle(SoundSources::kEffects, clipOf(word(0)));
     sounds()->SoundRead(kLinkChannel, clips().clipTwo[kLinkClip], timings_.linkDelay);
     sounds()->SoundRead(SoundSources::kReading, clipOf(word(1)), timings_.secondWordDelay);
 }

@@ -242,7 +242,7 @@ Sound PreStarters01U08::sayAnswer() {
     }
     const Sound word = bank().clipOne[question()];
     if (!isDoubleClick || words_.asksSecond()) {
-        sounds()->playbegin(kWordChannel, word);
+        sounds()->playWhenIdle(kWordChannel, word);
     }
     return word;
 }
@@ -254,7 +254,8 @@ void PreStarters01U08::celebrate(Sound word, Ref<Node> item) {
     }
     melons_.PosMelon(review::MelonPatch::kClear);
     if (!IsLoopSound && !isDoubleClick) {
-        sounds()->playbegin(kEchoChannel, word);
+        // An answer given while the question is read is echoed once the reading ends.
+        sounds()->playWhenIdle(kEchoChannel, word);
     }
     cheer();
     if (!isVideoContent) {

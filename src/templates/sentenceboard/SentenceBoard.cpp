@@ -266,7 +266,8 @@ void SentenceBoard::showSentence(int asked) {
 void SentenceBoard::readSentence(int asked) {
     steps()
         .wait(settings_.readingAfterRight)
-        .then([this, asked] { narrate(reading(asked)); })
+        // The answer may come while the question or its hint is still read on this channel: it is read back after.
+        .then([this, asked] { sounds()->playWhenIdle(SoundSources::kReading, reading(asked)); })
         .wait(secondsOf(settings_.changeAfterReading))
         .then([this] { changeScene(); });
 }

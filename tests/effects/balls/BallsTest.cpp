@@ -14,11 +14,11 @@ TEST(Ball, EachMotionStirsTheBalloonAndComesToRest) {
     struct Motion {
         int type;
         bool stirs;
-        float restWidth;
+        float restWidth; ///< A sway widens a balloon from its own width, and brings it back.
         float restY;
     };
     for (const Motion& motion : {Motion{Ball::Pulse, true, 0.5F, 0}, Motion{Ball::GrowIn, false, 0.5F, 0},
-                                 Motion{Ball::Sway, true, 1.1F, 2}, Motion{3, false, 0.5F, 0}}) {
+                                 Motion{Ball::Sway, true, 0.5F, 2}, Motion{3, false, 0.5F, 0}}) {
         SCOPED_TRACE(motion.type);
         Stage stage(
             concat("{name: B, scale: 0.5, @figure, Ball: {NameBalls: [none, idle], stt: 1, type: ", motion.type, "}}"));
@@ -29,6 +29,18 @@ TEST(Ball, EachMotionStirsTheBalloonAndComesToRest) {
         EXPECT_FLOAT_EQ(stage.scaleOf("B"), motion.restWidth);
         EXPECT_THAT(stage.placeOf("B"), IsAt(0, motion.restY));
     }
+}
+
+TEST(Ball, ABalloonResetWhileItSwaysSwaysAgainFromItsOwnWidth) {
+    Stage stage("{name: B, scale: 0.5, @figure, Ball: {NameBalls: [none, idle], stt: 1, type: 2}}");
+    stage.at(0.4F);
+    ASSERT_GT(stage.scaleOf("B"), 0.5F);
+    stage.find<Ball>().Reset();
+    EXPECT_FLOAT_EQ(stage.find<Ball>().beginScale.x, 0.5F);
+    stage.at(0.8F);
+    EXPECT_GT(stage.scaleOf("B"), 0.5F);
+    stage.at(5);
+    EXPECT_FLOAT_EQ(stage.scaleOf("B"), 0.5F);
 }
 
 constexpr const char* kField = R"({name: Sky, BalloonFly: {Balloons: ["Sky/*"]}, children: [

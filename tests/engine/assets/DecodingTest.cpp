@@ -1,7 +1,14 @@
 #include "engine/assets/Decoding.h"
 #include "engine/BareWorld.h"
+#include "platform/Error.h"
+#include "platform/Stopping.h"
+#include "platform/sound/Sound.h"
+#include "platform/sound/SoundEncoder.h"
+#include "support/Jpeg.h"
 
 #include <atomic>
+#include <future>
+#include <latch>
 #include <thread>
 
 namespace engine {
@@ -44,6 +51,52 @@ TEST_F(Decodings, LargeWorkRunsOneAtATimeWhileSmallWorkGoesOnBesideIt) {
     }
     EXPECT_EQ(mostLargeRunning, 1);
     EXPECT_TRUE(smallRan) << "small work does not wait behind large";
+}
+
+TEST_F(Decodings, WorkAsideHoldsNoFrameButASimulatedClockWaitsForIt) {
+    std::promise<void> letGo;
+    std::atomic<bool> done = false;
+    InBackground<int> aside = InBackground<int>::aside([&] {
+        letGo.get_future().wait_for(std::chrono::seconds(5));
+        done = true;
+        return 0;
+    });
+    EXPECT_TRUE(awaitBackgroundWork(std::chrono::steady_clock::now())) << "the decoding threads have nothing to do";
+    letGo.set_value();
+    world.settle();
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(aside.isDone());
+}
+
+// The window closes at once, even while a picture or a sound of the longest takes its time to decode.
+TEST(Decoding, WorkUnderWayGivesUpWhenThePlayerCloses) {
+    const auto picture = std::make_shared<const platform::Bytes>(support::greyJpeg({4096, 4096}, 64));
+    const auto sound = std::make_shared<const platform::Bytes>(
+        platform::encodeSound(std::vector<float>(1 << 20), 44100, platform::SoundFormat::Wav));
+    // A clip is decoded aside, on a thread of its own.
+    const std::pair<std::function<void()>, bool> decodes[] = {
+        {[picture] { platform::decodePicture(*picture); }, false},
+        {[sound] { platform::decodeSound(*sound); }, true},
+    };
+    for (const auto& [decode, isAside] : decodes) {
+        platform::Services services = platform::silentServices();
+        auto world = std::make_unique<World>(services, WorldSettings{});
+        std::latch begun(1);
+        auto start =
+            isAside ? InBackground<int>::aside : [](std::function<int()> work) { return InBackground<int>(work); };
+        InBackground<int> work = start([&begun, decode] {
+            begun.count_down();
+            // It decodes once the player has begun to close, which its first look finds.
+            while (!platform::isStopAsked()) {
+                std::this_thread::yield();
+            }
+            decode();
+            return 0;
+        });
+        begun.wait();
+        world.reset();
+        EXPECT_THAT([&] { work.take(); }, testing::ThrowsMessage<platform::Error>(testing::HasSubstr("closing")));
+    }
 }
 
 } // namespace

@@ -1,4 +1,8 @@
 #include "engine/audio/Listener.h"
+#include "platform/sound/SoundEncoder.h"
+#include "support/Cost.h"
+
+#include <numbers>
 
 namespace lessons {
 namespace {
@@ -63,6 +67,51 @@ TEST(Audio, AClipThatDoesNotDecodeIsLoggedOnceAndLeftOut) {
     channel.play();
     EXPECT_FALSE(channel.isPlaying());
     EXPECT_EQ(child.errors().size(), 1U);
+}
+
+TEST(Audio, NoClipIsDecodedInTheFrameThatAsksForItWhateverItsRateOrLength) {
+    struct Case {
+        const char* name;
+        int rate;
+        float seconds;
+        platform::SoundFormat format;
+    };
+    const Case cases[] = {
+        {"high", 192000, 3.9F, platform::SoundFormat::Ogg},
+        {"short", 8000, 0.5F, platform::SoundFormat::Wav},
+        {"word", 44100, 1, platform::SoundFormat::Mp3},
+        {"long", 48000, 6, platform::SoundFormat::Ogg},
+    };
+    const auto ear = std::make_shared<Listener>();
+    const FrameTimer timer;
+    auto child = Playtest::fixture(kChannel, timer.options(Listener::pluggedIn(ear)));
+    auto& channel = child.get<AudioChannel>("Channel");
+    for (const auto& [name, rate, seconds, format] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<float> tone(static_cast<std::size_t>(seconds * static_cast<float>(rate)));
+        for (std::size_t i = 0; i < tone.size(); ++i) {
+            tone[i] =
+                0.5F * std::sin(static_cast<float>(i) * 440 * 2 * std::numbers::pi_v<float> / static_cast<float>(rate));
+        }
+        const Sound clip = Sound::fromBytes(name, platform::encodeSound(tone, rate, format));
+        child.wait(0.5F); // Until the last clip has been heard to its end.
+        const float start = child.now();
+        // What a frame mixes is heard from the moment it ends.
+        const float firstHeard = gameClock().realSeconds() + toSeconds(kTicksPerFrame);
+        float silence = 0;
+        const Cost cost = timer.costOf(
+            child, [&] { channel.playClip(clip); },
+            [&] {
+                silence = child.now() - start;
+                return !channel.isPlaying();
+            });
+        EXPECT_TRUE(cost.isBearable()) << cost;
+        EXPECT_EQ(ear->peak(firstHeard, firstHeard + toSeconds(kTicksPerFrame) * 0.9F), 0)
+            << "it is not decoded in the frame that asked, nor heard from it";
+        EXPECT_GT(ear->peak(firstHeard, firstHeard + 0.2F), 0.4F) << "but from the next";
+        EXPECT_EQ(child.timeOf(concat("sound ", name)), start);
+        EXPECT_NEAR(silence, seconds, 0.02) << "it plays for as long as it lasts, from when it was started";
+    }
 }
 
 TEST(Audio, WhatIsHeardComesPromptlyAndNeverClicksOrClips) {

@@ -1,3 +1,4 @@
+#include "engine/assets/Decoding.h"
 #include "engine/draw/DrawnWorld.h"
 #include "engine/draw/Painter.h"
 #include "engine/draw/Surface.h"
@@ -5,6 +6,9 @@
 #include "engine/ui/Polyline.h"
 #include "platform/Log.h"
 #include "platform/Picture.h"
+#include "support/Jpeg.h"
+
+#include <future>
 
 namespace engine {
 namespace {
@@ -144,35 +148,75 @@ TEST_F(Rendering, OnlyAChangeThatShowsIsRedrawn) {
     }
 }
 
-TEST_F(Rendering, AFrameThatDoesNotWaitIsShownWholeOrNotAtAll) {
-    place(canvas, "backdrop", {}, {5000, 5000}).add<Image>().picture =
-        Picture::fromBytes("large", platform::encodePng(platform::Picture({2000, 2000}, kRed)));
+TEST_F(Rendering, NoFrameWaitsForAPictureThatIsStillBeingDecoded) {
+    // Work that holds every decoding thread until it is let go, or for a few seconds, so that the picture's turn waits.
+    std::promise<void> letGo;
+    const std::shared_future<void> gate = letGo.get_future().share();
+    std::vector<InBackground<int>> holding;
+    for (int i = 0; i < 8; ++i) {
+        holding.emplace_back([gate] {
+            gate.wait_for(std::chrono::seconds(3));
+            return 0;
+        });
+    }
+    Node& moving = place(canvas, "moving", {-400, 0});
+    moving.add<Image>().color = Color{1, 0, 0};
+    place(canvas, "late", {}, {200, 200}).add<Image>().picture =
+        Picture::fromBytes("late", platform::encodePng(platform::Picture({200, 200}, kBlue)));
+    const auto window = [this](int x) { return services.display->readPixels().at(x, 300); };
 
     int framesHeld = 0;
-    while (!renderer().drawIfReady()) {
-        ASSERT_LE(++framesHeld, 10);
+    for (; !renderer().drawIfReady(); ++framesHeld) {
+        ASSERT_LE(framesHeld, 10);
+        EXPECT_TRUE(renderer().awaitsPictures());
     }
+    EXPECT_EQ(framesHeld, 10) << "the last frame stays up for a few while the picture is decoded";
+    EXPECT_FALSE(renderer().awaitsPictures());
+    EXPECT_THAT(window(160), Shows(kRed)) << "then the others are shown";
+    EXPECT_THAT(window(400), Shows(kBlack)) << "without the picture that is not in yet";
+    for (int frame = 0; frame < 5; ++frame) {
+        moving.setAnchoredPosition({-400, static_cast<float>(frame + 1)});
+        EXPECT_TRUE(renderer().drawIfReady()) << "and so are the frames after it";
+    }
+    EXPECT_THAT(window(400), Shows(kBlack));
 
-    EXPECT_THAT(services.display->readPixels().at(400, 300), Shows(kRed));
+    letGo.set_value();
+    ASSERT_TRUE(awaitBackgroundWork(std::chrono::steady_clock::now() + std::chrono::seconds(10)));
+    EXPECT_TRUE(renderer().drawIfReady());
+    EXPECT_THAT(window(400), Shows(kBlue)) << "it comes in the first frame after it is decoded";
 }
 
-TEST_F(Rendering, ABrokenPictureIsLoggedOnceAndOnlyWhenItWouldShow) {
-    int errors = 0;
-    const auto previous = platform::log::setSink(
-        [&errors](platform::log::Level level, std::string_view) { errors += level == platform::log::Level::Error; });
-    auto& image = place(canvas, "picture", {5000, 0}).add<Image>();
-    image.picture = Picture::fromBytes("cut", platform::encodePng(platform::Picture({8, 8}, kRed)).substr(0, 40));
-    renderer().draw();
-    EXPECT_EQ(errors, 0);
+TEST_F(Rendering, ABrokenPictureIsLoggedOnceByNameAndOnlyWhenItWouldShow) {
+    const platform::Bytes jpeg = support::greyJpeg({256, 256});
+    const std::pair<const char*, platform::Bytes> cut[] = {
+        {"cut.png", platform::encodePng(platform::Picture({8, 8}, kRed)).substr(0, 40)},
+        {"cut.jpg", jpeg.substr(0, jpeg.size() - 100)}, // In its pixels, after its header.
+    };
+    for (const auto& [name, file] : cut) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> errors;
+        const auto previous = platform::log::setSink([&errors](platform::log::Level level, std::string_view text) {
+            if (level == platform::log::Level::Error) {
+                errors.emplace_back(text);
+            }
+        });
+        auto& image = place(canvas, "picture", {5000, 0}).add<Image>();
+        image.picture = Picture::fromBytes(name, file);
+        renderer().draw();
+        EXPECT_THAT(errors, testing::IsEmpty());
 
-    image.node().setAnchoredPosition({});
-    renderer().draw();
-    shoot();
-    platform::log::setSink(previous);
+        image.node().setAnchoredPosition({});
+        renderer().draw();
+        shoot();
+        platform::log::setSink(previous);
 
-    EXPECT_EQ(errors, 1);
-    EXPECT_THAT(at(0, 0), Shows(kBlack));
-    EXPECT_FALSE(image.picture.decodes());
+        EXPECT_THAT(errors, testing::ElementsAre(testing::AllOf(testing::HasSubstr(name),
+                                                                testing::HasSubstr("the picture is cut short"))));
+        EXPECT_THAT(at(0, 0), Shows(kBlack));
+        EXPECT_FALSE(image.picture.decodes());
+        image.node().destroy();
+        runFrames(1);
+    }
 }
 
 /// Loses what it showed, as a window drawn with OpenGL does.

@@ -1,15 +1,20 @@
 #include "engine/BareWorld.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/MediaRoom.h"
+#include "engine/assets/PictureData.h"
 #include "engine/draw/Renderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "platform/Archive.h"
 #include "platform/Picture.h"
 #include "support/Peak.h"
 
+#include <zlib.h>
+
 namespace engine {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -142,6 +147,77 @@ TEST_F(Limits, ABundleIndexThatWouldUnpackBeyondItsLimitIsRefusedBeforeUnpacking
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("bundle.json unpacks to more than 2097152 bytes")));
     EXPECT_TRUE(cost.isBearable()) << cost;
     RecordProperty("cost", testing::PrintToString(cost));
+}
+
+std::string bigEndian(std::size_t number) {
+    std::string bytes;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        bytes.push_back(static_cast<char>(number >> static_cast<unsigned>(shift) & 0xffU));
+    }
+    return bytes;
+}
+
+/// A valid picture of 8 by 8 pixels, with a private chunk of so many zeros before its pixels.
+std::string pictureWithPrivateChunk(std::size_t zeros) {
+    constexpr std::size_t kAfterHeader = 8 + 25;
+    const std::string png = platform::encodePng(platform::Picture({8, 8}, {0, 0, 0, 255}));
+    const std::string named = "prIv" + std::string(zeros, '\0');
+    const uLong check = crc32(0, reinterpret_cast<const Bytef*>(named.data()), named.size());
+    return png.substr(0, kAfterHeader) + bigEndian(zeros) + named + bigEndian(check) + png.substr(kAfterHeader);
+}
+
+/// A bundle of one scene that shows its file "media/backdrop.PNG" and plays "media/intro.WAV". Their extensions are
+/// in capitals, so that they are packed small, however large they unpack.
+std::shared_ptr<Bundle> backdropBundle(const std::string& backdrop, const std::string& intro) {
+    const std::string scene = R"({"nodes": [{"name": "Canvas", "Canvas": {}, "children": [
+        {"name": "Backdrop", "size": [8, 8], "Image": {"picture": "media/backdrop.PNG"}},
+        {"name": "Intro", "AudioChannel": {"clip": "media/intro.WAV"}}]}]})";
+    return Bundle::openBytes("lesson", platform::writeArchive({{"bundle.json", R"({"scenes": ["Scenes/Lesson.json"]})"},
+                                                               {"Scenes/Lesson.json", scene},
+                                                               {"media/backdrop.PNG", backdrop},
+                                                               {"media/intro.WAV", intro}}));
+}
+
+TEST_F(Limits, AFileOfABundleBeyondTheLimitOfItsKindIsLeftOutBeforeAnyOfItIsUnpacked) {
+    const struct {
+        std::string backdrop;
+        std::string intro;
+        const char* refusal;
+    } cases[] = {
+        {pictureWithPrivateChunk(std::size_t{64} << 20), "", "backdrop.PNG unpacks to more than 8388608 bytes"},
+        {pictureWithPrivateChunk(16), std::string(std::size_t{64} << 20, '\0'),
+         "intro.WAV unpacks to more than 16777216 bytes"},
+    };
+    for (const auto& [backdrop, intro, refusal] : cases) {
+        const std::shared_ptr<Bundle> bundle = backdropBundle(backdrop, intro);
+        const support::Cost cost = support::costOf([&] {
+            const SceneLoad load = scenes().load("Lesson", {.from = bundle});
+            frames(2);
+            renderer().draw();
+        });
+        EXPECT_THAT(takeErrors(), ElementsAre(AllOf(HasSubstr("bundle \"lesson\""), HasSubstr(refusal))))
+            << "one line says why";
+        EXPECT_TRUE(scenes().findScene("Lesson")) << "the lesson plays without it: " << refusal;
+        EXPECT_TRUE(cost.isBearable()) << cost;
+        RecordProperty("cost", testing::PrintToString(cost));
+        scenes().unload("Lesson");
+        frames();
+        bundle->close();
+    }
+}
+
+TEST_F(Limits, ALongPictureOfABundleIsUnpackedWhereItIsDecodedAndNotWhereTheSceneNamesIt) {
+    constexpr std::size_t kZeros = std::size_t{7} << 20;
+    const std::shared_ptr<Bundle> bundle = backdropBundle(pictureWithPrivateChunk(kZeros), "");
+    const SceneLoad load = scenes().load("Lesson", {.from = bundle});
+    frames(2);
+    const Picture backdrop = node("Backdrop").get<Image>()->picture;
+    EXPECT_EQ(backdrop.size(), (Vec2{8, 8})) << "its size is known from its head";
+    EXPECT_LT(backdrop.data()->heldBytes(), std::size_t{1} << 20) << "no more of it is read";
+    renderer().draw();
+    EXPECT_GT(backdrop.data()->heldBytes(), kZeros) << "it is read for its decoding";
+    EXPECT_TRUE(backdrop.decodes());
+    EXPECT_THAT(takeErrors(), testing::Not(Contains(HasSubstr("backdrop"))));
 }
 
 TEST_F(Limits, ABundleOfTwoIndexesIsRefused) {

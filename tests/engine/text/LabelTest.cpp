@@ -60,6 +60,16 @@ TEST_F(Labels, ShrinkRatherThanSplitAWordOrOverflow) {
     EXPECT_THAT(write("no box at all", {}).letterBox(0).min, IsNear(-65, -11.5));
 }
 
+TEST_F(Labels, LetterSpacingPartsEveryTwoCharactersOfALineButNotItsEnds) {
+    Label& gap = write("___\n__", {200, 100});
+    gap.letterSpacing = 0.5F;
+    // Each character 10 wide and 10 apart: a line of three is 50 wide, and stays centred.
+    EXPECT_THAT(gap.preferredSize(), IsNear(50, 46));
+    EXPECT_NEAR(gap.letterBox(0).min.x, -25, 0.01);
+    EXPECT_NEAR(gap.letterBox(1).min.x - gap.letterBox(0).max.x, 10, 0.01);
+    EXPECT_NEAR(gap.letterBox(4).min.x, -15, 0.01) << "a line starts with no spacing";
+}
+
 TEST_F(Labels, AHighlightMovesNoLetter) {
     services.boldFont = platform::standardFont(platform::FontWeight::Bold);
     const Label& plain = write("AVA To, Đây là", {90, 40});

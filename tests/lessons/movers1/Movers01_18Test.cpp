@@ -5,7 +5,8 @@
 #include "core/events/ZQKEvent.h"
 #include "core/relays/ItemClick.h"
 #include "engine/animation/Animator.h"
-#include "support/Playtest.h"
+#include "engine/ui/Image.h"
+#include "support/Stage.h"
 
 namespace lessons::movers01_18 {
 namespace {
@@ -60,6 +61,22 @@ int shownPictures(const Playtest& child) {
     return shown;
 }
 
+/// Whether the bubble is drawn: an empty one is not.
+bool drawsBubble(const Playtest& child, std::string_view bubble) {
+    return child.sees(bubble) && child.get<Image>(bubble).isEnabled();
+}
+
+/// The claw's cable hangs from above the top of the stage into the claw's knob, wherever the claw is.
+void expectCableWhole(const Playtest& child) {
+    const auto [left, right, bottom, top] = screenBoxOf(child.node("Cable"));
+    const auto stage = screenBoxOf(child.node("Canvas"));
+    EXPECT_GT(top, stage[3]) << "the cable ends below the top of the stage";
+    const auto head = screenBoxOf(child.node("Head"));
+    const float middle = (head[2] + head[3]) / 2;
+    EXPECT_GT(bottom, middle) << "the cable runs through the claw";
+    EXPECT_LT(bottom, head[3]) << "the cable stops short of the claw";
+}
+
 /// Waits for the question's sentence and its input, checking their times from the turn's sweep.
 void awaitQuestion(Playtest& child) {
     const float began = child.now();
@@ -78,7 +95,15 @@ void awaitQuestion(Playtest& child) {
 TEST(Movers01_18, ThePickerCarriesEachRightPictureToTheBasketAndTheBoardInterviewsEveryQuestion) {
     Playtest child(kId);
     child.tap("start");
+    child.frames(2);
+    EXPECT_TRUE(child.sees("Play"));
+    EXPECT_FALSE(child.node("Effect").isShown()) << "the sweep first comes out with the first question";
+    for (const char* bubble : {"Speech", "Speech2"}) {
+        EXPECT_FALSE(drawsBubble(child, bubble)) << bubble << " is empty before the first question";
+    }
     EXPECT_NEAR(child.until("sound effect"), 1.5, kFrames);
+    EXPECT_TRUE(drawsBubble(child, "Speech"));
+    EXPECT_FALSE(drawsBubble(child, "Speech2")) << "the friend's bubble waits for the sentence";
     for (int turn = 0; turn < kTurns; ++turn) {
         awaitQuestion(child);
         EXPECT_EQ(shownPictures(child), 5);
@@ -158,10 +183,12 @@ TEST(Movers01_18, InClawModeTheClawFetchesThePictureAndItIsJudgedTenSecondsAfter
     for (const char* bubble : {"Speech", "Speech2"}) {
         EXPECT_LT(child.node("Claw").siblingIndex(), child.node(bubble).siblingIndex()) << bubble;
     }
+    expectCableWhole(child);
     child.tap("start");
     child.until("sound effect");
     for (int turn = 0; turn < kTurns; ++turn) {
         awaitQuestion(child);
+        EXPECT_TRUE(drawsBubble(child, "Speech2"));
         if (turn == 0) {
             for (int miss = 0; miss < 2; ++miss) {
                 Node& wrong = wrongPicture(child);
@@ -171,6 +198,8 @@ TEST(Movers01_18, InClawModeTheClawFetchesThePictureAndItIsJudgedTenSecondsAfter
                 EXPECT_NEAR(child.now() - picked, 0.5, kFrames) << "the claw goes over the picture";
                 child.until([&] { return wrong.parent().get() == &child.node("Grip"); });
                 EXPECT_NEAR(child.now() - picked, 5.5, kFrames) << "the claw takes it";
+                expectCableWhole(child);
+                EXPECT_TRUE(overlapOnScreen(wrong, child.node("Jaw"))) << "it hangs between the claw's fingers";
                 EXPECT_NEAR(child.until("sound no"), 4.5, kFrames) << "about 10 s from the pick";
                 EXPECT_TRUE(child.sees("Mark/Wrong"));
                 EXPECT_EQ(wrong.parent().get(), &child.node("Play")) << "dropped into the basket";
@@ -198,6 +227,23 @@ TEST(Movers01_18, InClawModeTheClawFetchesThePictureAndItIsJudgedTenSecondsAfter
     }
     EXPECT_EQ(child.countOf("sound no"), 2);
     EXPECT_EQ(child.countOf("sound yes"), kTurns);
+    child.until("host IDFinish");
+    EXPECT_THAT(child.hostCalls(), testing::ElementsAre("game"));
+}
+
+TEST(Movers01_18, TheBoardOnTheEndPageReplaysEvenWithAPageAfterIt) {
+    auto child = Playtest::fixture(R"(
+use: theme/claw-picker
+title: One question
+questions: [{ask: What has he got?, tell: He's got a ball., answer: ball, boy: true}]
+others: [kite]
+patch: {Lesson: {DataEditorMore: {scenesGames: [Intro, Play, End, Spare]}}}
+nodes: [{name: Spare, hidden: true}]
+)");
+    child.tap("start");
+    child.awaitTurn();
+    child.tap(picture(child, "ball"));
+    child.until([&] { return child.sees("End"); });
     child.until("host IDFinish");
     EXPECT_THAT(child.hostCalls(), testing::ElementsAre("game"));
 }

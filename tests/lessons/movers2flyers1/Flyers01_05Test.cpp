@@ -100,6 +100,9 @@ void walkRightly(Playtest& child, int step) {
 TEST(Flyers01_05, TheWalkerFollowsTheRouteAndGoesHomeOnceAndTheHostIsToldOnce) {
     Playtest child(kId);
     child.tap("start");
+    for (const Ref<Image>& part : child.node("Walker").findAllBelow<Image>()) {
+        EXPECT_GT(screenBoxOf(part->node())[0], screenBoxOf(child.node("Canvas"))[0]) << "the walker is cut";
+    }
     EXPECT_NEAR(child.until([&] { return !trimmed(child.textOf("Speech/Label")).empty(); }), 1.5, kFrames);
     for (int step = 0; step < kSteps; ++step) {
         if (step < 9) {

@@ -1,6 +1,7 @@
 #include "lessons/movers2flyers1/Flyers01_07/Flyers01_07.h"
 
 #include "lessons/BalloonWordPlay.h"
+#include "support/Stage.h"
 
 namespace lessons::flyers01_07 {
 namespace {
@@ -18,6 +19,15 @@ const std::vector<Sentence> kSentences = {{{"We", "went", "to", "the", "beach"},
                                           {{"She", "was", "reading", "a", "book"}, "cake", "She was reading a book."},
                                           {{"They", "were", "eating", "pizza"}, "soup", "They were eating pizza."},
                                           {{"He", "has", "lost", "his", "keys"}, "hat", "He has lost his keys."}};
+
+/// What the board replays after every question was answered: each sentence with its scene.
+std::vector<std::pair<std::string, std::string>> everySentenceWithItsScene() {
+    std::vector<std::pair<std::string, std::string>> steps;
+    for (std::size_t turn = 0; turn < kSentences.size(); ++turn) {
+        steps.emplace_back(kSentences[turn].answer, concat("Finish", turn));
+    }
+    return steps;
+}
 
 class Child : public Playtest {
 public:
@@ -65,10 +75,7 @@ TEST(Flyers01_07, TheSentencesWordsEndInAFullStopAndEachIsReadAndReplayed) {
     }
     child.until([&] { return child.sees("End"); });
     EXPECT_THAT(child.find<Flyers01_07>()._checkResult.checks, ElementsAre(true, true, true, true));
-    EXPECT_THAT(boardSteps(child, 4), ElementsAre(std::pair{kSentences[0].answer, std::string("Finish0")},
-                                                  std::pair{kSentences[1].answer, std::string("Finish1")},
-                                                  std::pair{kSentences[2].answer, std::string("Finish2")},
-                                                  std::pair{kSentences[3].answer, std::string("Finish3")}));
+    EXPECT_EQ(boardSteps(child, 4), everySentenceWithItsScene());
     child.until("host IDFinish", 60);
     child.wait(5);
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
@@ -97,6 +104,56 @@ TEST(Flyers01_07, TheSpareBalloonInPlaceOfANeededOneGivesAWrongLineThatCostsNoth
     popAll(child, sentence.words);
     child.until("sound yes");
     EXPECT_EQ(lineOf(child), sentence.answer);
+
+    for (int turn = 1; turn < 4; ++turn) {
+        child.awaitQuestion(turn);
+        popAll(child, kSentences[turn].words);
+        child.until("sound yes");
+    }
+    child.until([&] { return child.sees("End"); });
+    EXPECT_THAT(child.find<Flyers01_07>()._checkResult.checks, ElementsAre(true, true, true, true))
+        << "the wrong line cost nothing";
+    EXPECT_EQ(boardSteps(child, 4), everySentenceWithItsScene());
+    child.until("host IDFinish", 60);
+    child.wait(5);
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+}
+
+/// The balloons that can be tapped, two of them overlapping on the screen.
+std::string overlappingBalloons(const Playtest& child) {
+    List<Ref<Node>> shown;
+    for (const Ref<Node>& each : child.node("Balloons").children()) {
+        if (each->name() != "Ball" && child.canTap(each->path())) {
+            shown.push_back(each);
+        }
+    }
+    for (int one = 0; one < shown.count(); ++one) {
+        for (int other = one + 1; other < shown.count(); ++other) {
+            if (overlapOnScreen(*shown[one], *shown[other])) {
+                return shown[one]->name() + " and " + shown[other]->name();
+            }
+        }
+    }
+    return "";
+}
+
+TEST(Flyers01_07, TheBalloonsKeepApartAsTheySwellAndComeBackAtTheirOwnWidthAfterAWrongLine) {
+    Child child;
+    child.awaitQuestion(0);
+    const auto swellsApart = [&] {
+        for (float swelling = 0; swelling < 4.5F; swelling += 0.1F) {
+            EXPECT_EQ(overlappingBalloons(child), "") << "at " << swelling << " s";
+            child.wait(0.1F);
+        }
+    };
+    swellsApart();
+    popAll(child, {"We", "went", "to", "the", "park"});
+    child.until([&] { return balloonsInSight(child) == 6; }, 10);
+    child.wait(0.3F);
+    swellsApart();
+    for (const Ref<Node>& each : child.node("Balloons").children()) {
+        EXPECT_FLOAT_EQ(each->localScale().x, each->localScale().y) << each->name() << " is stretched";
+    }
 }
 
 TEST(Flyers01_07, AShotJustBeforeTheTurnsOwnOpeningKeepsTheInputClosedUntilItsWordLands) {

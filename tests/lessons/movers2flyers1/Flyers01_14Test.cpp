@@ -2,6 +2,7 @@
 
 #include "lessons/ShootingPlay.h"
 #include "lessons/movers2flyers1/Flyers01_14/cloudFly.h"
+#include "support/Stage.h"
 
 namespace lessons::flyers01_14 {
 namespace {
@@ -110,13 +111,20 @@ TEST(Flyers01_14, AMissLetsTheCloudDriftOnAndTheSecondRevealsTheSentence) {
     const float failed = child.shootAt(child.wrongFor(0));
     child.tap(child.targetOf(0));
     EXPECT_EQ(child.countOf("sound yes"), praised) << "the input stays closed during the feedback";
-    child.until([&] { return !child.sees("Cloud"); });
-    EXPECT_NEAR(child.now() - failed, 0.75, kFrames) << "the limit hides the cloud";
-    // The gun shoots the right target itself, out of sight with the cloud.
-    child.until("sound gun");
+    const float halted = child.cloudX();
+    const int guns = child.countOf("sound gun");
+    child.until([&] { return child.countOf("sound gun") > guns; });
+    EXPECT_NEAR(child.now() - failed, 0.5, kFrames) << "the child's own shot is heard after its verdict";
+    // The cloud stays where the shot stopped it while the gun shoots the right target for the child to see, and goes
+    // as that target's sentence flies.
+    child.until([&] { return child.countOf("sound gun") > guns + 1; });
     EXPECT_NEAR(child.now() - failed, 3.75 + 0.5, kFrames);
-    child.until([&] { return child.sees("Flying"); });
+    child.frames(2);
+    EXPECT_TRUE(child.sees(child.targetOf(0) + "/Flame")) << "the right target burns in sight";
+    EXPECT_EQ(child.cloudX(), halted);
+    child.until([&] { return !child.sees("Cloud"); });
     EXPECT_NEAR(child.now() - failed, 5.75, kFrames);
+    EXPECT_TRUE(child.sees("Flying"));
     EXPECT_NEAR(child.until(concat("sound ", kSentences[0])), 1.5, kFrames);
     EXPECT_NEAR(child.awaitQuestion(1) - failed, 14.75, kFrames);
     for (int turn = 1; turn < 4; ++turn) {
@@ -134,7 +142,7 @@ TEST(Flyers01_14, AMissLetsTheCloudDriftOnAndTheSecondRevealsTheSentence) {
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
 }
 
-TEST(Flyers01_14, ACloudAtTheFarLeftStartsAgainFromItsFirstPlaceAndACardIsAlwaysInSight) {
+TEST(Flyers01_14, ACloudAtTheFarLeftStartsAgainFromItsFirstPlaceAndEveryCardIsAlwaysWholeInSight) {
     Child child;
     child.awaitQuestion(0);
     const float begin = child.find<cloudFly>()._begin.x;
@@ -142,12 +150,17 @@ TEST(Flyers01_14, ACloudAtTheFarLeftStartsAgainFromItsFirstPlaceAndACardIsAlways
     EXPECT_TRUE(child.sees("Cloud"));
     child.wait(1);
     EXPECT_LT(child.cloudX(), begin) << "and crosses again";
+    // Wherever a shot stops the cloud, the next question starts from there: every place of the crossing is one.
+    const auto [left, right, bottom, top] = screenBoxOf(child.node("Canvas"));
     for (float crossed = 0; crossed < kCrossing; crossed += 0.5F) {
-        bool inSight = false;
         for (int k = 0; k < 4; ++k) {
-            inSight = inSight || child.canTap(child.targetOf(k));
+            const auto card = screenBoxOf(child.node(child.targetOf(k)));
+            EXPECT_TRUE(card[0] > left && card[1] < right) << "card " << k << " is cut " << crossed << " s on";
+            EXPECT_TRUE(child.canTap(child.targetOf(k))) << "card " << k << ", " << crossed << " s on";
+            if (k > 0) {
+                EXPECT_FALSE(overlapOnScreen(child.node(child.targetOf(k)), child.node(child.targetOf(k - 1))));
+            }
         }
-        EXPECT_TRUE(inSight) << "no card to shoot " << crossed << " s on";
         child.wait(0.5F);
     }
 }

@@ -1,10 +1,14 @@
 #include "lessons/movers2flyers1/Flyers01_20V1.h"
 
+#include "lessons/BoardPlay.h"
 #include "templates/sentenceboard/SentenceChild.h"
+
+#include <span>
 
 namespace lessons {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr const char* kId = "gamefl1_Flyers0120V1";
@@ -88,6 +92,24 @@ TEST(Flyers01_20V1, ARetryBringsBackTheDotsAndTheSecondBoard) {
     child.tryTap("Open/arrow1");
     child.tap(child.tile("content0", "bike"));
     EXPECT_TRUE(child.heard("yes"));
+
+    for (const Asked& asked : std::span(kAsked).subspan(1)) {
+        child.until("sound effect");
+        child.awaitTurn();
+        child.choose("Two", asked.action);
+        child.tryTap("Open/arrow1");
+        child.tap(child.tile("content0", asked.thing));
+        EXPECT_TRUE(child.heard("yes"));
+    }
+    // The board replays every question, the retried one too, and never tells the host.
+    EXPECT_THAT(boardSteps(child, 4), ElementsAre(std::pair{kAsked[0].whole, std::string("Finish0")},
+                                                  std::pair{kAsked[1].whole, std::string("Finish1")},
+                                                  std::pair{kAsked[2].whole, std::string("Finish2")},
+                                                  std::pair{kAsked[3].whole, std::string("Finish3")}));
+    child.until([&] { return child.canTap("replay"); }, 60);
+    EXPECT_EQ(child.countOf("sound no"), 1);
+    child.wait(30);
+    EXPECT_THAT(child.hostCalls(), IsEmpty());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "lessons/ShootingPlay.h"
 #include "support/DebugLog.h"
+#include "support/Stage.h"
 
 namespace lessons::movers02_12 {
 namespace {
@@ -69,6 +70,16 @@ public:
     }
 };
 
+TEST(Movers02_12, TheMarkStandsClearOfTheSoundButtons) {
+    Child child;
+    child.awaitTurn();
+    for (const char* mark : {"Mark/Right", "Mark/Wrong"}) {
+        for (const char* button : {"Sounds/allon", "Sounds/bgon"}) {
+            EXPECT_FALSE(overlapOnScreen(child.node(mark), child.node(button))) << mark << " covers " << button;
+        }
+    }
+}
+
 TEST(Movers02_12, ARightShotFinishesTheSentenceAndTheBoardReplaysEveryOne) {
     Child child;
     std::vector<std::pair<std::string, std::string>> expected;
@@ -102,6 +113,7 @@ TEST(Movers02_12, ARightShotFinishesTheSentenceAndTheBoardReplaysEveryOne) {
         EXPECT_EQ(child.textOf("Flying"), kQuestions[turn].ends[child.variant()]);
         child.until([&] { return child.get<Animator>("Mark").state() == "yes"; });
         EXPECT_NEAR(child.now() - shot, 0.5, kFrames) << "the mark with the word's flight";
+        EXPECT_NEAR(child.timeOf("sound gun") - shot, 0.5, kFrames) << "the shot is heard after its verdict";
         EXPECT_EQ(stateOf(child, target(place)), "Fire");
         EXPECT_FALSE(child.sees("Gun"));
         const std::string sentence = child.sentence(turn);

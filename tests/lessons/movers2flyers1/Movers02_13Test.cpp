@@ -27,6 +27,18 @@ std::vector<std::string> lettersOf(const std::string& word) {
     return letters;
 }
 
+/// Every word asked ends spelt right, so the board replays them all, each with its sentence, and then tells the host.
+void expectEveryWordReplayedAndTheHostToldOnce(Playtest& child) {
+    child.until([&] { return child.sees("End"); });
+    EXPECT_THAT(boardSteps(child, 4), ElementsAre(std::pair{kWords[0].says, std::string("Finish0")},
+                                                  std::pair{kWords[1].says, std::string("Finish1")},
+                                                  std::pair{kWords[2].says, std::string("Finish2")},
+                                                  std::pair{kWords[3].says, std::string("Finish3")}));
+    child.until("host IDFinish", 60);
+    child.wait(5);
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+}
+
 class Child : public Playtest {
 public:
     Child() : Playtest(kId) { startInOrder<Movers02_13>(*this); }
@@ -41,6 +53,10 @@ TEST(Movers02_13, TheLettersArePoppedInTheirOrderEvenWhereALetterComesTwice) {
         EXPECT_EQ(balloonsInSight(child), static_cast<int>(word.word.size())) << "the letters come at once";
         EXPECT_EQ(trimmed(child.textOf("Clue")), word.clue);
         EXPECT_TRUE(child.heard(word.word)) << "SOUNDBEIGN says the word as the turn starts";
+        const Label& line = child.get<Label>("Line/Label");
+        for (int blank = 1; blank < static_cast<int>(word.word.size()); ++blank) {
+            EXPECT_LT(line.letterBox(blank - 1).max.x, line.letterBox(blank).min.x) << "the blanks run together";
+        }
 
         const float shot = pop(child, word.word.substr(0, 1));
         EXPECT_NEAR(child.now() - asked, 0, 0.2) << "the balloons opened the input as they came";
@@ -63,14 +79,7 @@ TEST(Movers02_13, TheLettersArePoppedInTheirOrderEvenWhereALetterComesTwice) {
             EXPECT_NEAR(child.now() - judged, 1 + 2.5 + 2.5 / 3, kFrames);
         }
     }
-    child.until([&] { return child.sees("End"); });
-    EXPECT_THAT(boardSteps(child, 4), ElementsAre(std::pair{kWords[0].says, std::string("Finish0")},
-                                                  std::pair{kWords[1].says, std::string("Finish1")},
-                                                  std::pair{kWords[2].says, std::string("Finish2")},
-                                                  std::pair{kWords[3].says, std::string("Finish3")}));
-    child.until("host IDFinish", 60);
-    child.wait(5);
-    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+    expectEveryWordReplayedAndTheHostToldOnce(child);
 }
 
 TEST(Movers02_13, AMisspeltWordBringsTheLettersBackAfterAMomentAndCostsNothing) {
@@ -88,6 +97,17 @@ TEST(Movers02_13, AMisspeltWordBringsTheLettersBackAfterAMomentAndCostsNothing) 
     EXPECT_EQ(child.find<Movers02_13>()._countFail, 0);
     popAll(child, {"f", "r", "o", "g"});
     child.until("sound yes");
+    EXPECT_EQ(lineOf(child), "frog");
+
+    // The retried word counts as any other: the rest of the run, the board and the host go on as after a clean one.
+    for (int turn = 1; turn < 4; ++turn) {
+        const Word& word = kWords[turn];
+        child.until([&] { return lineOf(child) == std::string(word.word.size(), '_'); });
+        popAll(child, lettersOf(word.word));
+        child.until("sound yes");
+    }
+    EXPECT_EQ(child.countOf("sound no"), 1);
+    expectEveryWordReplayedAndTheHostToldOnce(child);
 }
 
 } // namespace

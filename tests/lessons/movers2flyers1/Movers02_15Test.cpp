@@ -22,6 +22,16 @@ const std::vector<Sentence> kSentences = {
     {{"It", "is", "snowing", "now"}, "It is snowing now.", "Let's make a snowman!"}};
 const std::string kBlanks = " ___  ___  ___  ___ ";
 
+/// What the board replays after every question was answered: both sentences of each, with its scene.
+std::vector<std::pair<std::string, std::string>> bothSentencesOfEach() {
+    std::vector<std::pair<std::string, std::string>> steps;
+    for (std::size_t turn = 0; turn < kSentences.size(); ++turn) {
+        steps.emplace_back(kSentences[turn].answer, concat("Finish", turn));
+        steps.emplace_back(kSentences[turn].then, concat("Finish", turn));
+    }
+    return steps;
+}
+
 class Child : public Playtest {
 public:
     Child() : Playtest(kId) { startInOrder<Movers02_15>(*this); }
@@ -62,14 +72,7 @@ TEST(Movers02_15, ARightSentenceIsFollowedByASecondOneAndOnlyThenNoted) {
         }
     }
     child.until([&] { return child.sees("End"); });
-    EXPECT_THAT(boardSteps(child, 8), ElementsAre(std::pair{kSentences[0].answer, std::string("Finish0")},
-                                                  std::pair{kSentences[0].then, std::string("Finish0")},
-                                                  std::pair{kSentences[1].answer, std::string("Finish1")},
-                                                  std::pair{kSentences[1].then, std::string("Finish1")},
-                                                  std::pair{kSentences[2].answer, std::string("Finish2")},
-                                                  std::pair{kSentences[2].then, std::string("Finish2")},
-                                                  std::pair{kSentences[3].answer, std::string("Finish3")},
-                                                  std::pair{kSentences[3].then, std::string("Finish3")}));
+    EXPECT_EQ(boardSteps(child, 8), bothSentencesOfEach());
     child.until("host IDFinish", 60);
     child.wait(5);
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
@@ -89,6 +92,23 @@ TEST(Movers02_15, AWrongSentenceBringsTheBalloonsBackAfterFiveSeconds) {
     EXPECT_EQ(lineOf(child), kBlanks);
     EXPECT_EQ(child.find<Movers02_15>()._countFail, 0);
     EXPECT_TRUE(child.find<Movers02_15>()._checkResult.checks.empty());
+
+    // The retried sentence, then the others, and the board replays all four as if none had been wrong.
+    popAll(child, kSentences[0].words);
+    child.until("sound yes");
+    EXPECT_EQ(lineOf(child), kSentences[0].answer);
+    child.until(concat("sound ", kSentences[0].then));
+    for (int turn = 1; turn < 4; ++turn) {
+        child.awaitQuestion();
+        popAll(child, kSentences[turn].words);
+        child.until(concat("sound ", kSentences[turn].then));
+    }
+    child.until([&] { return child.sees("End"); });
+    EXPECT_EQ(child.find<Movers02_15>()._checkResult.checks.count(), 4);
+    EXPECT_EQ(boardSteps(child, 8), bothSentencesOfEach());
+    child.until("host IDFinish", 60);
+    child.wait(5);
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
 }
 
 /// With the board's usual five seconds a step, each step still shows its own question, each once.

@@ -61,7 +61,7 @@ TEST(PreStarters01_10, FilesEachPairOnThePlateAndInItsSceneAndTheBoardReadsThem)
     EXPECT_EQ(child.textOf("replay"), "replay");
 }
 
-TEST(PreStarters01_10, TheThirdWrongTapOfATurnEndsItWithTheFirstCopyKept) {
+TEST(PreStarters01_10, TheThirdWrongTapOfATurnEndsItWithTheFirstCopyKeptAndTheNextCountsAfresh) {
     Playtest child(kId);
     child.tap("start");
     child.awaitTurn();
@@ -86,19 +86,34 @@ TEST(PreStarters01_10, TheThirdWrongTapOfATurnEndsItWithTheFirstCopyKept) {
     EXPECT_NEAR(child.now() - limit, 3 + 1 + 2.5 + 0.5, kFrames);
     EXPECT_EQ(child.textOf("Progress"), "2/6");
 
-    // Three wrong taps in step one end the next turn without a copy.
-    child.awaitTurn();
+    // The turn after a given-up one counts its misses from nothing: two of them leave it open.
+    child.until([&] { return child.sees("StepOne/Cue"); });
     const Pair next = pairAsked(child);
-    const std::string wrong = otherThan(child, next.first, next.second);
+    for (int miss = 0; miss < 2; ++miss) {
+        child.tap(pictureOf(child, otherThan(child, next.first, next.second)));
+        child.wait(1);
+    }
+    EXPECT_EQ(child.countOf("sound no"), 5);
+    child.tap(pictureOf(child, next.first));
+    child.tap(pictureOf(child, next.second));
+    child.until("sound effect");
+    EXPECT_EQ(filed(child, 1), List<std::string>({next.first, next.second}));
+    EXPECT_EQ(child.textOf("Progress"), "3/6");
+
+    // Three wrong taps in step one end a turn without a copy.
+    child.until([&] { return child.sees("StepOne/Cue"); });
+    const Pair third = pairAsked(child);
+    const std::string wrong = otherThan(child, third.first, third.second);
     for (int miss = 0; miss < 3; ++miss) {
         child.tap(pictureOf(child, wrong));
         child.wait(1);
     }
+    EXPECT_EQ(child.countOf("sound no"), 8);
     child.until("sound effect");
-    EXPECT_TRUE(filed(child, 1).empty());
-    EXPECT_EQ(child.textOf("Progress"), "3/6");
+    EXPECT_TRUE(filed(child, 2).empty());
+    EXPECT_EQ(child.textOf("Progress"), "4/6");
 
-    for (int turn = 2; turn < kTurns; ++turn) {
+    for (int turn = 3; turn < kTurns; ++turn) {
         child.awaitTurn();
         child.tap(pictureOf(child, pairAsked(child).first));
         child.tap(pictureOf(child, pairAsked(child).second));

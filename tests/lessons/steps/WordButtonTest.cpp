@@ -303,7 +303,13 @@ TEST(Starters0109, SpeakersTakeTurnsByTheItemAndAnAllRightRunTellsTheHostAtOnce)
         const float tapped = child.now();
         EXPECT_EQ(child.sounds().back(), word);
         EXPECT_EQ(child.get<Animator>(speaker + "/Figure").state(), "smile");
-        child.until([&] { return speakerSaying(child, "I want a " + word + ".") == speaker; });
+        // The tap comes while the bubble is still fading in: it is hidden all the same, until the word lands.
+        bool gapInSight = false;
+        child.until([&] {
+            gapInSight = gapInSight || child.seesText("I want a ____.");
+            return speakerSaying(child, "I want a " + word + ".") == speaker;
+        });
+        EXPECT_FALSE(gapInSight) << "the bubbles are hidden at the tap";
         EXPECT_NEAR(child.now() - tapped, 2, kStepSlack);
         EXPECT_EQ(child.sounds().back(), word + " sentence");
         EXPECT_FALSE(child.sees("Cards/" + word));

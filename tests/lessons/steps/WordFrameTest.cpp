@@ -1,5 +1,6 @@
 #include "StepPlay.h"
 #include "core/events/ZQKEvent.h"
+#include "support/Stage.h"
 #include "templates/steps/FrameWordLesson.h"
 
 namespace lessons {
@@ -52,6 +53,30 @@ class WordFrames : public testing::TestWithParam<FrameLesson> {};
 INSTANTIATE_TEST_SUITE_P(Steps, WordFrames,
                          testing::Values(FrameLesson{"gamefl1_Flyers0111", 0.3F, 0.8F, 5.8F, 0.5F, 1.5F, 6.5F, 8, true},
                                          FrameLesson{"gamefl1_Flyers0116", 0.5F, 0.5F, 5, 2, 2, 5, 6, false}));
+
+/// Where a letter of a label stands across the screen.
+float screenXOf(const Node& line, int letter, bool right) {
+    const Box box = line.get<Label>()->letterBox(letter);
+    return line.position().x + (right ? box.max.x : box.min.x) * line.worldScale().x;
+}
+
+TEST_P(WordFrames, TheGlowOfAFrameLeavesTheWordsBesideItInSight) {
+    Playtest child(GetParam().id);
+    child.tap("start");
+    child.awaitTurn();
+    const std::string line = nextWord(child) + " line/";
+    const Node& before = child.node(line + "Before");
+    const Node& after = child.node(line + "After");
+    const Node& glow = child.node(line + "Frame/Glow");
+    const float lastBefore = screenXOf(before, int(before.get<Label>()->plainText().size()) - 1, true);
+    const float firstAfter = screenXOf(after, 0, false);
+    for (float shown = 0; shown < 1.3F; shown += 0.05F) {
+        child.wait(0.05F);
+        const auto [left, right, bottom, top] = screenBoxOf(glow);
+        EXPECT_GT(left, lastBefore) << "at " << shown << " s";
+        EXPECT_LT(right, firstAfter) << "at " << shown << " s";
+    }
+}
 
 TEST_P(WordFrames, AllRightWritesEveryFrameReviewsAllAndTellsTheHost) {
     const FrameLesson& lesson = GetParam();
@@ -156,7 +181,14 @@ TEST_P(WordFrames, ARevealedWordFillsItsFrameQuietlyAndIsLeftOutOfTheReview) {
     EXPECT_THAT(child.hostCalls(), IsEmpty());
 
     child.tap("replay");
-    EXPECT_NEAR(child.awaitTurn(), 1.5F, 2 * kStepSlack) << "a replay skips the intro";
+    const std::string id = lesson.id;
+    child.until("scene " + id.substr(id.find('_') + 1));
+    // The reloaded scene opens on its intro page, whose narration starts with it, and the lesson's first step leaves
+    // the page before it is drawn and before the narration's opening pause is over.
+    child.frames(1);
+    EXPECT_FALSE(child.sees("Intro"));
+    EXPECT_FALSE(child.get<AudioChannel>("Intro").isPlaying());
+    EXPECT_NEAR(child.awaitTurn(), 1, 2 * kStepSlack) << "the first step as the reloaded scene starts it";
 }
 
 TEST(Flyers0116, WithNoWordFoundTheReviewIsEmptyAndTheFigureCriesAtOnce) {

@@ -1,11 +1,13 @@
 #include "minigames/quiz/QuizSupport.h"
 #include "minigames/quiz/games/pairs/GameMemory.h"
+#include "platform/Files.h"
 #include "platform/Picture.h"
 #include "support/Cost.h"
 
 namespace lessons {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -107,6 +109,81 @@ TEST(GameManager, ADocumentOfTooManyMediaIsRefusedAtOnce) {
     EXPECT_TRUE(cost.isBearable()) << cost;
     RecordProperty("cost", testing::PrintToString(cost));
 }
+
+/// Each way a server may give a body far longer than its limit: by announcing it, or by sending on.
+struct LongBody {
+    const char* name;
+    server::Reply reply;
+    const char* reason;
+};
+
+void PrintTo(const LongBody& body, std::ostream* out) {
+    *out << body.name;
+}
+
+/// A valid picture, then zeros: a megabyte in all.
+const std::string kPaddedDot = kDot + std::string((std::size_t{1} << 20) - kDot.size(), '\0');
+
+const LongBody kLongBodies[] = {
+    {"Announced", {.body = kPaddedDot, .announcedLength = std::size_t{400} << 20}, "announces 419430400 bytes"},
+    {"Sent", {.body = kPaddedDot, .chunkedRepeats = 400}, "it is longer than"},
+};
+
+class LongMedia : public testing::TestWithParam<LongBody> {};
+
+TEST_P(LongMedia, AreCutAtTheLimitOfTheirKindAndLeftOutWhileTheQuizStarts) {
+    const FrameTimer timer;
+    Playtest child(timer.options());
+    child.server().setHandler([](const std::string& target, server::Reply& reply) {
+        reply = asksForDocument(target) ? server::Reply{.body = R"({"Ctype": 2, "ImageBg": "/Uploads/huge.png",
+                    "AudioBg": "/Uploads/huge.mp3", "Waves": [{"Questions": [{"ImageQues": "/Uploads/good.png"}]}]})"}
+                : target.find("huge") != std::string::npos ? GetParam().reply
+                                                           : server::Reply{.body = kDot};
+    });
+    for (const char* kind : {"picture", "clip"}) {
+        child.expectError(concat("the quiz's ", kind, " \"", child.server().url()));
+    }
+    const Cost cost =
+        timer.costOf(child, [&] { child.call("LoadGame", "2"); }, [&] { return !child.sees("LoadingMenu"); });
+    EXPECT_FALSE(child.sees("LoadingMenu")) << "the game starts without them";
+    EXPECT_THAT(child.errors(), Contains(AllOf(HasSubstr("huge.png\" is left out"), HasSubstr(GetParam().reason))));
+    EXPECT_FALSE(GameManager::I->SpriteBg || GameManager::I->AudioBg);
+    EXPECT_TRUE(GameManager::I->ListWaves[0].Questions[0].ImageQues);
+    EXPECT_EQ(child.requests().size(), 1 + 3) << "and they are not asked for again";
+    EXPECT_THAT(platform::openFolder(child.storageFolder())->list(), testing::IsEmpty()) << "nothing is left stored";
+    EXPECT_TRUE(cost.isBearable()) << cost;
+    RecordProperty("cost", testing::PrintToString(cost));
+}
+
+INSTANTIATE_TEST_SUITE_P(GameManager, LongMedia, testing::ValuesIn(kLongBodies),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class LongDocument : public testing::TestWithParam<LongBody> {};
+
+TEST_P(LongDocument, IsRefusedAtItsLimitAndNotAskedForAgain) {
+    const FrameTimer timer;
+    Playtest child = Playtest::quiz(2, timer.options());
+    child.server().setHandler([](const std::string& target, server::Reply& reply) {
+        if (asksForDocument(target)) {
+            reply = GetParam().reply;
+            reply.body = std::string(reply.body.size(), ' ');
+        }
+    });
+    child.server().clearRequests();
+    child.expectError("the document of quiz 2 (");
+    const Cost cost =
+        timer.costOf(child, [&] { child.call("LoadGame", "2"); }, [&] { return !child.sees("LoadingMenu"); });
+    EXPECT_FALSE(child.sees("LoadingMenu")) << "it says why not, and leaves its loading menu";
+    EXPECT_THAT(child.errors(), Contains(AllOf(HasSubstr("ApiGetDataById?id=2) is refused"),
+                                               HasSubstr(GetParam().reason), HasSubstr("it is not played"))));
+    child.wait(10);
+    EXPECT_EQ(child.requests().size(), 1U);
+    EXPECT_TRUE(cost.isBearable()) << cost;
+    RecordProperty("cost", testing::PrintToString(cost));
+}
+
+INSTANTIATE_TEST_SUITE_P(GameManager, LongDocument, testing::ValuesIn(kLongBodies),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameManager, WaitsForExactlyTheDownloadsThatItStarted) {
     Playtest child;

@@ -110,6 +110,29 @@ TEST(RoundGame, WordsGivenUpStayOffTheFinishPanelAndTheHostHearsNothing) {
     }
 }
 
+TEST(RoundGame, AReplaySkipsTheStartPanelOfItsOwnGameAndNoOther) {
+    Playtest child(kPlain);
+    child.tap("start");
+    for (int round = 0; round < 4; ++round) {
+        playRound(child);
+    }
+    untilGrowing(child, "replay");
+    child.tap("replay");
+    child.until("scene LetterB");
+    EXPECT_FALSE(child.sees("start"));
+    // Every letter game of another class, round or panel, left for the next.
+    for (const char* other : {"phonics_LetterD", "phonics_LetterF", "phonics_LetterG", "phonics_LetterH",
+                              "phonics_LetterM", "phonics_LetterP", "phonics_LetterS", "phonics_LetterT",
+                              "phonics_AnimalsF", "phonics_CloudsS", "phonics_CloudsT"}) {
+        SCOPED_TRACE(other);
+        child.call("ComBackGame");
+        child.launch(other);
+        child.wait(3);
+        EXPECT_TRUE(child.canTap("start")) << "it opens on its own start panel";
+        EXPECT_FALSE(child.find<GameShell>().Gamelock);
+    }
+}
+
 TEST(RoundGame, TheMascotReactsAndTheBarFollowsTheRounds) {
     Playtest child(kWithMascot);
     child.wait(2);

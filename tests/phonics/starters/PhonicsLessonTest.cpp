@@ -77,9 +77,13 @@ TEST(PhonicsLesson, ThreeMissesEndATurnAndTheButtonAsksToPlayAgain) {
         const std::string word = listen(child);
         for (int miss = 0; miss < 2; ++miss) {
             pick(child, word, false);
+            EXPECT_EQ(child.sounds().back(), "no");
             EXPECT_NEAR(child.awaitTurn(), 6, kFrame);
         }
         pick(child, word, turn == 0);
+        if (turn > 0) {
+            EXPECT_EQ(child.sounds().back(), "no");
+        }
         if (turn == 1) {
             EXPECT_NEAR(child.awaitTurn(), 7.5 + 3, kFrame);
         }

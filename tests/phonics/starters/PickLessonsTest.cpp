@@ -106,6 +106,7 @@ TEST_P(QuickPicks, MissesReopenTheTurnUntilTheLimitAndTheHostIsToldAnyway) {
         for (int miss = 0; miss < 3; ++miss) {
             const float tapped = child.now();
             Node& other = pick(child, word, false);
+            EXPECT_EQ(child.countOf("sound no"), 3 * turn + miss + 1) << "a wrong pick sounds no";
             const std::string otherWord = other.get<ItemClick>()->id;
             if (road.ownSound >= 0) {
                 child.until(concat("sound ", otherWord));
@@ -116,6 +117,7 @@ TEST_P(QuickPicks, MissesReopenTheTurnUntilTheLimitAndTheHostIsToldAnyway) {
                 EXPECT_NEAR(child.now() - tapped, miss < 2 ? road.reopened : road.nextAfterLoss, kFrame);
             }
         }
+        EXPECT_FALSE(child.heard("yes"));
         EXPECT_TRUE(showsCue(card)) << "nothing hides the cue of a missed word";
         EXPECT_EQ(card.child(1).child(0).get<Label>()->text(), road.id == kRoads[1].id ? word : "")
             << "a missed word is not written";

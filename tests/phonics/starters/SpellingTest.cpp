@@ -119,8 +119,11 @@ void spellRightly(Playtest& child) {
     const int length = static_cast<int>(slots(child).size());
     for (int letter = 0; letter < length; ++letter) {
         child.awaitTurn();
-        Node& place = *slots(child)[asked(child)];
-        child.tap(ballFor(child, letterOf(place), true));
+        const int slot = asked(child);
+        if (slot < 0) {
+            return;
+        }
+        child.tap(ballFor(child, letterOf(*slots(child)[slot]), true));
     }
 }
 
@@ -173,6 +176,7 @@ TEST(Spelling, EachLetterIsAskedOnceAmongBallsOfTheWordAndDropsIntoItsSlot) {
                 child.tap(ball);
                 tapped = child.now();
                 EXPECT_EQ(markState(child), "yes");
+                EXPECT_EQ(child.sounds().back(), "yes");
                 EXPECT_FALSE(ZQKEvent::Gamelock) << "closed during the feedback";
                 dispatch(LearnEvent::EVENTITEMS, ballFor(child, letterOf(place), false));
                 EXPECT_EQ(markState(child), "yes") << "a ball during the feedback is not judged";
@@ -245,6 +249,7 @@ TEST(Spelling, AWrongBallIsMarkedAndTriedAgainWhileThePicturesAndTheirCopiesAreN
                     child.tap(ballFor(child, letterOf(place), false));
                     const float missed = child.now();
                     EXPECT_EQ(markState(child), "no");
+                    EXPECT_EQ(child.sounds().back(), "no");
                     std::vector<std::string> offered;
                     for (const Node* ball : row(child)) {
                         offered.push_back(letterOf(*ball));
@@ -383,15 +388,21 @@ TEST(Spelling, TheSentenceHasAGapUntilTheWordIsSpeltAndThenTheWordInTheCaseOfIts
 }
 
 TEST(Spelling, ASentenceWithoutItsThreePartsIsLoggedAndTheWordsAreSpeltAllTheSame) {
-    Playtest child = spellingLesson("Starters02_04", "cat, dog, pig",
-                                    "  sentence: true\n  wordLists: {contentAnswer: [I have a]}\n");
-    child.expectError("the sentence needs three parts");
-    child.tap("start");
-    spellRightly(child);
-    child.until("sound yes");
-    EXPECT_EQ(child.textOf("Advice/Label"), "Listen, and spell the word!");
-    spellRightly(child);
-    EXPECT_THAT(litStars(child), testing::Contains(0));
+    // A lead alone, and a lead and a tail without the gap.
+    for (const char* parts : {"[I have a]", "[I have a, at home]"}) {
+        SCOPED_TRACE(parts);
+        Playtest child = spellingLesson("Starters02_04", "cat, dog, pig",
+                                        concat("  sentence: true\n  wordLists: {contentAnswer: ", parts, "}\n"));
+        child.expectError("the sentence needs three parts");
+        child.tap("start");
+        spellRightly(child);
+        child.until("sound yes");
+        EXPECT_EQ(child.textOf("Advice/Label"), "Listen, and spell the word!");
+        spellRightly(child);
+        spellRightly(child);
+        child.until("host IDFinish");
+        EXPECT_THAT(litStars(child), testing::Contains(2));
+    }
 }
 
 TEST(Spelling, IntroShowsTheEndPageOnlyInTheLessonsOfThePhonicsCourse) {

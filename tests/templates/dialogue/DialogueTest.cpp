@@ -1,5 +1,6 @@
 #include "core/events/EventManager.h"
 #include "core/events/ZQKEvent.h"
+#include "support/Stage.h"
 #include "templates/dialogue/DialoguePlay.h"
 
 namespace lessons {
@@ -79,6 +80,28 @@ TEST(Dialogue, TheAskedBalloonCanBeReachedAtEveryMomentOfItsDrift) {
             child.wait(0.25F);
         }
         pop(child, word);
+    }
+}
+
+TEST(Dialogue, OnceTheBalloonsRestEveryWordIsWholeOnItsOwnBalloonAndCanBeTapped) {
+    // Six words, the most a line has room for, and the longest ones of the samples.
+    Playtest child = dialogueOf("[{bazu: 'Thank you, Tolmo! Nice picture, friends!', balloons: true}, {tolmo: Hi}]");
+    child.tap("start");
+    child.until("Sky/Ball5/textContent");
+    // They fly into a row, drift to new places 1 s later and rest there from 3.5 s to 6 s.
+    child.wait(4.5F);
+    const List<Ref<Node>> balloons = child.node("Sky").children();
+    ASSERT_EQ(balloons.count(), 6);
+    for (int one = 0; one < balloons.count(); ++one) {
+        const Node& holder = balloons[one]->child(0);
+        const Label& word = *holder.get<Label>();
+        EXPECT_GE(holder.size().x / word.preferredSize().x, 0.9F) << word.text() << " is squeezed";
+        EXPECT_LE(holder.size().x, balloons[one]->size().x) << word.text() << " is wider than its balloon";
+        EXPECT_TRUE(child.canTap(*balloons[one])) << word.text();
+        for (int other = one + 1; other < balloons.count(); ++other) {
+            EXPECT_FALSE(overlapOnScreen(*balloons[one], *balloons[other]))
+                << word.text() << " and " << balloons[other]->child(0).get<Label>()->text();
+        }
     }
 }
 

@@ -73,8 +73,18 @@ TEST(MultipleChoice, EveryQuestionFoundIsPraisedWhateverTheChannelsDrawn) {
     }
 }
 
+/// For a child who taps one thing after another, two frames apart: the praise or comfort of each leaves no room for
+/// that of the next, on its channel.
+void letPraiseGoUnheard(Playtest& child) {
+    for (const char* voice :
+         {"excellent", "good-job", "thats-right", "very-good", "well-done", "good-try", "almost", "oops", "nearly"}) {
+        child.allowLostVoice(concat("busy ", voice, " ("));
+    }
+}
+
 TEST(FindThemAll, CountersRunDownOnceForEachThingAndTheLessonEndsOnce) {
     Playtest child("gamespre_Sea");
+    letPraiseGoUnheard(child);
     child.tap("start");
     EXPECT_TRUE(child.seesText("Crabs (3)"));
     child.tap("seal");
@@ -105,6 +115,7 @@ TEST(FindThemAll, CountersRunDownOnceForEachThingAndTheLessonEndsOnce) {
 
 TEST(FindThemAll, ThreeDecoysEndTheGameEvenIfTheLastFindIsUnderWay) {
     Playtest child("gamespre_Sea");
+    letPraiseGoUnheard(child);
     child.tap("start");
     const auto things = child.node("Things").children();
     for (const char* decoy : {"seal", "whale", "squid"}) {

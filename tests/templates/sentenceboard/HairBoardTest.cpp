@@ -42,7 +42,8 @@ TEST(HairBoard, TheRightHairIsShownCheckedAndRead) {
         EXPECT_EQ(trimmed(child.textOf("Speech")), person.sentence.whole);
         EXPECT_NEAR(child.until("sound " + person.sentence.whole), 1.5, kFrames);
         EXPECT_NEAR(child.awaitTurn(), 1.5, kFrames);
-        EXPECT_EQ(child.sees("PictureCover"), asked == 0);
+        // Every question begins with a head without hair, whatever the child chose before.
+        EXPECT_TRUE(child.sees("PictureCover/Head"));
         EXPECT_TRUE(child.canTap("btncheckHair"));
 
         child.tap(person.window);

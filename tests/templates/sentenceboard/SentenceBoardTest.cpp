@@ -2,6 +2,7 @@
 
 #include "core/events/ZQKEvent.h"
 #include "effects/boards/ResultBoard.h"
+#include "support/Stage.h"
 
 namespace lessons {
 namespace {
@@ -149,6 +150,17 @@ TEST_P(SentenceBoards, WithoutABoardTheButtonTellsOfAMissAndTheHostHearsNothing)
 
 INSTANTIATE_TEST_SUITE_P(Every, SentenceBoards, testing::Values(kPlain, kMarked, kVanishing, kCompound, kNarrowed),
                          [](const auto& info) { return info.param.id; });
+
+TEST(SentenceBoard, ThePanelOfTheFirstGapOpensClearOfTheHintsBubble) {
+    for (const char* id : {"gamemv2_Movers0208", "gamefl1_Flyers0120", "gamefl1_Flyers0120V1"}) {
+        Child child(id);
+        child.awaitTurn();
+        child.tap("Open/arrow1");
+        child.wait(1);
+        ASSERT_TRUE(child.sees("Choices")) << id;
+        EXPECT_FALSE(overlapOnScreen(child.node("Choices"), child.node("Hint/Bubble"))) << id;
+    }
+}
 
 TEST(SentenceBoard, TheLastHeartBringsAPanelThatTakesTheTaps) {
     Child child(kMarked.id);

@@ -12,6 +12,7 @@ struct Media {
     std::string format; ///< The extension, without its dot.
     std::string key;    ///< A digest of all that the bytes depend on.
     std::function<platform::Bytes()> make;
+    bool spoken = false; ///< A sound in which somebody speaks: the tests let no such clip go unheard.
 
     static Media ofBytes(platform::Bytes bytes, std::string name = {}, std::string format = {});
 

@@ -32,7 +32,8 @@ Media Studio::shown(const Value& recipe) const {
 
 Media Studio::sound(const Value& recipe, const std::string& format) const {
     const SoundRecipe sound = SoundRecipe::read(recipe, content_);
-    return cache_.keep({sound.name, format, sound.key, [sound, format] { return sound.render().encode(format); }});
+    return cache_.keep(
+        {sound.name, format, sound.key, [sound, format] { return sound.render().encode(format); }, sound.spoken});
 }
 
 Media Studio::file(const std::string& path, const Value& recipe) const {

@@ -13,6 +13,8 @@ struct Ledger {
         Keys files;
         std::vector<ListedScene> scenes;
         std::string sampleLine;
+        std::vector<std::string> voices;  ///< The names of its clips in which somebody speaks,
+        std::vector<std::string> effects; ///< and of its other clips.
 
         static Entry of(const Product& product);
     };
@@ -25,7 +27,8 @@ struct Ledger {
     void forget(const std::string& path);
 
     Keys files() const;
-    /// The build list, the lists of samples for the tools and for the menu, the server's manifest and "stamp".
+    /// The build list, the lists of samples for the tools and for the menu, the names of the spoken clips (but for
+    /// those that some other clip shares, which a trace cannot tell apart), the server's manifest and "stamp".
     FileSet indexFiles(const std::string& platformName) const;
 
     std::map<std::string, Entry> entries;

@@ -64,7 +64,8 @@ void StandFinishTVPreStarters01_10::showStep(int step, int /*item*/) {
 
 void StandFinishTVPreStarters01_10::namePair(int scene) {
     txts[0]->setText(thing(scene, 0) + "   &    " + thing(scene, 1));
-    narrate(clipOf(thing(scene, 0)), SoundSources::kEffects);
+    // The first step comes a frame after the lesson's finish sound, on the same channel: that word waits for it.
+    _soundManager->playWhenIdle(SoundSources::kEffects, clipOf(thing(scene, 0)));
     _soundManager->SoundRead(kAndChannel, clips().clipTwo[kAndClip], kPauseSeconds);
     after(kSecondThingSeconds, [this, scene] {
         _soundManager->SoundRead(SoundSources::kReading, clipOf(thing(scene, 1)), kSecondThingSeconds);

@@ -28,7 +28,12 @@ void restart(Node& node, std::string_view state) {
 
 ENGINE_COMPONENT(Movers01_18, "Movers01_18");
 
-Movers01_18::Movers01_18() : BoardLesson({.beforeNextQuestion = {config::MOVE}, .beforeFinish = {config::MOVE}}) {}
+// The sweep first shows with the first question, and the board stands on the end page.
+Movers01_18::Movers01_18()
+    : BoardLesson({.startShowsSweep = false,
+                   .beforeNextQuestion = {config::MOVE},
+                   .beforeFinish = {config::MOVE},
+                   .boardOnLastPage = false}) {}
 
 void Movers01_18::describe(Schema& schema) {
     BoardLesson::describe(schema);

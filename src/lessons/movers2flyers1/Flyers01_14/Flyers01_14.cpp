@@ -1,8 +1,6 @@
 #include "lessons/movers2flyers1/Flyers01_14/Flyers01_14.h"
 
-#include "core/text/texts.h"
 #include "effects/boards/scene/answerBoards.h"
-#include "effects/glows/lines.h"
 #include "engine/ui/Canvas.h"
 #include "lessons/movers2flyers1/Flyers01_14/cloudFly.h"
 
@@ -34,13 +32,9 @@ Ref<cloudFly> Flyers01_14::clouds() const {
 }
 
 void Flyers01_14::ask(int asked) {
-    popup()->PlayByStyle({"", "", kDots});
+    showPictureQuestion(asked);
     narrate(clips().clipOne[asked]);
-    showPicture(asked);
     current = content().btnWords[asked];
-    if (const auto glow = get<ControlLineEffectGlow>()) {
-        glow->Play(asked);
-    }
     if (const auto cloud = clouds()) {
         cloud->active(true);
         cloud->PlayFly(targets());
@@ -66,9 +60,10 @@ void Flyers01_14::triesAgain() {
 }
 
 void Flyers01_14::fly(Ref<Node> target) {
-    if (const auto drop = get<TextDrop>()) {
-        drop->PlayDropByMouse(holder().ItemGame[kFlyingWord], {target, holder().ItemGame[kSentenceSlot]}, camera);
-    }
+    flyFromFinger(target, camera);
+    // The cloud stays in sight until the answer's word leaves it: after a right shot at once, and at the fail limit
+    // once the gun has shot the right target for the child to see.
+    hideCloud();
 }
 
 void Flyers01_14::showAnswer(int asked) {

@@ -29,8 +29,6 @@ private:
     void showResults(const List<int>& ListEnds) override;
 
     void shotFired() override;
-    void answeredRightly() override { hideCloud(); }
-    void reachedLimit() override { hideCloud(); }
     void triesAgain() override;
 
     Ref<cloudFly> clouds() const;

@@ -168,8 +168,13 @@ private:
         curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         const auto announced = static_cast<std::size_t>(std::max<curl_off_t>(length, 0));
         const std::size_t received = response_.receivedBytes + piece.size();
-        if (std::max(announced, received) > pool_->settings.maxBodyBytes) {
-            refusal_ = "the file is too large";
+        const std::size_t mostBytes = std::min(pool_->settings.maxBodyBytes, response_.mostBodyBytes);
+        if (std::max(announced, received) > mostBytes) {
+            const std::string limit = std::to_string(mostBytes);
+            refusal_ = announced > mostBytes ? "the file is too large: the server announces " +
+                                                   std::to_string(announced) + " bytes, more than " + limit
+                                             : "the file is too large: it is longer than " + limit + " bytes";
+            response_.isTooLarge = true;
             return false;
         }
         response_.body += piece;

@@ -87,6 +87,8 @@ TEST(GameScene, EachRightWordSaysTheJobAndTheEndShowsThePeopleInTheOrderAsked) {
         EXPECT_NEAR(child.now() - ended, 1 + 2 * slot, kFrames) << "slot " << slot;
         EXPECT_EQ(child.node(concat("Parade/End", indexOf(order[slot]))).localPosition(),
                   child.get<GameScene>("Lesson").endPosition[slot]);
+        EXPECT_EQ(child.textOf(concat("Parade/End", indexOf(order[slot]), "/Label")), order[slot])
+            << "the end writes each job as its word did";
     }
     child.until([&] { return child.canTap("replay"); });
     EXPECT_NEAR(child.now() - ended, 17.5, kFrames);

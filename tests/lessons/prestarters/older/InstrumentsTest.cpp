@@ -45,6 +45,28 @@ void awaitStage(Playtest& child) {
     child.until([&] { return !child.sees("Curtain"); });
 }
 
+/// From the moment the instruments leave the stage: each name 1.5 s before its player grows in, in the order played,
+/// then the closing clip, the replay button, and the host told once.
+void expectClosing(Playtest& child, const std::vector<std::string>& order) {
+    const float finished = child.now();
+    EXPECT_FALSE(child.sees("Instruments"));
+    for (int step = 0; step < 6; ++step) {
+        child.until("sound " + order[step]);
+        EXPECT_NEAR(child.now() - finished, 1.5 + 2 * step, kFrames);
+        EXPECT_EQ(child.textOf("Name/Bubble/Label"), order[step]);
+    }
+    EXPECT_NEAR(child.until("sound finale"), 15 - (1.5 + 2 * 5), kFrames);
+    EXPECT_FALSE(child.sees("Name"));
+    for (const std::string& name : kNames) {
+        EXPECT_TRUE(child.sees(name + "Player"));
+    }
+    child.until([&] { return child.canTap("replay"); });
+    EXPECT_NEAR(child.now() - finished, 20, kFrames);
+    EXPECT_NEAR(child.until("host IDFinish"), 0.5, kFrames);
+    child.wait(10);
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+}
+
 TEST(pre19, EachRightTapPlaysAConcertAndThePlayersComeBackWithTheirNames) {
     Playtest child(kId);
     EXPECT_NEAR(start(child), 3, kFrames) << "the first turn 3 s after the start";
@@ -84,20 +106,7 @@ TEST(pre19, EachRightTapPlaysAConcertAndThePlayersComeBackWithTheirNames) {
             EXPECT_NEAR(child.now() - tapped, 17.5, kFrames) << "5 s after the last concert";
         }
     }
-    // The closing presentation: each name 1.5 s before its player grows in, in the order played.
-    const float finished = child.now();
-    EXPECT_FALSE(child.sees("Instruments"));
-    for (int step = 0; step < 6; ++step) {
-        child.until("sound " + order[step]);
-        EXPECT_NEAR(child.now() - finished, 1.5 + 2 * step, kFrames);
-        EXPECT_EQ(child.textOf("Name/Bubble/Label"), order[step]);
-    }
-    EXPECT_NEAR(child.until("sound finale"), 15 - (1.5 + 2 * 5), kFrames);
-    EXPECT_FALSE(child.sees("Name"));
-    child.until([&] { return child.canTap("replay"); });
-    EXPECT_NEAR(child.now() - finished, 20, kFrames);
-    EXPECT_NEAR(child.until("host IDFinish"), 0.5, kFrames);
-    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+    expectClosing(child, order);
 
     child.tap("replay");
     for (const std::string& name : kNames) {
@@ -107,7 +116,7 @@ TEST(pre19, EachRightTapPlaysAConcertAndThePlayersComeBackWithTheirNames) {
     EXPECT_EQ(child.countOf("scene Pre19"), 1);
 }
 
-TEST(pre19, AWrongTapMarksTheInstrumentAndTheSecondBringsTheArrow) {
+TEST(pre19, AWrongTapMarksTheInstrumentTheSecondBringsTheArrowAndTheMissesLeaveTheEndAsItIs) {
     Playtest child(kId);
     start(child);
     awaitStage(child);
@@ -135,6 +144,24 @@ TEST(pre19, AWrongTapMarksTheInstrumentAndTheSecondBringsTheArrow) {
     child.tap(instrument(name));
     EXPECT_TRUE(child.heard("yes"));
     EXPECT_FALSE(child.sees("Arrow"));
+
+    // Each later turn counts its misses afresh, and the misses change nothing of the end.
+    std::vector<std::string> order{name};
+    for (int turn = 1; turn < 6; ++turn) {
+        awaitOpen(child);
+        awaitStage(child);
+        const std::string asked = wanted();
+        order.push_back(asked);
+        child.tap(instrument(otherThan(asked)));
+        awaitOpen(child);
+        EXPECT_FALSE(child.sees("Arrow")) << "a first miss brings no arrow";
+        child.tap(instrument(asked));
+        EXPECT_EQ(child.countOf("sound yes"), turn + 1);
+        EXPECT_EQ(child.countOf("sound no"), turn + 3);
+    }
+    EXPECT_EQ(child.countOf("sound bell"), 2);
+    child.until([&] { return !child.node("Instruments").isShown(); });
+    expectClosing(child, order);
 }
 
 TEST(pre19, ALessonLeftWithItsInputOpenStartsTheNextClosed) {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "support/Playtest.h"
+#include "support/Stage.h"
 
 #include <map>
 
@@ -113,6 +114,24 @@ TEST(pre23, EachVehicleParksOnItsStreetAndAllDriveAwayAtTheEnd) {
     awaitOpen(child);
     EXPECT_FALSE(child.sees("start")) << "a replay skips the start";
     EXPECT_TRUE(Intro::iReplay);
+}
+
+TEST(pre23, EachWordStaysOnTheBoardAtItsLargest) {
+    Playtest child(kId);
+    start(child);
+    for (int turn = 0; turn < 6; ++turn) {
+        awaitOpen(child);
+        const std::string vehicle = wanted();
+        const Node& word = child.node(concat("Board/Words/", vehicle));
+        child.until([&] { return word.localScale().x >= 1.5F; });
+        const auto [left, right, bottom, top] = screenBoxOf(word);
+        const auto [boardLeft, boardRight, boardBottom, boardTop] = screenBoxOf(child.node("Board"));
+        EXPECT_GT(left, boardLeft) << vehicle;
+        EXPECT_LT(right, boardRight) << vehicle;
+        EXPECT_GT(bottom, boardBottom) << vehicle;
+        EXPECT_LT(top, boardTop) << vehicle;
+        child.drag(item(vehicle), street(vehicle));
+    }
 }
 
 TEST(pre23, AStraightStreetsVehicleCrossesThreeTimesMoreAndStaysAtTheFarEnd) {

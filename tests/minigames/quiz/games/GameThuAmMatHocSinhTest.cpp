@@ -152,9 +152,15 @@ TEST(GameThuAmMatHocSinh, TheFrontCameraIsAMirrorAndStopsWithTheSceneAsTheMicrop
     EXPECT_EQ(capture.runningCamera, "");
 }
 
-/// Half a second of hiss, then the voice of one of the sample's questions in that hiss, as a microphone gives it.
-std::vector<float> spoken(int question) {
-    const platform::Sound& voice = *GameManager::I->ListWaves[0].Questions[question].AudioQues.data()->samples();
+/// The voice of one of the sample's questions, once it is decoded on another thread.
+const platform::Sound& voiceOf(Playtest& child, int question) {
+    SoundData& clip = *GameManager::I->ListWaves[0].Questions[question].AudioQues.data();
+    child.until([&] { return clip.samples() != nullptr; });
+    return *clip.samples();
+}
+
+/// Half a second of hiss, then the voice in that hiss, as a microphone gives it.
+std::vector<float> spoken(const platform::Sound& voice) {
     std::vector<float> samples(4 * platform::kSpeechSampleRate);
     for (float& sample : samples) {
         sample = randomFloat(-0.003F, 0.003F);
@@ -173,7 +179,8 @@ TEST(GameThuAmMatHocSinh, TheRealRecogniserGivesThreeStarsForTheRightWordAndFewe
         Playtest::quiz(9, {.adjustServices = [&](auto& services) { capture.installMicrophone(services); }});
     const auto starsForSaying = [&](int question) {
         collectWord(child);
-        return speak(child, [&] { capture.sound = spoken(question); });
+        const platform::Sound& voice = voiceOf(child, question);
+        return speak(child, [&] { capture.sound = spoken(voice); });
     };
     EXPECT_EQ(starsForSaying(0), 3) << "dog for dog";
     EXPECT_EQ(starsForSaying(0), 1) << "dog for fish";

@@ -37,7 +37,7 @@ SoundRecipe readText(const Value& recipe, const Content& content) {
         if (name.empty()) {
             recipe.fail("there is nothing to say");
         }
-        return {name, recipe.text(), [speaker = kSpeakers.at(scheme), name] { return speak(speaker, name); }};
+        return {name, recipe.text(), [speaker = kSpeakers.at(scheme), name] { return speak(speaker, name); }, true};
     }
     if (kTables.contains(scheme)) {
         const Value& table = content.table(kTables.at(scheme));
@@ -59,6 +59,7 @@ SoundRecipe readSequence(const Value& recipe, const Content& content) {
         if (sequence.name.empty() && !piece.isNumber()) {
             sequence.name = pieces.back().name;
         }
+        sequence.spoken = sequence.spoken || pieces.back().spoken;
     }
     sequence.render = [pieces] {
         Audio audio;

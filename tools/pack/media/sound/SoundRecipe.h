@@ -12,6 +12,7 @@ struct SoundRecipe {
     std::string name;
     std::string key; ///< Differs whenever the sound does.
     std::function<Audio()> render;
+    bool spoken = false; ///< A voice speaks in it, alone or among other sounds.
 
     static SoundRecipe read(const Value& recipe, const Content& content);
 

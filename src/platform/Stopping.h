@@ -1,0 +1,15 @@
+#pragma once
+
+#include <stop_token>
+
+namespace platform {
+
+/// Long work, such as decoding a picture or a sound, looks now and then whether its thread has been asked to stop, and
+/// then gives up by throwing `Error`, so that a program that closes need not wait for it. A thread that was given no
+/// stop is never asked.
+void setThreadStop(std::stop_token stop);
+bool isStopAsked();
+/// Throws `Error` once this thread has been asked to stop.
+void stopIfAsked();
+
+} // namespace platform
