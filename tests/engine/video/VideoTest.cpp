@@ -3,6 +3,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "server/SampleServer.h"
 #include "support/Cost.h"
+#include "support/Movies.h"
 #include "support/Peak.h"
 
 #include <filesystem>
@@ -21,11 +22,8 @@ constexpr const char* kScreen = R"(
   children: [{name: Screen, size: [320, 180], VideoPlayer: {}, VideoDisplay: {}}]
 )";
 
-std::string encoded(const std::string& name, const std::string& arguments) {
-    const platform::TemporaryFolder folder;
-    EXPECT_EQ(std::system(concat("ffmpeg -v error ", arguments, " ", folder.path(), "/", name).c_str()), 0);
-    return platform::openFolder(folder.path())->read(name).value();
-}
+using support::encoded;
+using support::word;
 
 /// Three seconds: red, green and blue. A tone sounds during the green one.
 const std::string& film() {
@@ -187,10 +185,26 @@ TEST_F(Video, ATrackWhoseTablesClaimTooMuchOrReachPastTheFileEndsInAnError) {
         }
         return bytes;
     };
+    // Each track's tables, from their first word after the version: frames of one size, and how many; runs of times;
+    // runs of chunks. Twenty bytes of sizes are enough to list millions of frames.
+    const auto oneByteFrames = [](std::uint32_t frames) {
+        std::string bytes = film();
+        const auto rewrite = [&](std::string_view table, const std::string& words) {
+            for (std::size_t at = bytes.find(table); at != std::string::npos; at = bytes.find(table, at + 1)) {
+                bytes.replace(at + 8, words.size(), words);
+            }
+        };
+        rewrite("stsz", word(1) + word(frames));
+        rewrite("stts", word(1) + word(frames) + word(1));
+        rewrite("stsc", word(1) + word(1) + word(frames) + word(1));
+        return bytes;
+    };
     const std::pair<std::string, std::string> cases[] = {
         {"boasts.mp4",
          altered("stsz", std::string_view("\x00\x2d\xc6\xc0", 4))}, // Three million frames, in a table of a hundred.
         {"beyond.mp4", altered("stco", std::string_view("\xff\xff\xff\x00", 4))},
+        {"millions.mp4", oneByteFrames(1 << 22)}, // More than a lesson's video has.
+        {"overfull.mp4", oneByteFrames(100'000)}, // More than the file can hold.
     };
     for (const auto& [name, bytes] : cases) {
         events.clear();
@@ -200,6 +214,8 @@ TEST_F(Video, ATrackWhoseTablesClaimTooMuchOrReachPastTheFileEndsInAnError) {
         child.until([&] { return !events.empty() && events.back() == Event::Error; });
         EXPECT_FALSE(player.isOpen()) << name;
         EXPECT_LT(peak.riseMiB(), 32) << name << ": nothing is made room for before it is found to be there";
+        EXPECT_THAT(child.warnings(), testing::Contains(testing::AllOf(testing::HasSubstr("Cannot play \"" + name),
+                                                                       testing::HasSubstr("it does not decode"))));
     }
 }
 
