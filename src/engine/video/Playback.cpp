@@ -124,13 +124,23 @@ bool Playback::load() {
         loaded_ = received_ >= kMusicHeadStart && file_->isMusic();
         return loaded_;
     }
-    duration_ = file_->seconds();
-    if (file_->disagreesWithItself() && location_ == Location::Storage) {
+    if (!finding_) {
+        finding_.emplace([file = file_] {
+            const double seconds = file->seconds();
+            return Facts{seconds, file->disagreesWithItself(), file->isMusic(), file->hasSound()};
+        });
+    }
+    if (!finding_->isDone()) {
+        return loaded_; // Music that streams plays on meanwhile.
+    }
+    const Facts facts = std::exchange(finding_, std::nullopt)->take();
+    duration_ = facts.seconds;
+    if (facts.disagreesWithItself && location_ == Location::Storage) {
         logWarning("\"", path_, "\" states another length than its frames have, and is removed from storage");
         services().storage->remove(path_);
     }
-    hasPicture_ = !file_->isMusic();
-    hasSound_ = file_->hasSound();
+    hasPicture_ = !facts.isMusic;
+    hasSound_ = facts.hasSound;
     loaded_ = true;
     return true;
 }

@@ -219,6 +219,31 @@ TEST_F(Video, ATrackWhoseTablesClaimTooMuchOrReachPastTheFileEndsInAnError) {
     }
 }
 
+TEST_F(Video, ItsTimeTablesAreReadAwayFromTheFrameAndRefusedPastWhatALessonsVideoNeeds) {
+    const struct {
+        std::string name;
+        std::uint32_t emptyRuns;
+        bool plays;
+    } cases[] = {{"long.mp4", 200'000, true}, {"endless.mp4", 1'000'000, false}};
+    for (const auto& [name, emptyRuns, plays] : cases) {
+        child.services().storage->write(name, support::withEmptyTimeRuns(film(), emptyRuns));
+        events.clear();
+        const Cost cost =
+            timer.costOf(child, [&] { player.open(Location::Storage, name); }, [&] { return !events.empty(); });
+        EXPECT_TRUE(cost.isBearable()) << name << ": " << cost;
+        EXPECT_THAT(events, ElementsAre(plays ? Event::Started : Event::Error)) << name;
+        EXPECT_EQ(child.services().storage->exists(name), plays) << name << ": the next launch fetches it anew";
+        EXPECT_EQ(std::ranges::count_if(child.warnings(),
+                                        [&](const std::string& line) {
+                                            return line.find("Cannot play \"" + name + "\": its time tables") !=
+                                                   std::string::npos;
+                                        }),
+                  plays ? 0 : 1)
+            << name;
+        RecordProperty("cost of " + name, testing::PrintToString(cost));
+    }
+}
+
 TEST_F(Video, WhatCannotOrMayNotBeOpenedSignalsAnError) {
     const std::string onDisk = child.storageFolder() + "/clips/film.mp4";
     child.services().storage->write("cut.mp4", film().substr(0, film().size() / 2));
