@@ -131,9 +131,10 @@ double MediaFile::framesSeconds() {
         // The media header is laid out as the movie's; the time table lists runs of samples and the ticks of each.
         const std::size_t width = numberAt(header->begin, 1) == 1 ? 2 * kWord : kWord;
         const std::uint64_t ticksPerSecond = numberAt(header->begin + kWord + 2 * width, kWord);
-        const std::uint64_t runs =
-            std::min(numberAt(times->begin + kWord, kWord), (times->end - times->begin) / kRunBytes);
-        if (runs > std::min(kMostFramesOfATrack, runsLeft)) {
+        // A table that claims more runs than a lesson's video has frames is refused, whatever it holds.
+        const std::uint64_t claimed = numberAt(times->begin + kWord, kWord);
+        const std::uint64_t runs = std::min(claimed, (times->end - times->begin) / kRunBytes);
+        if (claimed > kMostFramesOfATrack || runs > runsLeft) {
             throw Error("its time tables are longer than a lesson's video needs");
         }
         runsLeft -= runs;
