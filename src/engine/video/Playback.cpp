@@ -72,8 +72,9 @@ std::optional<Event> Playback::step() {
         return advance();
     } catch (const platform::Error& failure) {
         logWarning("Cannot play \"", path_, "\": ", failure.what());
-        if (location_ == Location::Storage && !loaded_) {
-            services().storage->remove(path_); // It would stand in the way of every later download.
+        if (location_ == Location::Storage) {
+            // It would stand in the way of every later download, whether its header or its decoders refused it.
+            services().storage->remove(path_);
         }
         return Event::Error;
     }
