@@ -130,6 +130,8 @@ bool Playback::load() {
             const double seconds = file->seconds();
             return Facts{seconds, file->disagreesWithItself(), file->isMusic(), file->hasSound()};
         });
+        // However quick the work, it is looked for only in the next frame, so that a simulated clock finds it there.
+        return loaded_;
     }
     if (!finding_->isDone()) {
         return loaded_; // Music that streams plays on meanwhile.
