@@ -215,6 +215,7 @@ TEST_F(Video, ATrackWhoseTablesClaimTooMuchOrReachPastTheFileEndsInAnError) {
         EXPECT_FALSE(player.isOpen()) << name;
         EXPECT_LT(peak.riseMiB(), 32) << name << ": nothing is made room for before it is found to be there";
         EXPECT_FALSE(child.services().storage->exists(name)) << name << ": the next launch fetches it anew";
+        RecordProperty("MiB for " + name, testing::PrintToString(peak.riseMiB()));
         EXPECT_THAT(child.warnings(), testing::Contains(testing::AllOf(testing::HasSubstr("Cannot play \"" + name),
                                                                        testing::HasSubstr("it does not decode"))));
     }
