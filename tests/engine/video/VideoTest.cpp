@@ -6,6 +6,8 @@
 #include "support/Movies.h"
 #include "support/Peak.h"
 
+#include <malloc.h>
+
 #include <filesystem>
 #include <thread>
 
@@ -24,6 +26,18 @@ constexpr const char* kScreen = R"(
 
 using support::encoded;
 using support::word;
+
+/// Null in a build without the address sanitizer, whose allocator stands in for the C library's.
+extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
+
+/// What has been allocated and not freed, in MiB.
+double liveMiB() {
+    if (__sanitizer_get_current_allocated_bytes != nullptr) {
+        return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1 << 20);
+    }
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
 
 /// Three seconds: red, green and blue. A tone sounds during the green one.
 const std::string& film() {
@@ -244,6 +258,29 @@ TEST_F(Video, ItsTimeTablesAreReadAwayFromTheFrameAndRefusedPastWhatALessonsVide
             << name;
         RecordProperty("cost of " + name, testing::PrintToString(cost));
     }
+}
+
+TEST_F(Video, APictureDecoderThatRefusesTheFileLetsGoOfAllItHeld) {
+    // The picture's setup claims every parameter set that it may, and holds a few.
+    std::string bytes = film();
+    bytes[bytes.find("avcC") + 9] = '\xff';
+    child.services().storage->write("claims.mp4", bytes);
+    const auto refuse = [&] {
+        events.clear();
+        player.open(Location::Storage, "claims.mp4");
+        child.until([&] {
+            renderer().draw(); // Only a picture that is shown is decoded.
+            return !events.empty() && events.back() == Event::Error;
+        });
+        child.services().storage->write("claims.mp4", bytes);
+    };
+    refuse();
+    const double before = liveMiB();
+    for (int time = 0; time < 5; ++time) {
+        refuse();
+    }
+    EXPECT_LT(liveMiB() - before, 4) << "a decoder takes about 5 MiB";
+    EXPECT_THAT(child.warnings(), testing::Contains(testing::HasSubstr("its picture's setup is cut short")));
 }
 
 TEST_F(Video, WhatCannotOrMayNotBeOpenedSignalsAnError) {
