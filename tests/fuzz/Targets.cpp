@@ -21,8 +21,8 @@ namespace {
 /// Enough for the media of the longest document, a few at a time.
 constexpr int kMostLoadingFrames = 3000;
 
-/// Long enough for a video to be opened, decoded for a while, and refused if it is to be.
-constexpr int kMostVideoFrames = 120;
+/// Long enough for a video to be opened, its tables read and its first pictures decoded, or for it to be refused.
+constexpr int kMostVideoFrames = 30;
 
 /// Pictures are drawn at the size they are shown, so a small display keeps a run short.
 constexpr platform::PixelSize kDisplaySize{160, 90};

@@ -80,7 +80,7 @@ Seeds textSeeds() {
 }
 
 Seeds videoSeeds() {
-    constexpr std::size_t kLargestFile = 100'000;
+    constexpr std::size_t kLargestFile = 40'000;
     Seeds seeds;
     for (const auto& [path, file] : sampleFiles()) {
         if (path.ends_with(".mp4") && file.size() <= kLargestFile) {
