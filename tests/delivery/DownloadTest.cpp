@@ -6,6 +6,7 @@
 #include "project/Folders.h"
 #include "server/SampleServer.h"
 #include "support/Cost.h"
+#include "support/Movies.h"
 #include "support/Playtest.h"
 
 #include <signal.h>
@@ -169,6 +170,39 @@ TEST(Download, ADripBelowTheFloorFailsAsAStallDoesAndLeavesNothing) {
     EXPECT_THAT(child.services().storage->list(), IsEmpty());
     EXPECT_TRUE(cost.isBearable()) << cost;
     RecordProperty("cost", testing::PrintToString(cost));
+}
+
+TEST(Download, AVideosTimeTablesAreCheckedAwayFromTheFrameAndOnesPastWhatALessonsVideoNeedsAreNotKept) {
+    const std::string film = support::encoded("film.mp4", "-f lavfi -i color=red:64x36:d=1 -c:v libx264");
+    const struct {
+        std::uint32_t emptyRuns;
+        bool isKept;
+    } cases[] = {{200'000, true}, {1'000'000, false}};
+    const FrameTimer timer;
+    auto child = Playtest::fixture(kBar, timer.options());
+    for (const auto& [emptyRuns, isKept] : cases) {
+        const std::string bytes = support::withEmptyTimeRuns(film, emptyRuns);
+        child.server().setHandler([&bytes](const auto&, server::Reply& reply) { reply = {.body = bytes}; });
+        RunningRoutine running;
+        const Cost cost = timer.costOf(
+            child,
+            [&] {
+                running = child.find<ProgressBar>().run(
+                    Download().DownloadVideo(child.server().url() + "file", "cat.mp4", storage::pathOf("video/")));
+            },
+            [&] { return !running.isActive(); }, 100'000);
+        EXPECT_TRUE(cost.isBearable()) << emptyRuns << ": " << cost;
+        EXPECT_EQ(storage::exists("video/cat.mp4"), isKept) << emptyRuns;
+        EXPECT_EQ(std::ranges::count_if(child.warnings(),
+                                        [](const std::string& line) {
+                                            return line.find("file: it is not a whole video: its time tables") !=
+                                                   std::string::npos;
+                                        }),
+                  isKept ? 0 : 1)
+            << emptyRuns;
+        RecordProperty("cost of " + std::to_string(emptyRuns), testing::PrintToString(cost));
+        storage::remove("video/cat.mp4");
+    }
 }
 
 TEST(Download, AFileThatCannotBeWrittenIsAFailedDownload) {

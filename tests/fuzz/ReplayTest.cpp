@@ -28,6 +28,7 @@ TEST(Replay, TheTargetsReachTheCodeThatTheyAreMeantToTry) {
                 testing::ElementsAre(testing::HasSubstr("picture \"a\" is left out")));
     EXPECT_THAT(playQuiz(R"({"Ctype": 2, "Waves": []})"), testing::ElementsAre(testing::HasSubstr("no questions")));
     EXPECT_THAT(showText("<size=2000><b>\xff<color=red>a</b></b>"), testing::IsEmpty());
+    EXPECT_THAT(playVideo("not a video"), testing::ElementsAre(testing::HasSubstr("Cannot play \"fuzzed.mp4\"")));
 }
 
 } // namespace

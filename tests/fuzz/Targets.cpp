@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/video/VideoDisplay.h"
 #include "minigames/quiz/GameManager.h"
 #include "platform/Services.h"
 #include "playtest/Driver.h"
@@ -19,6 +20,9 @@ namespace {
 
 /// Enough for the media of the longest document, a few at a time.
 constexpr int kMostLoadingFrames = 3000;
+
+/// Long enough for a video to be opened, its tables read and its first pictures decoded, or for it to be refused.
+constexpr int kMostVideoFrames = 30;
 
 /// Pictures are drawn at the size they are shown, so a small display keeps a run short.
 constexpr platform::PixelSize kDisplaySize{160, 90};
@@ -196,6 +200,34 @@ Errors showText(std::string_view text) {
     }
     renderer().draw();
     return child.errors();
+}
+
+Errors playVideo(std::string_view mp4) {
+    playtest::Driver child(machineWith([mp4](platform::Services& services) {
+        services.audio = std::make_shared<HungryAudio>();
+        services.codecs = platform::openCodecs();
+        services.storage->write("fuzzed.mp4", mp4);
+    }));
+    Node& canvas = Node::create("Canvas");
+    canvas.add<Canvas>();
+    Node& screen = Node::create("Screen", canvas);
+    screen.setSize({160, 90});
+    auto& player = screen.add<VideoPlayer>();
+    screen.add<VideoDisplay>();
+    bool isRefused = false;
+    player.events.connect(player, [&](VideoPlayer::Event event) { isRefused |= event == VideoPlayer::Event::Error; });
+    player.open(VideoPlayer::Location::Storage, "fuzzed.mp4");
+    for (int frame = 0; frame < kMostVideoFrames && player.isOpen(); ++frame) {
+        renderer().draw();
+        child.frames();
+    }
+    Errors errors = child.errors();
+    for (const std::string& warning : child.warnings()) {
+        if (isRefused && warning.find("Cannot play") != std::string::npos) {
+            errors.push_back(warning);
+        }
+    }
+    return errors;
 }
 
 } // namespace fuzz

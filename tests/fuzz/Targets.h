@@ -22,8 +22,10 @@ Errors playScene(std::string_view json);
 Errors playQuiz(std::string_view json);
 /// Lays a rich text out in labels of several shapes, and draws them.
 Errors showText(std::string_view text);
+/// Plays a stored video on a screen, with sound. Its refusal counts as an error.
+Errors playVideo(std::string_view mp4);
 
 inline constexpr Target kTargets[] = {
-    {"bundle", playBundle}, {"scene", playScene}, {"quiz", playQuiz}, {"text", showText}};
+    {"bundle", playBundle}, {"scene", playScene}, {"quiz", playQuiz}, {"text", showText}, {"video", playVideo}};
 
 } // namespace fuzz

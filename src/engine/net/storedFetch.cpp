@@ -119,11 +119,15 @@ Routine fetchIntoStorage(std::string url, std::string path, StoredFetchHooks hoo
     } else {
         std::string unwritten;
         co_await commit(std::move(writer), unwritten);
+        std::string broken;
+        if (unwritten.empty()) {
+            co_await checkStoredMovie(path, broken);
+        }
         if (!unwritten.empty()) {
             logWarning(unwritten);
-        } else if (isBrokenStoredMovie(path)) {
+        } else if (!broken.empty()) {
             storage::remove(path);
-            logWarning("cannot download ", url, ": it is not a whole video");
+            logWarning("cannot download ", url, ": it is not a whole video: ", broken);
         }
     }
 }

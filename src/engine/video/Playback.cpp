@@ -72,8 +72,9 @@ std::optional<Event> Playback::step() {
         return advance();
     } catch (const platform::Error& failure) {
         logWarning("Cannot play \"", path_, "\": ", failure.what());
-        if (location_ == Location::Storage && !loaded_) {
-            services().storage->remove(path_); // It would stand in the way of every later download.
+        if (location_ == Location::Storage) {
+            // It would stand in the way of every later download, whether its header or its decoders refused it.
+            services().storage->remove(path_);
         }
         return Event::Error;
     }
@@ -124,13 +125,25 @@ bool Playback::load() {
         loaded_ = received_ >= kMusicHeadStart && file_->isMusic();
         return loaded_;
     }
-    duration_ = file_->seconds();
-    if (file_->disagreesWithItself() && location_ == Location::Storage) {
+    if (!finding_) {
+        finding_.emplace([file = file_] {
+            const double seconds = file->seconds();
+            return Facts{seconds, file->disagreesWithItself(), file->isMusic(), file->hasSound()};
+        });
+        // However quick the work, it is looked for only in the next frame, so that a simulated clock finds it there.
+        return loaded_;
+    }
+    if (!finding_->isDone()) {
+        return loaded_; // Music that streams plays on meanwhile.
+    }
+    const Facts facts = std::exchange(finding_, std::nullopt)->take();
+    duration_ = facts.seconds;
+    if (facts.disagreesWithItself && location_ == Location::Storage) {
         logWarning("\"", path_, "\" states another length than its frames have, and is removed from storage");
         services().storage->remove(path_);
     }
-    hasPicture_ = !file_->isMusic();
-    hasSound_ = file_->hasSound();
+    hasPicture_ = !facts.isMusic;
+    hasSound_ = facts.hasSound;
     loaded_ = true;
     return true;
 }

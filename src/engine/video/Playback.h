@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Decoding.h"
 #include "engine/draw/Surface.h"
 #include "engine/net/WebRequest.h"
 #include "engine/video/TrackVoice.h"
@@ -33,6 +34,13 @@ public:
 
 private:
     using Place = platform::TrackReader::Place;
+    /// What is found of a whole file before it plays.
+    struct Facts {
+        double seconds = 0;
+        bool disagreesWithItself = false;
+        bool isMusic = false;
+        bool hasSound = false;
+    };
 
     std::optional<VideoPlayer::Event> advance();
     /// Whether enough of the file is there to play.
@@ -52,7 +60,8 @@ private:
     std::optional<WebRequest> request_;
     std::size_t received_ = 0;
     std::shared_ptr<platform::MediaFile> file_;
-    double duration_ = 0; ///< Unknown while music is still arriving.
+    std::optional<InBackground<Facts>> finding_; ///< Its tables may take longer than a frame to read.
+    double duration_ = 0;                        ///< Unknown while music is still arriving.
     bool loaded_ = false;
     bool hasPicture_ = false;
     bool hasSound_ = true;

@@ -1,6 +1,7 @@
 #include "engine/video/movies.h"
 
 #include "engine/World.h"
+#include "engine/assets/Decoding.h"
 #include "engine/net/storage.h"
 #include "platform/Error.h"
 #include "platform/Services.h"
@@ -16,30 +17,42 @@ bool beginsAsMovie(std::string_view bytes) {
     return bytes.size() >= kSizeBytes && bytes.substr(kSizeBytes).starts_with("ftyp");
 }
 
-bool isBroken(platform::MediaFile& file) {
+/// Why it is not a whole MP4 file, or nothing.
+std::string failureOf(platform::MediaFile& file) {
     try {
         file.seconds();
-        return false;
+        return {};
+    } catch (const platform::Error& failure) {
+        return failure.what();
+    }
+}
+
+std::string failureOfStored(const platform::Files& storage, const std::string& path) {
+    try {
+        platform::MediaFile file(storage, path);
+        std::string head(2 * kSizeBytes, '\0');
+        head.resize(file.read(0, head));
+        return beginsAsMovie(head) ? failureOf(file) : std::string();
     } catch (const platform::Error&) {
-        return true;
+        return {};
     }
 }
 
 } // namespace
 
-bool isBrokenStoredMovie(std::string_view path) {
+Routine checkStoredMovie(std::string_view path, std::string& broken) {
     const std::optional<std::string> relative = storage::relativePath(path);
     if (!relative) {
-        return false;
+        co_return;
     }
-    try {
-        platform::MediaFile file(*World::current().services().storage, *relative);
-        std::string head(2 * kSizeBytes, '\0');
-        head.resize(file.read(0, head));
-        return beginsAsMovie(head) && isBroken(file);
-    } catch (const platform::Error&) {
-        return false;
-    }
+    InBackground<std::string> checking([storage = World::current().services().storage, relative = *relative] {
+        return failureOfStored(*storage, relative);
+    });
+    // However quick the work, a simulated clock finds it done only in the next frame.
+    do {
+        co_await nextFrame();
+    } while (!checking.isDone());
+    broken = checking.take();
 }
 
 bool isBrokenMovie(std::string_view bytes) {
@@ -49,7 +62,7 @@ bool isBrokenMovie(std::string_view bytes) {
     platform::MediaFile file;
     file.append(bytes);
     file.complete();
-    return isBroken(file);
+    return !failureOf(file).empty();
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "platform/Error.h"
 #include "platform/Files.h"
 #include "platform/media/Mp3Decoder.h"
+#include "platform/media/Mp4Limits.h"
 #include "platform/sound/Sound.h"
 
 #include <algorithm>
@@ -13,8 +14,21 @@ namespace {
 
 constexpr std::size_t kWord = 4;
 constexpr int kMostBoxes = 1000;
+/// What finding a length may look at, in boxes of all levels: a lesson's video has a few dozen.
+constexpr int kMostBoxesWalked = 20'000;
+/// A time table is read this much at a time.
+constexpr std::size_t kBlockBytes = 64 << 10;
+constexpr std::size_t kRunBytes = 2 * kWord;
 constexpr double kLongestSeconds = 24 * 60 * 60;
 constexpr const char* kNotMedia = "it is not a whole MP4 or MP3 file";
+
+std::uint64_t wordIn(std::string_view bytes, std::size_t at) {
+    std::uint64_t number = 0;
+    for (const unsigned char byte : bytes.substr(at, kWord)) {
+        number = number << 8 | byte;
+    }
+    return number;
+}
 
 } // namespace
 
@@ -68,6 +82,7 @@ bool MediaFile::isMusic() {
 }
 
 double MediaFile::seconds() {
+    boxesWalked_ = 0;
     const std::uint64_t end = size().value_or(0);
     double length = 0;
     if (isMusic()) {
@@ -97,6 +112,7 @@ double MediaFile::seconds() {
 double MediaFile::framesSeconds() {
     double longest = 0;
     double picture = 0;
+    std::uint64_t runsLeft = kMostTimeRunsOfAFile;
     Extent rest = findBox("moov", {0, size().value_or(0)});
     for (int tracks = 0; tracks < kMostBoxes; ++tracks) {
         const std::optional<Extent> track = nextBox("trak", rest);
@@ -115,11 +131,24 @@ double MediaFile::framesSeconds() {
         // The media header is laid out as the movie's; the time table lists runs of samples and the ticks of each.
         const std::size_t width = numberAt(header->begin, 1) == 1 ? 2 * kWord : kWord;
         const std::uint64_t ticksPerSecond = numberAt(header->begin + kWord + 2 * width, kWord);
-        const std::uint64_t runs = std::min(numberAt(times->begin + kWord, kWord), (times->end - times->begin) / 8);
+        // A table that claims more runs than a lesson's video has frames is refused, whatever it holds.
+        const std::uint64_t claimed = numberAt(times->begin + kWord, kWord);
+        const std::uint64_t runs = std::min(claimed, (times->end - times->begin) / kRunBytes);
+        if (claimed > kMostFramesOfATrack || runs > runsLeft) {
+            throw Error("its time tables are longer than a lesson's video needs");
+        }
+        runsLeft -= runs;
         double ticks = 0;
-        for (std::uint64_t run = 0; run < runs; ++run) {
-            const std::uint64_t at = times->begin + 2 * kWord + run * 2 * kWord;
-            ticks += static_cast<double>(numberAt(at, kWord)) * static_cast<double>(numberAt(at + kWord, kWord));
+        for (std::uint64_t run = 0; run < runs;) {
+            const std::uint64_t some = std::min<std::uint64_t>(runs - run, kBlockBytes / kRunBytes);
+            const Bytes block = bytesAt(times->begin + 2 * kWord + run * kRunBytes, some * kRunBytes);
+            if (block.size() != some * kRunBytes) {
+                throw Error(kNotMedia);
+            }
+            for (std::size_t at = 0; at < block.size(); at += kRunBytes) {
+                ticks += static_cast<double>(wordIn(block, at)) * static_cast<double>(wordIn(block, at + kWord));
+            }
+            run += some;
         }
         if (ticksPerSecond > 0) {
             const double seconds = ticks / static_cast<double>(ticksPerSecond);
@@ -137,6 +166,7 @@ bool MediaFile::hasSound() {
     if (isMusic()) {
         return true;
     }
+    boxesWalked_ = 0;
     Extent rest = findBox("moov", {0, size().value_or(0)});
     for (int tracks = 0; tracks < kMostBoxes; ++tracks) {
         const std::optional<Extent> track = nextBox("trak", rest);
@@ -170,6 +200,9 @@ std::uint64_t MediaFile::numberAt(std::uint64_t offset, std::size_t width) {
 std::optional<MediaFile::Extent> MediaFile::nextBox(std::string_view type, Extent within) {
     std::uint64_t at = within.begin;
     for (int boxes = 0; boxes < kMostBoxes && at + 2 * kWord <= within.end; ++boxes) {
+        if (++boxesWalked_ > kMostBoxesWalked) {
+            throw Error("its header has more boxes than a lesson's video");
+        }
         const std::uint64_t stated = numberAt(at, kWord);
         const std::uint64_t head = stated == 1 ? 4 * kWord : 2 * kWord;
         const std::uint64_t left = within.end - at;

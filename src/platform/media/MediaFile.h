@@ -35,7 +35,8 @@ public:
     /// Whether it begins like an MP3 file. Its first bytes must have come.
     bool isMusic();
     /// The length of a complete MP4 or MP3 file, found without a decoder: that of its frames, for a video whose header
-    /// says otherwise. Throws `Error` for anything else.
+    /// says otherwise. Throws `Error` for anything else, and for time tables past what a lesson's video needs. It reads
+    /// up to a few megabytes: call it off the main thread.
     double seconds();
     /// After `seconds`: whether the video's header and its frames disagree about its length.
     bool disagreesWithItself() const { return disagrees_; }
@@ -63,6 +64,7 @@ private:
     Bytes bytes_;
     std::optional<std::uint64_t> size_;
     bool disagrees_ = false;
+    int boxesWalked_ = 0; ///< By the present `seconds` or `hasSound`.
 };
 
 } // namespace platform

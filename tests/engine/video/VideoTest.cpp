@@ -3,7 +3,10 @@
 #include "engine/video/VideoPlayer.h"
 #include "server/SampleServer.h"
 #include "support/Cost.h"
+#include "support/Movies.h"
 #include "support/Peak.h"
+
+#include <malloc.h>
 
 #include <filesystem>
 #include <thread>
@@ -21,10 +24,19 @@ constexpr const char* kScreen = R"(
   children: [{name: Screen, size: [320, 180], VideoPlayer: {}, VideoDisplay: {}}]
 )";
 
-std::string encoded(const std::string& name, const std::string& arguments) {
-    const platform::TemporaryFolder folder;
-    EXPECT_EQ(std::system(concat("ffmpeg -v error ", arguments, " ", folder.path(), "/", name).c_str()), 0);
-    return platform::openFolder(folder.path())->read(name).value();
+using support::encoded;
+using support::word;
+
+/// Null in a build without the address sanitizer, whose allocator stands in for the C library's.
+extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
+
+/// What has been allocated and not freed, in MiB.
+double liveMiB() {
+    if (__sanitizer_get_current_allocated_bytes != nullptr) {
+        return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1 << 20);
+    }
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 /// Three seconds: red, green and blue. A tone sounds during the green one.
@@ -187,10 +199,26 @@ TEST_F(Video, ATrackWhoseTablesClaimTooMuchOrReachPastTheFileEndsInAnError) {
         }
         return bytes;
     };
+    // Each track's tables, from their first word after the version: frames of one size, and how many; runs of times;
+    // runs of chunks. Twenty bytes of sizes are enough to list millions of frames.
+    const auto oneByteFrames = [](std::uint32_t frames) {
+        std::string bytes = film();
+        const auto rewrite = [&](std::string_view table, const std::string& words) {
+            for (std::size_t at = bytes.find(table); at != std::string::npos; at = bytes.find(table, at + 1)) {
+                bytes.replace(at + 8, words.size(), words);
+            }
+        };
+        rewrite("stsz", word(1) + word(frames));
+        rewrite("stts", word(1) + word(frames) + word(1));
+        rewrite("stsc", word(1) + word(1) + word(frames) + word(1));
+        return bytes;
+    };
     const std::pair<std::string, std::string> cases[] = {
         {"boasts.mp4",
          altered("stsz", std::string_view("\x00\x2d\xc6\xc0", 4))}, // Three million frames, in a table of a hundred.
         {"beyond.mp4", altered("stco", std::string_view("\xff\xff\xff\x00", 4))},
+        {"millions.mp4", oneByteFrames(1 << 22)}, // More than a lesson's video has.
+        {"overfull.mp4", oneByteFrames(100'000)}, // More than the file can hold.
     };
     for (const auto& [name, bytes] : cases) {
         events.clear();
@@ -200,7 +228,59 @@ TEST_F(Video, ATrackWhoseTablesClaimTooMuchOrReachPastTheFileEndsInAnError) {
         child.until([&] { return !events.empty() && events.back() == Event::Error; });
         EXPECT_FALSE(player.isOpen()) << name;
         EXPECT_LT(peak.riseMiB(), 32) << name << ": nothing is made room for before it is found to be there";
+        EXPECT_FALSE(child.services().storage->exists(name)) << name << ": the next launch fetches it anew";
+        RecordProperty("MiB for " + name, testing::PrintToString(peak.riseMiB()));
+        EXPECT_THAT(child.warnings(), testing::Contains(testing::AllOf(testing::HasSubstr("Cannot play \"" + name),
+                                                                       testing::HasSubstr("it does not decode"))));
     }
+}
+
+TEST_F(Video, ItsTimeTablesAreReadAwayFromTheFrameAndRefusedPastWhatALessonsVideoNeeds) {
+    const struct {
+        std::string name;
+        std::uint32_t emptyRuns;
+        bool plays;
+    } cases[] = {{"long.mp4", 200'000, true}, {"endless.mp4", 1'000'000, false}};
+    for (const auto& [name, emptyRuns, plays] : cases) {
+        child.services().storage->write(name, support::withEmptyTimeRuns(film(), emptyRuns));
+        events.clear();
+        const Cost cost =
+            timer.costOf(child, [&] { player.open(Location::Storage, name); }, [&] { return !events.empty(); });
+        EXPECT_TRUE(cost.isBearable()) << name << ": " << cost;
+        EXPECT_THAT(events, ElementsAre(plays ? Event::Started : Event::Error)) << name;
+        EXPECT_EQ(child.services().storage->exists(name), plays) << name << ": the next launch fetches it anew";
+        EXPECT_EQ(std::ranges::count_if(child.warnings(),
+                                        [&](const std::string& line) {
+                                            return line.find("Cannot play \"" + name + "\": its time tables") !=
+                                                   std::string::npos;
+                                        }),
+                  plays ? 0 : 1)
+            << name;
+        RecordProperty("cost of " + name, testing::PrintToString(cost));
+    }
+}
+
+TEST_F(Video, APictureDecoderThatRefusesTheFileLetsGoOfAllItHeld) {
+    // The picture's setup claims every parameter set that it may, and holds a few.
+    std::string bytes = film();
+    bytes[bytes.find("avcC") + 9] = '\xff';
+    child.services().storage->write("claims.mp4", bytes);
+    const auto refuse = [&] {
+        events.clear();
+        player.open(Location::Storage, "claims.mp4");
+        child.until([&] {
+            renderer().draw(); // Only a picture that is shown is decoded.
+            return !events.empty() && events.back() == Event::Error;
+        });
+        child.services().storage->write("claims.mp4", bytes);
+    };
+    refuse();
+    const double before = liveMiB();
+    for (int time = 0; time < 5; ++time) {
+        refuse();
+    }
+    EXPECT_LT(liveMiB() - before, 4) << "a decoder takes about 5 MiB";
+    EXPECT_THAT(child.warnings(), testing::Contains(testing::HasSubstr("its picture's setup is cut short")));
 }
 
 TEST_F(Video, WhatCannotOrMayNotBeOpenedSignalsAnError) {

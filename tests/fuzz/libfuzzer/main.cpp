@@ -21,7 +21,8 @@ struct Fuzzer {
 constexpr Fuzzer kFuzzers[] = {{kTargets[0], bundleSeeds, mutateBundle},
                                {kTargets[1], sceneSeeds, mutateScene},
                                {kTargets[2], quizSeeds, mutateDocument},
-                               {kTargets[3], textSeeds, mutateText}};
+                               {kTargets[3], textSeeds, mutateText},
+                               {kTargets[4], videoSeeds, mutateVideo}};
 
 const Fuzzer* chosen = nullptr;
 
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerInitialize(int* count, char*** values) {
     const std::span arguments(*values, static_cast<std::size_t>(*count));
     chosen = std::ranges::find(kFuzzers, optionIn(arguments, "--target="), [](auto& one) { return one.target.name; });
     if (chosen == std::end(kFuzzers)) {
-        std::cerr << "Give --target=bundle, scene, quiz or text.\n";
+        std::cerr << "Give --target=bundle, scene, quiz, text or video.\n";
         std::exit(2);
     }
     if (const std::string folder = optionIn(arguments, "--seed-into="); !folder.empty()) {

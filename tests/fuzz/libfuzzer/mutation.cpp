@@ -153,4 +153,25 @@ std::string mutateText(const std::string& text, Dice& dice) {
     return dice.oneIn(2) ? mutateBytes(text) : std::string(text).insert(dice.below(text.size() + 1), awkwardText(dice));
 }
 
+std::string mutateVideo(const std::string& mp4, Dice& dice) {
+    static const std::string_view kBoxes[] = {"moov", "trak", "mdhd", "stts", "ctts",
+                                              "stsc", "stsz", "stco", "stss", "elst"};
+    static const std::uint32_t kNumbers[] = {0, 1, 2, 0x7fffffff, 0xffffffff, (1 << 18) + 1, 1 << 22, 1 << 24};
+    const std::size_t at = mp4.find(dice.oneOf(kBoxes));
+    // A box's size comes before its type, and a table's first numbers after its version word.
+    const std::size_t number = at == mp4.npos || at < 4 ? mp4.npos
+                               : dice.oneIn(4)          ? at - 4
+                                                        : at + 4 * (2 + dice.below(3));
+    if (dice.oneIn(4) || number == mp4.npos || number + 4 > mp4.size()) {
+        return mutateBytes(mp4);
+    }
+    const std::uint32_t value =
+        dice.oneIn(2) ? dice.oneOf(kNumbers) : static_cast<std::uint32_t>(dice.below(std::size_t{1} << 32));
+    std::string bytes = mp4;
+    for (std::size_t byte = 0; byte < 4; ++byte) {
+        bytes[number + byte] = static_cast<char>(value >> (24 - 8 * byte) & 0xff);
+    }
+    return bytes;
+}
+
 } // namespace fuzz

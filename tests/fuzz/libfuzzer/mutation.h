@@ -19,5 +19,6 @@ std::string mutateBundle(const std::string& zip, Dice& dice);
 std::string mutateScene(const std::string& text, Dice& dice);
 std::string mutateDocument(const std::string& text, Dice& dice);
 std::string mutateText(const std::string& text, Dice& dice);
+std::string mutateVideo(const std::string& mp4, Dice& dice);
 
 } // namespace fuzz

@@ -79,4 +79,15 @@ Seeds textSeeds() {
     return {"Where is the <color=red>cat</color>?", "<b>Con mèo</b>\n<size=60><color=#0af>ở đâu?"};
 }
 
+Seeds videoSeeds() {
+    constexpr std::size_t kLargestFile = 40'000;
+    Seeds seeds;
+    for (const auto& [path, file] : sampleFiles()) {
+        if (path.ends_with(".mp4") && file.size() <= kLargestFile) {
+            seeds.push_back(file);
+        }
+    }
+    return seeds;
+}
+
 } // namespace fuzz

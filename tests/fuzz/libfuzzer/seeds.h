@@ -14,5 +14,7 @@ Seeds bundleSeeds();
 Seeds sceneSeeds();
 Seeds quizSeeds();
 Seeds textSeeds();
+/// The samples' smaller videos.
+Seeds videoSeeds();
 
 } // namespace fuzz

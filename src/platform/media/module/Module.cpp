@@ -163,6 +163,11 @@ Colours coloursOf(std::string_view sequence) {
     return colours;
 }
 
+void destroyDecoder(ISVCDecoder* decoder) {
+    decoder->Uninitialize();
+    WelsDestroyDecoder(decoder);
+}
+
 class PictureDecoder final : public TrackDecoder {
 public:
     PictureDecoder(MediaInput input, Mp4Track track, double fromSeconds)
@@ -171,9 +176,11 @@ public:
             static_cast<std::int64_t>(track_.width) * track_.height > kMaxPicturePixels) {
             refuse("its picture is too large");
         }
-        if (WelsCreateDecoder(&decoder_) != 0 || decoder_ == nullptr) {
+        ISVCDecoder* created = nullptr;
+        if (WelsCreateDecoder(&created) != 0 || created == nullptr) {
             throw Error("cannot start the picture decoder");
         }
+        decoder_.reset(created);
         int quiet = WELS_LOG_QUIET;
         decoder_->SetOption(DECODER_OPTION_TRACE_LEVEL, &quiet);
         SDecodingParam parameters{};
@@ -191,11 +198,6 @@ public:
         if (!upcoming_) {
             refuse("it has no picture");
         }
-    }
-
-    ~PictureDecoder() override {
-        decoder_->Uninitialize();
-        WelsDestroyDecoder(decoder_);
     }
 
     PictureDecoder(const PictureDecoder&) = delete;
@@ -355,7 +357,8 @@ private:
     MediaInput input_;
     Mp4Track track_;
     std::int64_t origin_ = 0;
-    ISVCDecoder* decoder_ = nullptr;
+    /// Owned so, it goes even when the constructor refuses the file after making it.
+    std::unique_ptr<ISVCDecoder, decltype(&destroyDecoder)> decoder_{nullptr, destroyDecoder};
     Colours colours_;
     std::size_t lengthBytes_ = 4;
     std::size_t next_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/media/module/Mp4Track.h"
 
 #include "platform/Error.h"
+#include "platform/media/Mp4Limits.h"
 
 #include <algorithm>
 #include <limits>
@@ -14,7 +15,6 @@ namespace {
 constexpr int kMostBoxes = 1000;
 /// The header of a lesson's video is a few kilobytes; one of hours is a few megabytes.
 constexpr std::uint64_t kMostHeaderBytes = 64 << 20;
-constexpr std::uint64_t kMostSamples = 1 << 22;
 constexpr std::uint32_t kMostSampleBytes = 32 << 20;
 constexpr std::size_t kMostSetupBytes = 1 << 16;
 
@@ -89,8 +89,11 @@ int versionOf(Cursor& cursor) {
 std::uint64_t entriesIn(Cursor& table, std::size_t entryBytes) {
     versionOf(table);
     const std::uint64_t count = table.number(4);
-    if (count > table.rest().size() / entryBytes || count > kMostSamples) {
+    if (count > table.rest().size() / entryBytes) {
         refuse("a table claims more than it holds");
+    }
+    if (count > kMostFramesOfATrack) {
+        refuse("a table is longer than a lesson's video needs");
     }
     return count;
 }
@@ -296,8 +299,15 @@ void readSampleTables(std::string_view stbl, Mp4Track& track, std::uint64_t file
     versionOf(sizes);
     const std::uint64_t common = sizes.number(4);
     const std::uint64_t count = sizes.number(4);
-    if (count > kMostSamples || (common == 0 && count > sizes.rest().size() / 4)) {
+    if (common == 0 && count > sizes.rest().size() / 4) {
         refuse("a table claims more than it holds");
+    }
+    if (count > kMostFramesOfATrack) {
+        refuse("a track has more frames than a lesson's video");
+    }
+    // Frames of one size are listed by their number alone: they must fit in the file before room is made for them.
+    if (common != 0 && count > fileSize / common) {
+        refuse("its frames would not fit in the file");
     }
     track.samples.resize(count);
     for (Mp4Sample& sample : track.samples) {
