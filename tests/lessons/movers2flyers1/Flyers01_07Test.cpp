@@ -111,8 +111,9 @@ TEST(Flyers01_07, TheSpareBalloonInPlaceOfANeededOneGivesAWrongLineThatCostsNoth
         child.until("sound yes");
     }
     child.until([&] { return child.sees("End"); });
-    EXPECT_THAT(child.find<Flyers01_07>()._checkResult.checks, ElementsAre(true, true, true, true))
-        << "the wrong line cost nothing";
+    // Every turn is noted as right when it starts, so the notes alone cannot show a cost.
+    EXPECT_THAT(child.find<Flyers01_07>()._checkResult.checks, ElementsAre(true, true, true, true));
+    EXPECT_EQ(child.find<Flyers01_07>()._countFail, 0) << "the wrong line cost nothing";
     EXPECT_EQ(boardSteps(child, 4), everySentenceWithItsScene());
     child.until("host IDFinish", 60);
     child.wait(5);
