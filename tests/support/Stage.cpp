@@ -77,4 +77,18 @@ bool overlapOnScreen(const Node& one, const Node& other) {
     return left < otherRight && otherLeft < right && bottom < otherTop && otherBottom < top;
 }
 
+std::string whatTheMarksCover(const Playtest& child, std::initializer_list<std::string_view> others) {
+    std::string covered;
+    for (const std::string_view mark : {"Mark/Right", "Mark/Wrong"}) {
+        for (const auto& group : {std::initializer_list<std::string_view>{"Sounds/allon", "Sounds/bgon"}, others}) {
+            for (const std::string_view other : group) {
+                if (overlapOnScreen(child.node(mark), child.node(other))) {
+                    covered += concat(mark, " covers ", other, "\n");
+                }
+            }
+        }
+    }
+    return covered;
+}
+
 } // namespace lessons

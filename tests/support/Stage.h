@@ -55,6 +55,10 @@ std::array<float, 4> screenBoxOf(const Node& node);
 /// Whether the boxes of the two nodes on the screen share more than an edge.
 bool overlapOnScreen(const Node& one, const Node& other);
 
+/// What the right and the wrong mark of a board lesson cover among the sound buttons and the `others`, as "Mark/Right
+/// covers Sounds/bgon", one a line; empty when they stand clear.
+std::string whatTheMarksCover(const Playtest& child, std::initializer_list<std::string_view> others = {});
+
 /// For positions, to within a hundredth of a unit.
 testing::Matcher<Vec3> IsAt(float x, float y);
 

@@ -32,8 +32,8 @@ void Ball::onStart() {
 
 void Ball::Reset() {
     get<Animator>()->play(NameBalls[stt]);
-    // A sway cut short would leave the balloon wider, and every later sway would start from there.
-    if (sway_.isActive()) {
+    // A sway leaves the balloon wider, cut short or not, and every later sway would start from there.
+    if (swayed_) {
         sway_.cancel();
         node().setLocalScale({swayWidth_, node().localScale().y, node().localScale().z});
     }
@@ -65,13 +65,11 @@ void Ball::Boom() {
 }
 
 void Ball::swayFromOwnWidth() {
-    // A balloon is often made smaller than its picture: widening it to the sway's width itself would stretch it for
-    // good and push it into its neighbours.
+    // A balloon is often made smaller than its picture: widening it to the sway's width itself would stretch it far
+    // past its height and push it into its neighbours. It stays a tenth wider afterwards, as the last play leaves it.
     swayWidth_ = beginScale.x;
-    sway_ = tween::scaleX(node(), swayWidth_ * kSwayWidth, kSwaySeconds / 2)
-                .ease(Ease::InSine)
-                .pingPong()
-                .repeat(2 * kPlays);
+    swayed_ = true;
+    sway_ = tween::scaleX(node(), swayWidth_ * kSwayWidth, kSwaySeconds).ease(Ease::InSine).repeat(kPlays);
 }
 
 void sway(Ref<Node> node) {

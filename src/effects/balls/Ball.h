@@ -12,7 +12,8 @@ public:
 
     static void describe(Schema& schema);
 
-    /// Makes it whole again and starts its motion, around the scale that it has now.
+    /// Makes it whole again and starts its motion, around the scale that it has now; a balloon that has swayed first
+    /// goes back to the width that its sway began from.
     void Reset();
     void StypeMove();
     /// Bursts it, and stops it where it is.
@@ -25,11 +26,12 @@ public:
 
 private:
     void onStart() override;
-    /// Widens it a little from its own width and back, three times, so that a row of balloons keeps its gaps.
+    /// Widens it a tenth from its own width, three times over, each from its own width, so that a row keeps its gaps.
     void swayFromOwnWidth();
 
     engine::Tween sway_;
-    float swayWidth_ = 1; ///< The width that the sway under way began from and comes back to.
+    float swayWidth_ = 1; ///< The width that the last sway began from, and that `Reset` goes back to.
+    bool swayed_ = false;
 };
 
 /// Widens the node a little, three times over.

@@ -14,11 +14,11 @@ TEST(Ball, EachMotionStirsTheBalloonAndComesToRest) {
     struct Motion {
         int type;
         bool stirs;
-        float restWidth; ///< A sway widens a balloon from its own width, and brings it back.
+        float restWidth; ///< A sway leaves a balloon a tenth wider than its own width.
         float restY;
     };
     for (const Motion& motion : {Motion{Ball::Pulse, true, 0.5F, 0}, Motion{Ball::GrowIn, false, 0.5F, 0},
-                                 Motion{Ball::Sway, true, 0.5F, 2}, Motion{3, false, 0.5F, 0}}) {
+                                 Motion{Ball::Sway, true, 0.55F, 2}, Motion{3, false, 0.5F, 0}}) {
         SCOPED_TRACE(motion.type);
         Stage stage(
             concat("{name: B, scale: 0.5, @figure, Ball: {NameBalls: [none, idle], stt: 1, type: ", motion.type, "}}"));
@@ -27,20 +27,57 @@ TEST(Ball, EachMotionStirsTheBalloonAndComesToRest) {
         EXPECT_EQ(stage.scaleOf("B") > 0.5F, motion.stirs);
         stage.at(4.6F);
         EXPECT_FLOAT_EQ(stage.scaleOf("B"), motion.restWidth);
+        EXPECT_EQ(stage.child.node("B").localScale().y, 0.5F);
         EXPECT_THAT(stage.placeOf("B"), IsAt(0, motion.restY));
     }
 }
 
-TEST(Ball, ABalloonResetWhileItSwaysSwaysAgainFromItsOwnWidth) {
-    Stage stage("{name: B, scale: 0.5, @figure, Ball: {NameBalls: [none, idle], stt: 1, type: 2}}");
-    stage.at(0.4F);
-    ASSERT_GT(stage.scaleOf("B"), 0.5F);
-    stage.find<Ball>().Reset();
-    EXPECT_FLOAT_EQ(stage.find<Ball>().beginScale.x, 0.5F);
-    stage.at(0.8F);
-    EXPECT_GT(stage.scaleOf("B"), 0.5F);
-    stage.at(5);
-    EXPECT_FLOAT_EQ(stage.scaleOf("B"), 0.5F);
+constexpr const char* kSwaying = "{name: B, scale: 0.5, @figure, Ball: {NameBalls: [none, idle], stt: 1, type: 2}}";
+
+TEST(Ball, ASwayWidensFromTheBalloonsOwnWidthThreeTimesEachFromTheStart) {
+    {
+        Stage stage(kSwaying);
+        float widest = 0;
+        int restarts = 0;
+        float last = stage.scaleOf("B");
+        for (float at = 0.05F; at < 4.6F; at += 0.05F) {
+            stage.at(at);
+            const float width = stage.scaleOf("B");
+            widest = std::max(widest, width);
+            restarts += width < last ? 1 : 0;
+            EXPECT_GE(width, 0.5F) << "at " << at << " s";
+            last = width;
+        }
+        EXPECT_FLOAT_EQ(widest, 0.55F);
+        EXPECT_EQ(restarts, 2) << "three plays, each one widening all the way";
+    }
+    Stage stage(kSwaying);
+    stage.at(0.65F);
+    EXPECT_LT(stage.scaleOf("B"), 0.52F) << "in-sine: slow at first";
+    stage.at(1.25F);
+    EXPECT_NEAR(stage.scaleOf("B"), 0.55F, 0.005F) << "one play lasts 1.3 s";
+    stage.at(1.4F);
+    EXPECT_LT(stage.scaleOf("B"), 0.501F) << "the second play starts again from its own width";
+    stage.at(3.8F);
+    EXPECT_LT(stage.scaleOf("B"), 0.55F);
+    stage.at(4);
+    EXPECT_FLOAT_EQ(stage.scaleOf("B"), 0.55F) << "over after three plays";
+}
+
+TEST(Ball, ABalloonResetDuringOrAfterItsSwaySwaysAgainFromItsOwnWidth) {
+    for (const float resetAt : {0.4F, 5.0F}) {
+        SCOPED_TRACE(resetAt);
+        Stage stage(kSwaying);
+        stage.at(resetAt);
+        ASSERT_GT(stage.scaleOf("B"), 0.5F);
+        stage.find<Ball>().Reset();
+        EXPECT_FLOAT_EQ(stage.find<Ball>().beginScale.x, 0.5F);
+        stage.at(resetAt + 0.4F);
+        EXPECT_GT(stage.scaleOf("B"), 0.5F);
+        EXPECT_LT(stage.scaleOf("B"), 0.55F);
+        stage.at(resetAt + 5);
+        EXPECT_FLOAT_EQ(stage.scaleOf("B"), 0.55F);
+    }
 }
 
 constexpr const char* kField = R"({name: Sky, BalloonFly: {Balloons: ["Sky/*"]}, children: [

@@ -111,8 +111,9 @@ TEST(Flyers01_07, TheSpareBalloonInPlaceOfANeededOneGivesAWrongLineThatCostsNoth
         child.until("sound yes");
     }
     child.until([&] { return child.sees("End"); });
-    EXPECT_THAT(child.find<Flyers01_07>()._checkResult.checks, ElementsAre(true, true, true, true))
-        << "the wrong line cost nothing";
+    // Every turn is noted as right when it starts, so the notes alone cannot show a cost.
+    EXPECT_THAT(child.find<Flyers01_07>()._checkResult.checks, ElementsAre(true, true, true, true));
+    EXPECT_EQ(child.find<Flyers01_07>()._countFail, 0) << "the wrong line cost nothing";
     EXPECT_EQ(boardSteps(child, 4), everySentenceWithItsScene());
     child.until("host IDFinish", 60);
     child.wait(5);
@@ -137,7 +138,7 @@ std::string overlappingBalloons(const Playtest& child) {
     return "";
 }
 
-TEST(Flyers01_07, TheBalloonsKeepApartAsTheySwellAndComeBackAtTheirOwnWidthAfterAWrongLine) {
+TEST(Flyers01_07, TheBalloonsKeepApartAsTheySwayAndSwayAgainFromTheirOwnWidthAfterAWrongLine) {
     Child child;
     child.awaitQuestion(0);
     const auto swellsApart = [&] {
@@ -152,7 +153,10 @@ TEST(Flyers01_07, TheBalloonsKeepApartAsTheySwellAndComeBackAtTheirOwnWidthAfter
     child.wait(0.3F);
     swellsApart();
     for (const Ref<Node>& each : child.node("Balloons").children()) {
-        EXPECT_FLOAT_EQ(each->localScale().x, each->localScale().y) << each->name() << " is stretched";
+        if (child.canTap(each->path())) {
+            EXPECT_FLOAT_EQ(each->localScale().x, each->localScale().y * 1.1F)
+                << each->name() << " rests a tenth wider than its own width, not wider still";
+        }
     }
 }
 

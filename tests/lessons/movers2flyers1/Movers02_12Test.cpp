@@ -73,11 +73,7 @@ public:
 TEST(Movers02_12, TheMarkStandsClearOfTheSoundButtons) {
     Child child;
     child.awaitTurn();
-    for (const char* mark : {"Mark/Right", "Mark/Wrong"}) {
-        for (const char* button : {"Sounds/allon", "Sounds/bgon"}) {
-            EXPECT_FALSE(overlapOnScreen(child.node(mark), child.node(button))) << mark << " covers " << button;
-        }
-    }
+    EXPECT_EQ(whatTheMarksCover(child), "");
 }
 
 TEST(Movers02_12, ARightShotFinishesTheSentenceAndTheBoardReplaysEveryOne) {

@@ -2,7 +2,7 @@
 
 #include "core/events/ZQKEvent.h"
 #include "lessons/prestarters/older/prestarts01_04/companions.h"
-#include "support/Playtest.h"
+#include "support/Stage.h"
 
 namespace lessons::prestarts01_04 {
 namespace {
@@ -240,6 +240,46 @@ TEST(PreStarters0104, PauseStopsTheClockAndACatchInFlightStillClosesTheInput) {
     child.until("sound drop");
     EXPECT_NEAR(child.until(isOpen), 1, kFrames);
     EXPECT_TRUE(child.sees("pause"));
+}
+
+/// Of the fruits in sight, how many have their middle under the body of a fruit drawn over them.
+int hiddenFruits(const Playtest& child) {
+    const List<Ref<Node>> fruits = child.node("Water").children();
+    int hidden = 0;
+    for (int under = 0; under < fruits.count(); ++under) {
+        const auto [left, right, bottom, top] = screenBoxOf(*fruits[under]);
+        const Vec2 middle{(left + right) / 2, (bottom + top) / 2};
+        for (int over = under + 1; over < fruits.count(); ++over) {
+            // A fruit's picture has a margin: its body is the middle three fifths of its box.
+            const auto [overLeft, overRight, overBottom, overTop] = screenBoxOf(*fruits[over]);
+            const float marginX = (overRight - overLeft) / 5;
+            const float marginY = (overTop - overBottom) / 5;
+            if (fruits[over]->isVisible() && middle.x > overLeft + marginX && middle.x < overRight - marginX &&
+                middle.y > overBottom + marginY && middle.y < overTop - marginY) {
+                ++hidden;
+                break;
+            }
+        }
+    }
+    return hidden;
+}
+
+TEST(PreStarters0104, TheFruitsSwimUnderTheTopBarAndFewHideBehindOthers) {
+    Playtest child(kId);
+    startPlaying(child);
+    const float barBottom = std::min(screenBoxOf(child.node("Target"))[2], screenBoxOf(child.node("Clock"))[2]);
+    int hidden = 0;
+    int seen = 0;
+    for (int second = 0; second < 40; ++second) {
+        child.wait(1);
+        for (const Ref<Node>& each : child.node("Water").children()) {
+            EXPECT_LT(screenBoxOf(*each)[3], barBottom) << each->name() << " swims into the top bar";
+        }
+        hidden += hiddenFruits(child);
+        seen += child.node("Water").children().count();
+    }
+    // Fewer than one in six: 48 fruits at 0.34 over the spread that the shop had hid more than one in five.
+    EXPECT_LT(hidden * 6, seen) << hidden << " of " << seen << " fruits in sight were behind another";
 }
 
 TEST(PreStarters0104, WithoutAParadeTheFirstTurnFollowsTheStartAtOnce) {
