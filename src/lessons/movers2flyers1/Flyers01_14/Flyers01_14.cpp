@@ -66,6 +66,15 @@ void Flyers01_14::fly(Ref<Node> target) {
     hideCloud();
 }
 
+void Flyers01_14::revealShot(Ref<Node> target) {
+    // Without a gun nothing shoots the right card, and no word flies: the cloud goes at once, so that no card stays
+    // in sight to be tapped through the sentence.
+    if (!gun()) {
+        hideCloud();
+    }
+    GunShotLesson::revealShot(target);
+}
+
 void Flyers01_14::showAnswer(int asked) {
     const std::string& sentence = content().contents[asked];
     popup()->PlayByStyle({sentence, "", kDots});
