@@ -45,7 +45,8 @@ public:
         float baseline = 0;
     };
 
-    /// `letterSpacing` is added between any two characters of a line, in ems of the second.
+    /// `letterSpacing` is added between any two characters of a line, in ems of the second, but never before a
+    /// combining accent or a variation selector, which stay on their character.
     void setText(const std::string& text, float fontSize, bool bold, float letterSpacing = 0);
     void setFrame(const Frame& frame);
 
