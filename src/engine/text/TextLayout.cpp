@@ -20,6 +20,11 @@ bool isInvisible(char32_t character) {
     return character < U' ' || (character >= 0x200b && character <= 0x200f) || character == 0xfeff;
 }
 
+/// A combining accent or a variation selector, which belongs to the character before it.
+bool joinsTheCharacterBefore(char32_t character) {
+    return (character >= 0x300 && character <= 0x36f) || (character >= 0xfe00 && character <= 0xfe0f);
+}
+
 /// Tabs become spaces, and whatever else has neither ink nor width becomes 0.
 char32_t shownAs(char32_t character) {
     if (character == U'\t') {
@@ -60,7 +65,7 @@ void TextLayout::setText(const std::string& text, float fontSize, bool bold, flo
         if (!letter.isBlank() && !letters_.empty() && !letters_.back().isBlank()) {
             letter.kerning = font.kerning(letters_.back().character, letter.character) * letter.fontSize;
         }
-        if (!letters_.empty() && !isInvisible(letter.character)) {
+        if (!letters_.empty() && !isInvisible(letter.character) && !joinsTheCharacterBefore(letter.character)) {
             letter.kerning += letterSpacing * letter.fontSize;
         }
         letters_.push_back(letter);

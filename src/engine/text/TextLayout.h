@@ -26,8 +26,14 @@ public:
         bool shrinkToFit = true;
     };
 
+    /// A character with no ink: a space of any width, a line break, a tab or a mark that is never seen.
+    static bool isBlank(char32_t character) {
+        return character <= U' ' || character == 0xa0 || (character >= 0x2000 && character <= 0x200f) ||
+               character == 0x202f || character == 0x205f || character == 0x3000 || character == 0xfeff;
+    }
+
     struct Letter {
-        bool isBlank() const { return character <= U' '; }
+        bool isBlank() const { return TextLayout::isBlank(character); }
 
         char32_t character = 0;
         bool bold = false;
@@ -39,7 +45,8 @@ public:
         float baseline = 0;
     };
 
-    /// `letterSpacing` is added between any two characters of a line, in ems of the second.
+    /// `letterSpacing` is added between any two characters of a line, in ems of the second, but never before a
+    /// combining accent or a variation selector, which stay on their character.
     void setText(const std::string& text, float fontSize, bool bold, float letterSpacing = 0);
     void setFrame(const Frame& frame);
 

@@ -47,8 +47,8 @@ public:
     std::string _strSave; ///< Those words, joined.
 
 protected:
-    /// The entries of `ItemGame`.
-    enum Item { kFlyingWord = 1, kGapLine = 2, kMarker = 4 };
+    /// The entries of `ItemGame`, beside the base's flying word.
+    enum BalloonItem { kGapLine = 2, kMarker = 4 };
 
     explicit BalloonWordLesson(BalloonWordPace pace);
 

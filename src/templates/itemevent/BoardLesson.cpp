@@ -185,18 +185,24 @@ void BoardLesson::showPicture(int index) {
 }
 
 void BoardLesson::showPictureQuestion(int asked) {
-    popup()->PlayByStyle({"", "", "......."});
+    popup()->PlayByStyle({"", "", kQuestionDots});
     showPicture(asked);
     if (const auto lines = get<ControlLineEffectGlow>()) {
         lines->Play(asked);
     }
 }
 
-void BoardLesson::flyFromFinger(Ref<Node> card, Ref<Camera> camera) {
-    constexpr int kFlyingWord = 1;
-    constexpr int kSentenceSlot = 2;
-    if (const auto drop = get<TextDrop>()) {
-        drop->PlayDropByMouse(dataEditor->ItemGame[kFlyingWord], {card, dataEditor->ItemGame[kSentenceSlot]}, camera);
+void BoardLesson::flyIntoSentence(Ref<Node> card, Ref<Camera> fingerSeenBy) {
+    const auto drop = get<TextDrop>();
+    if (!drop) {
+        return;
+    }
+    const Ref<Node> word = holder().ItemGame[kFlyingWord];
+    const List<Ref<Node>> way = {card, holder().ItemGame[kSentenceSlot]};
+    if (fingerSeenBy) {
+        drop->PlayDropByMouse(word, way, fingerSeenBy);
+    } else {
+        drop->PlayDrop(word, way);
     }
 }
 

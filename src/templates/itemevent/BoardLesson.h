@@ -54,6 +54,11 @@ public:
     bool SOUNDEND = false;
 
 protected:
+    /// The entries of `ItemGame` that this base reads, for members whose words fly into a sentence.
+    enum Item { kFlyingWord = 1, kSentenceSlot = 2, kReplayButton = 4 };
+    /// The popup's third line while a question is asked: the answer is still to come.
+    static constexpr const char* kQuestionDots = ".......";
+
     explicit BoardLesson(BoardLessonSettings settings = {});
 
     void startBegin() override;
@@ -124,9 +129,10 @@ protected:
     /// For a question that its picture asks while its clip is read: the popup's lines are emptied but for the dots of
     /// the third, the picture comes up and its `ControlLineEffectGlow` line, if this node has one, lights.
     void showPictureQuestion(int asked);
-    /// For the shooting lessons: the word of `card` flies from where the finger is into the sentence, by the `TextDrop`
-    /// of this node if there is one. `ItemGame` 1 is the flying word and 2 where it lands.
-    void flyFromFinger(Ref<Node> card, Ref<Camera> camera);
+    /// The word of `card` flies into the sentence, by the `TextDrop` of this node if there is one: from where the
+    /// finger is, as `fingerSeenBy` sees it, or from the card without a camera. `ItemGame` 1 is the flying word and 2
+    /// where it lands.
+    void flyIntoSentence(Ref<Node> card, Ref<Camera> fingerSeenBy = {});
     /// Counts a wrong answer, and breaks its heart if this node has a `heartDie`.
     void loseHeart();
     /// Plays that clip of the effect bank.
@@ -136,8 +142,6 @@ protected:
     /// The label of an item, or of an item's first child.
     static Label& labelOf(const Node& item) { return *item.get<Label>(); }
     static Label& captionOf(const Node& item) { return labelOf(item.child(0)); }
-
-    static constexpr int kReplayButton = 4; ///< In `ItemGame`.
 
     wordFinish _checkResult;
     EffectTable listSounds;

@@ -87,9 +87,7 @@ void GunShotLesson::CheckOnItemGame(Node& item) {
 }
 
 void GunShotLesson::fly(Ref<Node> target) {
-    if (const auto drop = get<TextDrop>()) {
-        drop->PlayDrop(holder().ItemGame[kFlyingWord], {target, holder().ItemGame[kSentenceSlot]});
-    }
+    flyIntoSentence(target);
 }
 
 void GunShotLesson::GameYes(Ref<Node> target) {

@@ -42,8 +42,7 @@ public:
     int _failCount = 0;  ///< Misses in the present question, or in the run with hearts.
 
 protected:
-    /// The entries of `ItemGame`.
-    enum Item { kGun = 0, kFlyingWord = 1, kSentenceSlot = 2 };
+    static constexpr int kGun = 0; ///< In `ItemGame`, beside the entries of the base.
 
     explicit GunShotLesson(GunShotPace pace);
 

@@ -184,11 +184,11 @@ void ShootingLesson::reveal() {
 }
 
 void ShootingLesson::fly(Ref<Node> from) {
-    flyFromFinger(from, camera);
+    flyIntoSentence(from, camera);
 }
 
 void ShootingLesson::recap(int asked) {
-    popup()->PlayByStyle({"", "", "......."});
+    popup()->PlayByStyle({"", "", kQuestionDots});
     narrate(clips().clipOne[asked]);
     noteTurn(asked);
 }

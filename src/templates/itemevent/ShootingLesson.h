@@ -47,8 +47,7 @@ public:
     Ref<Camera> camera;  ///< Where the child's finger is, for the flying word.
 
 protected:
-    /// The entries of `ItemGame`.
-    enum Item { kShooter = 0, kFlyingWord = 1, kSentenceSlot = 2 };
+    static constexpr int kShooter = 0; ///< In `ItemGame`, beside the entries of the base.
 
     ShootingLesson(ShootingPace pace, EffectTable effects);
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 
+#include "engine/base/Text.h"
 #include "engine/draw/DrawnWorld.h"
 #include "engine/text/RichText.h"
 
@@ -68,6 +69,17 @@ TEST_F(Labels, LetterSpacingPartsEveryTwoCharactersOfALineButNotItsEnds) {
     EXPECT_NEAR(gap.letterBox(0).min.x, -25, 0.01);
     EXPECT_NEAR(gap.letterBox(1).min.x - gap.letterBox(0).max.x, 10, 0.01);
     EXPECT_NEAR(gap.letterBox(4).min.x, -15, 0.01) << "a line starts with no spacing";
+
+    // An accent and a variation selector stay on the character before them; the next character is spaced from them.
+    for (const char* joined : {"e\u0301_", "*\ufe0f_", "a\u0323\u0302_"}) {
+        Label& word = write(joined, {200, 100});
+        word.letterSpacing = 0.5F;
+        const int last = static_cast<int>(decodeUtf8(joined).size()) - 1;
+        for (int mark = 1; mark < last; ++mark) {
+            EXPECT_NEAR(word.letterBox(mark).min.x, word.letterBox(mark - 1).max.x, 0.01) << joined << " " << mark;
+        }
+        EXPECT_NEAR(word.letterBox(last).min.x - word.letterBox(last - 1).max.x, 10, 0.01) << joined;
+    }
 }
 
 TEST_F(Labels, AHighlightMovesNoLetter) {

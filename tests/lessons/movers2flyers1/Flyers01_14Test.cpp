@@ -142,6 +142,73 @@ TEST(Flyers01_14, AMissLetsTheCloudDriftOnAndTheSecondRevealsTheSentence) {
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
 }
 
+/// The lesson without a gun: two questions, and a cloud that stands at the middle.
+Playtest withoutGun() {
+    return Playtest::fixture(R"--(
+use: theme/board-lesson
+controller: Flyers01_14
+title: Without a gun
+let:
+  sentences: [It's sunny., It's raining.]
+  names: [Target0, Target1]
+settings: {camera: Eye, ISNORANDOM: true}
+ItemGame: [Speaker, Flying, Speech]
+popup: {txts: [Speech/Label], popups: [Speech]}
+clips:
+  clipOne: {for: s in sentences, value: "say:$s"}
+wordLists:
+  contents: $sentences
+  btnWords: $names
+  image: "$(['Cloud/' + name for name in names])"
+  scenes: [Pictures/*]
+  sceneFinishs: [Finishes/*]
+companions: {viewScreen: {}, TextDrop: {}, cloudFly: {cloud: Cloud, timeLoop: 1000}}
+play:
+  - {name: Eye, Camera: {}}
+  - name: Pictures
+    children: [{for: name in names, use: theme/ui/picture, name: $name, picture: "emoji:sun-with-face", hidden: true}]
+  - {use: theme/mascot, name: Speaker, who: lulo, driver: Animator}
+  - {use: theme/ui/mark}
+  - {use: theme/ui/bubble, name: Speech, hidesEmpty: true, scale: 0}
+  - name: Cloud
+    children: [{for: name in names, use: theme/gun/target, name: $name, x: $(spread(index, count, 250)), y: 0}]
+  - {use: theme/ui/text, name: Flying, text: "", hidden: true}
+end:
+  use: theme/scene-board
+  board: StandFinishTVArrowTwoContent
+  texts: [Without a gun]
+  scenes: [{for: name in names, use: theme/boards/scene, name: Finish$index, picture: "emoji:sun-with-face"}]
+)--");
+}
+
+TEST(Flyers01_14, WithoutAGunTheCloudGoesAtTheRevealAndTheNextQuestionBringsItBack) {
+    auto child = withoutGun();
+    child.tap("start");
+    child.until(concat("sound ", kSentences[0]));
+    child.awaitTurn();
+    child.tap("Cloud/Target1");
+    child.until("sound no");
+    child.awaitTurn();
+    EXPECT_TRUE(child.sees("Cloud"));
+    child.tap("Cloud/Target1");
+    child.until("sound no");
+    // Nothing shoots the right card: the cloud goes before the sentence is shown, and no card stays to be tapped.
+    child.until([&] { return !child.sees("Cloud"); });
+    EXPECT_FALSE(child.canTap("Cloud/Target0"));
+    child.until(concat("sound ", kSentences[0]));
+    child.frames(2);
+    EXPECT_EQ(trimmed(child.textOf("Speech/Label")), kSentences[0]);
+    EXPECT_FALSE(child.sees("Cloud")) << "through the answer sentence";
+    child.until(concat("sound ", kSentences[1]));
+    EXPECT_TRUE(child.sees("Cloud")) << "the next question shows it again";
+    child.awaitTurn();
+    child.tap("Cloud/Target1");
+    child.until([&] { return child.sees("End"); });
+    EXPECT_THAT(boardSteps(child, 1), ElementsAre(std::pair{kSentences[1], "Finish1"}));
+    child.until("host IDFinish", 60);
+    EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
+}
+
 TEST(Flyers01_14, ACloudAtTheFarLeftStartsAgainFromItsFirstPlaceAndEveryCardIsAlwaysWholeInSight) {
     Child child;
     child.awaitQuestion(0);

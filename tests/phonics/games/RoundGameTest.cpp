@@ -110,6 +110,21 @@ TEST(RoundGame, WordsGivenUpStayOffTheFinishPanelAndTheHostHearsNothing) {
     }
 }
 
+/// The round and panel games that a new member joins: each with a moment of its opening before its first round (a
+/// game whose items come with the round has nothing to tap yet there), and whether it opens on its own start panel
+/// after the plain game's replay, as every game of another class does.
+struct Game {
+    const char* id;
+    float early;
+    bool itemsShown = true;
+    bool opensOwnStartAfterAnothersReplay = true;
+};
+constexpr Game kGames[] = {
+    {kPlain, 2.2F, true, false},      {"phonics_LetterD", 4.F},  {"phonics_LetterP", 2.F},  {"phonics_LetterM", 3.5F},
+    {"phonics_LetterS", 1.F},         {"phonics_LetterT", 3.5F}, {"phonics_LetterF", 4.5F}, {"phonics_LetterH", 2.F},
+    {"phonics_LetterG", 1.5F, false}, {"phonics_CloudsS", 1.F},  {"phonics_AnimalsF", 4.F}, {"phonics_CloudsT", 2.F},
+};
+
 TEST(RoundGame, AReplaySkipsTheStartPanelOfItsOwnGameAndNoOther) {
     Playtest child(kPlain);
     child.tap("start");
@@ -121,12 +136,13 @@ TEST(RoundGame, AReplaySkipsTheStartPanelOfItsOwnGameAndNoOther) {
     child.until("scene LetterB");
     EXPECT_FALSE(child.sees("start"));
     // Every letter game of another class, round or panel, left for the next.
-    for (const char* other : {"phonics_LetterD", "phonics_LetterF", "phonics_LetterG", "phonics_LetterH",
-                              "phonics_LetterM", "phonics_LetterP", "phonics_LetterS", "phonics_LetterT",
-                              "phonics_AnimalsF", "phonics_CloudsS", "phonics_CloudsT"}) {
-        SCOPED_TRACE(other);
+    for (const Game& other : kGames) {
+        if (!other.opensOwnStartAfterAnothersReplay) {
+            continue;
+        }
+        SCOPED_TRACE(other.id);
         child.call("ComBackGame");
-        child.launch(other);
+        child.launch(other.id);
         child.wait(3);
         EXPECT_TRUE(child.canTap("start")) << "it opens on its own start panel";
         EXPECT_FALSE(child.find<GameShell>().Gamelock);
@@ -184,35 +200,17 @@ TEST(RoundGame, ASceneMayAskForPlainLabelsAPulseAndItemSounds) {
 }
 
 TEST(RoundGame, AGameLeftInMidRoundDoesNotOpenTheNextOnesGate) {
-    // Each game, and a moment of its opening before its first round. A game whose items come with the round has
-    // nothing to tap yet.
-    struct Opening {
-        const char* game;
-        float early;
-        bool itemsShown = true;
-    };
-    for (const auto& [game, early, itemsShown] : {Opening{kPlain, 2.2F},
-                                                  {"phonics_LetterD", 4.F},
-                                                  {"phonics_LetterP", 2.F},
-                                                  {"phonics_LetterM", 3.5F},
-                                                  {"phonics_LetterS", 1.F},
-                                                  {"phonics_LetterT", 3.5F},
-                                                  {"phonics_LetterF", 4.5F},
-                                                  {"phonics_LetterH", 2.F},
-                                                  {"phonics_LetterG", 1.5F, false},
-                                                  {"phonics_CloudsS", 1.F},
-                                                  {"phonics_AnimalsF", 4.F},
-                                                  {"phonics_CloudsT", 2.F}}) {
-        SCOPED_TRACE(game);
-        Playtest child(game);
+    for (const Game& game : kGames) {
+        SCOPED_TRACE(game.id);
+        Playtest child(game.id);
         child.tap("start");
         const std::string word = child.wordHeard();
         child.call("ComBackGame");
-        child.launch(game);
+        child.launch(game.id);
         child.tap("start");
-        child.wait(early);
+        child.wait(game.early);
         EXPECT_FALSE(child.find<GameShell>().Gamelock);
-        EXPECT_EQ(child.tryTap(word), itemsShown);
+        EXPECT_EQ(child.tryTap(word), game.itemsShown);
         child.wait(0.6F);
         EXPECT_FALSE(child.heard("yes") || child.heard("no") || child.heard("rollover"));
     }

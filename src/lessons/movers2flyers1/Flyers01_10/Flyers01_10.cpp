@@ -6,10 +6,6 @@
 
 namespace lessons::flyers01_10 {
 
-namespace {
-constexpr const char* kDots = ".......";
-} // namespace
-
 ENGINE_COMPONENT(Flyers01_10, "Flyers01_10");
 
 Flyers01_10::Flyers01_10() : GunShotLesson(pace()) {}
@@ -31,7 +27,7 @@ void Flyers01_10::describe(Schema& schema) {
 
 void Flyers01_10::ask(int asked) {
     const wordManagers& lines = content().Words[asked];
-    popup()->PlayGame({lines.wordLeft, lines.wordBetween, kDots});
+    popup()->PlayGame({lines.wordLeft, lines.wordBetween, kQuestionDots});
     narrate(clips().clipOne[asked]);
     showPicture(asked);
     current = content().btnWords[asked];
@@ -45,7 +41,7 @@ void Flyers01_10::ask(int asked) {
 
 void Flyers01_10::showAnswer(int asked) {
     const wordManagers& lines = content().Words[asked];
-    popup()->PlayWhenYes({lines.wordLeft, lines.wordRight, kDots});
+    popup()->PlayWhenYes({lines.wordLeft, lines.wordRight, kQuestionDots});
     narrate(clips().clipTwo[asked]);
     noteAnswer(lines.wordLeft, lines.wordRight, asked, clips().clipTwo[asked]);
 }

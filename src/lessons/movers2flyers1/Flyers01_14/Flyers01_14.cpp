@@ -6,10 +6,6 @@
 
 namespace lessons::flyers01_14 {
 
-namespace {
-constexpr const char* kDots = ".......";
-} // namespace
-
 ENGINE_COMPONENT(Flyers01_14, "Flyers01_14");
 
 Flyers01_14::Flyers01_14() : GunShotLesson(pace()) {}
@@ -60,15 +56,24 @@ void Flyers01_14::triesAgain() {
 }
 
 void Flyers01_14::fly(Ref<Node> target) {
-    flyFromFinger(target, camera);
+    flyIntoSentence(target, camera);
     // The cloud stays in sight until the answer's word leaves it: after a right shot at once, and at the fail limit
     // once the gun has shot the right target for the child to see.
     hideCloud();
 }
 
+void Flyers01_14::revealShot(Ref<Node> target) {
+    // Without a gun nothing shoots the right card, and no word flies: the cloud goes at once, so that no card stays
+    // in sight to be tapped through the sentence.
+    if (!gun()) {
+        hideCloud();
+    }
+    GunShotLesson::revealShot(target);
+}
+
 void Flyers01_14::showAnswer(int asked) {
     const std::string& sentence = content().contents[asked];
-    popup()->PlayByStyle({sentence, "", kDots});
+    popup()->PlayByStyle({sentence, "", kQuestionDots});
     narrate(clips().clipOne[asked]);
     noteAnswer(sentence, sentence, asked, clips().clipOne[asked]);
 }

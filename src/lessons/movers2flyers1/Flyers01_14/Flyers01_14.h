@@ -25,6 +25,7 @@ private:
     void ask(int asked) override;
     Ref<Node> rightTarget(int asked) const override { return targets()[asked]->node(); }
     void fly(Ref<Node> target) override;
+    void revealShot(Ref<Node> target) override;
     void showAnswer(int asked) override;
     void showResults(const List<int>& ListEnds) override;
 

@@ -11,7 +11,6 @@
 namespace lessons::movers02_03 {
 
 namespace {
-constexpr const char* kDots = ".......";
 constexpr int kNoAnswer = 100;
 constexpr int kBlinks = 5;
 constexpr float kBlinkAfter = 1; ///< From the reveal to the right button's blink and its word's flight.
@@ -130,7 +129,7 @@ int Movers02_03::findByAnswer(const std::string& adverb, const std::string& plac
 }
 
 void Movers02_03::ask(int asked) {
-    popup()->PlayGame({_Question[asked], concat("I .... go to the ", _wordWhere[asked], "."), kDots});
+    popup()->PlayGame({_Question[asked], concat("I .... go to the ", _wordWhere[asked], "."), kQuestionDots});
     narrate(clips().clipOne[asked]);
     showPicture(asked);
     current = _wordSteps[asked];
@@ -204,7 +203,7 @@ void Movers02_03::missed() {
 void Movers02_03::showAnswer(int asked) {
     const int id = findByAnswer(_wordSteps[asked], _wordWhere[asked]);
     const std::string& sentence = content().contentAnswer[id];
-    popup()->playReadByPopup({"", sentence, kDots}, 1);
+    popup()->playReadByPopup({"", sentence, kQuestionDots}, 1);
     narrate(clips().clipTwo[id]);
     if (!_checkResult.checks.back()) {
         return; // A failed question is told its answer, but the board replays only right ones.

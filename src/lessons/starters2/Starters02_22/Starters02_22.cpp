@@ -95,9 +95,7 @@ void Starters02_22::CheckOnItemGame(Node& item) {
     if (captionOf(item).text() == current) {
         after(TIMEDELAY / 3, [this, asked, balloon = Ref<Node>(item)] {
             GameYes(asked);
-            if (const auto drop = get<TextDrop>()) {
-                drop->PlayDrop(dataEditor->ItemGame[kFlyingWord], {balloon, dataEditor->ItemGame[kSentenceSlot]});
-            }
+            flyIntoSentence(balloon);
         });
         after(kVerdictSeconds, [this] {
             popup()->YesPlayEvent();

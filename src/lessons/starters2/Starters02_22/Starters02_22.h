@@ -25,8 +25,8 @@ public:
     List<std::string> _contentTwo; ///< Every thing asked, three a turn; for the board.
 
 private:
-    /// The entries of `ItemGame` and of the content's texts.
-    enum Item { kWordPictures = 0, kFlyingWord = 1, kSentenceSlot = 2, kFirstItemProp = 3, kSecondItemProp = 4 };
+    /// The entries of `ItemGame`, beside the base's flying word and sentence, and of the content's texts.
+    enum PropItem { kWordPictures = 0, kFirstItemProp = 3, kSecondItemProp = 4 };
     enum Text { kSentences = 3, kBalloonPrompt = 6, kItemPrompt = 7 };
     static constexpr int kTurns = 3;
     static constexpr int kThings = 3;
