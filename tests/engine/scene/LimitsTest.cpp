@@ -1,10 +1,13 @@
 #include "engine/BareWorld.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/MediaRoom.h"
 #include "engine/assets/PictureData.h"
 #include "engine/assets/SoundData.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/draw/Renderer.h"
+#include "engine/paint/PaintSurface.h"
+#include "engine/paint/ScratchCard.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "platform/Archive.h"
@@ -323,6 +326,45 @@ TEST_F(Limits, MediaShareOneRoomWhichTheirSceneGivesBack) {
     open("Scene", canvas + R"("ScratchCard": {}, "Image": {"picture": "a.png"}}]})");
     renderer().draw();
     EXPECT_THAT(takeErrors(), Contains(HasSubstr("filled the memory")));
+}
+
+constexpr std::uint8_t kOpaque = 255;
+
+TEST_F(Limits, ALargeShapeIsDecodedAwayFromTheFrameThatMakesItsSurfaceWhichTellsTheShareItWillHave) {
+    // Of colours that do not shrink, as a photograph's; the upper half is opaque.
+    platform::Picture half({4096, 4096});
+    std::uint32_t noise = 1;
+    for (std::size_t index = 0; index < half.pixels.size(); ++index) {
+        noise = noise * 1664525U + 1013904223U;
+        half.pixels[index] = {static_cast<std::uint8_t>(noise >> 24U), static_cast<std::uint8_t>(noise >> 16U),
+                              static_cast<std::uint8_t>(noise >> 8U),
+                              static_cast<std::uint8_t>(index < half.pixels.size() / 2 ? kOpaque : 0)};
+    }
+    services.packaged->write("half.png", platform::encodePng(half));
+    // Read once, so that only the decoding counts.
+    const Picture shape = systemOf<Assets>().packaged()->picture("half.png");
+    const std::string canvas = R"({"name": "Canvas", "Canvas": {}, "children": [{"name": "a", "size": [512, 512], )";
+    const struct {
+        const char* kind;
+        float inkedShare;
+    } cases[] = {{"PaintSurface", 0}, {"ScratchCard", 1}};
+    for (const auto& [kind, inkedShare] : cases) {
+        SCOPED_TRACE(kind);
+        const support::Cost cost = support::costOf([&] {
+            open("Scene", concat(canvas, '"', kind, R"(": {"shape": "half.png"}}]})"));
+            frames();
+        });
+        EXPECT_TRUE(cost.isBearable()) << cost;
+        RecordProperty(kind, testing::PrintToString(cost));
+        BrushedGraphic& graphic = *node("a").get<BrushedGraphic>();
+        EXPECT_FALSE(graphic.isShaped()) << "its shape is not in yet";
+        EXPECT_EQ(graphic.inkedShare(), inkedShare);
+        world.settle();
+        frames();
+        EXPECT_TRUE(graphic.isShaped()) << "a simulated clock finds it in the next frame";
+        EXPECT_EQ(graphic.inkedShare(), inkedShare);
+    }
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Limits, APileOfBodiesIsThinnedOnce) {
