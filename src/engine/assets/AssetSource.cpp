@@ -1,6 +1,7 @@
 #include "engine/assets/AssetSource.h"
 
 #include "engine/assets/PictureData.h"
+#include "engine/assets/SoundData.h"
 #include "engine/base/Log.h"
 #include "engine/scene/loading/SceneReader.h"
 
@@ -23,12 +24,8 @@ Media findMedia(AssetSource& source, Cache& cache, const std::string& path, cons
         }
         return {};
     }
-    Media media;
-    if constexpr (std::is_same_v<Media, Picture>) {
-        media = Picture(std::make_shared<PictureData>(stemOf(path), std::move(file)));
-    } else {
-        media = Media::fromBytes(stemOf(path), std::move(*file));
-    }
+    using Data = std::remove_cvref_t<decltype(*std::declval<Media>().data())>;
+    Media media(std::make_shared<Data>(stemOf(path), std::move(file)));
     cache[path] = media.data();
     return media;
 }
@@ -55,7 +52,7 @@ Picture AssetSource::picture(const std::string& path) {
 }
 
 Sound AssetSource::sound(const std::string& path) {
-    return findMedia<Sound>(*this, sounds_, path, [&] { return read(path); });
+    return findMedia<Sound>(*this, sounds_, path, [&] { return readLater(path); });
 }
 
 Template AssetSource::readTemplate(const std::string& path) {

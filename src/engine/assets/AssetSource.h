@@ -21,7 +21,7 @@ public:
     /// Whether it has that file, though it may refuse to give it: a read that failed for such a file has logged why.
     /// By default it is not known, and a read that fails is taken for a missing file.
     virtual bool holds(const std::string& /*path*/) { return false; }
-    /// The same for a picture, which may be read later, on the thread that decodes it; by default it is read at once.
+    /// The same for a picture or a clip, which may be read later, on another thread; by default it is read at once.
     virtual std::shared_ptr<const LazyFile> readLater(const std::string& path);
     /// The paths of its scenes, in order: "Scenes/Animals.json".
     virtual const List<std::string>& scenePaths() = 0;

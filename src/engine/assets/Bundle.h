@@ -45,7 +45,7 @@ public:
 
     std::optional<std::string> read(const std::string& path) override;
     bool holds(const std::string& path) override;
-    /// Reads only the picture's head here, and checks its size against its kind's limit.
+    /// Reads only the file's head here, and checks its size against its kind's limit.
     std::shared_ptr<const LazyFile> readLater(const std::string& path) override;
     const List<std::string>& scenePaths() override { return scenePaths_; }
 

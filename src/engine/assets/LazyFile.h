@@ -10,8 +10,9 @@
 
 namespace engine {
 
-/// A file of media whose bytes are read when they are first needed, on whichever thread needs them first, and once:
-/// a picture of a bundle is unpacked where it is decoded, not where a scene names it.
+/// A file of media whose bytes are read when they are first needed, on whichever thread needs them first, and kept
+/// from then on: a picture of a bundle is unpacked where it is decoded, not where a scene names it. A look aside at
+/// them is read again and not kept.
 class LazyFile {
 public:
     /// Whole already.
@@ -27,6 +28,20 @@ public:
     std::size_t heldBytes() const {
         const std::lock_guard turn(turn_);
         return head_.size() + (bytes_ ? bytes_->size() : 0);
+    }
+    /// All of it for the caller alone, read again unless it is held already, and not kept: for a look over the whole
+    /// file long before it is needed. Throws what reading throws.
+    std::string readAside() const {
+        {
+            const std::lock_guard turn(turn_);
+            if (bytes_) {
+                return *bytes_;
+            }
+            if (failure_) {
+                std::rethrow_exception(failure_);
+            }
+        }
+        return read_();
     }
     /// The first call reads it. Throws what reading threw, at this call and every later one.
     const std::string& whole() const {

@@ -6,35 +6,57 @@
 namespace engine {
 
 SoundData::SoundData(std::string name, std::string bytes)
-    : name_(std::move(name)), bytes_(std::make_shared<const std::string>(std::move(bytes))) {}
+    : SoundData(std::move(name), std::make_shared<const LazyFile>(std::move(bytes))) {}
+
+SoundData::SoundData(std::string name, std::shared_ptr<const LazyFile> file)
+    : name_(std::move(name)), file_(std::move(file)) {
+    // Only its length is wanted until it is heard, so the bytes read for it are let go at once.
+    if (!file_->isWholeInHead()) {
+        probing_.emplace(InBackground<platform::SoundInfo>::aside(
+            [file = file_] { return platform::probeSound(file->readAside()); }));
+    }
+}
 
 SoundData::SoundData(std::string name, platform::Sound decoded)
     : name_(std::move(name)), seconds_(decoded.info.seconds()), decoded_(std::move(decoded)) {}
 
-double SoundData::seconds() {
-    if (!seconds_) {
-        try {
-            const platform::SoundInfo info = platform::probeSound(*bytes_);
-            seconds_ = info.seconds();
-            decodedBytes_ = info.frames * info.channels * sizeof(float);
-        } catch (const std::exception& failure) {
-            refuse(failure);
-        }
+std::optional<double> SoundData::knownSeconds() {
+    if (seconds_) {
+        return seconds_;
     }
-    return *seconds_;
+    try {
+        if (!probing_) {
+            take(platform::probeSound(file_->head()));
+        } else if (probing_->isDone()) {
+            take(probing_->take());
+        }
+    } catch (const std::exception& failure) {
+        refuse(failure);
+    }
+    if (seconds_) {
+        probing_.reset();
+    }
+    return seconds_;
+}
+
+void SoundData::take(const platform::SoundInfo& info) {
+    seconds_ = info.seconds();
+    decodedBytes_ = info.frames * info.channels * sizeof(float);
 }
 
 const platform::Sound* SoundData::samples() {
-    seconds();
+    if (!knownSeconds()) {
+        return nullptr;
+    }
     if (decoded_) {
         return &*decoded_;
     }
     // Even a short clip takes long to decode at a high rate: the frame that first asks for it never does so itself, and
-    // the pictures that a frame waits for do not wait behind it.
+    // the pictures that a frame waits for do not wait behind it. A long file is read there too.
     if (!decoding_) {
         room_ = MediaRoom(decodedBytes_);
         decoding_.emplace(
-            InBackground<platform::Sound>::aside([file = bytes_] { return platform::decodeSound(*file); }));
+            InBackground<platform::Sound>::aside([file = file_] { return platform::decodeSound(file->whole()); }));
     }
     if (!decoding_->isDone()) {
         return nullptr;
@@ -45,7 +67,7 @@ const platform::Sound* SoundData::samples() {
         refuse(failure);
     }
     decoding_.reset();
-    bytes_.reset();
+    file_.reset();
     return &*decoded_;
 }
 
@@ -53,6 +75,7 @@ void SoundData::refuse(const std::exception& failure) {
     logError("The sound \"", name_, "\" is left out: ", failure.what());
     seconds_ = 0;
     decoded_.emplace();
+    file_.reset();
 }
 
 Sound Sound::fromBytes(std::string name, std::string bytes) {
@@ -77,7 +100,7 @@ float Sound::seconds() const {
 }
 
 bool Sound::decodes() const {
-    return seconds() > 0;
+    return data_ && data_->knownSeconds().value_or(1) > 0;
 }
 
 } // namespace engine

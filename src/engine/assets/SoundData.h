@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Decoding.h"
+#include "engine/assets/LazyFile.h"
 #include "engine/assets/MediaRoom.h"
 #include "platform/sound/Sound.h"
 
@@ -14,24 +15,35 @@ namespace engine {
 class SoundData {
 public:
     SoundData(std::string name, std::string bytes);
+    /// A file that is not whole in its head, such as a long clip of a bundle, is read on another thread from the start
+    /// to find its length, and let go again until it is heard: the frame that names it reads only its head.
+    SoundData(std::string name, std::shared_ptr<const LazyFile> file);
     SoundData(std::string name, platform::Sound decoded);
 
     const std::string& name() const { return name_; }
-    /// Reads no more than the file's header. Zero, and logged once, when it is no sound.
-    double seconds();
-    /// The first call starts decoding it on another thread, whatever its length: null until that is done. A clip that
-    /// does not decode has no samples.
+    /// Of its file, what it holds now.
+    std::size_t heldBytes() const { return file_ ? file_->heldBytes() : 0; }
+    /// Reads no more than the file's header here. Zero, and logged once, when it is no sound; zero too while the
+    /// length of a file that is read on another thread is not known yet, which a simulated clock finds known from the
+    /// frame after the one that named it.
+    double seconds() { return knownSeconds().value_or(0); }
+    /// Empty while its file is being read on another thread for its length.
+    std::optional<double> knownSeconds();
+    /// The first call starts decoding it on another thread, whatever its length: null until that is done, and while
+    /// its length is not known. A clip that does not decode has no samples.
     const platform::Sound* samples();
 
 private:
     void refuse(const std::exception& failure);
+    void take(const platform::SoundInfo& info);
 
     std::string name_;
-    std::shared_ptr<const std::string> bytes_; ///< Shared with the decoding under way, and let go once it is done.
+    std::shared_ptr<const LazyFile> file_; ///< Shared with the reading under way, and let go once it is decoded.
     std::optional<double> seconds_;
     std::size_t decodedBytes_ = 0;
     MediaRoom room_;
     std::optional<platform::Sound> decoded_;
+    std::optional<InBackground<platform::SoundInfo>> probing_;
     std::optional<InBackground<platform::Sound>> decoding_;
 };
 

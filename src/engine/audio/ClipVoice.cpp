@@ -26,8 +26,15 @@ float sampleAt(const platform::Sound& sound, double frame, int channel) {
 } // namespace
 
 ClipVoice::ClipVoice(AudioChannel& channel, Sound clip, float volumeScale, bool mayLoop)
-    : channel_(channel), clip_(std::move(clip)), volumeScale_(volumeScale), mayLoop_(mayLoop),
-      length_(std::max<Ticks>(toTicks(clip_.seconds()), 1)) {}
+    : channel_(channel), clip_(std::move(clip)), volumeScale_(volumeScale), mayLoop_(mayLoop) {
+    findLength();
+}
+
+void ClipVoice::findLength() {
+    if (const std::optional<double> seconds = clip_.data()->knownSeconds()) {
+        length_ = std::max<Ticks>(toTicks(static_cast<float>(*seconds)), 1);
+    }
+}
 
 bool ClipVoice::loops() const {
     return mayLoop_ && state != State::Ended && channel_ && channel_->loop;
@@ -35,11 +42,15 @@ bool ClipVoice::loops() const {
 
 void ClipVoice::advance() {
     played_ += kTicksPerFrame;
-    if (played_ < length_) {
+    // A clip whose length is still being found plays on meanwhile, and ends when it would have ended had it been known.
+    if (!length_) {
+        findLength();
+    }
+    if (!length_ || played_ < *length_) {
         return;
     }
     if (loops()) {
-        played_ %= length_;
+        played_ %= *length_;
     } else {
         state = State::Ended;
     }

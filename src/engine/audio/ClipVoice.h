@@ -4,6 +4,8 @@
 #include "engine/audio/Mixer.h"
 #include "engine/time/Clock.h"
 
+#include <optional>
+
 namespace engine {
 
 /// A clip that sounds on a channel, and follows the channel's volume, mute and loop switch. Its time is counted in
@@ -21,12 +23,13 @@ public:
 
 private:
     bool loops() const;
+    void findLength();
 
     Ref<AudioChannel> channel_;
     Sound clip_;
     float volumeScale_;
     bool mayLoop_;
-    Ticks length_;
+    std::optional<Ticks> length_; ///< Empty while the clip's length is being found.
     Ticks played_ = 0;
     double cursor_ = 0; ///< In the clip's own frames.
 };

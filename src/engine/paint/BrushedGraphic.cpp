@@ -44,16 +44,21 @@ void BrushedGraphic::describe(Schema& schema) {
 }
 
 float BrushedGraphic::inkedShare() const {
+    if (shaping_) {
+        return inkedWhenShaped_ ? 1 : 0;
+    }
     return capacity_ > 0 ? static_cast<float>(static_cast<double>(amount_) / static_cast<double>(capacity_)) : 0;
 }
 
 void BrushedGraphic::draw(Painter& painter) {
+    takeShape();
     if (amount_ > 0) {
         painter.surface(surface_, node().rect(), color);
     }
 }
 
 void BrushedGraphic::onFrame() {
+    takeShape();
     const Pointer& pointer = input::pointer();
     if (!followsFinger) {
         finger_.reset();
@@ -78,9 +83,10 @@ void BrushedGraphic::startOver(bool inked) {
     const platform::PixelSize size{pixelsFor(sides.x * length(toScreen.x)), pixelsFor(sides.y * length(toScreen.y))};
     room_ = MediaRoom((2 * sizeof(platform::Rgba) + 1) * size.width * size.height); // Ink, its sheet and its limits.
     readShape(size);
+    inkedWhenShaped_ = inked;
 
-    Ink fresh{platform::Picture(size, {kFull, kFull, kFull, 0}), inked ? capacity_ : 0};
-    for (std::size_t index = 0; inked && index < limits_.size(); ++index) {
+    Ink fresh{platform::Picture(size, {kFull, kFull, kFull, 0}), inked && !shaping_ ? capacity_ : 0};
+    for (std::size_t index = 0; fresh.amount > 0 && index < limits_.size(); ++index) {
         fresh.pixels.pixels[index].a = limits_[index];
     }
     setInk(std::move(fresh));
@@ -92,8 +98,39 @@ void BrushedGraphic::setInk(Ink ink) {
 }
 
 void BrushedGraphic::readShape(platform::PixelSize size) {
+    std::shared_ptr<PictureData> from = shape ? shape.data() : nullptr;
+    if (from == shapedFrom_ && size == shapedAt_ && (shaping_ || !limits_.empty())) {
+        return; // A start over at the same size, such as a reset, needs nothing new.
+    }
+    shaping_.reset();
+    shapedFrom_ = std::move(from);
+    shapedAt_ = size;
+    // A large shape takes a few hundred milliseconds to decode, so the frame that makes the surface leaves it to
+    // another thread.
+    if (shapedFrom_ && shapedFrom_->pixelSize().width > 0) {
+        limits_.clear();
+        capacity_ = 0;
+        shaping_.emplace(shapedFrom_->startDecoding(size));
+    } else {
+        setLimits(nullptr);
+    }
+}
+
+void BrushedGraphic::takeShape() {
+    if (!shaping_ || !shaping_->isDone()) {
+        return;
+    }
+    const std::optional<platform::Picture> source = shapedFrom_->finish(*shaping_);
+    shaping_.reset();
+    setLimits(source ? &*source : nullptr);
+    // Nothing has been brushed meanwhile.
+    startOver(inkedWhenShaped_);
+}
+
+void BrushedGraphic::setLimits(const platform::Picture* source) {
+    const platform::PixelSize size = shapedAt_;
     limits_.assign(static_cast<std::size_t>(size.width) * size.height, kFull);
-    if (const auto source = shape ? shape.data()->decode(size) : std::nullopt) {
+    if (source != nullptr) {
         auto limit = limits_.begin();
         for (int y = 0; y < size.height; ++y) {
             for (int x = 0; x < size.width; ++x) {
@@ -118,6 +155,9 @@ std::optional<Vec2> BrushedGraphic::toPixels(Vec2 screen) const {
 }
 
 void BrushedGraphic::brush(Vec2 fromScreen, Vec2 toScreen, Effect effect) {
+    if (shaping_) {
+        return;
+    }
     const std::optional<Vec2> from = toPixels(fromScreen);
     const std::optional<Vec2> to = toPixels(toScreen);
     const std::optional<Vec2> rim = toPixels(fromScreen + Vec2{brushWidth / 2, 0});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Decoding.h"
 #include "engine/assets/MediaRoom.h"
 #include "engine/assets/Picture.h"
 #include "engine/draw/Surface.h"
@@ -9,13 +10,17 @@
 namespace engine {
 
 /// A layer of ink over its node's rectangle, which the finger adds to or rubs off with a round brush. The ink takes the
-/// graphic's colour. All of it is kept in memory, so it works with no display.
+/// graphic's colour. All of it is kept in memory, so it works with no display. Its shape is decoded on another thread:
+/// until it is in, which a simulated clock finds in the next frame, the brush changes nothing and the surface tells
+/// the share that it will have once it is.
 class BrushedGraphic : public Graphic {
 public:
     static void describe(Schema& schema);
 
     /// How much of the shape is inked, from 0 to 1.
     float inkedShare() const;
+    /// Whether its shape is in, and the brush takes.
+    bool isShaped() const { return !shaping_; }
     void draw(Painter& painter) override;
 
     Picture shape;         ///< Stretched over the rectangle; ink holds only where it is opaque. None is all of it.
@@ -48,7 +53,11 @@ private:
     void onFrame() final;
     void onHide() final { finger_.reset(); }
 
+    /// Starts decoding `shape` at that size, unless the limits are known already.
     void readShape(platform::PixelSize size);
+    /// Takes up the shape once it is decoded.
+    void takeShape();
+    void setLimits(const platform::Picture* source);
     std::optional<Vec2> toPixels(Vec2 screen) const;
 
     MediaRoom room_;
@@ -57,6 +66,10 @@ private:
     std::int64_t capacity_ = 0;        ///< Their sum.
     std::int64_t amount_ = 0;
     std::optional<Vec2> finger_; ///< Where it was last, during a stroke.
+    std::optional<Decoding> shaping_;
+    bool inkedWhenShaped_ = false;            ///< Whether the start over that waits for it inks all.
+    std::shared_ptr<PictureData> shapedFrom_; ///< The shape that the limits were read from, or are being read from.
+    platform::PixelSize shapedAt_;            ///< And at what size.
 };
 
 } // namespace engine

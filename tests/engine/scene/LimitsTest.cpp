@@ -1,15 +1,23 @@
 #include "engine/BareWorld.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/MediaRoom.h"
 #include "engine/assets/PictureData.h"
+#include "engine/assets/SoundData.h"
+#include "engine/audio/AudioChannel.h"
 #include "engine/draw/Renderer.h"
+#include "engine/paint/PaintSurface.h"
+#include "engine/paint/ScratchCard.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "platform/Archive.h"
 #include "platform/Picture.h"
+#include "platform/sound/SoundEncoder.h"
 #include "support/Peak.h"
 
 #include <zlib.h>
+
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -220,6 +228,78 @@ TEST_F(Limits, ALongPictureOfABundleIsUnpackedWhereItIsDecodedAndNotWhereTheScen
     EXPECT_THAT(takeErrors(), testing::Not(Contains(HasSubstr("backdrop"))));
 }
 
+/// A clip of half a second at 8 kHz of a steady level, padded by so many zeros in a chunk that readers pass over.
+std::string clipWithPadding(std::size_t zeros) {
+    constexpr std::size_t kRiffHeader = 12;
+    const auto littleEndian = [](std::size_t number) {
+        std::string bytes = bigEndian(number);
+        std::ranges::reverse(bytes);
+        return bytes;
+    };
+    const std::vector<float> level(4000, 0.25F);
+    const std::string wav = platform::encodeSound(level, 8000, platform::SoundFormat::Wav);
+    const std::string body =
+        wav.substr(8, 4) + "JUNK" + littleEndian(zeros) + std::string(zeros, '\0') + wav.substr(kRiffHeader);
+    return "RIFF" + littleEndian(body.size()) + body;
+}
+
+TEST_F(Limits, ALongClipOfABundleIsUnpackedOnAnotherThreadAndNotWhereTheSceneNamesIt) {
+    constexpr std::size_t kZeros = std::size_t{15} << 20;
+    const std::string clip = clipWithPadding(kZeros);
+    // As a simulated clock steps: each frame after what the last handed to other threads is done. Those waits fall
+    // between frames, and are left out of the longest.
+    double longestMs = 0;
+    const auto settledFrames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            world.settle();
+            longestMs = std::max(longestMs, support::costOf([&] { frames(); }).longestFrameMs);
+        }
+    };
+    for (const bool playsAtOnce : {false, true}) {
+        SCOPED_TRACE(playsAtOnce ? "played by the frame that names it" : "played later");
+        const std::string scene = concat(R"({"nodes": [{"name": "Intro", "AudioChannel": {"clip": "media/intro.WAV", )",
+                                         R"("playOnShow": )", playsAtOnce ? "true" : "false", "}}]}");
+        const std::shared_ptr<Bundle> bundle = Bundle::openBytes(
+            "lesson", platform::writeArchive({{"bundle.json", R"({"scenes": ["Scenes/Lesson.json"]})"},
+                                              {"Scenes/Lesson.json", scene},
+                                              {"media/intro.WAV", clip}}));
+        const support::PeakWatch peak;
+        SceneLoad load;
+        longestMs = support::costOf([&] { load = scenes().load("Lesson", {.from = bundle}); }).longestFrameMs;
+        settledFrames(2);
+        const support::Cost cost{longestMs, peak.riseMiB()};
+        EXPECT_TRUE(cost.isBearable()) << cost;
+        RecordProperty(playsAtOnce ? "cost played at once" : "cost", testing::PrintToString(cost));
+        auto& intro = *node("Intro").get<AudioChannel>();
+        SoundData& data = *intro.clip.data();
+        EXPECT_FLOAT_EQ(intro.clip.seconds(), 0.5F) << "its length is known";
+        EXPECT_LT(data.heldBytes(), std::size_t{1} << 20) << "and what was read to find it is let go till it is heard";
+        if (!playsAtOnce) {
+            intro.play();
+        }
+        // Silent as the machine is, the channel plays for as long as the clip lasts, from when it started.
+        const float before = intro.secondsPlayed();
+        int frameCount = 0;
+        while (intro.isPlaying() && frameCount < kFramesPerSecond) {
+            settledFrames(1);
+            ++frameCount;
+        }
+        EXPECT_NEAR(before + static_cast<float>(frameCount) / kFramesPerSecond, 0.5F, 1.01F / kFramesPerSecond);
+        // As the mixer asks for them where there is a device.
+        EXPECT_EQ(data.samples(), nullptr) << "they are decoded on another thread";
+        world.settle();
+        const platform::Sound* samples = data.samples();
+        ASSERT_NE(samples, nullptr);
+        EXPECT_EQ(samples->info.frames, 4000U);
+        EXPECT_NEAR(samples->samples.at(2000), 0.25F, 0.001F);
+        EXPECT_EQ(data.heldBytes(), 0U) << "and its file let go";
+        EXPECT_THAT(takeErrors(), testing::IsEmpty());
+        scenes().unload("Lesson");
+        frames();
+        bundle->close();
+    }
+}
+
 TEST_F(Limits, ABundleOfTwoIndexesIsRefused) {
     const std::string twice = platform::writeArchive({{"bundle.json", R"({"scenes": []})"}, {"bundle.jsoo", "{}"}});
     std::string renamed = twice;
@@ -246,6 +326,45 @@ TEST_F(Limits, MediaShareOneRoomWhichTheirSceneGivesBack) {
     open("Scene", canvas + R"("ScratchCard": {}, "Image": {"picture": "a.png"}}]})");
     renderer().draw();
     EXPECT_THAT(takeErrors(), Contains(HasSubstr("filled the memory")));
+}
+
+constexpr std::uint8_t kOpaque = 255;
+
+TEST_F(Limits, ALargeShapeIsDecodedAwayFromTheFrameThatMakesItsSurfaceWhichTellsTheShareItWillHave) {
+    // Of colours that do not shrink, as a photograph's; the upper half is opaque.
+    platform::Picture half({4096, 4096});
+    std::uint32_t noise = 1;
+    for (std::size_t index = 0; index < half.pixels.size(); ++index) {
+        noise = noise * 1664525U + 1013904223U;
+        half.pixels[index] = {static_cast<std::uint8_t>(noise >> 24U), static_cast<std::uint8_t>(noise >> 16U),
+                              static_cast<std::uint8_t>(noise >> 8U),
+                              static_cast<std::uint8_t>(index < half.pixels.size() / 2 ? kOpaque : 0)};
+    }
+    services.packaged->write("half.png", platform::encodePng(half));
+    // Read once, so that only the decoding counts.
+    const Picture shape = systemOf<Assets>().packaged()->picture("half.png");
+    const std::string canvas = R"({"name": "Canvas", "Canvas": {}, "children": [{"name": "a", "size": [512, 512], )";
+    const struct {
+        const char* kind;
+        float inkedShare;
+    } cases[] = {{"PaintSurface", 0}, {"ScratchCard", 1}};
+    for (const auto& [kind, inkedShare] : cases) {
+        SCOPED_TRACE(kind);
+        const support::Cost cost = support::costOf([&] {
+            open("Scene", concat(canvas, '"', kind, R"(": {"shape": "half.png"}}]})"));
+            frames();
+        });
+        EXPECT_TRUE(cost.isBearable()) << cost;
+        RecordProperty(kind, testing::PrintToString(cost));
+        BrushedGraphic& graphic = *node("a").get<BrushedGraphic>();
+        EXPECT_FALSE(graphic.isShaped()) << "its shape is not in yet";
+        EXPECT_EQ(graphic.inkedShare(), inkedShare);
+        world.settle();
+        frames();
+        EXPECT_TRUE(graphic.isShaped()) << "a simulated clock finds it in the next frame";
+        EXPECT_EQ(graphic.inkedShare(), inkedShare);
+    }
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Limits, APileOfBodiesIsThinnedOnce) {
