@@ -57,15 +57,30 @@ private:
 };
 
 /// Answers in the next poll: a request for any game with the document, and every other with a stand-in. A document
-/// that begins with the line "Content-Length: N" and a blank line is announced as that long, as a server may announce
-/// more than it sends; a body announced beyond its owner's limit fails as the real client fails it.
+/// may begin with header lines and a blank line: "Content-Length: N" announces the document as that long, and
+/// "Media-Length: N" each of its media, as a server may announce more than it sends; a body announced beyond its
+/// owner's limit fails as the real client fails it.
 class QuizService final : public platform::Http {
 public:
     explicit QuizService(std::string_view document) {
-        constexpr std::string_view kLength = "Content-Length: ";
+        constexpr std::string_view kDocumentLength = "Content-Length: ";
+        constexpr std::string_view kMediaLength = "Media-Length: ";
         const std::size_t end = document.find("\n\n");
-        if (document.starts_with(kLength) && end != std::string_view::npos) {
-            announced_ = std::strtoull(std::string(document.substr(kLength.size(), end)).c_str(), nullptr, 10);
+        if (end != std::string_view::npos &&
+            (document.starts_with(kDocumentLength) || document.starts_with(kMediaLength))) {
+            std::string_view headers = document.substr(0, end + 1);
+            while (!headers.empty()) {
+                const std::string_view line = headers.substr(0, headers.find('\n'));
+                headers.remove_prefix(std::min(headers.size(), line.size() + 1));
+                const auto number = [&](std::string_view name) {
+                    return std::strtoull(std::string(line.substr(name.size())).c_str(), nullptr, 10);
+                };
+                if (line.starts_with(kDocumentLength)) {
+                    announced_ = number(kDocumentLength);
+                } else if (line.starts_with(kMediaLength)) {
+                    mediaAnnounced_ = number(kMediaLength);
+                }
+            }
             document.remove_prefix(end + 2);
         }
         document_ = document;
@@ -75,7 +90,7 @@ public:
         auto request = std::make_unique<Request>();
         const bool isDocument = url.ends_with("?id=1");
         request->shared->body = isDocument ? document_ : standInFor(url);
-        request->announced = std::max(request->shared->body.size(), isDocument ? announced_ : 0);
+        request->announced = std::max(request->shared->body.size(), isDocument ? announced_ : mediaAnnounced_);
         waiting_.push_back({request->shared, request->announced});
         return request;
     }
@@ -108,6 +123,7 @@ private:
 
     std::string document_;
     std::size_t announced_ = 0;
+    std::size_t mediaAnnounced_ = 0;
     std::vector<std::pair<std::weak_ptr<platform::HttpResponse>, std::size_t>> waiting_;
 };
 
