@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
-#include <list>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace engine {
@@ -17,10 +17,12 @@ using detail::BackgroundTask;
 
 /// The threads that decode, and do other long work. A large backdrop is read on threads of its own besides, so these
 /// take the many small pictures of a scene side by side. Each keeps memory of its own. Work aside, such as a clip's
-/// samples, runs on a thread of its own for each, so that the pictures of a frame never wait behind it.
+/// samples, runs on a few threads of its own, so that the pictures of a frame never wait behind it.
 class Decoders final : public System {
 public:
     static constexpr int kThreads = 3;
+    /// Enough for the clips that a scene starts together to be decoded side by side.
+    static constexpr std::size_t kAsideThreads = 4;
 
     Decoders() {
         for (int i = 0; i < kThreads; ++i) {
@@ -33,22 +35,34 @@ public:
         for (std::jthread& thread : threads_) {
             thread.request_stop();
         }
-        for (Aside& aside : asides_) {
-            aside.thread.request_stop();
+        for (std::jthread& thread : asideThreads_) {
+            thread.request_stop();
         }
     }
 
+    /// Work aside waits for one of a few threads of its own, made as they are needed, so that a scene that names many
+    /// clips does not start a thread for each. Should no thread be had at all, the work runs here rather than never.
     void addAside(std::shared_ptr<BackgroundTask> task) {
-        const std::lock_guard lock(mutex_);
-        asides_.remove_if([](const Aside& aside) { return aside.isDone; });
-        Aside& aside = asides_.emplace_back();
-        aside.thread = std::jthread([this, task = std::move(task), &aside](const std::stop_token& stop) {
-            platform::setThreadStop(stop);
-            task->run();
-            const std::lock_guard lock(mutex_);
-            aside.isDone = true;
-            finished_.notify_all();
-        });
+        std::unique_lock lock(mutex_);
+        asidesWaiting_.push_back(std::move(task));
+        ++asidesUnfinished_;
+        if (asidesIdle_ == 0 && asideThreads_.size() < kAsideThreads) {
+            try {
+                asideThreads_.emplace_back([this](const std::stop_token& stop) { workAside(stop); });
+            } catch (const std::system_error&) {
+                if (asideThreads_.empty()) {
+                    const std::shared_ptr<BackgroundTask> alone = std::move(asidesWaiting_.back());
+                    asidesWaiting_.pop_back();
+                    lock.unlock();
+                    alone->run();
+                    lock.lock();
+                    --asidesUnfinished_;
+                    finished_.notify_all();
+                    return;
+                }
+            }
+        }
+        asideAdded_.notify_one();
     }
 
     void add(std::weak_ptr<BackgroundTask> task) {
@@ -61,9 +75,7 @@ public:
 
     bool settle() override {
         std::unique_lock lock(mutex_);
-        finished_.wait(lock, [this] {
-            return unfinished_ == 0 && std::ranges::all_of(asides_, [](const Aside& aside) { return aside.isDone; });
-        });
+        finished_.wait(lock, [this] { return unfinished_ == 0 && asidesUnfinished_ == 0; });
         return true;
     }
 
@@ -102,6 +114,26 @@ private:
         }
     }
 
+    void workAside(const std::stop_token& stop) {
+        platform::setThreadStop(stop);
+        std::unique_lock lock(mutex_);
+        while (true) {
+            ++asidesIdle_;
+            const bool hasWork = asideAdded_.wait(lock, stop, [this] { return !asidesWaiting_.empty(); });
+            --asidesIdle_;
+            if (!hasWork || stop.stop_requested()) {
+                return;
+            }
+            const std::shared_ptr<BackgroundTask> task = std::move(asidesWaiting_.front());
+            asidesWaiting_.pop_front();
+            lock.unlock();
+            task->run();
+            lock.lock();
+            --asidesUnfinished_;
+            finished_.notify_all();
+        }
+    }
+
     /// A task that was dropped runs at once, to be let go.
     bool isRunnable(const std::weak_ptr<BackgroundTask>& waiting) const {
         if (!largeRunning_) {
@@ -122,12 +154,12 @@ private:
     int unfinished_ = 0;
     std::uint64_t handedOver_ = 0;
     bool largeRunning_ = false;
-    struct Aside {
-        std::jthread thread;
-        bool isDone = false;
-    };
-    std::list<Aside> asides_;
-    std::vector<std::jthread> threads_; ///< Last, so that they end first.
+    std::condition_variable_any asideAdded_;
+    std::deque<std::shared_ptr<BackgroundTask>> asidesWaiting_;
+    int asidesUnfinished_ = 0;
+    int asidesIdle_ = 0;
+    std::vector<std::jthread> asideThreads_; ///< After the state they use, so that they end before it goes.
+    std::vector<std::jthread> threads_;      ///< Last, so that they end first.
 };
 
 } // namespace

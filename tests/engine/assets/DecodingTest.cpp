@@ -10,6 +10,7 @@
 #include <future>
 #include <latch>
 #include <thread>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -66,6 +67,33 @@ TEST_F(Decodings, WorkAsideHoldsNoFrameButASimulatedClockWaitsForIt) {
     world.settle();
     EXPECT_TRUE(done);
     EXPECT_TRUE(aside.isDone());
+}
+
+// A scene that names many clips at once has them decoded a few at a time, not on a thread for each, and all of them.
+TEST_F(Decodings, ManyClipsAsideShareAFewThreadsAndAllAreDone) {
+    constexpr int kClips = 40;
+    std::promise<void> letGo;
+    const std::shared_future<void> released = letGo.get_future().share();
+    std::atomic<int> running = 0;
+    std::atomic<int> mostRunning = 0;
+    std::vector<InBackground<int>> clips;
+    for (int i = 0; i < kClips; ++i) {
+        clips.push_back(InBackground<int>::aside([&running, &mostRunning, released, i] {
+            mostRunning = std::max(mostRunning.load(), ++running);
+            released.wait();
+            --running;
+            return i;
+        }));
+    }
+    while (running.load() < 4) {
+        std::this_thread::yield();
+    }
+    letGo.set_value();
+    world.settle();
+    EXPECT_LE(mostRunning, 4);
+    for (InBackground<int>& clip : clips) {
+        EXPECT_TRUE(clip.isDone());
+    }
 }
 
 // The window closes at once, even while a picture or a sound of the longest takes its time to decode.
