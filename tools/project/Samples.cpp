@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace project {
 
@@ -23,6 +24,10 @@ std::vector<Sample> samples() {
 std::set<std::string, std::less<>> spokenClips() {
     std::set<std::string, std::less<>> names;
     std::ifstream list(contentFolder() + "/voices.txt");
+    // Packed samples without their list of voices would let every lost voice pass unseen.
+    if (!list && std::ifstream(contentFolder() + "/samples.tsv")) {
+        throw std::runtime_error("the packed samples have no list of their voices: pack them again");
+    }
     for (std::string name; std::getline(list, name);) {
         names.insert(name);
     }

@@ -147,7 +147,12 @@ std::shared_ptr<Device> openWindowDevice(const DisplaySettings& settings) {
             }
         }
     }
-    SDL_SetWindowMinimumSize(device->window.get(), kSmallestWindow.width, kSmallestWindow.height);
+    // Never larger than the size that was fitted to a small screen.
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(device->window.get(), &width, &height);
+    SDL_SetWindowMinimumSize(device->window.get(), std::min(kSmallestWindow.width, std::max(width, 1)),
+                             std::min(kSmallestWindow.height, std::max(height, 1)));
     SDL_ShowWindow(device->window.get());
     if (usable) {
         // A window manager gives the window its frame before it shows it, and the news of that is waiting by now.
