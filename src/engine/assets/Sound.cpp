@@ -2,6 +2,7 @@
 
 #include "engine/assets/SoundData.h"
 #include "engine/base/Log.h"
+#include "engine/time/Clock.h"
 
 namespace engine {
 
@@ -57,8 +58,11 @@ const platform::Sound* SoundData::samples() {
         room_ = MediaRoom(decodedBytes_);
         decoding_.emplace(
             InBackground<platform::Sound>::aside([file = file_] { return platform::decodeSound(file->whole()); }));
+        decodingSince_ = gameClock().frame();
     }
-    if (!decoding_->isDone()) {
+    // The mixer reads a frame's sound in several pieces: a quick decode, done by the last of them, would be heard in
+    // the frame that asked, or not, as the threads happen to run.
+    if (gameClock().frame() == decodingSince_ || !decoding_->isDone()) {
         return nullptr;
     }
     try {

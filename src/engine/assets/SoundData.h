@@ -5,6 +5,7 @@
 #include "engine/assets/MediaRoom.h"
 #include "platform/sound/Sound.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,7 @@ private:
     std::optional<platform::Sound> decoded_;
     std::optional<InBackground<platform::SoundInfo>> probing_;
     std::optional<InBackground<platform::Sound>> decoding_;
+    std::int64_t decodingSince_ = 0; ///< The frame in which the decoding began.
 };
 
 } // namespace engine

@@ -287,7 +287,7 @@ TEST_F(Limits, ALongClipOfABundleIsUnpackedOnAnotherThreadAndNotWhereTheSceneNam
         EXPECT_NEAR(before + static_cast<float>(frameCount) / kFramesPerSecond, 0.5F, 1.01F / kFramesPerSecond);
         // As the mixer asks for them where there is a device.
         EXPECT_EQ(data.samples(), nullptr) << "they are decoded on another thread";
-        world.settle();
+        settledFrames(1);
         const platform::Sound* samples = data.samples();
         ASSERT_NE(samples, nullptr);
         EXPECT_EQ(samples->info.frames, 4000U);
