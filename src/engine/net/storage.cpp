@@ -73,4 +73,12 @@ bool remove(std::string_view path) {
     return relative && files().remove(*relative);
 }
 
+void removeBelow(std::string_view folder) {
+    if (const auto relative = relativePath(folder)) {
+        for (const std::string& file : files().list(*relative)) {
+            files().remove(file);
+        }
+    }
+}
+
 } // namespace engine::storage

@@ -26,5 +26,7 @@ bool write(std::string_view path, std::string_view content);
 std::unique_ptr<platform::FileWriter> startWriting(std::string_view path);
 /// False when there was no such file.
 bool remove(std::string_view path);
+/// Removes every file below that folder, at any depth.
+void removeBelow(std::string_view folder);
 
 } // namespace engine::storage

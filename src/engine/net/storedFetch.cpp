@@ -10,8 +10,10 @@
 #include "platform/Services.h"
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace engine {
@@ -21,16 +23,22 @@ constexpr std::size_t kHeadBytes = 256;
 /// What a frame takes of the body at most.
 constexpr std::size_t kMostBytesInAFrame = std::size_t{4} << 20;
 
-/// Syncing a large file to the disk takes longer than a frame lasts. Gives why it failed, or nothing.
-Routine commit(std::unique_ptr<platform::FileWriter> writer, std::string& failure) {
-    InBackground<std::string> committing([file = std::shared_ptr(std::move(writer))] {
-        try {
-            file->commit();
+/// Syncing a large file to the disk takes longer than a frame lasts. Gives why it failed, or nothing. `onceLasting`
+/// runs on the thread that made the file lasting, as soon as it is, whether or not the routine is still there.
+Routine commit(std::unique_ptr<platform::FileWriter> writer, std::string& failure,
+               std::function<void()> onceLasting = {}) {
+    InBackground<std::string> committing(
+        [file = std::shared_ptr(std::move(writer)), onceLasting = std::move(onceLasting)] {
+            try {
+                file->commit();
+            } catch (const platform::Error& error) {
+                return std::string(error.what());
+            }
+            if (onceLasting) {
+                onceLasting();
+            }
             return std::string();
-        } catch (const platform::Error& error) {
-            return std::string(error.what());
-        }
-    });
+        });
     // However quick the work, a simulated clock finds it done only in the next frame.
     do {
         co_await nextFrame();
@@ -47,23 +55,57 @@ Routine awaitBackground(InBackground<T>& work, T& result) {
     result = work.take();
 }
 
-/// Removes a file once it has been made lasting, when the routine that made it ends, however that ends.
-struct Leftover {
-    explicit Leftover(std::string file) : path(std::move(file)) {}
-    Leftover(const Leftover&) = delete;
-    Leftover& operator=(const Leftover&) = delete;
-    ~Leftover() {
+/// A file that is to go when the routine that made it ends, however that ends. The routine may end while the file is
+/// being made lasting on another thread, before it has its name, so whichever of the two comes second removes it.
+class PassingFile {
+public:
+    PassingFile(std::shared_ptr<platform::Files> files, std::string path)
+        : files_(std::move(files)), path_(std::move(path)) {}
+
+    /// On the thread that made it lasting.
+    void madeLasting() {
+        const std::lock_guard lock(mutex_);
+        isLasting_ = true;
         try {
-            if (isLasting) {
-                storage::remove(path);
+            if (isAbandoned_) {
+                files_->remove(path_);
             }
-        } catch (const std::exception& failure) {
-            logWarning("cannot remove ", path, ": ", failure.what());
+        } catch (const std::exception&) {
+            // Nothing is there to be told. The quiz player removes what is left there when it next starts.
         }
     }
 
-    std::string path;
-    bool isLasting = false;
+    /// When the routine ends. Throws what removing the file throws.
+    void abandon() {
+        const std::lock_guard lock(mutex_);
+        isAbandoned_ = true;
+        if (isLasting_) {
+            files_->remove(path_);
+        }
+    }
+
+private:
+    std::shared_ptr<platform::Files> files_; ///< Shared, since the other thread may outlive the player's world.
+    std::string path_;                       ///< Below the storage folder.
+    std::mutex mutex_;
+    bool isLasting_ = false;
+    bool isAbandoned_ = false;
+};
+
+/// Abandons the file when it goes.
+struct Abandoning {
+    explicit Abandoning(std::shared_ptr<PassingFile> passing) : file(std::move(passing)) {}
+    Abandoning(const Abandoning&) = delete;
+    Abandoning& operator=(const Abandoning&) = delete;
+    ~Abandoning() {
+        try {
+            file->abandon();
+        } catch (const std::exception& failure) {
+            logWarning("cannot remove a download from storage: ", failure.what());
+        }
+    }
+
+    std::shared_ptr<PassingFile> file;
 };
 
 /// Nothing when it cannot be read. Any thread may call it.
@@ -133,51 +175,64 @@ Routine fetchIntoStorage(std::string url, std::string path, StoredFetchHooks hoo
 }
 
 Routine fetchThroughStorage(std::string url, std::string path, BodyLimits limits, FetchedBody& fetched) {
+    const std::shared_ptr<platform::Files> files = World::current().services().storage;
+    const std::optional<std::string> relative = storage::relativePath(path);
+    std::unique_ptr<platform::FileWriter> writer;
+    try {
+        writer = relative ? files->startWriting(*relative) : nullptr;
+    } catch (const platform::Error& error) {
+        fetched.error = error.what();
+    }
+    if (!writer) {
+        // Nothing is asked of the server for a body that could not be kept.
+        fetched.error = fetched.error.empty() ? concat(path, " cannot be written") : fetched.error;
+        fetched.storageFailed = true;
+        co_return;
+    }
+    const Abandoning abandoning(std::make_shared<PassingFile>(files, *relative));
+
     WebRequest request(url);
     request.limitTo(limits.mostBytes);
     request.holdAtMost(limits.mostBytesInAFrame);
-    std::unique_ptr<platform::FileWriter> writer = storage::startWriting(path);
-    std::optional<std::string> unwritten;
-    const auto store = [&] {
+    while (true) {
+        const bool isDone = request.isDone();
         const std::string piece = request.takeArrived();
         try {
-            if (writer && !unwritten && !piece.empty()) {
+            if (!piece.empty()) {
                 writer->append(piece);
             }
         } catch (const platform::Error& error) {
-            unwritten = error.what();
+            // The request goes with the routine, so the rest is not fetched.
+            fetched.error = error.what();
+            fetched.storageFailed = true;
+            co_return;
         }
-    };
-    while (!request.isDone()) {
-        store();
+        if (isDone) {
+            break;
+        }
         co_await nextFrame();
     }
-    store();
     if (!request.succeeded()) {
         fetched.error = request.error();
         fetched.isTooLarge = request.isTooLarge();
         co_return;
     }
-    if (!writer || unwritten) {
-        fetched.error = unwritten.value_or("it cannot be stored");
-        co_return;
-    }
-    Leftover leftover{path};
-    leftover.isLasting = true;
     std::string failure;
-    co_await commit(std::move(writer), failure);
+    co_await commit(std::move(writer), failure, [file = abandoning.file] { file->madeLasting(); });
     if (!failure.empty()) {
         fetched.error = failure;
+        fetched.storageFailed = true;
         co_return;
     }
-    if (const std::optional<std::string> onDisk = World::current().services().storage->diskPath(path)) {
+    if (const std::optional<std::string> onDisk = files->diskPath(*relative)) {
         InBackground<std::optional<std::string>> reading([file = *onDisk] { return readWholeFile(file); });
         co_await awaitBackground(reading, fetched.body);
     } else {
-        fetched.body = storage::read(path);
+        fetched.body = files->read(*relative);
     }
     if (!fetched.body) {
         fetched.error = "it cannot be read back from storage";
+        fetched.storageFailed = true;
     }
 }
 

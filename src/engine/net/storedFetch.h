@@ -33,11 +33,15 @@ struct FetchedBody {
     std::optional<std::string> body; ///< The whole body, once it came and was read back.
     std::string error;               ///< Why it did not; not logged.
     bool isTooLarge = false;         ///< It was beyond its limit, which asking again would meet as well.
+    /// Storage could not take it, make it whole or give it back, as when the disk is full. The body is not fetched
+    /// further once that is known.
+    bool storageFailed = false;
 };
 
 /// Fetches an address into memory by way of a file of storage, for a body that may be long: it goes to the file as it
 /// comes, a little each frame, so that however much the server sends neither memory nor a frame holds more than the
-/// limits. The file is made whole and read back on other threads, and then removed; one cut short is never kept.
+/// limits. The file is made whole and read back on other threads, and then removed; one cut short is never kept. It
+/// goes however the fetch ends, also when it ends while the file is being made whole.
 Routine fetchThroughStorage(std::string url, std::string path, BodyLimits limits, FetchedBody& fetched);
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/assets/fileLimits.h"
 #include "engine/assets/jsonLimits.h"
 #include "engine/net/WebRequest.h"
+#include "engine/net/storage.h"
 #include "engine/net/storedFetch.h"
 #include "minigames/quiz/GlobalInfo.h"
 #include "minigames/quiz/SoundController.h"
@@ -91,6 +92,13 @@ constexpr std::string_view kMediaFolder = "quiz/media";
 /// What a frame takes of each download, at most: the request waits for the rest. Sixteen at once make 4 MiB a frame.
 constexpr std::size_t kMostBytesInAFrame = std::size_t{256} << 10;
 
+/// Names the file of each download, so that none shares one, not even with the download of a quiz that has been left
+/// while its file was still being made whole on another thread.
+int nextMediaFile() {
+    static int filesNamed = 0;
+    return ++filesNamed;
+}
+
 template <class Media>
 constexpr std::size_t kMostBytes = std::is_same_v<Media, Picture> ? kMostPictureBytes : kMostSoundBytes;
 
@@ -110,6 +118,10 @@ void GameManager::describe(Schema& schema) {
 }
 
 void GameManager::onStart() {
+    if (I == this) {
+        // What an earlier run left there when it was killed. Nothing of this run is there yet.
+        storage::removeBelow(kMediaFolder);
+    }
     CanvasManager::Init(GlobalInfo::PathUI, IsTest ? GlobalInfo::TestGameMenu : GlobalInfo::LoadingMenu);
 }
 
@@ -298,10 +310,12 @@ void GameManager::LoadAudioClip(const std::string& path, Sound& place, Address l
 template <class Media>
 Routine GameManager::download(std::string path, Media* place, std::string_view failure, Address logged) {
     const std::string address = GlobalInfo::Domain() + path;
-    const std::string file = concat(kMediaFolder, "/", ++filesFetched_);
+    const std::string file = concat(kMediaFolder, "/", nextMediaFile());
     FetchedBody fetched;
     co_await fetchThroughStorage(address, file, {kMostBytes<Media>, kMostBytesInAFrame}, fetched);
-    while (!fetched.body && !fetched.isTooLarge) {
+    // Only a failure of the network is asked again: a file beyond its limit would come as long again, and storage that
+    // cannot keep it, as a full disk, would not keep it 3 s later either.
+    while (!fetched.body && !fetched.isTooLarge && !fetched.storageFailed) {
         logWarning(failure, logged == Address::Appended ? address : "");
         if (logged == Address::OnNextLine) {
             logWarning(address);
@@ -312,7 +326,7 @@ Routine GameManager::download(std::string path, Media* place, std::string_view f
         co_await fetchThroughStorage(address, file, {kMostBytes<Media>, kMostBytesInAFrame}, fetched);
     }
 
-    if (fetched.isTooLarge) {
+    if (!fetched.body) {
         logError("the quiz's ", kKind<Media>, " \"", address, "\" is left out: ", fetched.error);
     } else {
         Media media = Media::fromBytes(mediaName(path), std::move(*fetched.body));

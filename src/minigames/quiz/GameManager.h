@@ -89,7 +89,6 @@ private:
     List<RunningRoutine> downloads_; ///< They point into the media above, so they are stopped before it is cleared.
     std::deque<std::function<Routine()>> waiting_; ///< Downloads yet to start, in the document's order.
     int downloadsUnderWay_ = 0;
-    int filesFetched_ = 0; ///< Names the file of each download, so that none shares one.
     int clipsExaminedThisFrame_ = 0;
 };
 

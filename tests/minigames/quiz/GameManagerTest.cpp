@@ -1,8 +1,15 @@
+#include "host/Player.h"
 #include "minigames/quiz/QuizSupport.h"
 #include "minigames/quiz/games/pairs/GameMemory.h"
+#include "platform/Error.h"
 #include "platform/Files.h"
 #include "platform/Picture.h"
+#include "platform/Services.h"
 #include "support/Cost.h"
+
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
 
 namespace lessons {
 namespace {
@@ -11,6 +18,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 const std::string kDot = platform::encodePng(platform::Picture({8, 8}, {0, 0, 0, 255}));
@@ -185,6 +193,267 @@ TEST_P(LongDocument, IsRefusedAtItsLimitAndNotAskedForAgain) {
 INSTANTIATE_TEST_SUITE_P(GameManager, LongDocument, testing::ValuesIn(kLongBodies),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// The player's storage, which can fail as a full disk does, or hold a file back while it is being made whole.
+class TroubledStorage final : public platform::Files {
+public:
+    enum class Trouble { None, CannotOpen, FullAfterAPiece, CannotCommit };
+
+    explicit TroubledStorage(std::shared_ptr<platform::Files> real) : real_(std::move(real)) {}
+
+    bool exists(std::string_view path) const override { return real_->exists(path); }
+    std::optional<platform::Bytes> read(std::string_view path) const override { return real_->read(path); }
+    std::vector<std::string> list(std::string_view folder) const override { return real_->list(folder); }
+    void write(std::string_view path, std::string_view content) override { real_->write(path, content); }
+    bool remove(std::string_view path) override { return real_->remove(path); }
+    std::optional<std::string> diskPath(std::string_view path) const override { return real_->diskPath(path); }
+
+    std::unique_ptr<platform::FileWriter> startWriting(std::string_view path) override {
+        if (trouble == Trouble::CannotOpen) {
+            fail(path);
+        }
+        return std::make_unique<Writer>(*this, std::string(path), real_->startWriting(path));
+    }
+
+    /// From now on a file is not made whole until `release`.
+    void hold() {
+        const std::lock_guard lock(mutex_);
+        isHolding_ = true;
+    }
+    /// Tells whether a file is being held back, once one is or a minute has passed.
+    bool awaitHeldFile() {
+        std::unique_lock lock(mutex_);
+        return held_.wait_for(lock, std::chrono::minutes(1), [this] { return isHeld_; });
+    }
+    void release() {
+        const std::lock_guard lock(mutex_);
+        isHolding_ = false;
+        held_.notify_all();
+    }
+
+    std::atomic<Trouble> trouble = Trouble::None;
+    std::atomic<std::size_t> bytesWritten = 0;
+
+private:
+    [[noreturn]] static void fail(std::string_view path) {
+        throw platform::Error(concat("cannot write ", path, ": No space left on device"));
+    }
+
+    struct Writer final : platform::FileWriter {
+        Writer(TroubledStorage& storage, std::string path, std::unique_ptr<platform::FileWriter> real)
+            : storage(storage), path(std::move(path)), real(std::move(real)) {}
+
+        void append(std::string_view bytes) override {
+            if (storage.trouble == Trouble::FullAfterAPiece && storage.bytesWritten > 0) {
+                fail(path);
+            }
+            real->append(bytes);
+            storage.bytesWritten += bytes.size();
+        }
+
+        void commit() override {
+            if (storage.trouble == Trouble::CannotCommit) {
+                fail(path);
+            }
+            std::unique_lock lock(storage.mutex_);
+            storage.isHeld_ = storage.isHolding_;
+            storage.held_.notify_all();
+            storage.held_.wait(lock, [this] { return !storage.isHolding_; });
+            storage.isHeld_ = false;
+            lock.unlock();
+            real->commit();
+        }
+
+        TroubledStorage& storage;
+        std::string path;
+        std::unique_ptr<platform::FileWriter> real;
+    };
+
+    std::shared_ptr<platform::Files> real_;
+    std::mutex mutex_;
+    std::condition_variable held_;
+    bool isHolding_ = false;
+    bool isHeld_ = false;
+};
+
+/// Options whose storage is a troubled one, which `storage` holds once the player has started.
+Playtest::Options troubled(std::shared_ptr<TroubledStorage>& storage, Playtest::Options options = {}) {
+    options.adjustServices = [&storage](platform::Services& services) {
+        services.storage = storage = std::make_shared<TroubledStorage>(services.storage);
+    };
+    return options;
+}
+
+/// Every file below the folder, also one that is still being written, by its path there.
+std::vector<std::string> filesIn(const std::string& folder) {
+    std::vector<std::string> files;
+    if (!std::filesystem::exists(folder)) {
+        return files;
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            files.push_back(entry.path().lexically_relative(folder).generic_string());
+        }
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+/// A game of card pairs without a medium, and one whose backdrop is its only one.
+constexpr const char* kWithoutMedia = R"({"Ctype": 2, "Waves": [{"Questions": [{"TextQues": "2", "Answers": [{}]}]}]})";
+constexpr const char* kBackdropOnly = R"({"Ctype": 2, "ImageBg": "/Uploads/backdrop.png",
+    "Waves": [{"Questions": [{"TextQues": "2", "Answers": [{}]}]}]})";
+
+int requestsFor(Playtest& child, std::string_view path) {
+    return static_cast<int>(std::ranges::count_if(
+        child.requests(), [&](const std::string& asked) { return asked.find(path) != std::string::npos; }));
+}
+
+struct StorageFailure {
+    const char* name;
+    TroubledStorage::Trouble trouble;
+    int requests; ///< Of the medium: none when nothing could be stored of it.
+};
+
+void PrintTo(const StorageFailure& failure, std::ostream* out) {
+    *out << failure.name;
+}
+
+const StorageFailure kStorageFailures[] = {
+    {"CannotOpen", TroubledStorage::Trouble::CannotOpen, 0},
+    {"FullAfterAPiece", TroubledStorage::Trouble::FullAfterAPiece, 1},
+    {"CannotCommit", TroubledStorage::Trouble::CannotCommit, 1},
+};
+
+class UnstoredMedia : public testing::TestWithParam<StorageFailure> {};
+
+TEST_P(UnstoredMedia, AreLeftOutOnceWithTheirAddressAndWhyAndTheQuizStarts) {
+    std::shared_ptr<TroubledStorage> storage;
+    Playtest child(troubled(storage));
+    storage->trouble = GetParam().trouble;
+    child.server().setHandler([](const std::string& target, server::Reply& reply) {
+        // Longer than a frame takes of it, so that it comes in several pieces.
+        reply = {.body = asksForDocument(target) ? kBackdropOnly : kPaddedDot};
+    });
+    const std::string leftOut =
+        concat("the quiz's picture \"", child.server().url(), "Uploads/backdrop.png\" is left out");
+    child.expectError(leftOut);
+    child.call("LoadGame", "2");
+    child.until([&] { return !child.sees("LoadingMenu"); }, 5);
+    child.wait(10);
+    EXPECT_THAT(child.errors(), ElementsAre(AllOf(HasSubstr(leftOut), HasSubstr("No space left on device"))));
+    EXPECT_THAT(child.warnings(), testing::Not(Contains(HasSubstr("Download fail"))));
+    EXPECT_EQ(requestsFor(child, "backdrop.png"), GetParam().requests) << "and it is not asked for again";
+    EXPECT_FALSE(GameManager::I->SpriteBg);
+    EXPECT_THAT(openScenes(), ElementsAre("QuizPlayer", "GameMemory"));
+    EXPECT_THAT(filesIn(child.storageFolder()), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(GameManager, UnstoredMedia, testing::ValuesIn(kStorageFailures),
+                         testing::PrintToStringParamName());
+
+/// Ways of leaving a quiz that act at once, between two frames.
+struct Leaving {
+    const char* name;
+    void (*leave)();
+};
+
+void PrintTo(const Leaving& leaving, std::ostream* out) {
+    *out << leaving.name;
+}
+
+const Leaving kLeavingAtOnce[] = {
+    {"ForAnotherQuiz", [] { GameManager::I->LoadGame("7"); }},
+    {"ByClosing", [] { GameManager::I->CloseGame(); }},
+};
+
+class LeftWhileAMediumIsMadeWhole : public testing::TestWithParam<Leaving> {};
+
+TEST_P(LeftWhileAMediumIsMadeWhole, LeavesNothingStored) {
+    std::shared_ptr<TroubledStorage> storage;
+    Playtest child(troubled(storage));
+    serveWithMedia(child, R"({"Ctype": 2, "ImageBg": "/Uploads/good.png"})");
+    storage->hold();
+    child.call("LoadGame", "2");
+    // A body this short comes whole in one frame, which also starts making it whole.
+    child.until([&] { return storage->bytesWritten == kDot.size(); });
+    ASSERT_TRUE(storage->awaitHeldFile());
+    serveDocument(child, kWithoutMedia);
+    GetParam().leave();
+    // On a real clock frames go on while the file is made whole, and the one that ends the download's routine comes
+    // before it is. This frame does not wait for it, as the simulated clock would.
+    child.player().runFrame();
+    storage->release();
+    child.wait(5);
+    EXPECT_THAT(filesIn(child.storageFolder() + "/quiz"), IsEmpty());
+    EXPECT_EQ(requestsFor(child, "good.png"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameManager, LeftWhileAMediumIsMadeWhole, testing::ValuesIn(kLeavingAtOnce),
+                         testing::PrintToStringParamName());
+
+/// Ways in which a child or the host leaves a quiz.
+struct Departure {
+    const char* name;
+    void (*leave)(std::optional<Playtest>& child);
+};
+
+void PrintTo(const Departure& departure, std::ostream* out) {
+    *out << departure.name;
+}
+
+const Departure kDepartures[] = {
+    {"ForAnotherQuiz", [](std::optional<Playtest>& child) { child->call("LoadGame", "7"); }},
+    {"ForTheHost", [](std::optional<Playtest>& child) { child->call("ComBackGame"); }},
+    {"ForALesson", [](std::optional<Playtest>& child) { child->launch("gamespre_Animals"); }},
+    {"ByClosingThePlayer", [](std::optional<Playtest>& child) { child.reset(); }},
+};
+
+class LeftWhileAMediumComes : public testing::TestWithParam<Departure> {};
+
+TEST_P(LeftWhileAMediumComes, LeavesNothingStoredLogsNoErrorAndAsksForNothingMore) {
+    const platform::TemporaryFolder folder;
+    std::shared_ptr<TroubledStorage> storage;
+    std::vector<std::string> errors;
+    const auto keepErrors = [&](const playtest::TraceLine& line) {
+        if (line.kind == "error") {
+            errors.push_back(line.detail);
+        }
+    };
+    std::optional<Playtest> child(std::in_place, troubled(storage, {.storage = folder.path(), .onLine = keepErrors}));
+    child->server().setHandler([](const std::string& target, server::Reply& reply) {
+        // Four megabytes, of which a frame takes a quarter of one.
+        reply = asksForDocument(target) ? server::Reply{.body = kBackdropOnly}
+                                        : server::Reply{.body = kPaddedDot, .chunkedRepeats = 4};
+    });
+    child->call("LoadGame", "2");
+    child->until([&] { return storage->bytesWritten > 0; });
+    ASSERT_LT(storage->bytesWritten, 4 * kPaddedDot.size()) << "it is still coming";
+    serveDocument(*child, kWithoutMedia);
+    GetParam().leave(child);
+    if (child) {
+        child->wait(10);
+        EXPECT_EQ(requestsFor(*child, "backdrop.png"), 1);
+        EXPECT_THAT(child->warnings(), testing::Not(Contains(HasSubstr("Download fail"))));
+        child.reset();
+    }
+    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_THAT(filesIn(folder.path() + "/quiz"), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(GameManager, LeftWhileAMediumComes, testing::ValuesIn(kDepartures),
+                         testing::PrintToStringParamName());
+
+TEST(GameManager, WhatAnEarlierRunLeftOfItsMediaIsClearedAndNothingElse) {
+    const platform::TemporaryFolder folder;
+    const std::unique_ptr<platform::Files> stored = platform::openFolder(folder.path());
+    for (const char* file : {"quiz/media/3", "quiz/media/1000000", "quiz/media/old/5", "quiz/mediate", "quiz/notes",
+                             "Linux/gamespre/Animals"}) {
+        stored->write(file, "kept?");
+    }
+    const Playtest child = Playtest::quiz(2, {.storage = folder.path()});
+    EXPECT_THAT(stored->list(), ElementsAre("Linux/gamespre/Animals", "quiz/mediate", "quiz/notes"));
+}
+
 TEST(GameManager, WaitsForExactlyTheDownloadsThatItStarted) {
     Playtest child;
     serveWithMedia(child, R"({"Ctype": 2, "VideoBg": "/Uploads/film.mp4", "ImageBg": "\/Uploads\/good.svg",
@@ -282,7 +551,7 @@ class QuizInterrupted : public testing::TestWithParam<Interruption> {
 protected:
     void SetUp() override {
         GetParam().bringAbout(child);
-        serveDocument(child, R"({"Ctype": 2, "Waves": [{"Questions": [{"TextQues": "2", "Answers": [{}]}]}]})");
+        serveDocument(child, kWithoutMedia);
         child.server().clearRequests();
     }
 
