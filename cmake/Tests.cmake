@@ -5,7 +5,7 @@ target_include_directories(test_support PUBLIC tests)
 target_link_libraries(test_support PUBLIC player driver packer server GTest::gmock)
 
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/tests" tests/*.cpp)
-list(FILTER test_sources EXCLUDE REGEX "^fuzz/libfuzzer/")
+list(FILTER test_sources EXCLUDE REGEX "^(fuzz/libfuzzer|host/manager)/")
 list(TRANSFORM test_sources REPLACE "/.*" "" OUTPUT_VARIABLE test_folders)
 list(REMOVE_DUPLICATES test_folders)
 list(REMOVE_ITEM test_folders support)
@@ -48,5 +48,9 @@ configure_file(cmake/ListTests.cmake.in ListTests.cmake @ONLY)
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${PROJECT_BINARY_DIR}/ListTests.cmake")
 
 add_test(NAME layers COMMAND "${CMAKE_COMMAND}" -P "${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake")
+# A window manager of the desktop test's own, which frames windows late.
+find_package(X11 REQUIRED)
+add_program(late-frames SOURCES tests/host/manager/*.cpp LINK X11::X11)
+
 add_test(NAME desktop COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1600x900x24 -noreset"
     "${PROJECT_SOURCE_DIR}/tests/host/desktop-test" "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")

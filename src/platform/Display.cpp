@@ -45,23 +45,65 @@ void Display::copyArea(const Texture& target, PixelRect area) {
     setClip(std::nullopt);
 }
 
-PixelRect fitWindow(PixelSize shape, PixelRect usable, WindowFrame frame) {
-    const int roomWidth = std::max(usable.width - frame.left - frame.right, 0);
-    const int roomHeight = std::max(usable.height - frame.top - frame.bottom, 0);
+namespace {
+
+/// The largest size of the shape in the room, with a side rounded to the nearest pixel where there is room for that;
+/// the room itself for a shape that has no proportions.
+PixelSize largestOfShape(PixelSize shape, PixelSize room) {
     if (shape.width <= 0 || shape.height <= 0) {
-        return {usable.x + frame.left, usable.y + frame.top, roomWidth, roomHeight};
+        return room;
     }
     const auto scaled = [](int length, int to, int from) {
         return static_cast<int>((std::int64_t{length} * to + from / 2) / from);
     };
-    int width = roomWidth;
-    int height = scaled(width, shape.height, shape.width);
-    if (height > roomHeight) {
-        height = roomHeight;
-        width = std::min(scaled(height, shape.width, shape.height), roomWidth);
+    PixelSize size{room.width, scaled(room.width, shape.height, shape.width)};
+    if (size.height > room.height) {
+        size.height = room.height;
+        size.width = std::min(scaled(room.height, shape.width, shape.height), room.width);
     }
-    return {usable.x + frame.left + (roomWidth - width) / 2, usable.y + frame.top + (roomHeight - height) / 2, width,
-            height};
+    return size;
+}
+
+/// Where a side of `length` starts, from the area's start: in the middle of the room that the frame leaves, but never
+/// past the area's ends, where the frame leaves too little room.
+int offsetIn(int area, int frameBefore, int room, int length) {
+    return std::clamp(frameBefore + (room - length) / 2, 0, std::max(area - length, 0));
+}
+
+} // namespace
+
+PixelRect fitWindow(PixelSize shape, PixelRect usable, WindowFrame frame) {
+    const int roomWidth = usable.width - frame.left - frame.right;
+    const int roomHeight = usable.height - frame.top - frame.bottom;
+    PixelSize size = largestOfShape(shape, {std::max(roomWidth, 0), std::max(roomHeight, 0)});
+    const PixelSize least = largestOfShape(
+        shape, {std::min(kLeastWindow.width, usable.width), std::min(kLeastWindow.height, usable.height)});
+    if (size.width < least.width || size.height < least.height) {
+        size = least;
+    }
+    size = {std::max(size.width, 1), std::max(size.height, 1)};
+    return {usable.x + offsetIn(usable.width, frame.left, roomWidth, size.width),
+            usable.y + offsetIn(usable.height, frame.top, roomHeight, size.height), size.width, size.height};
+}
+
+std::optional<PixelRect> WindowFitting::refit(WindowFrame frame, PixelRect inside, bool ownSize) {
+    if (frame == frame_) {
+        return std::nullopt;
+    }
+    frame_ = frame;
+    const bool isWhole = inside.x - frame.left >= usable_.x && inside.y - frame.top >= usable_.y &&
+                         inside.x + inside.width + frame.right <= usable_.x + usable_.width &&
+                         inside.y + inside.height + frame.bottom <= usable_.y + usable_.height;
+    const bool hasGivenSize = inside.width == placed_.width && inside.height == placed_.height;
+    if (!ownSize || !hasGivenSize || isWhole) {
+        return std::nullopt;
+    }
+    const PixelRect fitted = fitWindow(shape_, usable_, frame);
+    if (fitted == inside) {
+        return std::nullopt;
+    }
+    placed_ = fitted;
+    return fitted;
 }
 
 } // namespace platform

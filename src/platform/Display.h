@@ -138,9 +138,37 @@ struct WindowFrame {
     bool operator==(const WindowFrame&) const = default;
 };
 
+/// The least inside of a window fitted to a screen, where the screen has room for it: the stage can hardly be read in
+/// less.
+constexpr PixelSize kLeastWindow{320, 180};
+
 /// The inside of the largest window of `shape`'s proportions whose frame lies whole in `usable`, in the middle of it:
 /// where `DisplaySettings::fitsScreen` opens one. A side is rounded to the nearest pixel where there is room for that.
+/// Where the frame leaves less room than `kLeastWindow`, the window has that least size instead, in `shape`'s
+/// proportions and never larger than `usable`, at least a pixel each way: its frame then reaches past the area, but the
+/// inside lies whole in it.
 PixelRect fitWindow(PixelSize shape, PixelRect usable, WindowFrame frame = {});
+
+/// Keeps a window that `DisplaySettings::fitsScreen` placed whole in the usable area when the window manager gives it a
+/// frame, or another one, after it is shown, as many do when they like. Only a new frame moves the window, and only
+/// where the framed window then reaches past the area: a user who moves or resizes a window changes no frame, and a
+/// window that is no longer of the size it was given, or not shown at a size of its own, is left as it is.
+class WindowFitting {
+public:
+    /// `placed` is the window's inside, as it was placed for `frame`.
+    WindowFitting(PixelSize shape, PixelRect usable, PixelRect placed, WindowFrame frame = {})
+        : shape_(shape), usable_(usable), placed_(placed), frame_(frame) {}
+
+    /// Where the window's inside goes, now that its frame and inside are these, or null where it stays. `ownSize`:
+    /// whether the window is shown at a size of its own, not full screen, maximized or minimized.
+    std::optional<PixelRect> refit(WindowFrame frame, PixelRect inside, bool ownSize = true);
+
+private:
+    PixelSize shape_;
+    PixelRect usable_;
+    PixelRect placed_;
+    WindowFrame frame_;
+};
 
 /// A resizable window. Throws `Error` where there is no screen.
 std::unique_ptr<Display> openWindow(const DisplaySettings& settings = {});

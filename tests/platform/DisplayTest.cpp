@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <vector>
+
 namespace platform {
 namespace {
 
@@ -14,10 +16,12 @@ MATCHER_P3(Shows, r, g, b, "") {
     return std::abs(arg.r - r) <= 3 && std::abs(arg.g - g) <= 3 && std::abs(arg.b - b) <= 3;
 }
 
+constexpr PixelSize kStage{1334, 750};
+
 // The stage's shape on the small screens that the desktop host meets, with and without a window manager's frame
-// and a panel; on a wide screen the height holds it; where there is no room, nothing is left.
+// and a panel; on a wide screen the height holds it. Where the frame leaves less room than the least size, the window
+// keeps that least size, never larger than the area and whole in it, however large the frame.
 TEST(WindowPlace, IsTheLargestOfItsShapeWhoseFrameFitsInTheMiddleOfTheUsableArea) {
-    constexpr PixelSize kStage{1334, 750};
     const struct {
         PixelRect usable;
         WindowFrame frame;
@@ -27,12 +31,62 @@ TEST(WindowPlace, IsTheLargestOfItsShapeWhoseFrameFitsInTheMiddleOfTheUsableArea
         {{0, 0, 1024, 768}, {}, {0, 96, 1024, 576}},
         {{0, 32, 1024, 736}, {.top = 20, .left = 1, .bottom = 5, .right = 1}, {1, 120, 1022, 575}},
         {{1280, 40, 1920, 1040}, {.top = 30}, {1280 + 62, 40 + 30, 1796, 1010}},
-        {{0, 0, 30, 20}, {.top = 20, .left = 10, .bottom = 5, .right = 25}, {10, 20, 0, 0}},
+        // The frame leaves room for the least size, just.
+        {{0, 0, 330, 220}, {.top = 30, .left = 5, .bottom = 10, .right = 5}, {5, 30, 320, 180}},
+        // A title bar too tall for the least size below it: the inside's bottom is the area's.
+        {{0, 0, 400, 240}, {.top = 100}, {40, 60, 320, 180}},
+        // A screen smaller than the least size, with no frame and with a frame wider than the screen.
+        {{0, 0, 200, 150}, {}, {0, 19, 200, 112}},
+        {{0, 0, 30, 20}, {.top = 20, .left = 10, .bottom = 5, .right = 25}, {0, 3, 30, 17}},
+        {{7, 9, 1, 1}, {.top = 20, .left = 10, .bottom = 5, .right = 25}, {7, 9, 1, 1}},
+        {{5, 5, 0, 0}, {}, {5, 5, 1, 1}},
     };
     for (const auto& [usable, frame, inside] : cases) {
         const PixelRect place = fitWindow(kStage, usable, frame);
         EXPECT_EQ(place, inside) << usable.width << "x" << usable.height << " at " << place.x << "," << place.y << " "
                                  << place.width << "x" << place.height;
+    }
+}
+
+// A window placed without a frame on a 1024×768 screen with a panel at the top, as window events then report it: its
+// frame and where its inside is. Only a frame that comes or changes moves it, and only where the frame then reaches
+// past the area, while it is still of the size it was given and shown at a size of its own.
+TEST(WindowPlace, IsFittedAgainForAFrameThatComesLateButNotAgainstTheUser) {
+    constexpr PixelRect kUsable{0, 32, 1024, 736};
+    constexpr WindowFrame kLate{.top = 24, .left = 3, .bottom = 6, .right = 5};
+    constexpr WindowFrame kThicker{.top = 30, .left = 8, .bottom = 8, .right = 8};
+    // Where the window manager put it when it framed it: its frame's corner where the window's was.
+    constexpr PixelRect kFramed{3, 112 + 24, 1024, 576};
+    constexpr PixelRect kRefitted{3, 32 + 24 + 67, 1016, 571};
+    struct Step {
+        WindowFrame frame;
+        PixelRect inside;
+        bool ownSize = true;
+        std::optional<PixelRect> place;
+    };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"no frame yet", {{{}, {0, 112, 1024, 576}, true, {}}}},
+        {"a late frame", {{kLate, kFramed, true, kRefitted}, {kLate, kRefitted, true, {}}}},
+        {"a frame that leaves it whole", {{{.top = 20}, {0, 112, 1024, 576}, true, {}}}},
+        {"a thicker frame later",
+         {{kLate, kFramed, true, kRefitted}, {kThicker, kRefitted, true, PixelRect{8, 32 + 30 + 65, 1008, 567}}}},
+        {"moved past the edge by the user",
+         {{kLate, kFramed, true, kRefitted}, {kLate, {500, 300, 1016, 571}, true, {}}}},
+        {"resized by the user, then framed anew",
+         {{kLate, kFramed, true, kRefitted},
+          {kLate, {3, 123, 1100, 619}, true, {}},
+          {kThicker, {3, 123, 1100, 619}, true, {}}}},
+        {"framed while minimized", {{kLate, kFramed, false, {}}}},
+        {"framed while full screen", {{kLate, {0, 0, 1024, 768}, false, {}}}},
+    };
+    for (const auto& [name, steps] : cases) {
+        WindowFitting fitting(kStage, kUsable, fitWindow(kStage, kUsable));
+        for (const auto& [frame, inside, ownSize, place] : steps) {
+            EXPECT_EQ(fitting.refit(frame, inside, ownSize), place) << name;
+        }
     }
 }
 

@@ -17,13 +17,67 @@ namespace {
 
 using TextureOwner = sdl::Owner<SDL_Texture, SDL_DestroyTexture>;
 
-constexpr PixelSize kSmallestWindow{320, 180};
+/// Known only once the window is shown, and then only where a window manager draws one.
+WindowFrame frameOf(SDL_Window* window) {
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) {
+        return {};
+    }
+    return frame;
+}
+
+/// Fits a window again whenever news of it comes, should its frame have come or changed since. A window's news is
+/// sent on the thread that pumps the events, which is the one that opened it; news sent on another is not looked at.
+class FrameWatch {
+public:
+    FrameWatch(SDL_Window* window, const WindowFitting& fitting)
+        : window_(window), id_(SDL_GetWindowID(window)), thread_(SDL_ThreadID()), fitting_(fitting) {
+        SDL_AddEventWatch(&FrameWatch::onEvent, this);
+    }
+    ~FrameWatch() { SDL_DelEventWatch(&FrameWatch::onEvent, this); }
+    FrameWatch(const FrameWatch&) = delete;
+    FrameWatch& operator=(const FrameWatch&) = delete;
+
+    void look() {
+        // Moving the window sends news of its own, which may arrive while it moves.
+        if (looking_) {
+            return;
+        }
+        looking_ = true;
+        PixelRect inside;
+        SDL_GetWindowPosition(window_, &inside.x, &inside.y);
+        SDL_GetWindowSize(window_, &inside.width, &inside.height);
+        constexpr Uint32 kNotOwnSize = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED;
+        const bool ownSize = (SDL_GetWindowFlags(window_) & kNotOwnSize) == 0;
+        if (const std::optional<PixelRect> place = fitting_.refit(frameOf(window_), inside, ownSize)) {
+            SDL_SetWindowSize(window_, place->width, place->height);
+            SDL_SetWindowPosition(window_, place->x, place->y);
+        }
+        looking_ = false;
+    }
+
+private:
+    static int onEvent(void* self, SDL_Event* event) {
+        auto& watch = *static_cast<FrameWatch*>(self);
+        if (event->type == SDL_WINDOWEVENT && event->window.windowID == watch.id_ && SDL_ThreadID() == watch.thread_) {
+            watch.look();
+        }
+        return 0;
+    }
+
+    SDL_Window* window_;
+    Uint32 id_;
+    SDL_threadID thread_;
+    WindowFitting fitting_;
+    bool looking_ = false;
+};
 
 /// A renderer and all it stands on. Textures share it, so it goes with the last of them.
 struct Device {
     std::optional<sdl::Subsystem> video;
     sdl::Owner<SDL_Window, SDL_DestroyWindow> window;
     sdl::Owner<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    std::unique_ptr<FrameWatch> frameWatch; ///< Null for a window that was not fitted to its screen.
 };
 
 SDL_Renderer* createRenderer(SDL_Window* window, Uint32 flags) {
@@ -92,15 +146,6 @@ std::optional<PixelRect> usableArea() {
     return PixelRect{area.x, area.y, area.w, area.h};
 }
 
-/// Known only once the window is shown, and then only where a window manager draws one.
-WindowFrame frameOf(SDL_Window* window) {
-    WindowFrame frame;
-    if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) {
-        return {};
-    }
-    return frame;
-}
-
 /// Where a window first opens, before its frame is known.
 PixelRect placeOfWindow(const DisplaySettings& settings, const std::optional<PixelRect>& usable) {
     if (settings.fitsScreen && usable) {
@@ -151,18 +196,17 @@ std::shared_ptr<Device> openWindowDevice(const DisplaySettings& settings) {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(device->window.get(), &width, &height);
-    SDL_SetWindowMinimumSize(device->window.get(), std::min(kSmallestWindow.width, std::max(width, 1)),
-                             std::min(kSmallestWindow.height, std::max(height, 1)));
+    SDL_SetWindowMinimumSize(device->window.get(), std::min(kLeastWindow.width, std::max(width, 1)),
+                             std::min(kLeastWindow.height, std::max(height, 1)));
     SDL_ShowWindow(device->window.get());
     if (usable) {
-        // A window manager gives the window its frame before it shows it, and the news of that is waiting by now.
+        // Where the frame would reach past the usable area, the window shrinks to leave room for it. Many a window
+        // manager gives the window its frame before it shows it, and the news of that is waiting by now; others do
+        // later, and the watch sees to those.
+        device->frameWatch =
+            std::make_unique<FrameWatch>(device->window.get(), WindowFitting(settings.size, *usable, place));
         SDL_PumpEvents();
-        // The frame would reach past the usable area: the window shrinks to leave room for it.
-        const PixelRect framed = fitWindow(settings.size, *usable, frameOf(device->window.get()));
-        if (framed != place) {
-            SDL_SetWindowSize(device->window.get(), framed.width, framed.height);
-            SDL_SetWindowPosition(device->window.get(), framed.x, framed.y);
-        }
+        device->frameWatch->look();
     }
     return device;
 }
