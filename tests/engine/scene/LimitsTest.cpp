@@ -177,30 +177,37 @@ std::string pictureWithPrivateChunk(std::size_t zeros) {
     return png.substr(0, kAfterHeader) + bigEndian(zeros) + named + bigEndian(check) + png.substr(kAfterHeader);
 }
 
-/// A bundle of one scene that shows its file "media/backdrop.PNG" and plays "media/intro.WAV". Their extensions are
-/// in capitals, so that they are packed small, however large they unpack.
-std::shared_ptr<Bundle> backdropBundle(const std::string& backdrop, const std::string& intro) {
-    const std::string scene = R"({"nodes": [{"name": "Canvas", "Canvas": {}, "children": [
-        {"name": "Backdrop", "size": [8, 8], "Image": {"picture": "media/backdrop.PNG"}},
-        {"name": "Intro", "AudioChannel": {"clip": "media/intro.WAV"}}]}]})";
+/// A bundle of one scene that shows its file "media/backdrop.PNG", or of another extension, and plays
+/// "media/intro.WAV". Their extensions are in capitals, so that they are packed small, however large they unpack.
+std::shared_ptr<Bundle> backdropBundle(const std::string& backdrop, const std::string& intro,
+                                       const std::string& extension = "PNG") {
+    const std::string path = "media/backdrop." + extension;
+    const std::string scene = R"({"nodes": [{"name": "Canvas", "Canvas": {}, "children": [)"
+                              R"({"name": "Backdrop", "size": [8, 8], "Image": {"picture": ")" +
+                              path + R"("}}, {"name": "Intro", "AudioChannel": {"clip": "media/intro.WAV"}}]}]})";
     return Bundle::openBytes("lesson", platform::writeArchive({{"bundle.json", R"({"scenes": ["Scenes/Lesson.json"]})"},
                                                                {"Scenes/Lesson.json", scene},
-                                                               {"media/backdrop.PNG", backdrop},
+                                                               {path, backdrop},
                                                                {"media/intro.WAV", intro}}));
 }
 
 TEST_F(Limits, AFileOfABundleBeyondTheLimitOfItsKindIsLeftOutBeforeAnyOfItIsUnpacked) {
+    // Between the limit of a picture and that of a file of no known kind.
+    const std::string twelveMiB = pictureWithPrivateChunk(std::size_t{12} << 20);
     const struct {
         std::string backdrop;
         std::string intro;
+        const char* extension;
         const char* refusal;
     } cases[] = {
-        {pictureWithPrivateChunk(std::size_t{64} << 20), "", "backdrop.PNG unpacks to more than 8388608 bytes"},
-        {pictureWithPrivateChunk(16), std::string(std::size_t{64} << 20, '\0'),
+        {pictureWithPrivateChunk(std::size_t{64} << 20), "", "PNG", "backdrop.PNG unpacks to more than 8388608 bytes"},
+        {twelveMiB, "", "JPG", "backdrop.JPG unpacks to more than 8388608 bytes"},
+        {twelveMiB, "", "JPEG", "backdrop.JPEG unpacks to more than 8388608 bytes"},
+        {pictureWithPrivateChunk(16), std::string(std::size_t{64} << 20, '\0'), "PNG",
          "intro.WAV unpacks to more than 16777216 bytes"},
     };
-    for (const auto& [backdrop, intro, refusal] : cases) {
-        const std::shared_ptr<Bundle> bundle = backdropBundle(backdrop, intro);
+    for (const auto& [backdrop, intro, extension, refusal] : cases) {
+        const std::shared_ptr<Bundle> bundle = backdropBundle(backdrop, intro, extension);
         const support::Cost cost = support::costOf([&] {
             const SceneLoad load = scenes().load("Lesson", {.from = bundle});
             frames(2);
