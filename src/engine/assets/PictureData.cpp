@@ -129,9 +129,14 @@ std::optional<platform::Picture> PictureData::finish(Decoding& decoding) {
 
 std::function<platform::Picture()> PictureData::decoder(platform::PixelSize wanted) {
     const std::optional<platform::PixelSize> natural = isMeasuring() ? std::nullopt : std::optional(pixelSize());
-    return [file = file_, natural, wanted] {
+    return [file = file_, natural, wanted, warnings = warnings_] {
         const Step step = stepFor(natural ? *natural : platform::probePicture(file->whole()).size, wanted);
-        platform::Picture halved = platform::decodePicture(file->whole(), step.halvings);
+        std::vector<std::string> heard;
+        platform::Picture halved = platform::decodePicture(file->whole(), step.halvings, &heard);
+        if (!heard.empty()) {
+            const std::lock_guard turn(warnings->turn);
+            warnings->heard = std::move(heard);
+        }
         if (halved.size == step.size) {
             return halved;
         }
@@ -142,10 +147,22 @@ std::function<platform::Picture()> PictureData::decoder(platform::PixelSize want
 std::optional<platform::Picture> PictureData::attempt(const std::function<platform::Picture()>& decode) {
     decodedOnce_ = true;
     try {
-        return decode();
+        std::optional<platform::Picture> decoded = decode();
+        tellWarnings();
+        return decoded;
     } catch (const platform::Error& failure) {
         giveUp(failure);
         return std::nullopt;
+    }
+}
+
+void PictureData::tellWarnings() {
+    const std::lock_guard turn(warnings_->turn);
+    if (!warnings_->isTold && !warnings_->heard.empty()) {
+        warnings_->isTold = true;
+        for (const std::string& warning : warnings_->heard) {
+            logWarning("picture \"", name_, "\" is shown, though damaged: ", warning);
+        }
     }
 }
 

@@ -5,8 +5,10 @@
 #include "platform/Picture.h"
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -63,12 +65,22 @@ private:
     void takeSize();
     std::optional<platform::Picture> attempt(const std::function<platform::Picture()>& decode);
     void giveUp(const std::exception& failure);
+    /// Logs what the decoding heard that lost no pixels, the first time there is any.
+    void tellWarnings();
+
+    /// What decodings on other threads heard.
+    struct Warnings {
+        std::mutex turn;
+        std::vector<std::string> heard;
+        bool isTold = false;
+    };
 
     std::string name_;
     std::shared_ptr<const LazyFile> file_; ///< Shared with the decodings under way.
     std::optional<platform::PictureInfo> info_;
     std::optional<InBackground<platform::PictureInfo>> measuring_;
     bool decodedOnce_ = false;
+    std::shared_ptr<Warnings> warnings_ = std::make_shared<Warnings>();
 };
 
 } // namespace engine
