@@ -581,6 +581,9 @@ std::optional<Picture> decodedBandedPng(PixelSize size, std::string_view data, s
         Halving halving({size.width, rows}, halvings);
         uLong check = adler32(0, nullptr, 0);
         for (int y = 0; y < rows; ++y) {
+            if (isStopAsked()) {
+                return;
+            }
             stream.next_out = line;
             stream.avail_out = static_cast<uInt>(1 + length);
             while (stream.avail_out > 0) {
@@ -629,7 +632,10 @@ std::optional<Picture> decodedBandedPng(PixelSize size, std::string_view data, s
         std::vector<std::jthread> helpers;
         try {
             for (std::size_t helper = 1; helper < threads; ++helper) {
-                helpers.emplace_back(work);
+                helpers.emplace_back([&work, stop = threadStop()] {
+                    setThreadStop(stop);
+                    work();
+                });
             }
         } catch (const std::system_error&) {
             // Fewer threads do the same work.
@@ -683,6 +689,7 @@ std::optional<Picture> decodedRgbaPng(std::string_view file, int halvings) {
         if (std::optional<Picture> picture = decodedBandedPng(size, data->front(), png->bands, halvings)) {
             return picture;
         }
+        stopIfAsked();
     }
     RawInflater inflater;
     z_stream& stream = inflater.stream;
@@ -736,6 +743,9 @@ std::optional<Picture> decodedRgbaPng(std::string_view file, int halvings) {
     std::vector<Rgba> above(size.width);
     Halving halving(size, halvings);
     const auto undoBand = [&](int index) {
+        if (isStopAsked()) {
+            return false;
+        }
         Band& band = bands[index % kBands];
         auto* const rows = reinterpret_cast<std::uint8_t*>(band.rows.data());
         for (int y = 0; y < rowsOf(index); ++y) {
@@ -757,6 +767,7 @@ std::optional<Picture> decodedRgbaPng(std::string_view file, int halvings) {
     if (size.width * size.height < kLeastPixelsForTwoThreads) {
         for (int band = 0; band < bandCount; ++band) {
             if (!inflateBand(band) || !undoBand(band)) {
+                stopIfAsked();
                 return std::nullopt;
             }
         }
@@ -812,6 +823,7 @@ std::optional<Picture> decodedRgbaPng(std::string_view file, int halvings) {
             }
         }
         if (!undoBand(band)) {
+            stopIfAsked();
             return std::nullopt;
         }
         {
@@ -973,6 +985,9 @@ bool readPngRows(png_structp png, png_infop info, PngRows& rows) {
     rows.begin(size, passes > 1);
     for (int pass = 0; pass < passes; ++pass) {
         for (int y = 0; y < height; ++y) {
+            if (isStopAsked()) {
+                return false;
+            }
             png_read_row(png, rows.row(y), nullptr);
             rows.read();
         }
@@ -1000,6 +1015,7 @@ Picture decodedPng(std::string_view file, int halvings) {
     }
     png_set_read_fn(reader.png, &rows, PngRows::readBytes);
     if (!readPngRows(reader.png, reader.info, rows)) {
+        stopIfAsked();
         throw Error(std::string("the picture does not decode: ") + rows.failure.data());
     }
     return rows.picture();
