@@ -3,6 +3,7 @@
 #include "platform/Bytes.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -66,8 +67,9 @@ PictureInfo probePicture(std::string_view file);
 
 /// Decodes a PNG or a JPEG, halved as often as asked: each pixel of a half has the colour of the four it stands for,
 /// each counted by its alpha, and their mean alpha. A PNG is halved as it is read, and so never held whole. Throws
-/// `Error`.
-Picture decodePicture(std::string_view file, int halvings = 0);
+/// `Error`, for damage that loses pixels too. What is wrong but loses none, such as stray bytes between a JPEG's
+/// segments, is added to `warnings`, the first few of it.
+Picture decodePicture(std::string_view file, int halvings = 0, std::vector<std::string>* warnings = nullptr);
 
 /// The picture at a smaller size, each pixel the mean of the part of the picture that it covers, colours counted by
 /// their alpha as in a half. One side may keep its length. Throws `Error` for a size that is larger along a side, or

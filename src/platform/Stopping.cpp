@@ -4,15 +4,19 @@
 
 namespace platform {
 namespace {
-thread_local std::stop_token threadStop;
+thread_local std::stop_token threadStop_;
 }
 
 void setThreadStop(std::stop_token stop) {
-    threadStop = std::move(stop);
+    threadStop_ = std::move(stop);
+}
+
+std::stop_token threadStop() {
+    return threadStop_;
 }
 
 bool isStopAsked() {
-    return threadStop.stop_requested();
+    return threadStop_.stop_requested();
 }
 
 void stopIfAsked() {

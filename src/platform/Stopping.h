@@ -8,6 +8,8 @@ namespace platform {
 /// then gives up by throwing `Error`, so that a program that closes need not wait for it. A thread that was given no
 /// stop is never asked.
 void setThreadStop(std::stop_token stop);
+/// The stop that this thread was given, for the threads that it starts to help it to share.
+std::stop_token threadStop();
 bool isStopAsked();
 /// Throws `Error` once this thread has been asked to stop.
 void stopIfAsked();

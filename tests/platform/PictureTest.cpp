@@ -328,31 +328,46 @@ TEST(Picture, DecodesJpeg) {
     EXPECT_EQ(decodePicture(jpeg, 3).pixels, std::vector(2, Rgba{128, 128, 128, 255}));
 }
 
-TEST(Picture, AJpegThatIsCutShortDamagedOrOfEndlessScansIsRefusedNotShownInPart) {
+TEST(Picture, AJpegThatIsCutShortDamagedOrOfEndlessScansIsRefusedNotShownInPartButOneThatLosesNothingIsKept) {
     constexpr PixelSize kSize{512, 256};
     const Bytes whole = support::greyJpeg(kSize);
     const Bytes fine = support::greyJpeg(kSize, 64);
     const Bytes endless = support::greyJpeg(kSize, 65);
+    const Bytes jfifOfALaterRevision = "\xff\xe0\0\x10JFIF\0\x03\x00\0\0\1\0\1\0\0"s;
     struct Case {
         const char* what;
         Bytes file;
         const char* refusal; ///< Null for a picture that decodes.
+        const char* warning; ///< Of one that decodes, what is heard; null for nothing.
     };
     const Case cases[] = {
-        {"in one scan", whole, nullptr},
-        {"in sixty-four scans", fine, nullptr},
-        {"in one scan, cut in half", whole.substr(0, whole.size() / 2), "the picture is cut short"},
-        {"in many scans, cut in half", fine.substr(0, fine.size() / 2), "the picture is cut short"},
-        {"in too many scans", endless, "more than 64 scans"},
-        {"in scans that each come twice", support::greyJpeg(kSize, 3, 2), "Inconsistent progression"},
-        {"with a block's numbers running on", Bytes(whole).insert(whole.size() - 6, "\x80\x80"), "Corrupt"},
+        {"in one scan", whole, nullptr, nullptr},
+        {"in sixty-four scans", fine, nullptr, nullptr},
+        {"in one scan, cut in half", whole.substr(0, whole.size() / 2), "the picture is cut short", nullptr},
+        {"in many scans, cut in half", fine.substr(0, fine.size() / 2), "the picture is cut short", nullptr},
+        {"in one scan, whose end comes in its middle", whole.substr(0, whole.size() / 2) + "\xff\xd9"s,
+         "premature end of data segment", nullptr},
+        {"in too many scans", endless, "more than 64 scans", nullptr},
+        {"in scans that each come twice", support::greyJpeg(kSize, 3, 2), "Inconsistent progression", nullptr},
+        {"with a block's numbers running on", Bytes(whole).insert(whole.size() - 6, "\x80\x80"), "bad Huffman code",
+         nullptr},
+        {"with stray bytes before its scan", Bytes(whole).insert(whole.find("\xff\xda"), "\0\0\0"s), nullptr,
+         "3 extraneous bytes before marker 0xda"},
+        {"with a header of a later revision", Bytes(whole).insert(2, jfifOfALaterRevision), nullptr,
+         "unknown JFIF revision"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
+        std::vector<std::string> warnings;
         if (each.refusal == nullptr) {
-            EXPECT_EQ(decodePicture(each.file, 1).pixels, std::vector(256 * 128, Rgba{128, 128, 128, 255}));
+            EXPECT_EQ(decodePicture(each.file, 1, &warnings).pixels, std::vector(256 * 128, Rgba{128, 128, 128, 255}));
+            if (each.warning == nullptr) {
+                EXPECT_THAT(warnings, testing::IsEmpty());
+            } else {
+                EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr(each.warning)));
+            }
         } else {
-            EXPECT_THAT([&] { decodePicture(each.file); },
+            EXPECT_THAT([&] { decodePicture(each.file, 0, &warnings); },
                         testing::ThrowsMessage<Error>(testing::HasSubstr(each.refusal)));
         }
     }

@@ -8,33 +8,53 @@
 namespace engine {
 
 platform::PixelSize PictureData::pixelSize() {
-    if (!info_) {
+    if (!info_ && !measuring_) {
         try {
             info_ = platform::probePicture(file_->head());
         } catch (const platform::Error& failure) {
             if (file_->isWholeInHead() || !file_->head().starts_with("\xff\xd8")) {
                 giveUp(failure);
+            } else {
+                // A JPEG whose frame header lies beyond much else, such as a large comment, is read for it on another
+                // thread, and what is read is let go until the picture is decoded.
+                measuring_.emplace([file = file_] { return platform::probePicture(file->readAside()); });
             }
         }
     }
-    // Only a JPEG whose frame header lies beyond much else is read whole for it here.
-    if (!info_) {
-        try {
-            info_ = platform::probePicture(file_->whole());
-        } catch (const platform::Error& failure) {
-            giveUp(failure);
-        }
+    if (measuring_ && measuring_->isDone()) {
+        takeSize();
     }
-    return info_->size;
+    return info_ ? info_->size : platform::PixelSize{};
+}
+
+void PictureData::takeSize() {
+    try {
+        info_ = measuring_->take();
+    } catch (const platform::Error& failure) {
+        giveUp(failure);
+    }
+    measuring_.reset();
+}
+
+bool PictureData::isMeasuring() {
+    pixelSize();
+    return measuring_.has_value();
+}
+
+void PictureData::awaitSize() {
+    if (isMeasuring()) {
+        takeSize();
+    }
 }
 
 platform::PixelSize PictureData::size() {
     const auto [width, height] = pixelSize();
-    const int density = info_->density;
+    const int density = info_ ? info_->density : 1;
     return {std::max(width > 0 ? 1 : 0, width / density), std::max(height > 0 ? 1 : 0, height / density)};
 }
 
 bool PictureData::decodes() {
+    awaitSize();
     if (!decodedOnce_) {
         decode(trialSize());
     }
@@ -78,13 +98,18 @@ platform::PixelSize PictureData::decodedSize(platform::PixelSize wanted) {
 }
 
 std::optional<platform::Picture> PictureData::decode(platform::PixelSize wanted) {
+    awaitSize();
+    if (pixelSize().width == 0) {
+        return std::nullopt;
+    }
     return attempt(decoder(wanted));
 }
 
 Decoding PictureData::startDecoding(platform::PixelSize wanted) {
     constexpr std::size_t kLeastLargeBytes = std::size_t{1} << 20;
     const auto [width, height] = decodedSize(wanted);
-    const bool isLarge = static_cast<std::size_t>(width) * height * sizeof(platform::Rgba) >= kLeastLargeBytes;
+    const bool isLarge =
+        isMeasuring() || static_cast<std::size_t>(width) * height * sizeof(platform::Rgba) >= kLeastLargeBytes;
     return Decoding(
         [decode = decoder(wanted)] {
             platform::Picture pixels = decode();
@@ -95,13 +120,23 @@ Decoding PictureData::startDecoding(platform::PixelSize wanted) {
 }
 
 std::optional<platform::Picture> PictureData::finish(Decoding& decoding) {
+    // A decoding that was started while the size was being measured has its answer, whether or not the size has.
+    if (!file_) {
+        return std::nullopt;
+    }
     return attempt([&decoding] { return decoding.take(); });
 }
 
 std::function<platform::Picture()> PictureData::decoder(platform::PixelSize wanted) {
-    const Step step = stepFor(pixelSize(), wanted);
-    return [file = file_, step] {
-        platform::Picture halved = platform::decodePicture(file->whole(), step.halvings);
+    const std::optional<platform::PixelSize> natural = isMeasuring() ? std::nullopt : std::optional(pixelSize());
+    return [file = file_, natural, wanted, warnings = warnings_] {
+        const Step step = stepFor(natural ? *natural : platform::probePicture(file->whole()).size, wanted);
+        std::vector<std::string> heard;
+        platform::Picture halved = platform::decodePicture(file->whole(), step.halvings, &heard);
+        if (!heard.empty()) {
+            const std::lock_guard turn(warnings->turn);
+            warnings->heard = std::move(heard);
+        }
         if (halved.size == step.size) {
             return halved;
         }
@@ -110,21 +145,31 @@ std::function<platform::Picture()> PictureData::decoder(platform::PixelSize want
 }
 
 std::optional<platform::Picture> PictureData::attempt(const std::function<platform::Picture()>& decode) {
-    if (pixelSize().width == 0) {
-        return std::nullopt;
-    }
     decodedOnce_ = true;
     try {
-        return decode();
+        std::optional<platform::Picture> decoded = decode();
+        tellWarnings();
+        return decoded;
     } catch (const platform::Error& failure) {
         giveUp(failure);
         return std::nullopt;
     }
 }
 
+void PictureData::tellWarnings() {
+    const std::lock_guard turn(warnings_->turn);
+    if (!warnings_->isTold && !warnings_->heard.empty()) {
+        warnings_->isTold = true;
+        for (const std::string& warning : warnings_->heard) {
+            logWarning("picture \"", name_, "\" is shown, though damaged: ", warning);
+        }
+    }
+}
+
 void PictureData::giveUp(const std::exception& failure) {
     logError("picture \"", name_, "\" is left out: ", failure.what());
     info_ = platform::PictureInfo{};
+    measuring_.reset();
     file_ = {};
 }
 

@@ -5,8 +5,10 @@
 #include "platform/Picture.h"
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -26,8 +28,11 @@ public:
     std::size_t heldBytes() const { return file_ ? file_->heldBytes() : 0; }
     /// Reads only the header. What the picture is laid out by: its pixels, unless the file gives a density.
     platform::PixelSize size();
-    /// How many pixels it has.
+    /// How many pixels it has. None while `isMeasuring`.
     platform::PixelSize pixelSize();
+    /// Whether its size is still being found on another thread, for a JPEG whose frame header lies beyond its head: a
+    /// simulated clock finds it in the next frame.
+    bool isMeasuring();
     /// Decodes it, unless that was tried before.
     bool decodes();
 
@@ -38,7 +43,7 @@ public:
     /// halving below it.
     platform::PixelSize decodedSize(platform::PixelSize wanted);
     std::optional<platform::Picture> decode(platform::PixelSize wanted);
-    /// The same on another thread, and with `bleedAlpha` applied. It must have a size.
+    /// The same on another thread, and with `bleedAlpha` applied. It must have a size, or be measuring.
     Decoding startDecoding(platform::PixelSize wanted);
     std::optional<platform::Picture> finish(Decoding& decoding);
 
@@ -52,15 +57,30 @@ private:
         return {static_cast<int>(static_cast<unsigned>(width) >> kHalvings),
                 static_cast<int>(static_cast<unsigned>(height) >> kHalvings)};
     }
-    /// Needs nothing of this object once it is made.
+    /// Needs nothing of this object once it is made. While the size is being measured, it finds the size itself.
     std::function<platform::Picture()> decoder(platform::PixelSize wanted);
+    /// Waits for the size, for work that is done on this thread all the same.
+    void awaitSize();
+    /// Takes up the size once it has been measured, or gives the picture up.
+    void takeSize();
     std::optional<platform::Picture> attempt(const std::function<platform::Picture()>& decode);
     void giveUp(const std::exception& failure);
+    /// Logs what the decoding heard that lost no pixels, the first time there is any.
+    void tellWarnings();
+
+    /// What decodings on other threads heard.
+    struct Warnings {
+        std::mutex turn;
+        std::vector<std::string> heard;
+        bool isTold = false;
+    };
 
     std::string name_;
     std::shared_ptr<const LazyFile> file_; ///< Shared with the decodings under way.
     std::optional<platform::PictureInfo> info_;
+    std::optional<InBackground<platform::PictureInfo>> measuring_;
     bool decodedOnce_ = false;
+    std::shared_ptr<Warnings> warnings_ = std::make_shared<Warnings>();
 };
 
 } // namespace engine

@@ -95,6 +95,12 @@ void BrushedGraphic::startOver(bool inked) {
 void BrushedGraphic::setInk(Ink ink) {
     surface_.edit() = std::move(ink.pixels);
     amount_ = ink.amount;
+    waiting_ = std::move(ink.waiting);
+    if (!shaping_) {
+        for (const Stroke& stroke : std::exchange(waiting_, {})) {
+            lay(stroke);
+        }
+    }
 }
 
 void BrushedGraphic::readShape(platform::PixelSize size) {
@@ -107,7 +113,7 @@ void BrushedGraphic::readShape(platform::PixelSize size) {
     shapedAt_ = size;
     // A large shape takes a few hundred milliseconds to decode, so the frame that makes the surface leaves it to
     // another thread.
-    if (shapedFrom_ && shapedFrom_->pixelSize().width > 0) {
+    if (shapedFrom_ && (shapedFrom_->pixelSize().width > 0 || shapedFrom_->isMeasuring())) {
         limits_.clear();
         capacity_ = 0;
         shaping_.emplace(shapedFrom_->startDecoding(size));
@@ -123,8 +129,18 @@ void BrushedGraphic::takeShape() {
     const std::optional<platform::Picture> source = shapedFrom_->finish(*shaping_);
     shaping_.reset();
     setLimits(source ? &*source : nullptr);
-    // Nothing has been brushed meanwhile.
+    // What was brushed meanwhile is laid on, as if the shape had been in all along; unless the node has a new size
+    // by now, which has its shape read again.
+    std::vector<Stroke> waiting = std::move(waiting_);
     startOver(inkedWhenShaped_);
+    if (shaping_) {
+        waiting_ = std::move(waiting);
+    } else if (!waiting.empty()) {
+        for (const Stroke& stroke : waiting) {
+            lay(stroke);
+        }
+        strokesLaid();
+    }
 }
 
 void BrushedGraphic::setLimits(const platform::Picture* source) {
@@ -155,24 +171,30 @@ std::optional<Vec2> BrushedGraphic::toPixels(Vec2 screen) const {
 }
 
 void BrushedGraphic::brush(Vec2 fromScreen, Vec2 toScreen, Effect effect) {
-    if (shaping_) {
-        return;
-    }
     const std::optional<Vec2> from = toPixels(fromScreen);
     const std::optional<Vec2> to = toPixels(toScreen);
     const std::optional<Vec2> rim = toPixels(fromScreen + Vec2{brushWidth / 2, 0});
     if (!from || !to || !rim) {
         return;
     }
-    const float radius = distance(*from, *rim);
-    if (!std::isfinite(radius)) {
+    const Stroke stroke{*from, *to, distance(*from, *rim), effect};
+    if (!std::isfinite(stroke.radius)) {
         return;
     }
+    if (shaping_) {
+        waiting_.push_back(stroke);
+    } else {
+        lay(stroke);
+    }
+}
+
+void BrushedGraphic::lay(const Stroke& stroke) {
+    const auto [from, to, radius, effect] = stroke;
     platform::Picture& pixels = surface_.edit();
-    const int left = pixelAt(std::min(from->x, to->x) - radius, pixels.size.width);
-    const int right = pixelAt(std::max(from->x, to->x) + radius + 1, pixels.size.width);
-    const int top = pixelAt(std::min(from->y, to->y) - radius, pixels.size.height);
-    const int bottom = pixelAt(std::max(from->y, to->y) + radius + 1, pixels.size.height);
+    const int left = pixelAt(std::min(from.x, to.x) - radius, pixels.size.width);
+    const int right = pixelAt(std::max(from.x, to.x) + radius + 1, pixels.size.width);
+    const int top = pixelAt(std::min(from.y, to.y) - radius, pixels.size.height);
+    const int bottom = pixelAt(std::max(from.y, to.y) + radius + 1, pixels.size.height);
 
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
@@ -182,7 +204,7 @@ void BrushedGraphic::brush(Vec2 fromScreen, Vec2 toScreen, Effect effect) {
                 continue;
             }
             const Vec2 middle{static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F};
-            const float under = std::clamp(radius - distanceToSegment(middle, *from, *to), 0.0F, 1.0F);
+            const float under = std::clamp(radius - distanceToSegment(middle, from, to), 0.0F, 1.0F);
             const auto touched = static_cast<std::uint8_t>(under * static_cast<float>(limit));
             const std::uint8_t next =
                 effect == Effect::Ink ? std::max(alpha, touched) : std::min<std::uint8_t>(alpha, limit - touched);

@@ -11,8 +11,8 @@ namespace engine {
 
 /// A layer of ink over its node's rectangle, which the finger adds to or rubs off with a round brush. The ink takes the
 /// graphic's colour. All of it is kept in memory, so it works with no display. Its shape is decoded on another thread:
-/// until it is in, which a simulated clock finds in the next frame, the brush changes nothing and the surface tells
-/// the share that it will have once it is.
+/// until it is in, which a simulated clock finds in the next frame, what the brush does is kept and laid on once it
+/// is, and the surface tells the share that it had before.
 class BrushedGraphic : public Graphic {
 public:
     static void describe(Schema& schema);
@@ -39,15 +39,25 @@ protected:
     void startOver(bool inked);
     void brush(Vec2 fromScreen, Vec2 toScreen, Effect effect);
 
+    /// One move of the brush, in the surface's pixels.
+    struct Stroke {
+        Vec2 from;
+        Vec2 to;
+        float radius = 0;
+        Effect effect = Effect::Ink;
+    };
     /// What the brush changes.
     struct Ink {
         platform::Picture pixels;
-        std::int64_t amount = 0; ///< The sum of their alphas.
+        std::int64_t amount = 0;     ///< The sum of their alphas.
+        std::vector<Stroke> waiting; ///< Brushed before the shape was in, and laid on once it is.
     };
-    Ink ink() const { return {surface_.pixels(), amount_}; }
+    Ink ink() const { return {surface_.pixels(), amount_, waiting_}; }
     void setInk(Ink ink);
 
     void onCreate() override { startOver(false); }
+    /// The strokes that waited for the shape have been laid on.
+    virtual void strokesLaid() {}
 
 private:
     void onFrame() final;
@@ -59,6 +69,7 @@ private:
     void takeShape();
     void setLimits(const platform::Picture* source);
     std::optional<Vec2> toPixels(Vec2 screen) const;
+    void lay(const Stroke& stroke);
 
     MediaRoom room_;
     Surface surface_;
@@ -67,6 +78,7 @@ private:
     std::int64_t amount_ = 0;
     std::optional<Vec2> finger_; ///< Where it was last, during a stroke.
     std::optional<Decoding> shaping_;
+    std::vector<Stroke> waiting_;
     bool inkedWhenShaped_ = false;            ///< Whether the start over that waits for it inks all.
     std::shared_ptr<PictureData> shapedFrom_; ///< The shape that the limits were read from, or are being read from.
     platform::PixelSize shapedAt_;            ///< And at what size.

@@ -29,6 +29,7 @@ private:
     void onCreate() override { cover(); }
     void beginStroke() override { wasTouched_ = false; }
     void extendStroke(Vec2 from, Vec2 to) override;
+    void strokesLaid() override { reportProgress(); }
 
     bool wasTouched_ = false;
 };

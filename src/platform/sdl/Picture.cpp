@@ -581,6 +581,9 @@ std::optional<Picture> decodedBandedPng(PixelSize size, std::string_view data, s
         Halving halving({size.width, rows}, halvings);
         uLong check = adler32(0, nullptr, 0);
         for (int y = 0; y < rows; ++y) {
+            if (isStopAsked()) {
+                return;
+            }
             stream.next_out = line;
             stream.avail_out = static_cast<uInt>(1 + length);
             while (stream.avail_out > 0) {
@@ -629,7 +632,10 @@ std::optional<Picture> decodedBandedPng(PixelSize size, std::string_view data, s
         std::vector<std::jthread> helpers;
         try {
             for (std::size_t helper = 1; helper < threads; ++helper) {
-                helpers.emplace_back(work);
+                helpers.emplace_back([&work, stop = threadStop()] {
+                    setThreadStop(stop);
+                    work();
+                });
             }
         } catch (const std::system_error&) {
             // Fewer threads do the same work.
@@ -683,6 +689,7 @@ std::optional<Picture> decodedRgbaPng(std::string_view file, int halvings) {
         if (std::optional<Picture> picture = decodedBandedPng(size, data->front(), png->bands, halvings)) {
             return picture;
         }
+        stopIfAsked();
     }
     RawInflater inflater;
     z_stream& stream = inflater.stream;
@@ -736,6 +743,9 @@ std::optional<Picture> decodedRgbaPng(std::string_view file, int halvings) {
     std::vector<Rgba> above(size.width);
     Halving halving(size, halvings);
     const auto undoBand = [&](int index) {
+        if (isStopAsked()) {
+            return false;
+        }
         Band& band = bands[index % kBands];
         auto* const rows = reinterpret_cast<std::uint8_t*>(band.rows.data());
         for (int y = 0; y < rowsOf(index); ++y) {
@@ -757,6 +767,7 @@ std::optional<Picture> decodedRgbaPng(std::string_view file, int halvings) {
     if (size.width * size.height < kLeastPixelsForTwoThreads) {
         for (int band = 0; band < bandCount; ++band) {
             if (!inflateBand(band) || !undoBand(band)) {
+                stopIfAsked();
                 return std::nullopt;
             }
         }
@@ -812,6 +823,7 @@ std::optional<Picture> decodedRgbaPng(std::string_view file, int halvings) {
             }
         }
         if (!undoBand(band)) {
+            stopIfAsked();
             return std::nullopt;
         }
         {
@@ -827,13 +839,18 @@ std::optional<Picture> decodedRgbaPng(std::string_view file, int halvings) {
 /// picture there is. Encoders write a dozen or so; more only cost time.
 constexpr int kMostJpegScans = 64;
 
-/// Where libjpeg's errors and warnings jump back to, and what they say. A warning, as for a file cut short or damaged
-/// data, would leave part of the picture grey, so it refuses the picture as an error does.
+/// Where libjpeg's errors and warnings jump back to, and what they say. A warning that loses pixels, as for a file cut
+/// short or damaged data, would leave part of the picture grey, so it refuses the picture as an error does; one that
+/// loses none, such as stray bytes before a marker, is noted and the picture kept.
 struct JpegFailure {
     jpeg_error_mgr manager; ///< First, since libjpeg hands on only a pointer to it.
     jpeg_progress_mgr progress;
     std::jmp_buf back;
     std::array<char, JMSG_LENGTH_MAX> message;
+    std::vector<std::string>* warnings = nullptr;
+
+    /// A damaged file can warn at every marker: the first few are enough to tell what is wrong.
+    static constexpr std::size_t kMostWarnings = 4;
 
     static JpegFailure& of(j_common_ptr common) { return *reinterpret_cast<JpegFailure*>(common->err); }
 
@@ -847,10 +864,36 @@ struct JpegFailure {
         std::longjmp(failure.back, 1);
     }
 
+    /// Those that leave blocks grey, or out of place: the data ends, or is of codes that do not decode, or the decoder
+    /// skips to the next restart, or a scan would add to numbers in an order that does not build them.
+    static bool losesPixels(int code) {
+        switch (code) {
+        case JWRN_JPEG_EOF:
+        case JWRN_HIT_MARKER:
+        case JWRN_HUFF_BAD_CODE:
+        case JWRN_ARITH_BAD_CODE:
+        case JWRN_MUST_RESYNC:
+        case JWRN_BOGUS_PROGRESSION:
+            return true;
+        default:
+            return false;
+        }
+    }
+
     /// Below zero a warning; above it a trace, which is passed over.
     static void hear(j_common_ptr common, int level) {
-        if (level < 0) {
+        if (level >= 0) {
+            return;
+        }
+        if (losesPixels(common->err->msg_code)) {
             fail(common);
+        }
+        JpegFailure& failure = of(common);
+        if (failure.warnings != nullptr && failure.warnings->size() < kMostWarnings) {
+            (*common->err->format_message)(common, failure.message.data());
+            if (std::ranges::find(*failure.warnings, failure.message.data()) == failure.warnings->end()) {
+                failure.warnings->emplace_back(failure.message.data());
+            }
         }
     }
 
@@ -899,8 +942,9 @@ bool readJpegRows(jpeg_decompress_struct& jpeg, std::string_view file, Picture& 
     return true;
 }
 
-Picture decodedJpeg(std::string_view file) {
+Picture decodedJpeg(std::string_view file, std::vector<std::string>* warnings) {
     JpegFailure failure{};
+    failure.warnings = warnings;
     jpeg_decompress_struct jpeg{};
     jpeg.err = jpeg_std_error(&failure.manager);
     failure.manager.error_exit = JpegFailure::fail;
@@ -941,6 +985,9 @@ bool readPngRows(png_structp png, png_infop info, PngRows& rows) {
     rows.begin(size, passes > 1);
     for (int pass = 0; pass < passes; ++pass) {
         for (int y = 0; y < height; ++y) {
+            if (isStopAsked()) {
+                return false;
+            }
             png_read_row(png, rows.row(y), nullptr);
             rows.read();
         }
@@ -968,6 +1015,7 @@ Picture decodedPng(std::string_view file, int halvings) {
     }
     png_set_read_fn(reader.png, &rows, PngRows::readBytes);
     if (!readPngRows(reader.png, reader.info, rows)) {
+        stopIfAsked();
         throw Error(std::string("the picture does not decode: ") + rows.failure.data());
     }
     return rows.picture();
@@ -989,11 +1037,11 @@ PictureInfo probePicture(std::string_view file) {
     throw Error("the file is not a PNG or JPEG picture");
 }
 
-Picture decodePicture(std::string_view file, int halvings) {
+Picture decodePicture(std::string_view file, int halvings, std::vector<std::string>* warnings) {
     if (probePicture(file).format == PictureFormat::Png) {
         return decodedPng(file, halvings);
     }
-    return halved(decodedJpeg(file), halvings);
+    return halved(decodedJpeg(file, warnings), halvings);
 }
 
 namespace {

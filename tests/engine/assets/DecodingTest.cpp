@@ -6,6 +6,8 @@
 #include "platform/sound/SoundEncoder.h"
 #include "support/Jpeg.h"
 
+#include <zlib.h>
+
 #include <atomic>
 #include <future>
 #include <latch>
@@ -16,6 +18,7 @@ namespace engine {
 namespace {
 
 using Decodings = BareWorld;
+using namespace std::string_literals;
 
 TEST_F(Decodings, LargeWorkRunsOneAtATimeWhileSmallWorkGoesOnBesideIt) {
     std::atomic<int> largeRunning = 0;
@@ -96,17 +99,51 @@ TEST_F(Decodings, ManyClipsAsideShareAFewThreadsAndAllAreDone) {
     }
 }
 
+/// A PNG of black pixels in one stream, of three channels or four, which the packer would not have written.
+platform::Bytes plainPng(platform::PixelSize size, int channels) {
+    const auto number = [](std::size_t value) {
+        return platform::Bytes{static_cast<char>(value >> 24U & 0xffU), static_cast<char>(value >> 16U & 0xffU),
+                               static_cast<char>(value >> 8U & 0xffU), static_cast<char>(value & 0xffU)};
+    };
+    const auto chunk = [&number](std::string_view name, const platform::Bytes& body) {
+        const platform::Bytes named = platform::Bytes(name) + body;
+        return number(body.size()) + named +
+               number(crc32(0, reinterpret_cast<const Bytef*>(named.data()), static_cast<uInt>(named.size())));
+    };
+    const platform::Bytes rows(static_cast<std::size_t>(size.height) * (1 + size.width * channels), '\0');
+    uLongf packedSize = compressBound(rows.size());
+    platform::Bytes packed(packedSize, '\0');
+    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(rows.data()),
+             rows.size());
+    packed.resize(packedSize);
+    const platform::Bytes header = number(size.width) + number(size.height) + "\x08"s +
+                                   static_cast<char>(channels == 4 ? 6 : 2) + platform::Bytes(3, '\0');
+    return "\x89PNG\r\n\x1a\n"s + chunk("IHDR", header) + chunk("IDAT", packed) + chunk("IEND", "");
+}
+
 // The window closes at once, even while a picture or a sound of the longest takes its time to decode.
 TEST(Decoding, WorkUnderWayGivesUpWhenThePlayerCloses) {
-    const auto picture = std::make_shared<const platform::Bytes>(support::greyJpeg({4096, 4096}, 64));
+    constexpr platform::PixelSize kLarge{4096, 4096};
+    const auto picture = [](platform::Bytes file) {
+        return [file = std::make_shared<const platform::Bytes>(std::move(file))] { platform::decodePicture(*file); };
+    };
     const auto sound = std::make_shared<const platform::Bytes>(
         platform::encodeSound(std::vector<float>(1 << 20), 44100, platform::SoundFormat::Wav));
-    // A clip is decoded aside, on a thread of its own.
-    const std::pair<std::function<void()>, bool> decodes[] = {
-        {[picture] { platform::decodePicture(*picture); }, false},
-        {[sound] { platform::decodeSound(*sound); }, true},
+    // A clip is decoded aside, on a thread of its own. A PNG as the packer writes it is read in bands on threads that
+    // its decoding starts; one of another kind as one stream, or by the general reader.
+    const struct {
+        const char* what;
+        std::function<void()> decode;
+        bool isAside;
+    } decodes[] = {
+        {"a JPEG", picture(support::greyJpeg(kLarge, 64)), false},
+        {"a PNG in bands", picture(platform::encodePng(platform::Picture(kLarge))), false},
+        {"a PNG in one stream", picture(plainPng(kLarge, 4)), false},
+        {"a PNG without alpha", picture(plainPng(kLarge, 3)), false},
+        {"a clip", [sound] { platform::decodeSound(*sound); }, true},
     };
-    for (const auto& [decode, isAside] : decodes) {
+    for (const auto& [what, decode, isAside] : decodes) {
+        SCOPED_TRACE(what);
         platform::Services services = platform::silentServices();
         auto world = std::make_unique<World>(services, WorldSettings{});
         std::latch begun(1);

@@ -1,4 +1,5 @@
 #include "engine/assets/Decoding.h"
+#include "engine/assets/PictureData.h"
 #include "engine/draw/DrawnWorld.h"
 #include "engine/draw/Painter.h"
 #include "engine/draw/Surface.h"
@@ -217,6 +218,26 @@ TEST_F(Rendering, ABrokenPictureIsLoggedOnceByNameAndOnlyWhenItWouldShow) {
         image.node().destroy();
         runFrames(1);
     }
+}
+
+TEST_F(Rendering, APictureWhoseDamageLosesNoPixelsIsShownAndTheDamageLoggedOnceByName) {
+    const platform::Bytes jpeg = support::greyJpeg({256, 256});
+    std::vector<std::string> warnings;
+    const auto previous = platform::log::setSink([&warnings](platform::log::Level level, std::string_view text) {
+        if (level == platform::log::Level::Warning) {
+            warnings.emplace_back(text);
+        }
+    });
+    auto& image = place(canvas, "picture", {}).add<Image>();
+    image.picture = Picture::fromBytes("stray.jpg", platform::Bytes(jpeg).insert(jpeg.find("\xff\xda"), 3, '\0'));
+    renderer().draw();
+    shoot();
+    EXPECT_TRUE(image.picture.data()->decode({16, 16})) << "again, smaller";
+    platform::log::setSink(previous);
+    EXPECT_THAT(warnings, testing::ElementsAre(
+                              testing::AllOf(testing::HasSubstr("stray.jpg"), testing::HasSubstr("extraneous bytes"))));
+    EXPECT_THAT(at(0, 0), Shows((platform::Rgba{128, 128, 128, 255})));
+    EXPECT_TRUE(image.picture.decodes());
 }
 
 /// Loses what it showed, as a window drawn with OpenGL does.

@@ -6,6 +6,7 @@
 #include "engine/assets/SoundData.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/draw/Renderer.h"
+#include "engine/input/InputSystem.h"
 #include "engine/paint/PaintSurface.h"
 #include "engine/paint/ScratchCard.h"
 #include "engine/ui/Image.h"
@@ -13,11 +14,13 @@
 #include "platform/Archive.h"
 #include "platform/Picture.h"
 #include "platform/sound/SoundEncoder.h"
+#include "support/Jpeg.h"
 #include "support/Peak.h"
 
 #include <zlib.h>
 
 #include <algorithm>
+#include <future>
 
 namespace engine {
 namespace {
@@ -174,30 +177,37 @@ std::string pictureWithPrivateChunk(std::size_t zeros) {
     return png.substr(0, kAfterHeader) + bigEndian(zeros) + named + bigEndian(check) + png.substr(kAfterHeader);
 }
 
-/// A bundle of one scene that shows its file "media/backdrop.PNG" and plays "media/intro.WAV". Their extensions are
-/// in capitals, so that they are packed small, however large they unpack.
-std::shared_ptr<Bundle> backdropBundle(const std::string& backdrop, const std::string& intro) {
-    const std::string scene = R"({"nodes": [{"name": "Canvas", "Canvas": {}, "children": [
-        {"name": "Backdrop", "size": [8, 8], "Image": {"picture": "media/backdrop.PNG"}},
-        {"name": "Intro", "AudioChannel": {"clip": "media/intro.WAV"}}]}]})";
+/// A bundle of one scene that shows its file "media/backdrop.PNG", or of another extension, and plays
+/// "media/intro.WAV". Their extensions are in capitals, so that they are packed small, however large they unpack.
+std::shared_ptr<Bundle> backdropBundle(const std::string& backdrop, const std::string& intro,
+                                       const std::string& extension = "PNG") {
+    const std::string path = "media/backdrop." + extension;
+    const std::string scene = R"({"nodes": [{"name": "Canvas", "Canvas": {}, "children": [)"
+                              R"({"name": "Backdrop", "size": [8, 8], "Image": {"picture": ")" +
+                              path + R"("}}, {"name": "Intro", "AudioChannel": {"clip": "media/intro.WAV"}}]}]})";
     return Bundle::openBytes("lesson", platform::writeArchive({{"bundle.json", R"({"scenes": ["Scenes/Lesson.json"]})"},
                                                                {"Scenes/Lesson.json", scene},
-                                                               {"media/backdrop.PNG", backdrop},
+                                                               {path, backdrop},
                                                                {"media/intro.WAV", intro}}));
 }
 
 TEST_F(Limits, AFileOfABundleBeyondTheLimitOfItsKindIsLeftOutBeforeAnyOfItIsUnpacked) {
+    // Between the limit of a picture and that of a file of no known kind.
+    const std::string twelveMiB = pictureWithPrivateChunk(std::size_t{12} << 20);
     const struct {
         std::string backdrop;
         std::string intro;
+        const char* extension;
         const char* refusal;
     } cases[] = {
-        {pictureWithPrivateChunk(std::size_t{64} << 20), "", "backdrop.PNG unpacks to more than 8388608 bytes"},
-        {pictureWithPrivateChunk(16), std::string(std::size_t{64} << 20, '\0'),
+        {pictureWithPrivateChunk(std::size_t{64} << 20), "", "PNG", "backdrop.PNG unpacks to more than 8388608 bytes"},
+        {twelveMiB, "", "JPG", "backdrop.JPG unpacks to more than 8388608 bytes"},
+        {twelveMiB, "", "JPEG", "backdrop.JPEG unpacks to more than 8388608 bytes"},
+        {pictureWithPrivateChunk(16), std::string(std::size_t{64} << 20, '\0'), "PNG",
          "intro.WAV unpacks to more than 16777216 bytes"},
     };
-    for (const auto& [backdrop, intro, refusal] : cases) {
-        const std::shared_ptr<Bundle> bundle = backdropBundle(backdrop, intro);
+    for (const auto& [backdrop, intro, extension, refusal] : cases) {
+        const std::shared_ptr<Bundle> bundle = backdropBundle(backdrop, intro, extension);
         const support::Cost cost = support::costOf([&] {
             const SceneLoad load = scenes().load("Lesson", {.from = bundle});
             frames(2);
@@ -226,6 +236,77 @@ TEST_F(Limits, ALongPictureOfABundleIsUnpackedWhereItIsDecodedAndNotWhereTheScen
     EXPECT_GT(backdrop.data()->heldBytes(), kZeros) << "it is read for its decoding";
     EXPECT_TRUE(backdrop.decodes());
     EXPECT_THAT(takeErrors(), testing::Not(Contains(HasSubstr("backdrop"))));
+}
+
+/// Keeps the decoding threads busy, as a slow machine's are, until it is let go.
+class BusyDecoders {
+public:
+    BusyDecoders() {
+        for (int hold = 0; hold < 8; ++hold) {
+            holds_.emplace_back([released = released_] {
+                released.wait_for(std::chrono::seconds(10));
+                return 0;
+            });
+        }
+    }
+    ~BusyDecoders() { letGo(); }
+    void letGo() {
+        if (!holds_.empty()) {
+            letGo_.set_value();
+            holds_.clear();
+        }
+    }
+
+private:
+    std::promise<void> letGo_;
+    std::shared_future<void> released_ = letGo_.get_future().share();
+    std::vector<InBackground<int>> holds_;
+};
+
+TEST_F(Limits, AJpegWhoseFrameHeaderLiesFarInIsMeasuredOnAnotherThreadAndWhatIsReadForItLetGo) {
+    using namespace std::string_literals;
+    // Comments before the frame header, as a camera's metadata can be, of 4 MiB in all.
+    std::string comments;
+    for (int segment = 0; segment < 64; ++segment) {
+        comments += "\xff\xfe\xff\xff"s + std::string(65533, '\0');
+    }
+    std::string late = support::greyJpeg({64, 32});
+    late.insert(2, comments);
+    const std::string never = "\xff\xd8"s + comments + "\xff\xd9"s;
+    const struct {
+        std::string jpeg;
+        Vec2 size;
+    } cases[] = {{late, {64, 32}}, {never, {0, 0}}};
+    for (const auto& [jpeg, size] : cases) {
+        const std::shared_ptr<Bundle> bundle = backdropBundle(jpeg, "");
+        BusyDecoders busy;
+        SceneLoad load;
+        const support::Cost cost = support::costOf([&] {
+            load = scenes().load("Lesson", {.from = bundle});
+            frames(2);
+            renderer().draw();
+        });
+        EXPECT_TRUE(cost.isBearable()) << cost;
+        const Picture backdrop = node("Backdrop").get<Image>()->picture;
+        EXPECT_TRUE(backdrop.data()->isMeasuring()) << "it is measured on another thread";
+        EXPECT_EQ(backdrop.size(), (Vec2{0, 0})) << "and has no size till then";
+        EXPECT_LT(backdrop.data()->heldBytes(), std::size_t{1} << 20) << "no more of it is read here";
+        busy.letGo();
+        world.settle();
+        frames();
+        EXPECT_EQ(backdrop.size(), size);
+        EXPECT_LT(backdrop.data()->heldBytes(), std::size_t{1} << 20) << "what was read to measure it is let go";
+        EXPECT_EQ(backdrop.decodes(), size.x > 0);
+        if (size.x > 0) {
+            EXPECT_THAT(takeErrors(), testing::IsEmpty());
+        } else {
+            EXPECT_THAT(takeErrors(), ElementsAre(AllOf(HasSubstr("picture \"backdrop\" is left out"),
+                                                        HasSubstr("header is damaged"))));
+        }
+        scenes().unload("Lesson");
+        frames();
+        bundle->close();
+    }
 }
 
 /// A clip of half a second at 8 kHz of a steady level, padded by so many zeros in a chunk that readers pass over.
@@ -363,6 +444,73 @@ TEST_F(Limits, ALargeShapeIsDecodedAwayFromTheFrameThatMakesItsSurfaceWhichTells
         frames();
         EXPECT_TRUE(graphic.isShaped()) << "a simulated clock finds it in the next frame";
         EXPECT_EQ(graphic.inkedShare(), inkedShare);
+    }
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
+/// Moves the finger across the screen from one point to another, a frame a step.
+void stroke(Vec2 from, Vec2 to) {
+    using Kind = platform::InputEvent::Kind;
+    const auto at = [](Kind kind, Vec2 screen) {
+        const Vec2 window = renderer().screenToWindow(screen);
+        inputSystem().queue({.kind = kind, .x = window.x, .y = window.y});
+    };
+    at(Kind::PointerDown, from);
+    for (int step = 1; step <= 4; ++step) {
+        World::current().runFrame();
+        at(Kind::PointerMove, mix(from, to, static_cast<float>(step) / 4));
+    }
+    World::current().runFrame();
+    at(Kind::PointerUp, to);
+    World::current().runFrame();
+}
+
+// On a real clock a large shape can take a few frames to decode, while the child is drawing already.
+TEST_F(Limits, WhatIsBrushedBeforeTheShapeIsInIsLaidOnOnceItIs) {
+    platform::Picture half({8, 8});
+    for (std::size_t index = 0; index < half.pixels.size() / 2; ++index) {
+        half.pixels[index].a = kOpaque;
+    }
+    services.packaged->write("half.png", platform::encodePng(half));
+    const std::string canvas = R"({"name": "Canvas", "Canvas": {"height": 750}, "children": [{"name": "a", )"
+                               R"("size": [200, 200], ")";
+    constexpr Vec2 kMiddle{667, 375};
+    const auto draw = [&](const char* kind, bool isHeld) {
+        std::optional<BusyDecoders> busy;
+        if (isHeld) {
+            busy.emplace();
+        }
+        open("Scene", concat(canvas, kind, R"(": {"shape": "half.png", "brushWidth": 40}}]})"));
+        frames();
+        BrushedGraphic& graphic = *node("a").get<BrushedGraphic>();
+        List<float> reports;
+        if (const Ref<ScratchCard> card = node("a").get<ScratchCard>()) {
+            card->progressed.connect(*card, [&reports](float progress) { reports.push_back(progress); });
+        }
+        if (!isHeld) {
+            world.settle();
+            frames();
+        }
+        EXPECT_EQ(graphic.isShaped(), !isHeld);
+        const float before = graphic.inkedShare();
+        for (const float across : {-50.0F, 50.0F}) {
+            stroke(kMiddle + Vec2{-150, across}, kMiddle + Vec2{150, across});
+        }
+        EXPECT_EQ(graphic.isShaped(), !isHeld);
+        busy.reset();
+        world.settle();
+        frames();
+        EXPECT_TRUE(graphic.isShaped());
+        EXPECT_NE(graphic.inkedShare(), before) << "what was brushed is there";
+        if (!reports.empty()) {
+            EXPECT_EQ(reports.back(), 1 - graphic.inkedShare()) << "and reported";
+        }
+        return graphic.inkedShare();
+    };
+    for (const char* kind : {"PaintSurface", "ScratchCard"}) {
+        SCOPED_TRACE(kind);
+        const float drawnAfter = draw(kind, false);
+        EXPECT_FLOAT_EQ(draw(kind, true), drawnAfter) << "as if the shape had been in all along";
     }
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
