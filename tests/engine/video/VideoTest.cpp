@@ -213,25 +213,49 @@ TEST_F(Video, ATrackWhoseTablesClaimTooMuchOrReachPastTheFileEndsInAnError) {
         rewrite("stsc", word(1) + word(1) + word(frames) + word(1));
         return bytes;
     };
-    const std::pair<std::string, std::string> cases[] = {
-        {"boasts.mp4",
-         altered("stsz", std::string_view("\x00\x2d\xc6\xc0", 4))}, // Three million frames, in a table of a hundred.
-        {"beyond.mp4", altered("stco", std::string_view("\xff\xff\xff\x00", 4))},
-        {"millions.mp4", oneByteFrames(1 << 22)}, // More than a lesson's video has.
-        {"overfull.mp4", oneByteFrames(100'000)}, // More than the file can hold.
+    // Room for that many one-byte frames after the header's last word.
+    const auto roomFor = [](std::string movie, std::uint32_t frames) {
+        return movie.insert(support::movieHeaderAt(movie), support::box("free", std::string(frames, '\0')));
     };
-    for (const auto& [name, bytes] : cases) {
+    // The numbers of the key frames, more than a lesson's video has frames and all of them there.
+    const auto manyKeys = [] {
+        constexpr std::uint32_t kKeys = (1 << 18) + 1;
+        std::string keys = word(0) + word(kKeys);
+        for (std::uint32_t key = 1; key <= kKeys; ++key) {
+            keys += word(1);
+        }
+        return support::withBoxReplaced(film(), "stss", support::box("stss", keys));
+    };
+    const struct {
+        std::string name;
+        std::string bytes;
+        std::string why;
+    } cases[] = {
+        {"boasts.mp4",
+         altered("stsz", std::string_view("\x00\x2d\xc6\xc0", 4)), // Three million, in a table of a hundred.
+         "a table claims more than it holds"},
+        {"beyond.mp4", altered("stco", std::string_view("\xff\xff\xff\x00", 4)), "a frame lies outside the file"},
+        {"millions.mp4", roomFor(oneByteFrames(1 << 22), 1 << 22), // More than a lesson's video has.
+         "a track has more frames than a lesson's video"},
+        {"overfull.mp4", oneByteFrames(100'000), "its frames would not fit in the file"},
+        {"keys.mp4", manyKeys(), "a table is longer than a lesson's video needs"},
+    };
+    for (const auto& [name, bytes, why] : cases) {
         events.clear();
         child.services().storage->write(name, bytes);
         const support::PeakWatch peak;
         player.open(Location::Storage, name);
-        child.until([&] { return !events.empty() && events.back() == Event::Error; });
+        child.until([&] {
+            renderer().draw(); // Only a picture that is shown is decoded.
+            return !events.empty() && events.back() == Event::Error;
+        });
         EXPECT_FALSE(player.isOpen()) << name;
         EXPECT_LT(peak.riseMiB(), 32) << name << ": nothing is made room for before it is found to be there";
         EXPECT_FALSE(child.services().storage->exists(name)) << name << ": the next launch fetches it anew";
         RecordProperty("MiB for " + name, testing::PrintToString(peak.riseMiB()));
-        EXPECT_THAT(child.warnings(), testing::Contains(testing::AllOf(testing::HasSubstr("Cannot play \"" + name),
-                                                                       testing::HasSubstr("it does not decode"))));
+        EXPECT_THAT(child.warnings(),
+                    testing::Contains(testing::AllOf(testing::HasSubstr("Cannot play \"" + name),
+                                                     testing::HasSubstr("it does not decode: " + why))));
     }
 }
 
