@@ -1,6 +1,8 @@
 #include "engine/audio/Listener.h"
 #include "engine/draw/Renderer.h"
 #include "engine/video/VideoPlayer.h"
+#include "platform/Error.h"
+#include "platform/media/Codecs.h"
 #include "server/SampleServer.h"
 #include "support/Cost.h"
 #include "support/Movies.h"
@@ -9,6 +11,8 @@
 #include <malloc.h>
 
 #include <filesystem>
+#include <functional>
+#include <new>
 #include <thread>
 
 namespace lessons {
@@ -305,6 +309,45 @@ TEST_F(Video, APictureDecoderThatRefusesTheFileLetsGoOfAllItHeld) {
     }
     EXPECT_LT(liveMiB() - before, 4) << "a decoder takes about 5 MiB";
     EXPECT_THAT(child.warnings(), testing::Contains(testing::HasSubstr("its picture's setup is cut short")));
+}
+
+TEST_F(Video, ADecoderThatCannotStartEndsTheVideoButLeavesItInStorage) {
+    /// Decoders that fail as the machine may, whatever the file.
+    class Failing final : public platform::Codecs {
+    public:
+        explicit Failing(std::function<void()> failure) : failure_(std::move(failure)) {}
+        std::unique_ptr<platform::TrackDecoder> open(platform::MediaInput, platform::Track, double) override {
+            failure_();
+            return nullptr;
+        }
+
+    private:
+        std::function<void()> failure_;
+    };
+    const std::pair<std::string, std::function<void()>> failures[] = {
+        {"cannot start the picture decoder", [] { throw platform::Error("cannot start the picture decoder"); }},
+        {"std::bad_alloc", [] { throw std::bad_alloc(); }},
+    };
+    const std::shared_ptr<platform::Codecs> decoders = child.services().codecs;
+    for (const auto& [why, failure] : failures) {
+        events.clear();
+        child.services().codecs = std::make_shared<Failing>(failure);
+        player.open(Location::Storage, "clips/film.mp4");
+        child.until([&] {
+            renderer().draw();
+            return !events.empty() && events.back() == Event::Error;
+        });
+        // A lesson takes it as the video's end. It may have started, as a decoder that fails is not waited for.
+        EXPECT_THAT(events, testing::AnyOf(ElementsAre(Event::Error), ElementsAre(Event::Started, Event::Error)))
+            << why;
+        EXPECT_TRUE(child.services().storage->exists("clips/film.mp4")) << why;
+        EXPECT_THAT(child.warnings(), testing::Contains(testing::HasSubstr("Cannot play \"clips/film.mp4\": " + why)));
+    }
+    child.services().codecs = decoders;
+    events.clear();
+    player.open(Location::Storage, "clips/film.mp4");
+    child.until([&] { return !events.empty() && events.back() != Event::Started; });
+    EXPECT_THAT(events, ElementsAre(Event::Started, Event::Finished)) << "it plays once its decoders can start";
 }
 
 TEST_F(Video, WhatCannotOrMayNotBeOpenedSignalsAnError) {
