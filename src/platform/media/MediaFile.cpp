@@ -131,9 +131,13 @@ double MediaFile::framesSeconds() {
         // The media header is laid out as the movie's; the time table lists runs of samples and the ticks of each.
         const std::size_t width = numberAt(header->begin, 1) == 1 ? 2 * kWord : kWord;
         const std::uint64_t ticksPerSecond = numberAt(header->begin + kWord + 2 * width, kWord);
-        // A table that claims more runs than a lesson's video has frames is refused, whatever it holds.
+        // After its version and its count come the runs. A table that claims more runs than a lesson's video has
+        // frames is refused, whatever it holds; one that claims more than it holds is read as far as it holds.
+        if (times->end - times->begin < 2 * kWord) {
+            throw Refusal(kNotMedia);
+        }
         const std::uint64_t claimed = numberAt(times->begin + kWord, kWord);
-        const std::uint64_t runs = std::min(claimed, (times->end - times->begin) / kRunBytes);
+        const std::uint64_t runs = std::min(claimed, (times->end - times->begin - 2 * kWord) / kRunBytes);
         if (claimed > kMostFramesOfATrack || runs > runsLeft) {
             throw Refusal("its time tables are longer than a lesson's video needs");
         }
