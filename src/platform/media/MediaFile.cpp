@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "platform/Files.h"
+#include "platform/Stopping.h"
 #include "platform/media/Mp3Decoder.h"
 #include "platform/media/Mp4Limits.h"
 #include "platform/sound/Sound.h"
@@ -144,6 +145,7 @@ double MediaFile::framesSeconds() {
         runsLeft -= runs;
         double ticks = 0;
         for (std::uint64_t run = 0; run < runs;) {
+            stopIfAsked();
             const std::uint64_t some = std::min<std::uint64_t>(runs - run, kBlockBytes / kRunBytes);
             const Bytes block = bytesAt(times->begin + 2 * kWord + run * kRunBytes, some * kRunBytes);
             if (block.size() != some * kRunBytes) {

@@ -2,9 +2,11 @@
 #include "engine/BareWorld.h"
 #include "platform/Error.h"
 #include "platform/Stopping.h"
+#include "platform/media/MediaFile.h"
 #include "platform/sound/Sound.h"
 #include "platform/sound/SoundEncoder.h"
 #include "support/Jpeg.h"
+#include "support/Movies.h"
 
 #include <atomic>
 #include <future>
@@ -101,10 +103,15 @@ TEST(Decoding, WorkUnderWayGivesUpWhenThePlayerCloses) {
     const auto picture = std::make_shared<const platform::Bytes>(support::greyJpeg({4096, 4096}, 64));
     const auto sound = std::make_shared<const platform::Bytes>(
         platform::encodeSound(std::vector<float>(1 << 20), 44100, platform::SoundFormat::Wav));
+    // A video's length is found from time tables that may list a million runs.
+    const auto movie = std::make_shared<platform::MediaFile>();
+    movie->append(support::withEmptyTimeRuns(support::bareMovie(3000, ""), 200'000));
+    movie->complete();
     // A clip is decoded aside, on a thread of its own.
     const std::pair<std::function<void()>, bool> decodes[] = {
         {[picture] { platform::decodePicture(*picture); }, false},
         {[sound] { platform::decodeSound(*sound); }, true},
+        {[movie] { movie->seconds(); }, false},
     };
     for (const auto& [decode, isAside] : decodes) {
         platform::Services services = platform::silentServices();
