@@ -204,12 +204,15 @@ TEST_F(Video, ATrackWhoseTablesClaimTooMuchOrReachPastTheFileEndsInAnError) {
         return bytes;
     };
     // Each track's tables, from their first word after the version: frames of one size, and how many; runs of times;
-    // runs of chunks. Twenty bytes of sizes are enough to list millions of frames.
-    const auto oneByteFrames = [](std::uint32_t frames) {
+    // runs of chunks. Twenty bytes of sizes are enough to list millions of frames. The picture's track comes first.
+    const auto oneByteFrames = [](std::uint32_t frames, bool pictureOnly = false) {
         std::string bytes = film();
         const auto rewrite = [&](std::string_view table, const std::string& words) {
             for (std::size_t at = bytes.find(table); at != std::string::npos; at = bytes.find(table, at + 1)) {
                 bytes.replace(at + 8, words.size(), words);
+                if (pictureOnly) {
+                    break;
+                }
             }
         };
         rewrite("stsz", word(1) + word(frames));
@@ -239,11 +242,12 @@ TEST_F(Video, ATrackWhoseTablesClaimTooMuchOrReachPastTheFileEndsInAnError) {
          altered("stsz", std::string_view("\x00\x2d\xc6\xc0", 4)), // Three million, in a table of a hundred.
          "a table claims more than it holds"},
         {"beyond.mp4", altered("stco", std::string_view("\xff\xff\xff\x00", 4)), "a frame lies outside the file"},
-        {"millions.mp4", roomFor(oneByteFrames(1 << 22), 1 << 22), // More than a lesson's video has.
+        {"millions.mp4", roomFor(oneByteFrames(1 << 22, true), 1 << 22), // More than a lesson's video has.
          "a track has more frames than a lesson's video"},
         {"overfull.mp4", oneByteFrames(100'000), "its frames would not fit in the file"},
         {"keys.mp4", manyKeys(), "a table is longer than a lesson's video needs"},
     };
+    renderer().draw(); // The first drawing loads the driver, which is no cost of a video's.
     for (const auto& [name, bytes, why] : cases) {
         events.clear();
         child.services().storage->write(name, bytes);
