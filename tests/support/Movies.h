@@ -86,13 +86,13 @@ inline std::string withBoxReplaced(std::string movie, std::string_view type, con
     const std::size_t at = movie.find(type, movieHeaderAt(movie)) - 4;
     const auto change = static_cast<std::int64_t>(replacement.size()) - wordAt(movie, at);
     // Each box that holds it begins before it and ends after it: they are found from the outside in.
-    for (std::size_t box = 0; box != at;) {
-        if (box + wordAt(movie, box) <= at) {
-            box += wordAt(movie, box);
+    for (std::size_t outer = 0; outer != at;) {
+        if (outer + wordAt(movie, outer) <= at) {
+            outer += wordAt(movie, outer);
             continue;
         }
-        movie.replace(box, 4, word(static_cast<std::uint32_t>(wordAt(movie, box) + change)));
-        box += 8;
+        movie.replace(outer, 4, word(static_cast<std::uint32_t>(wordAt(movie, outer) + change)));
+        outer += 8;
     }
     return movie.replace(at, wordAt(movie, at), replacement);
 }
