@@ -10,4 +10,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Thrown when outside data is refused: it is broken, or goes past what the player takes. Unlike a failure of the
+/// machine, such as a decoder that cannot start, it will be refused again, so a copy that was kept may be let go.
+class Refusal : public Error {
+public:
+    using Error::Error;
+};
+
 } // namespace platform

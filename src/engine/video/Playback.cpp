@@ -45,6 +45,9 @@ platform::Services& services() {
 
 void throwIfFailed(platform::TrackReader* reader) {
     if (const std::string failure = reader != nullptr ? reader->failure() : ""; !failure.empty()) {
+        if (reader->refusedTheFile()) {
+            throw platform::Refusal(failure);
+        }
         throw platform::Error(failure);
     }
 }
@@ -72,8 +75,9 @@ std::optional<Event> Playback::step() {
         return advance();
     } catch (const platform::Error& failure) {
         logWarning("Cannot play \"", path_, "\": ", failure.what());
-        if (location_ == Location::Storage) {
-            // It would stand in the way of every later download, whether its header or its decoders refused it.
+        // A file that its header or its decoders refused would stand in the way of every later download. One whose
+        // decoder could not start, say for want of memory, may well play at the next launch, and stays.
+        if (location_ == Location::Storage && dynamic_cast<const platform::Refusal*>(&failure) != nullptr) {
             services().storage->remove(path_);
         }
         return Event::Error;

@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "platform/Files.h"
+#include "platform/Stopping.h"
 #include "platform/media/Mp3Decoder.h"
 #include "platform/media/Mp4Limits.h"
 #include "platform/sound/Sound.h"
@@ -104,7 +105,7 @@ double MediaFile::seconds() {
         }
     }
     if (length <= 0 || length > kLongestSeconds) {
-        throw Error("it does not state its length");
+        throw Refusal("it does not state its length");
     }
     return length;
 }
@@ -131,19 +132,24 @@ double MediaFile::framesSeconds() {
         // The media header is laid out as the movie's; the time table lists runs of samples and the ticks of each.
         const std::size_t width = numberAt(header->begin, 1) == 1 ? 2 * kWord : kWord;
         const std::uint64_t ticksPerSecond = numberAt(header->begin + kWord + 2 * width, kWord);
-        // A table that claims more runs than a lesson's video has frames is refused, whatever it holds.
+        // After its version and its count come the runs. A table that claims more runs than a lesson's video has
+        // frames is refused, whatever it holds; one that claims more than it holds is read as far as it holds.
+        if (times->end - times->begin < 2 * kWord) {
+            throw Refusal(kNotMedia);
+        }
         const std::uint64_t claimed = numberAt(times->begin + kWord, kWord);
-        const std::uint64_t runs = std::min(claimed, (times->end - times->begin) / kRunBytes);
+        const std::uint64_t runs = std::min(claimed, (times->end - times->begin - 2 * kWord) / kRunBytes);
         if (claimed > kMostFramesOfATrack || runs > runsLeft) {
-            throw Error("its time tables are longer than a lesson's video needs");
+            throw Refusal("its time tables are longer than a lesson's video needs");
         }
         runsLeft -= runs;
         double ticks = 0;
         for (std::uint64_t run = 0; run < runs;) {
+            stopIfAsked();
             const std::uint64_t some = std::min<std::uint64_t>(runs - run, kBlockBytes / kRunBytes);
             const Bytes block = bytesAt(times->begin + 2 * kWord + run * kRunBytes, some * kRunBytes);
             if (block.size() != some * kRunBytes) {
-                throw Error(kNotMedia);
+                throw Refusal(kNotMedia);
             }
             for (std::size_t at = 0; at < block.size(); at += kRunBytes) {
                 ticks += static_cast<double>(wordIn(block, at)) * static_cast<double>(wordIn(block, at + kWord));
@@ -201,7 +207,7 @@ std::optional<MediaFile::Extent> MediaFile::nextBox(std::string_view type, Exten
     std::uint64_t at = within.begin;
     for (int boxes = 0; boxes < kMostBoxes && at + 2 * kWord <= within.end; ++boxes) {
         if (++boxesWalked_ > kMostBoxesWalked) {
-            throw Error("its header has more boxes than a lesson's video");
+            throw Refusal("its header has more boxes than a lesson's video");
         }
         const std::uint64_t stated = numberAt(at, kWord);
         const std::uint64_t head = stated == 1 ? 4 * kWord : 2 * kWord;
@@ -221,7 +227,7 @@ std::optional<MediaFile::Extent> MediaFile::nextBox(std::string_view type, Exten
 MediaFile::Extent MediaFile::findBox(std::string_view type, Extent within) {
     const std::optional<Extent> box = nextBox(type, within);
     if (!box) {
-        throw Error(kNotMedia);
+        throw Refusal(kNotMedia);
     }
     return *box;
 }

@@ -35,12 +35,13 @@ public:
     /// Whether it begins like an MP3 file. Its first bytes must have come.
     bool isMusic();
     /// The length of a complete MP4 or MP3 file, found without a decoder: that of its frames, for a video whose header
-    /// says otherwise. Throws `Error` for anything else, and for time tables past what a lesson's video needs. It reads
-    /// up to a few megabytes: call it off the main thread.
+    /// says otherwise. Throws `Refusal` for anything else, and for time tables past what a lesson's video needs. It
+    /// reads up to a few megabytes: call it off the main thread, where it throws `Error` once the thread is asked to
+    /// stop. It and `hasSound` keep count of the boxes they walk, so only one thread at a time may call them.
     double seconds();
     /// After `seconds`: whether the video's header and its frames disagree about its length.
     bool disagreesWithItself() const { return disagrees_; }
-    /// Whether a file that has `seconds` has a sound track, found without a decoder. Throws `Error`.
+    /// Whether a file that has `seconds` has a sound track, found without a decoder. Throws `Refusal`.
     bool hasSound();
 
 private:

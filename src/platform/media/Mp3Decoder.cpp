@@ -31,7 +31,7 @@ public:
             chunk.samples = toOutputRate_.take();
         }
         if (fileRate_ == 0) {
-            throw Error("it does not decode");
+            throw Refusal("it does not decode");
         }
         samplesGiven_ += chunk.samples.size();
         return chunk.samples.empty() ? std::nullopt : std::optional(std::move(chunk));

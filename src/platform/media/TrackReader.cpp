@@ -1,5 +1,7 @@
 #include "platform/media/TrackReader.h"
 
+#include "platform/Error.h"
+
 #include <limits>
 
 namespace platform {
@@ -16,13 +18,18 @@ TrackReader::TrackReader(std::shared_ptr<Codecs> codecs, std::shared_ptr<MediaFi
     : wanted_(from), lowWater_(track == Track::Picture ? kPicturesAhead - 1 : kSoundChunksAhead / 2),
       thread_([=, this](const std::stop_token& stop) {
           std::string failure;
+          bool refused = false;
           try {
               decode(stop, *codecs, *file, track, from);
+          } catch (const Refusal& refusal) {
+              failure = refusal.what();
+              refused = true;
           } catch (const std::exception& error) {
               failure = error.what();
           }
           const std::lock_guard lock(mutex_);
           failure_ = failure;
+          refused_ = refused;
           over_ = true;
           changed_.notify_all();
       }) {}
@@ -82,6 +89,11 @@ bool TrackReader::isBehind() {
 std::string TrackReader::failure() {
     const std::lock_guard lock(mutex_);
     return failure_;
+}
+
+bool TrackReader::refusedTheFile() {
+    const std::lock_guard lock(mutex_);
+    return refused_;
 }
 
 } // namespace platform

@@ -39,6 +39,8 @@ public:
     bool isBehind();
     /// Why decoding stopped; empty unless it failed.
     std::string failure();
+    /// Whether it failed because the file was refused, rather than the machine.
+    bool refusedTheFile();
 
 private:
     void decode(const std::stop_token& stop, Codecs& codecs, MediaFile& file, Track track, Place from);
@@ -51,6 +53,7 @@ private:
     std::size_t lowWater_; ///< A full queue runs down to this before the decoder wakes: waking costs more than a chunk.
     bool over_ = false;
     std::string failure_;
+    bool refused_ = false;
     std::jthread thread_; ///< Last, so that it ends first.
 };
 

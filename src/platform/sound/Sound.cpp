@@ -78,19 +78,19 @@ public:
         const int format = header.format & SF_FORMAT_TYPEMASK;
         if (!handle_ || (format != SF_FORMAT_MPEG && format != SF_FORMAT_OGG && format != SF_FORMAT_WAV &&
                          format != SF_FORMAT_WAVEX)) {
-            throw Error("the file is not an MP3, Ogg or WAV sound");
+            throw Refusal("the file is not an MP3, Ogg or WAV sound");
         }
         if (header.channels < 1 || header.channels > 2 || header.samplerate < kLowestSampleRate ||
             header.samplerate > kHighestSampleRate) {
-            throw Error("a sound of " + std::to_string(header.channels) + " channels at " +
-                        std::to_string(header.samplerate) + " Hz cannot be played");
+            throw Refusal("a sound of " + std::to_string(header.channels) + " channels at " +
+                          std::to_string(header.samplerate) + " Hz cannot be played");
         }
         info_ = {header.samplerate, header.channels, static_cast<std::size_t>(std::max<sf_count_t>(header.frames, 0))};
         if (format == SF_FORMAT_MPEG) {
             info_.frames = std::min(info_.frames, mp3Samples(file));
         }
         if (info_.frames > kMaxSoundSamples / header.channels) {
-            throw Error("the sound is too long, or has no end");
+            throw Refusal("the sound is too long, or has no end");
         }
     }
 

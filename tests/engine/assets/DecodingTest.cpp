@@ -2,9 +2,11 @@
 #include "engine/BareWorld.h"
 #include "platform/Error.h"
 #include "platform/Stopping.h"
+#include "platform/media/MediaFile.h"
 #include "platform/sound/Sound.h"
 #include "platform/sound/SoundEncoder.h"
 #include "support/Jpeg.h"
+#include "support/Movies.h"
 
 #include <zlib.h>
 
@@ -129,6 +131,10 @@ TEST(Decoding, WorkUnderWayGivesUpWhenThePlayerCloses) {
     };
     const auto sound = std::make_shared<const platform::Bytes>(
         platform::encodeSound(std::vector<float>(1 << 20), 44100, platform::SoundFormat::Wav));
+    // A video's length is found from time tables that may list a million runs.
+    const auto movie = std::make_shared<platform::MediaFile>();
+    movie->append(support::withEmptyTimeRuns(support::bareMovie(3000, ""), 200'000));
+    movie->complete();
     // A clip is decoded aside, on a thread of its own. A PNG as the packer writes it is read in bands on threads that
     // its decoding starts; one of another kind as one stream, or by the general reader.
     const struct {
@@ -141,6 +147,7 @@ TEST(Decoding, WorkUnderWayGivesUpWhenThePlayerCloses) {
         {"a PNG in one stream", picture(plainPng(kLarge, 4)), false},
         {"a PNG without alpha", picture(plainPng(kLarge, 3)), false},
         {"a clip", [sound] { platform::decodeSound(*sound); }, true},
+        {"a video's time tables", [movie] { movie->seconds(); }, false},
     };
     for (const auto& [what, decode, isAside] : decodes) {
         SCOPED_TRACE(what);

@@ -1,6 +1,8 @@
 #include "engine/audio/Listener.h"
 #include "engine/draw/Renderer.h"
 #include "engine/video/VideoPlayer.h"
+#include "platform/Error.h"
+#include "platform/media/Codecs.h"
 #include "server/SampleServer.h"
 #include "support/Cost.h"
 #include "support/Movies.h"
@@ -9,6 +11,8 @@
 #include <malloc.h>
 
 #include <filesystem>
+#include <functional>
+#include <new>
 #include <thread>
 
 namespace lessons {
@@ -200,12 +204,15 @@ TEST_F(Video, ATrackWhoseTablesClaimTooMuchOrReachPastTheFileEndsInAnError) {
         return bytes;
     };
     // Each track's tables, from their first word after the version: frames of one size, and how many; runs of times;
-    // runs of chunks. Twenty bytes of sizes are enough to list millions of frames.
-    const auto oneByteFrames = [](std::uint32_t frames) {
+    // runs of chunks. Twenty bytes of sizes are enough to list millions of frames. The picture's track comes first.
+    const auto oneByteFrames = [](std::uint32_t frames, bool pictureOnly = false) {
         std::string bytes = film();
         const auto rewrite = [&](std::string_view table, const std::string& words) {
             for (std::size_t at = bytes.find(table); at != std::string::npos; at = bytes.find(table, at + 1)) {
                 bytes.replace(at + 8, words.size(), words);
+                if (pictureOnly) {
+                    break;
+                }
             }
         };
         rewrite("stsz", word(1) + word(frames));
@@ -213,25 +220,50 @@ TEST_F(Video, ATrackWhoseTablesClaimTooMuchOrReachPastTheFileEndsInAnError) {
         rewrite("stsc", word(1) + word(1) + word(frames) + word(1));
         return bytes;
     };
-    const std::pair<std::string, std::string> cases[] = {
-        {"boasts.mp4",
-         altered("stsz", std::string_view("\x00\x2d\xc6\xc0", 4))}, // Three million frames, in a table of a hundred.
-        {"beyond.mp4", altered("stco", std::string_view("\xff\xff\xff\x00", 4))},
-        {"millions.mp4", oneByteFrames(1 << 22)}, // More than a lesson's video has.
-        {"overfull.mp4", oneByteFrames(100'000)}, // More than the file can hold.
+    // Room for that many one-byte frames after the header's last word.
+    const auto roomFor = [](std::string movie, std::uint32_t frames) {
+        return movie.insert(support::movieHeaderAt(movie), support::box("free", std::string(frames, '\0')));
     };
-    for (const auto& [name, bytes] : cases) {
+    // The numbers of the key frames, more than a lesson's video has frames and all of them there.
+    const auto manyKeys = [] {
+        constexpr std::uint32_t kKeys = (1 << 18) + 1;
+        std::string keys = word(0) + word(kKeys);
+        for (std::uint32_t key = 1; key <= kKeys; ++key) {
+            keys += word(1);
+        }
+        return support::withBoxReplaced(film(), "stss", support::box("stss", keys));
+    };
+    const struct {
+        std::string name;
+        std::string bytes;
+        std::string why;
+    } cases[] = {
+        {"boasts.mp4",
+         altered("stsz", std::string_view("\x00\x2d\xc6\xc0", 4)), // Three million, in a table of a hundred.
+         "a table claims more than it holds"},
+        {"beyond.mp4", altered("stco", std::string_view("\xff\xff\xff\x00", 4)), "a frame lies outside the file"},
+        {"millions.mp4", roomFor(oneByteFrames(1 << 22, true), 1 << 22), // More than a lesson's video has.
+         "a track has more frames than a lesson's video"},
+        {"overfull.mp4", oneByteFrames(100'000), "its frames would not fit in the file"},
+        {"keys.mp4", manyKeys(), "a table is longer than a lesson's video needs"},
+    };
+    renderer().draw(); // The first drawing loads the driver, which is no cost of a video's.
+    for (const auto& [name, bytes, why] : cases) {
         events.clear();
         child.services().storage->write(name, bytes);
         const support::PeakWatch peak;
         player.open(Location::Storage, name);
-        child.until([&] { return !events.empty() && events.back() == Event::Error; });
+        child.until([&] {
+            renderer().draw(); // Only a picture that is shown is decoded.
+            return !events.empty() && events.back() == Event::Error;
+        });
         EXPECT_FALSE(player.isOpen()) << name;
         EXPECT_LT(peak.riseMiB(), 32) << name << ": nothing is made room for before it is found to be there";
         EXPECT_FALSE(child.services().storage->exists(name)) << name << ": the next launch fetches it anew";
         RecordProperty("MiB for " + name, testing::PrintToString(peak.riseMiB()));
-        EXPECT_THAT(child.warnings(), testing::Contains(testing::AllOf(testing::HasSubstr("Cannot play \"" + name),
-                                                                       testing::HasSubstr("it does not decode"))));
+        EXPECT_THAT(child.warnings(),
+                    testing::Contains(testing::AllOf(testing::HasSubstr("Cannot play \"" + name),
+                                                     testing::HasSubstr("it does not decode: " + why))));
     }
 }
 
@@ -281,6 +313,45 @@ TEST_F(Video, APictureDecoderThatRefusesTheFileLetsGoOfAllItHeld) {
     }
     EXPECT_LT(liveMiB() - before, 4) << "a decoder takes about 5 MiB";
     EXPECT_THAT(child.warnings(), testing::Contains(testing::HasSubstr("its picture's setup is cut short")));
+}
+
+TEST_F(Video, ADecoderThatCannotStartEndsTheVideoButLeavesItInStorage) {
+    /// Decoders that fail as the machine may, whatever the file.
+    class Failing final : public platform::Codecs {
+    public:
+        explicit Failing(std::function<void()> failure) : failure_(std::move(failure)) {}
+        std::unique_ptr<platform::TrackDecoder> open(platform::MediaInput, platform::Track, double) override {
+            failure_();
+            return nullptr;
+        }
+
+    private:
+        std::function<void()> failure_;
+    };
+    const std::pair<std::string, std::function<void()>> failures[] = {
+        {"cannot start the picture decoder", [] { throw platform::Error("cannot start the picture decoder"); }},
+        {"std::bad_alloc", [] { throw std::bad_alloc(); }},
+    };
+    const std::shared_ptr<platform::Codecs> decoders = child.services().codecs;
+    for (const auto& [why, failure] : failures) {
+        events.clear();
+        child.services().codecs = std::make_shared<Failing>(failure);
+        player.open(Location::Storage, "clips/film.mp4");
+        child.until([&] {
+            renderer().draw();
+            return !events.empty() && events.back() == Event::Error;
+        });
+        // A lesson takes it as the video's end. It may have started, as a decoder that fails is not waited for.
+        EXPECT_THAT(events, testing::AnyOf(ElementsAre(Event::Error), ElementsAre(Event::Started, Event::Error)))
+            << why;
+        EXPECT_TRUE(child.services().storage->exists("clips/film.mp4")) << why;
+        EXPECT_THAT(child.warnings(), testing::Contains(testing::HasSubstr("Cannot play \"clips/film.mp4\": " + why)));
+    }
+    child.services().codecs = decoders;
+    events.clear();
+    player.open(Location::Storage, "clips/film.mp4");
+    child.until([&] { return !events.empty() && events.back() != Event::Started; });
+    EXPECT_THAT(events, ElementsAre(Event::Started, Event::Finished)) << "it plays once its decoders can start";
 }
 
 TEST_F(Video, WhatCannotOrMayNotBeOpenedSignalsAnError) {

@@ -23,7 +23,7 @@ namespace {
 constexpr std::int64_t kSamplesDroppedByDecoder = 1024;
 
 [[noreturn]] void refuse(const std::string& why) {
-    throw Error("it does not decode: " + why);
+    throw Refusal("it does not decode: " + why);
 }
 
 std::int64_t originOf(const Mp4Track& track) {
@@ -370,6 +370,9 @@ private:
 class SoundDecoder final : public TrackDecoder {
 public:
     SoundDecoder(MediaInput input, Mp4Track track) : input_(std::move(input)), track_(std::move(track)) {
+        if (!decoder_) {
+            throw Error("cannot start the sound decoder");
+        }
         NeAACDecConfigurationPtr settings = NeAACDecGetCurrentConfiguration(decoder_.get());
         settings->outputFormat = FAAD_FMT_FLOAT;
         settings->downMatrix = 1;

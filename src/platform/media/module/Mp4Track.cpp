@@ -19,7 +19,7 @@ constexpr std::uint32_t kMostSampleBytes = 32 << 20;
 constexpr std::size_t kMostSetupBytes = 1 << 16;
 
 [[noreturn]] void refuse(const char* why) {
-    throw Error(std::string("it does not decode: ") + why);
+    throw Refusal(std::string("it does not decode: ") + why);
 }
 
 /// Reads numbers and boxes from bytes in memory, and refuses to read past their end.
