@@ -10,8 +10,10 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -65,7 +67,12 @@ int main(int argc, char** argv) {
     }
     const long panel = std::atol(argv[1]);
     const Frame widths{std::atol(argv[2]), std::atol(argv[3]), std::atol(argv[4]), std::atol(argv[5])};
+    // A busy machine's server may take a moment to answer its first client.
     Display* display = XOpenDisplay(nullptr);
+    for (int attempt = 0; display == nullptr && attempt < 100; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        display = XOpenDisplay(nullptr);
+    }
     if (display == nullptr) {
         std::fputs("late-frames: no display\n", stderr);
         return 1;
