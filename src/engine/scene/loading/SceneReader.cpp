@@ -1,6 +1,7 @@
 #include "engine/scene/loading/SceneReader.h"
 
 #include "engine/assets/AssetSource.h"
+#include "engine/assets/SoundData.h"
 #include "engine/assets/jsonLimits.h"
 #include "engine/assets/packaged.h"
 #include "engine/scene/Action.h"
@@ -134,7 +135,8 @@ class Reader {
 public:
     explicit Reader(const NodeDocument& document) : document_(document) {}
     /// For a template that is written inside what `outer` reads.
-    Reader(const NodeDocument& document, const Reader& outer) : document_(document), steps_(outer.steps_) {}
+    Reader(const NodeDocument& document, const Reader& outer)
+        : document_(document), steps_(outer.steps_), measuredClips_(outer.measuredClips_) {}
 
     std::unique_ptr<Node> readTree() {
         std::unique_ptr<Node> tree;
@@ -147,6 +149,7 @@ public:
     }
 
     void readInto(Scene& scene) {
+        measuredClips_ = &scene.measuredClips();
         explained([&] {
             expect(document_.node->is_object() && document_.node->contains("nodes"), "a list named \"nodes\"");
             readChildren(scene.root(), document_.node->at("nodes"));
@@ -299,7 +302,7 @@ private:
         case Kind::Picture:
             return store(value, document_.source->picture(readText(json)));
         case Kind::Sound:
-            return store(value, document_.source->sound(readText(json)));
+            return store(value, measured(document_.source->sound(readText(json))));
         case Kind::Template:
             return store(value, readTemplateField(json));
         case Kind::Node:
@@ -317,6 +320,14 @@ private:
     template <class T>
     static void store(void* field, T value) {
         *static_cast<T*>(field) = std::move(value);
+    }
+
+    /// A scene keeps the clips whose length is being found, and is let in once it is known.
+    Sound measured(Sound clip) const {
+        if (measuredClips_ != nullptr && clip && clip.data()->isBeingMeasured() && !measuredClips_->contains(clip)) {
+            measuredClips_->push_back(clip);
+        }
+        return clip;
     }
 
     Template readTemplateField(const Json& json) const {
@@ -403,6 +414,7 @@ private:
     int& steps_ = ownSteps_;
     Node* node_ = nullptr; ///< With `fieldPath_`, where the reader is.
     List<std::string> fieldPath_;
+    List<Sound>* measuredClips_ = nullptr; ///< Of the scene that is read; none for a copy of a template.
 };
 
 } // namespace
