@@ -23,6 +23,7 @@ public:
     HeldSource(std::string scene, std::string clip) {
         files_["Scenes/Lesson.json"] = std::move(scene);
         files_["media/intro.wav"] = std::move(clip);
+        files_["Later.json"] = R"({"name": "Later", "test.Narrator": {"clip": "media/intro.wav"}})";
     }
 
     /// What reading the rest waits for.
@@ -81,6 +82,25 @@ private:
 };
 
 ENGINE_COMPONENT(Narrator, "test.Narrator");
+
+/// Makes a copy of a template of its scene's source as it starts, as a loader of a lesson kept as a template does.
+class Builder final : public Component {
+public:
+    static void describe(Schema& schema) { schema.required("model", &Builder::model); }
+
+    std::string model;
+
+private:
+    void onStart() override { run(build()); }
+
+    Routine build() {
+        const Template later = node().scene().source()->readTemplate(model);
+        co_await later.clipLengthsFound();
+        later.instantiate(node());
+    }
+};
+
+ENGINE_COMPONENT(Builder, "test.Builder");
 
 std::string longClip() {
     const std::vector<float> level(static_cast<std::size_t>(kClipSeconds * 32000), 0.25F);
@@ -166,6 +186,32 @@ TEST_F(ClipLength, ASceneStartsOnceTheLengthsOfItsLongClipsAreKnown) {
         scenes().unload("Lesson");
         frames();
     }
+}
+
+// A lesson kept as a template of its bundle is made once the lengths of its long clips are known.
+TEST_F(ClipLength, ACopyOfATemplateIsMadeOnceTheLengthsOfItsLongClipsAreKnown) {
+    Narrator::heard.clear();
+    Release release;
+    const auto source = std::make_shared<HeldSource>(
+        R"({"nodes": [{"name": "Loader", "test.Builder": {"model": "Later.json"}}]})", longClip());
+    source->reading = release.promise.get_future().share();
+    const SceneLoad load = scenes().load("Lesson", {.from = source});
+    frames(10);
+    EXPECT_TRUE(scenes().findScene("Lesson")) << "the scene names no clip of its own";
+    EXPECT_FALSE(scenes().findNode("Later", Search::All)) << "the copy waits for the length";
+    release();
+    world.settle();
+    std::int64_t made = -1;
+    for (int frame = 0; frame < 3 * kFramesPerSecond && Narrator::heard.empty(); ++frame) {
+        frames();
+        if (made < 0 && scenes().findNode("Later", Search::All)) {
+            made = gameClock().frame();
+        }
+    }
+    ASSERT_GE(made, 0) << "and is made once it is known";
+    ASSERT_EQ(Narrator::heard.size(), 1U);
+    EXPECT_NEAR(static_cast<float>(Narrator::heard.front().second - made) / kFramesPerSecond, kClipSeconds,
+                5.0F / kFramesPerSecond);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/loading/TreeBuilder.h"
 #include "engine/scene/loading/references.h"
+#include "engine/time/Routine.h"
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,8 @@ struct NodeDocument {
     const Json* node;
     std::string fileName;
     std::shared_ptr<AssetSource> source;
+    /// Of a template whose copies wait for the lengths of its long clips: those clips, once it has been read for them.
+    mutable std::optional<List<Sound>> measuredClips;
 };
 
 namespace {
@@ -133,7 +136,8 @@ NodeDocument parse(std::string_view json, const std::string& file, std::shared_p
 /// Reads in two passes, so that a field may refer to a node that comes later: first the tree, then the fields.
 class Reader {
 public:
-    explicit Reader(const NodeDocument& document) : document_(document) {}
+    explicit Reader(const NodeDocument& document, List<Sound>* measuredClips = nullptr)
+        : document_(document), measuredClips_(measuredClips) {}
     /// For a template that is written inside what `outer` reads.
     Reader(const NodeDocument& document, const Reader& outer)
         : document_(document), steps_(outer.steps_), measuredClips_(outer.measuredClips_) {}
@@ -336,8 +340,7 @@ private:
             expect(static_cast<bool>(found), "the path of a packaged template");
             return found;
         }
-        auto inner = std::make_shared<NodeDocument>(document_);
-        inner->node = &json;
+        auto inner = std::make_shared<NodeDocument>(document_.file, &json, document_.fileName, document_.source);
         Reader(*inner, *this).readTree();
         return Template(inner);
     }
@@ -435,6 +438,24 @@ Node& Template::instantiate(Ref<Node> parent) const {
     }
     TreeBuilder::requireRoom();
     return TreeBuilder::plant(Reader(*document_).readTree(), parent);
+}
+
+Wait Template::clipLengthsFound() const {
+    if (!document_) {
+        return waitUntil([] { return true; });
+    }
+    if (!document_->measuredClips) {
+        List<Sound>& measured = document_->measuredClips.emplace();
+        try {
+            Reader(*document_, &measured).readTree();
+        } catch (const std::exception&) {
+            measured.clear();
+        }
+    }
+    return waitUntil([document = document_] {
+        return std::ranges::all_of(*document->measuredClips,
+                                   [](const Sound& clip) { return clip.data()->knownSeconds().has_value(); });
+    });
 }
 
 } // namespace engine
