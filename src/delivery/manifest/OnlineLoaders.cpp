@@ -71,6 +71,8 @@ Routine LoadAssetByOnline::call() {
     if (!hasSucceeded(job, _load, _sceneBundle)) {
         co_return;
     }
+    // The loading screen stays up while the lengths of the long clips that the copy names are found.
+    co_await job->asset.clipLengthsFound();
     if (_load) {
         _load->hide();
     }

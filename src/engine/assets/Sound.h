@@ -23,7 +23,8 @@ public:
     /// Its file's name without folder or extension; empty for no clip.
     const std::string& name() const;
     /// Zero when there is none or it does not decode, and while the length of a long clip of a bundle is being found
-    /// on another thread: a simulated clock finds it known from the frame after the one that named the clip.
+    /// on another thread. A scene that names such a clip is let in only once it is known, so its components never
+    /// read zero for it; a clip that something else names alone may, for a few frames.
     float seconds() const;
     /// Whether it decodes, or may yet: a long clip of a bundle is not known not to until its length is found.
     bool decodes() const;

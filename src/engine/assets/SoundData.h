@@ -25,11 +25,12 @@ public:
     /// Of its file, what it holds now.
     std::size_t heldBytes() const { return file_ ? file_->heldBytes() : 0; }
     /// Reads no more than the file's header here. Zero, and logged once, when it is no sound; zero too while the
-    /// length of a file that is read on another thread is not known yet, which a simulated clock finds known from the
-    /// frame after the one that named it.
+    /// length of a file that is read on another thread is not known yet, which the scene that names it waits for.
     double seconds() { return knownSeconds().value_or(0); }
     /// Empty while its file is being read on another thread for its length.
     std::optional<double> knownSeconds();
+    /// Whether its length is being found on another thread and was not yet asked for since that was done. Does no work.
+    bool isBeingMeasured() const { return probing_.has_value(); }
     /// The first call starts decoding it on another thread, whatever its length: null until that is done, and while
     /// its length is not known. A clip that does not decode has no samples.
     const platform::Sound* samples();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/assets/Sound.h"
+#include "engine/base/List.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -19,12 +21,21 @@ public:
     /// The bundle or the packaged files that it came from; none for the scene of survivors.
     const std::shared_ptr<AssetSource>& source() const { return source_; }
 
+    /// The clips that it names, in its nodes and in the templates written inside it, whose length was still being
+    /// found on another thread when it was read. It keeps them, so that a copy of such a template made later finds
+    /// their length known too.
+    List<Sound>& measuredClips() { return measuredClips_; }
+    /// Whether the length of each of those clips is known now, or each is known not to decode. Takes what the other
+    /// threads have found.
+    bool knowsClipLengths();
+
     /// For `Scenes`: drops the calls that the scene owns.
     using Object::retire;
 
 private:
     std::string name_;
     std::shared_ptr<AssetSource> source_;
+    List<Sound> measuredClips_;
     Node root_{""};
 };
 

@@ -8,6 +8,7 @@ namespace engine {
 
 class Node;
 struct NodeDocument;
+struct Wait;
 
 /// A tree of nodes that is not in any scene, from which copies are made.
 class Template {
@@ -20,6 +21,10 @@ public:
     /// Makes a copy with the template's own name and local pose: the last child of `parent`, or at the top of the
     /// active scene. Throws when the template is empty or malformed.
     Node& instantiate(Ref<Node> parent = {}) const;
+    /// For a routine: waits until the lengths of the long clips that a copy would name are known, once a frame, and
+    /// keeps those clips for the copies made later, so that none of them reads none for a clip that decodes. Reads
+    /// the template once, here; one that is malformed is waited for no more, and left to `instantiate` to refuse.
+    Wait clipLengthsFound() const;
 
 private:
     std::shared_ptr<const NodeDocument> document_;

@@ -1,12 +1,14 @@
 #include "engine/scene/loading/SceneReader.h"
 
 #include "engine/assets/AssetSource.h"
+#include "engine/assets/SoundData.h"
 #include "engine/assets/jsonLimits.h"
 #include "engine/assets/packaged.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/loading/TreeBuilder.h"
 #include "engine/scene/loading/references.h"
+#include "engine/time/Routine.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +22,8 @@ struct NodeDocument {
     const Json* node;
     std::string fileName;
     std::shared_ptr<AssetSource> source;
+    /// Of a template whose copies wait for the lengths of its long clips: those clips, once it has been read for them.
+    mutable std::optional<List<Sound>> measuredClips;
 };
 
 namespace {
@@ -132,9 +136,11 @@ NodeDocument parse(std::string_view json, const std::string& file, std::shared_p
 /// Reads in two passes, so that a field may refer to a node that comes later: first the tree, then the fields.
 class Reader {
 public:
-    explicit Reader(const NodeDocument& document) : document_(document) {}
+    explicit Reader(const NodeDocument& document, List<Sound>* measuredClips = nullptr)
+        : document_(document), measuredClips_(measuredClips) {}
     /// For a template that is written inside what `outer` reads.
-    Reader(const NodeDocument& document, const Reader& outer) : document_(document), steps_(outer.steps_) {}
+    Reader(const NodeDocument& document, const Reader& outer)
+        : document_(document), steps_(outer.steps_), measuredClips_(outer.measuredClips_) {}
 
     std::unique_ptr<Node> readTree() {
         std::unique_ptr<Node> tree;
@@ -147,6 +153,7 @@ public:
     }
 
     void readInto(Scene& scene) {
+        measuredClips_ = &scene.measuredClips();
         explained([&] {
             expect(document_.node->is_object() && document_.node->contains("nodes"), "a list named \"nodes\"");
             readChildren(scene.root(), document_.node->at("nodes"));
@@ -299,7 +306,7 @@ private:
         case Kind::Picture:
             return store(value, document_.source->picture(readText(json)));
         case Kind::Sound:
-            return store(value, document_.source->sound(readText(json)));
+            return store(value, measured(document_.source->sound(readText(json))));
         case Kind::Template:
             return store(value, readTemplateField(json));
         case Kind::Node:
@@ -319,14 +326,21 @@ private:
         *static_cast<T*>(field) = std::move(value);
     }
 
+    /// A scene keeps the clips whose length is being found, and is let in once it is known.
+    Sound measured(Sound clip) const {
+        if (measuredClips_ != nullptr && clip && clip.data()->isBeingMeasured() && !measuredClips_->contains(clip)) {
+            measuredClips_->push_back(clip);
+        }
+        return clip;
+    }
+
     Template readTemplateField(const Json& json) const {
         if (json.is_string()) {
             Template found = packaged::findTemplate(readText(json));
             expect(static_cast<bool>(found), "the path of a packaged template");
             return found;
         }
-        auto inner = std::make_shared<NodeDocument>(document_);
-        inner->node = &json;
+        auto inner = std::make_shared<NodeDocument>(document_.file, &json, document_.fileName, document_.source);
         Reader(*inner, *this).readTree();
         return Template(inner);
     }
@@ -403,6 +417,7 @@ private:
     int& steps_ = ownSteps_;
     Node* node_ = nullptr; ///< With `fieldPath_`, where the reader is.
     List<std::string> fieldPath_;
+    List<Sound>* measuredClips_ = nullptr; ///< Of the scene that is read; none for a copy of a template.
 };
 
 } // namespace
@@ -423,6 +438,24 @@ Node& Template::instantiate(Ref<Node> parent) const {
     }
     TreeBuilder::requireRoom();
     return TreeBuilder::plant(Reader(*document_).readTree(), parent);
+}
+
+Wait Template::clipLengthsFound() const {
+    if (!document_) {
+        return waitUntil([] { return true; });
+    }
+    if (!document_->measuredClips) {
+        List<Sound>& measured = document_->measuredClips.emplace();
+        try {
+            Reader(*document_, &measured).readTree();
+        } catch (const std::exception&) {
+            measured.clear();
+        }
+    }
+    return waitUntil([document = document_] {
+        return std::ranges::all_of(*document->measuredClips,
+                                   [](const Sound& clip) { return clip.data()->knownSeconds().has_value(); });
+    });
 }
 
 } // namespace engine

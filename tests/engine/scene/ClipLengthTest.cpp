@@ -1,0 +1,218 @@
+#include "engine/BareWorld.h"
+#include "engine/assets/AssetSource.h"
+#include "platform/sound/SoundEncoder.h"
+
+#include <future>
+#include <map>
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// As much of a long clip as a bundle reads where a scene names it.
+constexpr std::size_t kHeadBytes = std::size_t{64} << 10;
+constexpr float kClipSeconds = 1.5F;
+
+/// Gives its scene and clips as a bundle does, a long clip with only its head at hand; the rest of it is read on
+/// another thread, and only once the test lets it, as a slow disk or a probe of a long file would.
+class HeldSource final : public AssetSource {
+public:
+    HeldSource(std::string scene, std::string clip) {
+        files_["Scenes/Lesson.json"] = std::move(scene);
+        files_["media/intro.wav"] = std::move(clip);
+        files_["Later.json"] = R"({"name": "Later", "test.Narrator": {"clip": "media/intro.wav"}})";
+    }
+
+    /// What reading the rest waits for.
+    std::shared_future<void> reading;
+
+    std::optional<std::string> read(const std::string& path) override {
+        const auto found = files_.find(path);
+        return found != files_.end() ? std::optional(found->second) : std::nullopt;
+    }
+
+    std::shared_ptr<const LazyFile> readLater(const std::string& path) override {
+        const auto found = files_.find(path);
+        if (found == files_.end()) {
+            return nullptr;
+        }
+        const std::string& bytes = found->second;
+        if (bytes.size() < kHeadBytes) {
+            return std::make_shared<const LazyFile>(bytes);
+        }
+        return std::make_shared<const LazyFile>(bytes.substr(0, kHeadBytes), [bytes, held = reading] {
+            held.wait();
+            return bytes;
+        });
+    }
+
+    const List<std::string>& scenePaths() override { return paths_; }
+
+private:
+    std::map<std::string, std::string> files_;
+    List<std::string> paths_{"Scenes/Lesson.json"};
+};
+
+/// Says nothing, but waits as long as its clip lasts from its start, as a lesson does before what follows the clip,
+/// and then notes its name and makes a copy of what follows.
+class Narrator final : public Component {
+public:
+    static void describe(Schema& schema) {
+        schema.optional("clip", &Narrator::clip);
+        schema.optional("then", &Narrator::then);
+    }
+
+    Sound clip;
+    Template then;
+    static inline std::vector<std::pair<std::string, std::int64_t>> heard; ///< Who, and at which frame.
+
+private:
+    void onStart() override { run(tell()); }
+
+    Routine tell() {
+        co_await waitSeconds(clip.seconds());
+        heard.emplace_back(node().name(), gameClock().frame());
+        if (then) {
+            then.instantiate(node());
+        }
+    }
+};
+
+ENGINE_COMPONENT(Narrator, "test.Narrator");
+
+/// Makes a copy of a template of its scene's source as it starts, as a loader of a lesson kept as a template does.
+class Builder final : public Component {
+public:
+    static void describe(Schema& schema) { schema.required("model", &Builder::model); }
+
+    std::string model;
+
+private:
+    void onStart() override { run(build()); }
+
+    Routine build() {
+        const Template later = node().scene().source()->readTemplate(model);
+        co_await later.clipLengthsFound();
+        later.instantiate(node());
+    }
+};
+
+ENGINE_COMPONENT(Builder, "test.Builder");
+
+std::string longClip() {
+    const std::vector<float> level(static_cast<std::size_t>(kClipSeconds * 32000), 0.25F);
+    return platform::encodeSound(level, 32000, platform::SoundFormat::Wav);
+}
+
+/// Lets the reading go at the end, should the test stop before it does.
+struct Release {
+    std::promise<void> promise;
+    bool released = false;
+    void operator()() {
+        if (!std::exchange(released, true)) {
+            promise.set_value();
+        }
+    }
+    ~Release() { (*this)(); }
+};
+
+using ClipLength = BareWorld;
+
+// A lesson that times what follows by a clip's length as its scene starts waits for all of it, however long the
+// length of a long clip takes to find; a clip that does not decode is waited for as none, and said once.
+TEST_F(ClipLength, ASceneStartsOnceTheLengthsOfItsLongClipsAreKnown) {
+    const std::string clip = longClip();
+    ASSERT_GT(clip.size(), kHeadBytes) << "its length is found on another thread";
+    const struct {
+        const char* what;
+        std::string nodes;
+        std::string clip;
+        List<std::string> heard;
+        float seconds; ///< From the scene's start to the last that is heard.
+    } cases[] = {
+        {"named by a node",
+         R"({"name": "Intro", "test.Narrator": {"clip": "media/intro.wav"}})",
+         clip,
+         {"Intro"},
+         kClipSeconds},
+        // The copy is made long after the scene was read, and finds the length known all the same.
+        {"named in a template of the scene",
+         R"({"name": "Intro", "test.Narrator": {"then": {"name": "Later", "test.Narrator": {"clip": "media/intro.wav"}}}})",
+         clip,
+         {"Intro", "Later"},
+         kClipSeconds},
+        {"that does not decode",
+         R"({"name": "Intro", "test.Narrator": {"clip": "media/intro.wav"}})",
+         "RIFF" + std::string(kHeadBytes * 2, 'x'),
+         {"Intro"},
+         0},
+    };
+    for (const auto& [what, nodes, bytes, heard, seconds] : cases) {
+        SCOPED_TRACE(what);
+        Narrator::heard.clear();
+        Release release;
+        const auto source = std::make_shared<HeldSource>(concat(R"({"nodes": [)", nodes, "]}"), bytes);
+        source->reading = release.promise.get_future().share();
+        const SceneLoad load = scenes().load("Lesson", {.from = source});
+        // However many frames the finding takes.
+        frames(10);
+        EXPECT_FALSE(scenes().findScene("Lesson")) << "it waits for the length";
+        EXPECT_FALSE(load.isDone());
+        EXPECT_FLOAT_EQ(load.progress(), SceneLoad::kReadProgress) << "as a loading screen shows";
+        release();
+        world.settle();
+        frames();
+        ASSERT_TRUE(scenes().findScene("Lesson")) << "and starts once it is known";
+        const std::int64_t letIn = gameClock().frame();
+        for (int frame = 0; frame < 3 * kFramesPerSecond && Narrator::heard.size() < heard.size(); ++frame) {
+            frames();
+        }
+        List<std::string> who;
+        for (const auto& [name, at] : Narrator::heard) {
+            who.push_back(name);
+        }
+        EXPECT_EQ(who, heard);
+        ASSERT_FALSE(Narrator::heard.empty());
+        // It starts in the frame after it is let in, and each wait ends in the frame after it is due.
+        const auto waited = static_cast<float>(Narrator::heard.back().second - letIn) / kFramesPerSecond;
+        EXPECT_NEAR(waited, seconds, 5.0F / kFramesPerSecond);
+        if (seconds == 0) {
+            EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("\"intro\" is left out")));
+        }
+        EXPECT_THAT(takeErrors(), IsEmpty());
+        scenes().unload("Lesson");
+        frames();
+    }
+}
+
+// A lesson kept as a template of its bundle is made once the lengths of its long clips are known.
+TEST_F(ClipLength, ACopyOfATemplateIsMadeOnceTheLengthsOfItsLongClipsAreKnown) {
+    Narrator::heard.clear();
+    Release release;
+    const auto source = std::make_shared<HeldSource>(
+        R"({"nodes": [{"name": "Loader", "test.Builder": {"model": "Later.json"}}]})", longClip());
+    source->reading = release.promise.get_future().share();
+    const SceneLoad load = scenes().load("Lesson", {.from = source});
+    frames(10);
+    EXPECT_TRUE(scenes().findScene("Lesson")) << "the scene names no clip of its own";
+    EXPECT_FALSE(scenes().findNode("Later", Search::All)) << "the copy waits for the length";
+    release();
+    world.settle();
+    std::int64_t made = -1;
+    for (int frame = 0; frame < 3 * kFramesPerSecond && Narrator::heard.empty(); ++frame) {
+        frames();
+        if (made < 0 && scenes().findNode("Later", Search::All)) {
+            made = gameClock().frame();
+        }
+    }
+    ASSERT_GE(made, 0) << "and is made once it is known";
+    ASSERT_EQ(Narrator::heard.size(), 1U);
+    EXPECT_NEAR(static_cast<float>(Narrator::heard.front().second - made) / kFramesPerSecond, kClipSeconds,
+                5.0F / kFramesPerSecond);
+}
+
+} // namespace
+} // namespace engine
