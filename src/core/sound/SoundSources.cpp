@@ -36,16 +36,30 @@ void SoundSources::SoundRead(int channel, Sound clip, float delay) {
 }
 
 void SoundSources::playWhenIdle(int channel, Sound clip) {
-    if (!soundSources[channel]->isPlaying()) {
+    playWhenFree(channel, std::move(clip), {});
+}
+
+void SoundSources::playAfterReading(int channel, Sound clip, int readOn, Sound reading) {
+    playWhenFree(channel, std::move(clip), {.channel = readOn, .clip = std::move(reading)});
+}
+
+void SoundSources::playWhenFree(int channel, Sound clip, Reading awaited) {
+    if (isFree(channel, awaited)) {
         soundSources[channel]->playClip(std::move(clip));
     } else {
-        run(awaitChannel(channel, std::move(clip)));
+        run(awaitChannel(channel, std::move(clip), std::move(awaited)));
     }
 }
 
-Routine SoundSources::awaitChannel(int channel, Sound clip) {
+bool SoundSources::isFree(int channel, const Reading& awaited) const {
+    const AudioChannel& reader = *soundSources[awaited.channel];
+    const bool stillReads = awaited.clip && reader.isPlaying() && reader.clip == awaited.clip;
+    return !soundSources[channel]->isPlaying() && !stillReads;
+}
+
+Routine SoundSources::awaitChannel(int channel, Sound clip, Reading awaited) {
     // Each waiting routine looks at the channel in its turn, so of several, the first takes it and the others wait on.
-    co_await waitUntil([this, channel] { return !soundSources[channel]->isPlaying(); });
+    co_await waitUntil([this, channel, awaited] { return isFree(channel, awaited); });
     soundSources[channel]->playClip(std::move(clip));
 }
 

@@ -20,18 +20,29 @@ public:
     /// Starts the clip as soon as the channel is idle, and never over another. For a spoken clip that is due on a
     /// channel that the lesson has only just filled, where no sensible clip could end in time.
     void playWhenIdle(int channel, Sound clip);
+    /// As `playWhenIdle`, and not while channel `readOn` still plays `reading` either: for a clip that answers what
+    /// another channel reads, and is not to be heard over it.
+    void playAfterReading(int channel, Sound clip, int readOn, Sound reading);
 
     List<Ref<AudioChannel>> soundSources;
     Ref<AudioChannel> audioSouce; ///< The default channel: the first, once the scene has started.
 
 private:
+    /// What a clip that waits for its channel waits for besides: nothing, when its clip is empty.
+    struct Reading {
+        int channel = 0;
+        Sound clip;
+    };
+
     void onCreate() override;
     void onStart() override;
     List<Ref<AudioChannel>> channels() const override { return soundSources; }
 
     void onCommand(const Payload& command);
     void startIfIdle(int channel);
-    Routine awaitChannel(int channel, Sound clip);
+    void playWhenFree(int channel, Sound clip, Reading awaited);
+    bool isFree(int channel, const Reading& awaited) const;
+    Routine awaitChannel(int channel, Sound clip, Reading awaited);
 };
 
 } // namespace lessons
