@@ -28,15 +28,19 @@ void SoundSources::playbegin(int channel, Sound clip) {
 }
 
 void SoundSources::SoundRead(int channel, Sound clip, float delay) {
-    soundSources[channel]->clip = std::move(clip);
+    soundSources[channel]->clip = clip;
     if (!audioSouce) {
         audioSouce = soundSources[channel];
     }
-    after(delay, [this, channel] { startIfIdle(channel); });
+    after(delay, [this, channel, clip = std::move(clip)] { startDue(channel, clip); });
 }
 
 void SoundSources::playWhenIdle(int channel, Sound clip) {
     playWhenFree(channel, std::move(clip), {});
+}
+
+void SoundSources::playWhenIdle(int channel, Sound clip, float delay) {
+    after(delay, [this, channel, clip = std::move(clip)] { playWhenIdle(channel, clip); });
 }
 
 void SoundSources::playAfterReading(int channel, Sound clip, int readOn, Sound reading) {
@@ -78,6 +82,16 @@ void SoundSources::onCommand(const Payload& command) {
         SoudBGOff();
         break;
     }
+}
+
+void SoundSources::startDue(int channel, const Sound& due) {
+    const AudioChannel& source = *soundSources[channel];
+    // Another clip set on the channel meanwhile takes the due one's place: unless it sounds already, it is lost.
+    const bool replaced = source.clip != due && !(source.isPlaying() && source.playingName() == due.name());
+    if (replaced && due) {
+        trace("replaced", concat(due.name(), " (channel ", channel, " holds ", source.clip.name(), ")"));
+    }
+    startIfIdle(channel);
 }
 
 void SoundSources::startIfIdle(int channel) {
