@@ -12,6 +12,7 @@ namespace lessons {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// Three channels, a music player, and a sound service with its four mute faces, which are relays or buttons.
@@ -130,6 +131,25 @@ TEST(SoundSources, NeverCutsOffABusyChannel) {
     EXPECT_NEAR(child.until("sound oops"), 1, 0.02);
     sound.offAllSound(true);
     EXPECT_EQ(mutedChannels(child), "Music Effects Voice");
+}
+
+TEST(SoundSources, ADueClipWhosePlaceAnotherTookIsTracedByItsOwnName) {
+    auto child = lessonWith("SoundSources", kSources);
+    SoundSources& sound = child.find<SoundSources>();
+    const Sound praise = packaged::sound("Audio/yes/well-done");
+    const Sound comfort = packaged::sound("Audio/no/oops");
+    sound.SoundRead(SoundSources::kReading, praise, 1);
+    sound.SoundRead(SoundSources::kReading, comfort, 0.1F);
+    child.wait(1 + comfort.seconds());
+    EXPECT_EQ(child.countOf("sound well-done"), 0);
+    EXPECT_EQ(child.countOf("replaced well-done (channel 2 holds oops)"), 1);
+    EXPECT_THAT(child.lostVoices(), ElementsAre(HasSubstr("well-done"))) << "the test's rule sees it";
+    child.allowLostVoice("replaced well-done");
+
+    sound.SoundRead(SoundSources::kReading, comfort, 1);
+    sound.SoundRead(SoundSources::kReading, comfort, 0.5F);
+    child.wait(2 + comfort.seconds());
+    EXPECT_EQ(child.countOf("replaced"), 1) << "a clip that takes its own place is heard";
 }
 
 TEST(SoundSources, ClipsThatWaitForTheirChannelPlayInTurnAndNeverTogether) {

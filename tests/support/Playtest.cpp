@@ -88,11 +88,13 @@ std::vector<std::string> Playtest::lostVoices() const {
     static const std::set<std::string, std::less<>> voices = project::spokenClips();
     std::vector<std::string> lost;
     for (std::size_t line = 0; line < std::min(lines().size(), mashedFrom()); ++line) {
-        // "kite (channel 2 plays win)". Asked for again while it sounds, a clip is heard all the same.
-        const playtest::TraceLine& busy = lines()[line];
-        const std::string clip = busy.detail.substr(0, busy.detail.rfind(" (channel "));
-        if (busy.kind == "busy" && voices.contains(clip) && !busy.detail.ends_with(" plays " + clip + ")")) {
-            lost.push_back(busy.text());
+        // "kite (channel 2 plays win)", or "kite (channel 2 holds win)" for a clip that another took the place of
+        // before it was due. Asked for again while it sounds, or replaced by itself, a clip is heard all the same.
+        const playtest::TraceLine& unheard = lines()[line];
+        const auto verb = unheard.kind == "busy" ? " plays " : unheard.kind == "replaced" ? " holds " : nullptr;
+        const std::string clip = unheard.detail.substr(0, unheard.detail.rfind(" (channel "));
+        if (verb && voices.contains(clip) && !unheard.detail.ends_with(verb + clip + ")")) {
+            lost.push_back(unheard.text());
         }
     }
     std::erase_if(lost, [this](const std::string& line) {

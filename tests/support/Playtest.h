@@ -53,10 +53,12 @@ public:
 
     /// Claims every error that holds `text`, before or after it is logged. The test fails if there is none by its end.
     void expectError(std::string text);
-    /// The "busy" lines of spoken clips that did not start because their channel was busy, but for those that a
-    /// `Masher` can have caused. The test fails if there are any by its end.
+    /// The "busy" and "replaced" lines of spoken clips that did not start because their channel was busy, or because
+    /// another clip took their place on it before they were due, but for those that a `Masher` can have caused. The
+    /// test fails if there are any by its end.
     std::vector<std::string> lostVoices() const;
-    /// Lets the spoken clips whose "busy" lines hold `text` go unheard, for a test whose child does so on purpose.
+    /// Lets the spoken clips whose "busy" or "replaced" lines hold `text` go unheard, for a test whose child does so on
+    /// purpose.
     void allowLostVoice(std::string text) { allowedLosses_.push_back(std::move(text)); }
     /// Opens a scene as `fixture` does, on a player that is already running; throws when it is refused.
     void openFixture(std::string_view yaml);

@@ -28,24 +28,42 @@ void SoundSources::playbegin(int channel, Sound clip) {
 }
 
 void SoundSources::SoundRead(int channel, Sound clip, float delay) {
-    soundSources[channel]->clip = std::move(clip);
+    soundSources[channel]->clip = clip;
     if (!audioSouce) {
         audioSouce = soundSources[channel];
     }
-    after(delay, [this, channel] { startIfIdle(channel); });
+    after(delay, [this, channel, clip = std::move(clip)] { startDue(channel, clip); });
 }
 
 void SoundSources::playWhenIdle(int channel, Sound clip) {
-    if (!soundSources[channel]->isPlaying()) {
+    playWhenFree(channel, std::move(clip), {});
+}
+
+void SoundSources::playWhenIdle(int channel, Sound clip, float delay) {
+    after(delay, [this, channel, clip = std::move(clip)] { playWhenIdle(channel, clip); });
+}
+
+void SoundSources::playAfterReading(int channel, Sound clip, int readOn, Sound reading) {
+    playWhenFree(channel, std::move(clip), {.channel = readOn, .clip = std::move(reading)});
+}
+
+void SoundSources::playWhenFree(int channel, Sound clip, Reading awaited) {
+    if (isFree(channel, awaited)) {
         soundSources[channel]->playClip(std::move(clip));
     } else {
-        run(awaitChannel(channel, std::move(clip)));
+        run(awaitChannel(channel, std::move(clip), std::move(awaited)));
     }
 }
 
-Routine SoundSources::awaitChannel(int channel, Sound clip) {
+bool SoundSources::isFree(int channel, const Reading& awaited) const {
+    const AudioChannel& reader = *soundSources[awaited.channel];
+    const bool stillReads = awaited.clip && reader.isPlaying() && reader.clip == awaited.clip;
+    return !soundSources[channel]->isPlaying() && !stillReads;
+}
+
+Routine SoundSources::awaitChannel(int channel, Sound clip, Reading awaited) {
     // Each waiting routine looks at the channel in its turn, so of several, the first takes it and the others wait on.
-    co_await waitUntil([this, channel] { return !soundSources[channel]->isPlaying(); });
+    co_await waitUntil([this, channel, awaited] { return isFree(channel, awaited); });
     soundSources[channel]->playClip(std::move(clip));
 }
 
@@ -64,6 +82,16 @@ void SoundSources::onCommand(const Payload& command) {
         SoudBGOff();
         break;
     }
+}
+
+void SoundSources::startDue(int channel, const Sound& due) {
+    const AudioChannel& source = *soundSources[channel];
+    // Another clip set on the channel meanwhile takes the due one's place: unless it sounds already, it is lost.
+    const bool replaced = source.clip != due && !(source.isPlaying() && source.playingName() == due.name());
+    if (replaced && due) {
+        trace("replaced", concat(due.name(), " (channel ", channel, " holds ", source.clip.name(), ")"));
+    }
+    startIfIdle(channel);
 }
 
 void SoundSources::startIfIdle(int channel) {

@@ -58,7 +58,8 @@ void PreStarters02_03::landAnimated(Node& thing, int step, int turn) {
     if (step == 1) {
         soundEffect("yes");
     }
-    sounds()->SoundRead(SoundSources::kReading, clipOf(word(step)), config::Delay);
+    // As the base's landing word: a tap's sound may take the channel first, and the word waits.
+    sounds()->playWhenIdle(SoundSources::kReading, clipOf(word(step)), config::Delay);
     if (step == 1) {
         leave(kLeaveAfterLanding, config::MOVE, [this] {
             showCue(-1);

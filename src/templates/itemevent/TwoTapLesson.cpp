@@ -87,7 +87,8 @@ void TwoTapLesson::readPrompt() {
     // A turn that the third miss ended opens while that miss's "no" still sounds on this channel: the word waits.
     sounds()->playWhenIdle(SoundSources::kEffects, clipOf(word(0)));
     sounds()->SoundRead(kLinkChannel, clips().clipTwo[kLinkClip], timings_.linkDelay);
-    sounds()->SoundRead(SoundSources::kReading, clipOf(word(1)), timings_.secondWordDelay);
+    // Input may open before the second word is due, and a member's right tap set its sound on this channel: it waits.
+    sounds()->playWhenIdle(SoundSources::kReading, clipOf(word(1)), timings_.secondWordDelay);
 }
 
 void TwoTapLesson::CheckOnItemGame(Node& item) {
@@ -149,7 +150,8 @@ void TwoTapLesson::flyRight(Node& picture, int step) {
                 picture.hide();
             }
             popup()->PlayAlpha(step);
-            sounds()->SoundRead(timings_.landingChannel, clipOf(word(step)), timings_.landingVoiceDelay);
+            // Taps go on being judged, so a "yes" or "no" may take this channel before the word is due: that waits.
+            sounds()->playWhenIdle(timings_.landingChannel, clipOf(word(step)), timings_.landingVoiceDelay);
         });
 }
 

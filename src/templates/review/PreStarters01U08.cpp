@@ -156,10 +156,17 @@ void PreStarters01U08::DoubleClick(int firstSlot, int word) {
 void PreStarters01U08::speakQuestion() {
     if (buy) {
         buy->Play();
-        sounds()->playbegin(kWordChannel, shop_.order());
-    } else if (isQuestion) {
-        sounds()->playbegin(kWordChannel, bank().clipTwo[question()]);
     }
+    if (const Sound asked = questionClip()) {
+        sounds()->playbegin(kWordChannel, asked);
+    }
+}
+
+Sound PreStarters01U08::questionClip() const {
+    if (buy) {
+        return shop_.order();
+    }
+    return isQuestion ? bank().clipTwo[question()] : Sound();
 }
 
 void PreStarters01U08::sub(int iSub) {
@@ -254,8 +261,8 @@ void PreStarters01U08::celebrate(Sound word, Ref<Node> item) {
     }
     melons_.PosMelon(review::MelonPatch::kClear);
     if (!IsLoopSound && !isDoubleClick) {
-        // An answer given while the question is read is echoed once the reading ends.
-        sounds()->playWhenIdle(kEchoChannel, word);
+        // An answer given while the question is read is echoed once the reading ends, never over it.
+        sounds()->playAfterReading(kEchoChannel, word, kWordChannel, questionClip());
     }
     cheer();
     if (!isVideoContent) {

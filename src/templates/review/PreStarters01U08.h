@@ -81,6 +81,8 @@ private:
     void addSecondMascot();
     void react(Reaction reaction) const;
     void dealChoices();
+    /// What the question's channel reads as the question opens, if anything.
+    Sound questionClip() const;
     /// Deals the pictures for the sentence's first missing word (0), or for its second.
     void DoubleClick(int firstSlot, int word);
     void speakQuestion();

@@ -61,13 +61,18 @@ TEST(PreStarters01_10, FilesEachPairOnThePlateAndInItsSceneAndTheBoardReadsThem)
     EXPECT_EQ(child.textOf("replay"), "replay");
 }
 
+/// The "no" of each wrong tap: heard, or given way to the word that its channel reads as a picture lands.
+int noesAskedFor(const Playtest& child) {
+    return child.countOf("sound no") + child.countOf("busy no (");
+}
+
 TEST(PreStarters01_10, TheThirdWrongTapOfATurnEndsItWithTheFirstCopyKeptAndTheNextCountsAfresh) {
     Playtest child(kId);
     child.tap("start");
     child.awaitTurn();
     const Pair pair = pairAsked(child);
     child.tap(pictureOf(child, pair.second == pair.first ? otherThan(child, pair.first, "") : pair.second));
-    EXPECT_EQ(child.countOf("sound no"), 1) << "the second word is wrong in step one";
+    EXPECT_EQ(noesAskedFor(child), 1) << "the second word is wrong in step one";
     child.wait(1);
     child.tap(pictureOf(child, pair.first));
     child.until([&] { return copiesOnPlate(child) == 1; });
@@ -75,7 +80,7 @@ TEST(PreStarters01_10, TheThirdWrongTapOfATurnEndsItWithTheFirstCopyKeptAndTheNe
     child.wait(1);
     child.tap(pictureOf(child, otherThan(child, pair.first, pair.second)));
     const float limit = child.now();
-    EXPECT_EQ(child.countOf("sound no"), 3);
+    EXPECT_EQ(noesAskedFor(child), 3);
     child.wait(1);
     child.tap(pictureOf(child, pair.second));
     EXPECT_EQ(child.countOf("sound yes"), 1) << "the turn has been decided";
@@ -93,7 +98,7 @@ TEST(PreStarters01_10, TheThirdWrongTapOfATurnEndsItWithTheFirstCopyKeptAndTheNe
         child.tap(pictureOf(child, otherThan(child, next.first, next.second)));
         child.wait(1);
     }
-    EXPECT_EQ(child.countOf("sound no"), 5);
+    EXPECT_EQ(noesAskedFor(child), 5);
     child.tap(pictureOf(child, next.first));
     child.tap(pictureOf(child, next.second));
     child.until("sound effect");
@@ -108,7 +113,7 @@ TEST(PreStarters01_10, TheThirdWrongTapOfATurnEndsItWithTheFirstCopyKeptAndTheNe
         child.tap(pictureOf(child, wrong));
         child.wait(1);
     }
-    EXPECT_EQ(child.countOf("sound no"), 8);
+    EXPECT_EQ(noesAskedFor(child), 8);
     child.until("sound effect");
     EXPECT_TRUE(filed(child, 2).empty());
     EXPECT_EQ(child.textOf("Progress"), "4/6");

@@ -73,22 +73,36 @@ TEST(MultipleChoice, EveryQuestionFoundIsPraisedWhateverTheChannelsDrawn) {
     }
 }
 
-/// For a child who taps one thing after another, two frames apart: the praise or comfort of each leaves no room for
-/// that of the next, on its channel.
-void letPraiseGoUnheard(Playtest& child) {
-    for (const char* voice :
-         {"excellent", "good-job", "thats-right", "very-good", "well-done", "good-try", "almost", "oops", "nearly"}) {
-        child.allowLostVoice(concat("busy ", voice, " ("));
+/// For a child who finds one thing after another two frames apart, or taps decoy after decoy: each praise, or
+/// comfort, finds the one before it still on its channel. Only those go unheard.
+void letHurriedPraiseGoUnheard(Playtest& child) {
+    constexpr std::pair<const char*, int> kVoicesAndChannels[] = {{"Audio/yes", 3}, {"Audio/no", 4}};
+    for (const auto& [folder, channel] : kVoicesAndChannels) {
+        const List<Sound> voices = packaged::sounds(folder);
+        for (const Sound& unheard : voices) {
+            for (const Sound& before : voices) {
+                child.allowLostVoice(
+                    concat("busy ", unheard.name(), " (channel ", channel, " plays ", before.name(), ")"));
+            }
+        }
     }
+}
+
+/// The lesson opens with an effect on the praise's channel, over long before a child could tap start and find a thing,
+/// but not before a test could: its child listens to the task first.
+void listenToTheTask(Playtest& child) {
+    const AudioChannel& task = child.get<AudioChannel>("Task");
+    child.until([&task] { return !task.isPlaying(); });
 }
 
 TEST(FindThemAll, CountersRunDownOnceForEachThingAndTheLessonEndsOnce) {
     Playtest child("gamespre_Sea");
-    letPraiseGoUnheard(child);
+    letHurriedPraiseGoUnheard(child);
     child.tap("start");
     EXPECT_TRUE(child.seesText("Crabs (3)"));
     child.tap("seal");
     child.tap("seal");
+    listenToTheTask(child);
 
     bool isFirstCrab = true;
     for (const Ref<Node>& thing : child.node("Things").children()) {
@@ -115,8 +129,9 @@ TEST(FindThemAll, CountersRunDownOnceForEachThingAndTheLessonEndsOnce) {
 
 TEST(FindThemAll, ThreeDecoysEndTheGameEvenIfTheLastFindIsUnderWay) {
     Playtest child("gamespre_Sea");
-    letPraiseGoUnheard(child);
+    letHurriedPraiseGoUnheard(child);
     child.tap("start");
+    listenToTheTask(child);
     const auto things = child.node("Things").children();
     for (const char* decoy : {"seal", "whale", "squid"}) {
         child.tap(decoy);

@@ -1,4 +1,5 @@
 #include "ReviewPlay.h"
+#include "core/sound/SoundSources.h"
 #include "effects/boards/EndGame.h"
 #include "effects/characters/Moods.h"
 #include "support/EventLog.h"
@@ -141,6 +142,32 @@ TEST(ReviewGame, RepeatsTheWordEveryFiveSecondsUntilItIsAnswered) {
     child.tap("cat/Touch");
     child.wait(9);
     EXPECT_EQ(child.countOf("sound cat"), 4) << "once more, as the answer";
+}
+
+// The answer is read back on two channels: the question's and the echo's. Neither reads it over the question.
+TEST(ReviewGame, AnAnswerGivenWhileTheQuestionIsReadIsReadBackOnceTheReadingEnds) {
+    auto child = Playtest::fixture(gameOf("game", R"(
+        questions: [Where is the cat? Can you find the little cat on the farm?, Where is the dog?, Where is the pig?],
+        settings: {isQuestion: true})"));
+    child.tap("start");
+    child.until("sound Where is the cat?");
+    const AudioChannel& questions = *child.find<SoundSources>().soundSources[7];
+    const float readUntil = child.now() + questions.clip.seconds();
+    child.awaitTurn();
+    ASSERT_TRUE(questions.isPlaying()) << "the child answers while the question is read";
+    child.tap("cat/Touch");
+    child.until("sound drop");
+
+    std::vector<float> readBack;
+    for (const auto& line : child.lines()) {
+        if (line.event() == "sound cat") {
+            readBack.push_back(line.seconds);
+        }
+    }
+    ASSERT_EQ(readBack.size(), 2) << "on both channels";
+    for (const float seconds : readBack) {
+        EXPECT_GE(seconds, readUntil - 0.02F);
+    }
 }
 
 TEST(ReviewGame, TheRightPictureLeavesAsItsModeSaysAndOnlyAnEffectCompletesTheSentence) {
