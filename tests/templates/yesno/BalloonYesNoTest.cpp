@@ -410,6 +410,8 @@ TEST(BalloonYesNo, HeAndSheQuestionsAreRetriedUntilRightAndTheRepliesStayOutOfTh
 constexpr const char* kActs = "gamemv1_Movers0115";
 const std::vector<std::pair<std::string, std::string>> kActWords{
     {"running", "cycling"}, {"singing", "dancing"}, {"surfing", "rowing"}, {"painting", "juggling"}};
+const std::vector<std::string> kActSentences{"The boy is running in the park.", "The girl is singing on the stage.",
+                                             "The man is surfing in the sea.", "The woman is painting in the garden."};
 
 TEST(BalloonYesNo, TrueOrFalsePicturesActAndEveryReplyLeadsToTwoBalloons) {
     Playtest child(kActs, {.seed = 3});
@@ -432,9 +434,13 @@ TEST(BalloonYesNo, TrueOrFalsePicturesActAndEveryReplyLeadsToTwoBalloons) {
         previous = content;
         const float start = child.now();
         EXPECT_EQ(child.get<Animator>(scene(content)).state(), "begin");
-        EXPECT_NEAR(child.awaitTurn(), 3, kFrames) << "the input opens before the picture acts";
         child.until([&] { return child.get<Animator>(scene(content)).state() != "begin"; });
         EXPECT_NEAR(child.now(), start + 4, kFrames);
+        child.until([&] { return trimmed(child.textOf("Bubble0")) == kActSentences[content]; });
+        EXPECT_FALSE(ZQKEvent::Gamelock) << "no reply is taken before the sentence is shown and said";
+        child.awaitTurn();
+        EXPECT_NEAR(child.now(), start + 4.5, kFrames)
+            << "the sample's TIMEPlay opens the input as the sentence is said";
         const std::string state = child.get<Animator>(scene(content)).state();
         const bool isTrue = state == "true";
         EXPECT_EQ(child.textOf(concat(reply(content), "/Label")), isTrue ? "True" : "False");
