@@ -58,7 +58,9 @@ Trace playBeginning(Playtest& child, const project::Sample& sample) {
     }
     Trace trace;
     for (std::size_t line = calledAt; line < sceneLine; ++line) {
-        if (child.lines()[line].kind != "scene" && child.lines()[line].kind != "text") {
+        // A clip that the lesson left behind was waiting for its channel: the record of its going is not the next's.
+        const std::string& kind = child.lines()[line].kind;
+        if (kind != "scene" && kind != "text" && kind != "dropped") {
             trace.push_back({0, "while loading: " + child.lines()[line].event()});
         }
     }
@@ -92,7 +94,10 @@ TEST_P(Sample, LeavesNothingBehindInTheIdleScene) {
             EventLog events;
             child.call("ComBackGame");
             child.wait(kWatchedSeconds);
-            EXPECT_THAT(traceFrom(child, leftAt), testing::ElementsAre(Happening{0, "scene LoadNone"}));
+            Trace left = traceFrom(child, leftAt);
+            // What waited for its channel goes with the lesson, and says so; nothing else may follow the leaving.
+            std::erase_if(left, [](const Happening& line) { return line.event.starts_with("dropped "); });
+            EXPECT_THAT(left, testing::ElementsAre(Happening{0, "scene LoadNone"}));
             EXPECT_THAT(events.take(), IsEmpty());
             EXPECT_EQ(allNodes(), idleNodes);
             EXPECT_EQ(gameClock().timeScale(), 1);

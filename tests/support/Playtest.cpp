@@ -64,6 +64,7 @@ Playtest Playtest::fixture(std::string_view yaml, Options options) {
 Playtest::~Playtest() {
     const bool aborted = std::uncaught_exceptions() > 0;
     const std::string stage = aborted || testing::Test::HasFailure() ? look() : "";
+    closedFrom_ = lines().size();
     close();
 
     std::vector<std::string> unclaimed = errors();
@@ -77,7 +78,11 @@ Playtest::~Playtest() {
         ADD_FAILURE() << unclaimed.size() << " error(s) logged, the first: " << unclaimed.front();
     }
     if (const std::vector<std::string> lost = lostVoices(); !lost.empty()) {
-        ADD_FAILURE() << lost.size() << " spoken clip(s) never heard, the first: " << lost.front();
+        std::string all;
+        for (const std::string& line : lost) {
+            all += "\n  " + line;
+        }
+        ADD_FAILURE() << lost.size() << " spoken clip(s) never heard:" << all;
     }
     if (aborted || testing::Test::HasFailure()) {
         std::cout << "The end of the trace:\n" << trace(kTraceTailLines) << stage << std::flush;
@@ -86,14 +91,23 @@ Playtest::~Playtest() {
 
 std::vector<std::string> Playtest::lostVoices() const {
     static const std::set<std::string, std::less<>> voices = project::spokenClips();
+    // What the player drops as it closes, at the end of a test, was not lost by the lesson.
+    const std::size_t end = std::min({lines().size(), mashedFrom(), closedFrom_});
     std::vector<std::string> lost;
-    for (std::size_t line = 0; line < std::min(lines().size(), mashedFrom()); ++line) {
-        // "kite (channel 2 plays win)", or "kite (channel 2 holds win)" for a clip that another took the place of
-        // before it was due. Asked for again while it sounds, or replaced by itself, a clip is heard all the same.
+    for (std::size_t line = 0; line < end; ++line) {
+        // "kite (channel 2 plays win)" for a clip not started over another, "kite (channel 2 holds win)" for one whose
+        // place another took before it was due, "kite (channel Main by win)" for one that another cut off as it began,
+        // and "kite (channel 2 before it was free)" for one whose scene went while it waited. Asked for again while it
+        // sounds, or replaced by itself, a clip is heard all the same.
         const playtest::TraceLine& unheard = lines()[line];
-        const auto verb = unheard.kind == "busy" ? " plays " : unheard.kind == "replaced" ? " holds " : nullptr;
+        const std::string_view kind = unheard.kind;
+        const char* verb = kind == "busy"       ? " plays "
+                           : kind == "replaced" ? " holds "
+                           : kind == "cut"      ? " by "
+                           : kind == "dropped"  ? ""
+                                                : nullptr;
         const std::string clip = unheard.detail.substr(0, unheard.detail.rfind(" (channel "));
-        if (verb && voices.contains(clip) && !unheard.detail.ends_with(verb + clip + ")")) {
+        if (verb && voices.contains(clip) && (*verb == 0 || !unheard.detail.ends_with(verb + clip + ")"))) {
             lost.push_back(unheard.text());
         }
     }

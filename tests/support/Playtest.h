@@ -53,11 +53,12 @@ public:
 
     /// Claims every error that holds `text`, before or after it is logged. The test fails if there is none by its end.
     void expectError(std::string text);
-    /// The "busy" and "replaced" lines of spoken clips that did not start because their channel was busy, or because
-    /// another clip took their place on it before they were due, but for those that a `Masher` can have caused. The
-    /// test fails if there are any by its end.
+    /// The "busy", "replaced", "cut" and "dropped" lines of spoken clips that were never heard: not started because
+    /// their channel was busy or another clip took their place on it before they were due, cut off by another as they
+    /// began, or dropped with their scene while they waited for their channel. Those that a `Masher` can have caused,
+    /// and those of the player's closing, are left out. The test fails if there are any by its end.
     std::vector<std::string> lostVoices() const;
-    /// Lets the spoken clips whose "busy" or "replaced" lines hold `text` go unheard, for a test whose child does so on
+    /// Lets the spoken clips whose lines of loss hold `text` go unheard, for a test whose child does so on
     /// purpose.
     void allowLostVoice(std::string text) { allowedLosses_.push_back(std::move(text)); }
     /// Opens a scene as `fixture` does, on a player that is already running; throws when it is refused.
@@ -71,6 +72,7 @@ private:
     std::vector<std::string> expectedErrors_;
     std::vector<std::string> allowedLosses_;
     std::size_t nextWordLine_ = 0;
+    std::size_t closedFrom_ = SIZE_MAX;
 };
 
 } // namespace lessons

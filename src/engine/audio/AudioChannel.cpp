@@ -32,6 +32,13 @@ void AudioChannel::describe(Schema& schema) {
 }
 
 void AudioChannel::play() {
+    // A clip that another cuts off before it could be made out is as good as unheard: that is worth a line of its own.
+    // A stop, as when the scene is left, cuts nothing, and nor does a clip that starts over.
+    const bool cuts = isUnderWay(clipVoice_) && clipVoice_->hasBarelyBegun() && canPlay() && clip.decodes() &&
+                      clip.name() != clipVoice_->clip().name();
+    if (cuts) {
+        trace("cut", concat(clipVoice_->clip().name(), " (channel ", node().name(), " by ", clip.name(), ")"));
+    }
     if (clipVoice_) {
         clipVoice_->state = Voice::State::Stopped;
     }

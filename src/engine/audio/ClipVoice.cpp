@@ -36,6 +36,10 @@ void ClipVoice::findLength() {
     }
 }
 
+bool ClipVoice::hasBarelyBegun() const {
+    return length_ ? played_ * 4 < *length_ : secondsPlayed() < kBarelyBegunSeconds;
+}
+
 bool ClipVoice::loops() const {
     return mayLoop_ && state != State::Ended && channel_ && channel_->loop;
 }

@@ -16,6 +16,11 @@ public:
 
     float secondsPlayed() const { return toSeconds(played_); }
     const Sound& clip() const { return clip_; }
+    /// Whether too little of the clip has sounded yet for a listener to have made it out: less than its first quarter,
+    /// or, while its length is still being found, less than `kBarelyBegunSeconds`.
+    bool hasBarelyBegun() const;
+
+    static constexpr float kBarelyBegunSeconds = 0.3F;
 
     void advance() override;
     float loudness() const override;
