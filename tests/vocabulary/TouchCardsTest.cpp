@@ -1,4 +1,6 @@
 #include "core/events/LearnEvent.h"
+#include "engine/assets/SoundData.h"
+#include "engine/assets/packaged.h"
 #include "engine/input/InputSystem.h"
 #include "support/Stage.h"
 #include "vocabulary/Census.h"
@@ -62,16 +64,21 @@ TEST(TouchCards, SwipesLeadThroughTheCardsToTheClosingVideoAndOneReport) {
 TEST(TouchCards, TheClockCanBePausedAndThenMovesOnToTheSwipeLesson) {
     Playtest child(kFarm);
     const float began = child.now();
-    for (const auto& [clip, seconds] : {std::pair{"right", 2.5}, {"down", 3}, {"left", 3.5}}) {
+    // Each of the greeting's words is due half a second after the one before, and waits for it to end.
+    float freeFrom = 0;
+    for (const auto& [clip, seconds] : {std::pair{"right", 2.5F}, {"down", 3.0F}, {"left", 3.5F}}) {
         child.until(concat("sound ", clip));
-        EXPECT_NEAR(child.now() - began, seconds, 2 * kFrame) << clip;
+        EXPECT_NEAR(child.now() - began, std::max(seconds, freeFrom), 2 * kFrame) << clip;
+        freeFrom =
+            child.now() - began + static_cast<float>(packaged::sound(concat("Audio/help/", clip)).data()->seconds());
     }
     EXPECT_TRUE(child.sees("Quibo"));
     child.tap("PAUSE");
+    const std::string shown = child.textOf("Clock");
     child.wait(30);
-    EXPECT_EQ(child.textOf("Clock"), "12");
+    EXPECT_EQ(child.textOf("Clock"), shown) << "the clock stands still";
     child.tap("PLAY");
-    EXPECT_NEAR(child.until("sound right"), 12, kFrame);
+    EXPECT_NEAR(child.until("sound right"), std::stof(shown), 1);
     EXPECT_FALSE(child.sees("Clock"));
     EXPECT_NEAR(child.until("sound down"), 4, kFrame);
     EXPECT_NEAR(child.until("sound left"), 4, kFrame);

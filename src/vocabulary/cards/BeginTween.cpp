@@ -81,7 +81,7 @@ void BeginTween::common() {
 
 void BeginTween::dropIn(int part, float afterSeconds) {
     const auto land = [this, part] {
-        playSound(clips[part]);
+        sayInTurn(clips[part]);
         if (const auto particles = MoveA[part]->childCount() > 0 ? MoveA[part]->child(0).get<Particles>() : nullptr) {
             particles->play();
         }
@@ -93,7 +93,22 @@ void BeginTween::dropIn(int part, float afterSeconds) {
 }
 
 void BeginTween::welcome() {
-    playSound(clips[kLeftClip]);
+    sayInTurn(clips[kLeftClip]);
+}
+
+void BeginTween::sayInTurn(Sound clip) {
+    // The same clip asked for again starts over, as it would have.
+    if (audio && audio->isPlaying() && audio->playingName() != clip.name()) {
+        run(awaitAudio(std::move(clip)));
+    } else {
+        playSound(std::move(clip));
+    }
+}
+
+Routine BeginTween::awaitAudio(Sound clip) {
+    // Of several waiting, the first to look finds the channel free and takes it; the others wait on.
+    co_await waitUntil([this] { return !audio || !audio->isPlaying(); });
+    playSound(std::move(clip));
 }
 
 void BeginTween::stopPointers() {

@@ -36,6 +36,10 @@ private:
     /// Shows that pointer alone, and sends it on its way.
     Tween point(int pointer);
     Tween explain(int pointer, int clip);
+    /// Plays the clip once the channel has said what it says: the greeting's words follow one another closer than
+    /// they last.
+    void sayInTurn(Sound clip);
+    Routine awaitAudio(Sound clip);
 
     List<Vec3> homes_;
 };
