@@ -131,5 +131,25 @@ TEST(PreStarters02_03, AQuickSecondTapKeepsBothCopiesInOrderAndInSight) {
     }
 }
 
+TEST(PreStarters02_03, AnAnimalsWordWaitsForThePictureThatLandedFirst) {
+    // The bird, tapped while the cat still plays, lands and is named just before the cat's name is due: the cat's
+    // name waits for the bird's rather than lose its place on the channel to it.
+    constexpr float kWhileTheCatPlays = 2;
+    Playtest child(kId);
+    child.find<PreStarters02_03>().ISNORANDOM = true;
+    child.tap("start");
+    child.find<PreStarters02_03>()._contents[0] = "bird";
+    child.awaitTurn();
+    child.tap(pictureOf(child, "cat"));
+    const int cats = child.countOf("sound cat");
+    child.wait(kWhileTheCatPlays);
+    EXPECT_FALSE(child.sees("StepTwo/Cue"));
+    child.tap(pictureOf(child, "bird"));
+    child.until("sound bird");
+    child.until("sound cat");
+    EXPECT_EQ(child.countOf("sound cat"), cats + 1);
+    child.until("text Canvas/Play/Progress 2/6");
+}
+
 } // namespace
 } // namespace lessons::prestarters02_03
