@@ -88,10 +88,12 @@ TEST(SoundService, MuteButtonsSwapTheirFacesAndReachChannelsAndMusic) {
 TEST(SoundMain, NewClipsCutOldOnesAndItsVideoIsMutedWithTheRest) {
     auto child = lessonWith("SoundMain", kMain);
     SoundMain& sound = child.find<SoundMain>();
+    child.allowLostVoice("cut cat"); // What this test is about.
     sound.playbegin(0);
     sound.SoundContentEnd(0);
     sound.SoundEffect(SoundMain::kWrong);
     EXPECT_THAT(child.sounds(), ElementsAre("win", "cat", "dog", "no"));
+    EXPECT_EQ(child.countOf("cut cat (channel Voice by dog)"), 1);
     EXPECT_EQ(SoundMain::readSound("cat", {"cat", "dog", "cat"}), 2);
     EXPECT_EQ(SoundMain::readSound("hen", {"cat"}), -1);
 
@@ -103,6 +105,46 @@ TEST(SoundMain, NewClipsCutOldOnesAndItsVideoIsMutedWithTheRest) {
     EXPECT_EQ(mutedChannels(child), "");
     EXPECT_TRUE(child.sees("alloff"));
     EXPECT_THAT(log.take(), IsEmpty());
+}
+
+TEST(AudioChannel, AClipCutOffAsItBeginsIsLostButNotOneThatStartsOverStopsOrWasMadeOut) {
+    struct Case {
+        const char* name;
+        float heardFor; ///< As a share of the clip's length.
+        std::function<void(SoundMain&)> then;
+        bool isLost;
+    };
+    const auto answer = [](SoundMain& sound) { sound.SoundContentEnd(0); };
+    for (const Case& road :
+         {Case{"cut at once", 0, answer, true}, Case{"cut within its first quarter", 0.2F, answer, true},
+          Case{"cut once a quarter was heard", 0.3F, answer, false},
+          Case{"started over", 0, [](SoundMain& sound) { sound.playbegin(0); }, false},
+          Case{"stopped", 0, [](SoundMain& sound) { sound.audioContent->stop(); }, false}}) {
+        SCOPED_TRACE(road.name);
+        auto child = lessonWith("SoundMain", kMain);
+        SoundMain& sound = child.find<SoundMain>();
+        sound.playbegin(0);
+        child.wait(road.heardFor * static_cast<float>(sound.contentBegins[0].seconds()));
+        road.then(sound);
+        EXPECT_EQ(child.countOf("cut cat"), road.isLost ? 1 : 0);
+        EXPECT_EQ(child.lostVoices().size(), road.isLost ? 1 : 0);
+        child.allowLostVoice("cut cat (channel Voice by dog)");
+    }
+}
+
+TEST(SoundSources, AClipThatWaitsForItsChannelIsLostIfItsSceneGoesFirst) {
+    auto child = lessonWith("SoundSources", kSources);
+    SoundSources& sound = child.find<SoundSources>();
+    const Sound praise = packaged::sound("Audio/yes/well-done");
+    const Sound comfort = packaged::sound("Audio/no/oops");
+    sound.playbegin(SoundSources::kReading, praise);
+    sound.playWhenIdle(SoundSources::kReading, comfort);
+    sound.playWhenIdle(SoundSources::kEffects, comfort, 1);
+    child.openFixture("nodes: [{name: Elsewhere}]");
+    EXPECT_EQ(child.countOf("dropped oops (channel 2 before it was free)"), 1);
+    EXPECT_EQ(child.countOf("dropped oops (channel 1 before it was free)"), 1) << "so is one whose time had not come";
+    EXPECT_EQ(child.lostVoices().size(), 2);
+    child.allowLostVoice("dropped oops"); // What this test is about.
 }
 
 TEST(SoundManagerPhonic, PlaysFromEachOfItsLists) {
