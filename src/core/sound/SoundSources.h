@@ -19,7 +19,8 @@ public:
     void SoundRead(int channel, Sound clip, float delay);
     void offAllSound(bool isoff) { muteChannels(isoff); }
     /// Starts the clip as soon as the channel is idle, and never over another. For a spoken clip that is due on a
-    /// channel that the lesson has only just filled, where no sensible clip could end in time.
+    /// channel that the lesson has only just filled, where no sensible clip could end in time. A clip that is still
+    /// waiting when the scene goes is traced as "dropped".
     void playWhenIdle(int channel, Sound clip);
     /// As `playWhenIdle`, from `delay` seconds on. The clip is not set on the channel until it starts, so no clip set
     /// meanwhile takes its place: for a spoken clip due on a channel that the lesson may fill before it.
