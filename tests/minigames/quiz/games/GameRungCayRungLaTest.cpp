@@ -1,6 +1,7 @@
 #include "minigames/quiz/games/tree/GameRungCayRungLa.h"
 
 #include "minigames/quiz/QuizSupport.h"
+#include "playtest/Sight.h"
 
 namespace lessons {
 namespace {
@@ -21,6 +22,11 @@ void pick(Playtest& child, std::string_view word) {
     child.until([&] {
         return std::ranges::any_of(drifting(word), [&](const Ref<Node>& picture) { return child.tryTap(picture); });
     });
+}
+
+/// The picture farthest from the foot of the paths.
+Ref<Node> highest(const List<Ref<Node>>& pictures) {
+    return std::ranges::max(pictures, {}, [](const Ref<Node>& picture) { return picture->position().y; });
 }
 
 bool tapsAreHeldOff() {
@@ -75,8 +81,7 @@ TEST(ShakeTheTree, ARoundThatEndsDuringTheLastWordEndsOnce) {
         const float start = child.now();
         child.wait(idle - 6);
         const List<Ref<Node>> berries = drifting("strawberry");
-        const Ref<Node> last =
-            std::ranges::min(berries, {}, [](const Ref<Node>& berry) { return berry->position().x; });
+        const Ref<Node> last = highest(berries); // Not the one whose drift ends the round.
         for (const Ref<Node>& berry : berries) {
             if (berry != last) {
                 child.tap(berry);
@@ -97,10 +102,48 @@ TEST(ShakeTheTree, ARoundThatEndsDuringAFallLeavesNothingInTheWay) {
     const float idle = secondsOfAnIdleRound();
     Playtest child = Playtest::quiz(10);
     child.wait(idle - 1.5F);
-    pick(child, "grapes");
-    child.until("sound banana", 1.6F);
+    List<Ref<Node>> wrong = drifting("grapes");
+    for (const char* word : {"lemon", "banana"}) {
+        const List<Ref<Node>> more = drifting(word);
+        wrong.insert(wrong.end(), more.begin(), more.end());
+    }
+    child.tap(highest(wrong));
+    const int heard = child.countOf("sound banana");
+    child.until([&] { return child.countOf("sound banana") > heard; }, 1.6F); // The next round's word.
     EXPECT_FALSE(tapsAreHeldOff());
     EXPECT_FALSE(child.sees("Dizzy"));
+}
+
+TEST(ShakeTheTree, NoTwoPicturesDriftOverEachOther) {
+    constexpr float kLook = 0.25F;
+    for (const std::uint64_t seed : {1, 2, 3, 4}) {
+        SCOPED_TRACE(concat("seed ", seed));
+        Playtest child = Playtest::quiz(10, {.seed = seed});
+        // How long each pair has stood closer than a picture's side, until now.
+        std::map<std::pair<const Node*, const Node*>, float> together;
+        float longest = 0;
+        while (roundOf(child) == 0) {
+            List<Ref<Node>> pictures = scenes().findNodes("Drifter");
+            std::erase_if(pictures, [](const Ref<Node>& picture) { return !picture->get<Image>()->catchesPointer; });
+            const playtest::Sight sight;
+            for (int one = 0; one < pictures.count(); ++one) {
+                const Node& a = *pictures[one];
+                const std::string obstacle = sight.aim(playtest::Target(pictures[one])).obstacle;
+                EXPECT_TRUE(tapsAreHeldOff() || !obstacle.starts_with("is covered"))
+                    << obstacle << " at " << child.now();
+                for (int other = one + 1; other < pictures.count(); ++other) {
+                    const Node& b = *pictures[other];
+                    const Vec3 gap = a.localPosition() - b.localPosition();
+                    const float side = a.size().x * a.localScale().x;
+                    float& seconds = together[{&a, &b}];
+                    seconds = std::abs(gap.x) < side && std::abs(gap.y) < side ? seconds + kLook : 0;
+                    longest = std::max(longest, seconds);
+                }
+            }
+            child.wait(kLook);
+        }
+        EXPECT_LE(longest, 1) << "two pictures travelled together";
+    }
 }
 
 TEST(ShakeTheTree, ARoundWithoutARightAnswerIsSkippedAndAPathCanBeExtended) {
