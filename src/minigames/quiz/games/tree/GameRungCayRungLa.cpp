@@ -64,7 +64,6 @@ void GameRungCayRungLa::clearRound() {
     EffFalse->hide();
 
     Utility::DeleteAllChilds(PoolItem);
-    pathsLeft_.clear();
     totalTrue = 0;
     countTrue = 0;
     roundOver_ = false;
@@ -77,10 +76,7 @@ void GameRungCayRungLa::addPicture(bool isRight, const GameManager::Answer& file
     image.picture = files.ImageAns;
     image.sizeToPicture();
 
-    const List<Vec3>& path = ListLocalPathUI[drawPath()].listLocalPathUI;
-    if (!path.empty()) {
-        picture->setLocalPosition(path.front());
-    }
+    const List<Vec3>& path = randomOf(ListLocalPathUI).listLocalPathUI;
     const float seconds = randomFloat(kQuickestDriftSeconds, kSlowestDriftSeconds);
     const Tween drift = tween::path(picture, path, seconds, {.local = true}).ease(Ease::Linear);
 
@@ -93,18 +89,6 @@ void GameRungCayRungLa::addPicture(bool isRight, const GameManager::Answer& file
     } else {
         tapped.connect(this, [this, picture, word = files.AudioAns] { tapWrong(picture, word); });
     }
-}
-
-int GameRungCayRungLa::drawPath() {
-    if (pathsLeft_.empty()) {
-        for (int path = 0; path < ListLocalPathUI.count(); ++path) {
-            pathsLeft_.push_back(path);
-        }
-    }
-    const int drawn = randomInt(0, pathsLeft_.count());
-    const int path = pathsLeft_[drawn];
-    pathsLeft_.removeAt(drawn);
-    return path;
 }
 
 void GameRungCayRungLa::tapRight(Ref<Node> picture, Sound word) {

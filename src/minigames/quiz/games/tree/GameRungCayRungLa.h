@@ -17,7 +17,7 @@ public:
     /// For authoring: appends the place of `PointAddPos` to that path.
     void AddLocalPathUI(int indexInList);
 
-    Template Item; ///< An image and a button. A picture stands at the first point of its path as its drift begins.
+    Template Item; ///< An image and a button. Every drift sets out from its position.
     Ref<Node> PoolItem;
     Ref<Skeleton> Lulo;
     Ref<Skeleton> Tree;
@@ -31,9 +31,6 @@ private:
     Routine LoadWave() override;
     void clearRound();
     void addPicture(bool isRight, const GameManager::Answer& files);
-    /// A path at random, each as likely as the others, but none that another picture of the round has while there
-    /// are paths that none has: two pictures on one path would travel together.
-    int drawPath();
 
     void tapRight(Ref<Node> picture, Sound word);
     void tapWrong(Ref<Node> picture, Sound word);
@@ -49,7 +46,6 @@ private:
     std::string luloMove_;
     std::string treeMove_;
     RunningRoutine rightWord_;
-    List<int> pathsLeft_; ///< Those that no picture of the round has taken yet.
     bool roundOver_ = false;
 };
 
