@@ -87,19 +87,18 @@ PixelRect fitWindow(PixelSize shape, PixelRect usable, WindowFrame frame) {
 }
 
 std::optional<PixelRect> WindowFitting::refit(WindowFrame frame, PixelRect inside, bool ownSize) {
-    if (frame == frame_) {
+    // A frame is news only to a window at a size of its own and of the size it was given. A maximized one is often
+    // framed otherwise, and may be restored before its size and frame are; a window that the user resized is left.
+    const bool hasGivenSize = inside.width == placed_.width && inside.height == placed_.height;
+    if (frame == frame_ || !ownSize || !hasGivenSize) {
         return std::nullopt;
     }
     frame_ = frame;
     const bool isWhole = inside.x - frame.left >= usable_.x && inside.y - frame.top >= usable_.y &&
                          inside.x + inside.width + frame.right <= usable_.x + usable_.width &&
                          inside.y + inside.height + frame.bottom <= usable_.y + usable_.height;
-    const bool hasGivenSize = inside.width == placed_.width && inside.height == placed_.height;
-    if (!ownSize || !hasGivenSize || isWhole) {
-        return std::nullopt;
-    }
     const PixelRect fitted = fitWindow(shape_, usable_, frame);
-    if (fitted == inside) {
+    if (isWhole || fitted == inside) {
         return std::nullopt;
     }
     placed_ = fitted;

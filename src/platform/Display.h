@@ -152,7 +152,9 @@ PixelRect fitWindow(PixelSize shape, PixelRect usable, WindowFrame frame = {});
 /// Keeps a window that `DisplaySettings::fitsScreen` placed whole in the usable area when the window manager gives it a
 /// frame, or another one, after it is shown, as many do when they like. Only a new frame moves the window, and only
 /// where the framed window then reaches past the area: a user who moves or resizes a window changes no frame, and a
-/// window that is no longer of the size it was given, or not shown at a size of its own, is left as it is.
+/// window that is no longer of the size it was given, or not shown at a size of its own, is left as it is. A frame
+/// seen meanwhile is looked at only once the window is back at its own size and the one it was given, so that the
+/// other frame of a maximized window does not move it from where the user left it.
 class WindowFitting {
 public:
     /// `placed` is the window's inside, as it was placed for `frame`.

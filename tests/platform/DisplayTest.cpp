@@ -79,8 +79,17 @@ TEST(WindowPlace, IsFittedAgainForAFrameThatComesLateButNotAgainstTheUser) {
          {{kLate, kFramed, true, kRefitted},
           {kLate, {3, 123, 1100, 619}, true, {}},
           {kThicker, {3, 123, 1100, 619}, true, {}}}},
-        {"framed while minimized", {{kLate, kFramed, false, {}}}},
+        // A frame that came meanwhile is the window's news once it is back at its own size.
+        {"framed while minimized", {{kLate, kFramed, false, {}}, {kLate, kFramed, true, kRefitted}}},
         {"framed while full screen", {{kLate, {0, 0, 1024, 768}, false, {}}}},
+        // Many a manager frames a maximized window otherwise. Restored, it may say so before it gives back the size
+        // and the frame, and the place that the user chose comes back with them.
+        {"moved past the edge by the user, then maximized and restored",
+         {{kLate, kFramed, true, kRefitted},
+          {kLate, {500, 300, 1016, 571}, true, {}},
+          {{.top = 24}, {0, 56, 1024, 712}, false, {}},
+          {{.top = 24}, {0, 56, 1024, 712}, true, {}},
+          {kLate, {500, 300, 1016, 571}, true, {}}}},
     };
     for (const auto& [name, steps] : cases) {
         WindowFitting fitting(kStage, kUsable, fitWindow(kStage, kUsable));

@@ -334,6 +334,15 @@ TEST(Picture, AJpegThatIsCutShortDamagedOrOfEndlessScansIsRefusedNotShownInPartB
     const Bytes fine = support::greyJpeg(kSize, 64);
     const Bytes endless = support::greyJpeg(kSize, 65);
     const Bytes jfifOfALaterRevision = "\xff\xe0\0\x10JFIF\0\x03\x00\0\0\1\0\1\0\0"s;
+    // A restart after each half of its blocks, whose marker is numbered as given: the first is due to be 0.
+    const auto restarted = [&whole](char number) {
+        const std::size_t scan = whole.find("\xff\xda");
+        constexpr std::size_t kScanHeader = 10;
+        constexpr std::size_t kHalfOfItsData = 256;
+        return Bytes(whole)
+            .insert(scan + kScanHeader + kHalfOfItsData, "\xff"s + static_cast<char>(0xd0 + number))
+            .insert(scan, "\xff\xdd\0\x04\x04\0"s);
+    };
     struct Case {
         const char* what;
         Bytes file;
@@ -347,6 +356,8 @@ TEST(Picture, AJpegThatIsCutShortDamagedOrOfEndlessScansIsRefusedNotShownInPartB
         {"in many scans, cut in half", fine.substr(0, fine.size() / 2), "the picture is cut short", nullptr},
         {"in one scan, whose end comes in its middle", whole.substr(0, whole.size() / 2) + "\xff\xd9"s,
          "premature end of data segment", nullptr},
+        {"with a restart", restarted(0), nullptr, nullptr},
+        {"with a restart out of its turn", restarted(1), "found marker 0xd1 instead of RST0", nullptr},
         {"in too many scans", endless, "more than 64 scans", nullptr},
         {"in scans that each come twice", support::greyJpeg(kSize, 3, 2), "Inconsistent progression", nullptr},
         {"with a block's numbers running on", Bytes(whole).insert(whole.size() - 6, "\x80\x80"), "bad Huffman code",

@@ -31,9 +31,26 @@ void readContentGame::EffectWord() {
     ++readingsUnderWay_;
     Steps reading = steps();
     for (int word = 0; word < words_.wordCount(); ++word) {
-        reading.then([this] { changeColor(); }).wait(speedRead);
+        reading.then(unlessStopped(&readContentGame::changeColor)).wait(speedRead);
     }
-    reading.wait(kHoldSeconds).then([this] { BackEffect(); });
+    reading.wait(kHoldSeconds).then(unlessStopped(&readContentGame::BackEffect));
+}
+
+std::function<void()> readContentGame::unlessStopped(void (readContentGame::*step)()) {
+    return [this, step, stops = stops_] {
+        if (stops == stops_) {
+            (this->*step)();
+        }
+    };
+}
+
+void readContentGame::stop() {
+    if (readingsUnderWay_ == 0) {
+        return;
+    }
+    ++stops_;
+    readingsUnderWay_ = 1;
+    finishEffect();
 }
 
 void readContentGame::changeColor() {
@@ -42,7 +59,7 @@ void readContentGame::changeColor() {
 
 void readContentGame::BackEffect() {
     words_.markAll(color[1]);
-    after(config::Delay, [this] { finishEffect(); });
+    after(config::Delay, unlessStopped(&readContentGame::finishEffect));
 }
 
 void readContentGame::finishEffect() {

@@ -1,5 +1,6 @@
 #include "templates/itemevent/BalloonWordLesson.h"
 
+#include "core/text/readContentGame.h"
 #include "core/text/splitext.h"
 #include "core/text/texts.h"
 #include "core/widgets/createBall.h"
@@ -43,6 +44,7 @@ List<std::string> BalloonWordLesson::wordsOf(int asked) const {
 
 void BalloonWordLesson::PlayGame() {
     const int asked = question();
+    restorePrompt();
     sweep();
     fadeInFindRect();
     if (pace_.notesAtStart) {
@@ -67,6 +69,34 @@ void BalloonWordLesson::startBalloons(int asked) {
     if (pace_.lateOpening) {
         lateOpening_ = after(secondsOf(*pace_.lateOpening), [this] { openInput(); });
     }
+}
+
+void BalloonWordLesson::restorePrompt() {
+    quietBubbles();
+    if (popup()->txts.empty()) {
+        return;
+    }
+    Label& first = *popup()->txts[0];
+    if (!prompt_) {
+        prompt_ = first.text();
+    }
+    first.setText(*prompt_);
+}
+
+void BalloonWordLesson::quietBubbles() {
+    for (const Ref<Label>& label : popup()->txts) {
+        if (!label) {
+            continue;
+        }
+        if (const auto reader = label->get<readContentGame>()) {
+            reader->stop();
+        }
+    }
+}
+
+void BalloonWordLesson::readInBubble(const List<std::string>& contents, int stt) {
+    quietBubbles();
+    popup()->playReadByPopup(contents, stt);
 }
 
 void BalloonWordLesson::releaseBalloons() {
@@ -140,7 +170,7 @@ void BalloonWordLesson::rightLine(int asked) {
 void BalloonWordLesson::readAnswer(int asked) {
     popup()->YesPlayEvent();
     _checkResult.contentsOne.push_back(content().contentAnswer[asked]);
-    popup()->playReadByPopup({content().contentAnswer[asked], "", ""}, 0);
+    readInBubble({content().contentAnswer[asked], "", ""}, 0);
     narrate(clips().clipOne[asked]);
 }
 

@@ -85,6 +85,11 @@ protected:
     /// As the balloons come back.
     virtual void triesAgain() {}
 
+    /// Stops the readings in the bubbles, so that no sentence that was being read comes back into one later.
+    void quietBubbles();
+    /// Shows and reads text `stt` of `contents` in its bubble, once the readings under way are stopped.
+    void readInBubble(const List<std::string>& contents, int stt);
+
     /// Ends the turn: the next question or the finish follows.
     void endTurn() { changeScene(); }
     /// Shows the line, with a blank for each word that is missing.
@@ -102,6 +107,9 @@ protected:
     const BalloonWordPace& pace() const { return pace_; }
 
 private:
+    /// The bubble says again what the scene first had it say, so that no answer of a past turn stands beside a new
+    /// question.
+    void restorePrompt();
     void landWord(std::string word);
     void checkWhenFullBallon();
     void rightLine(int asked);
@@ -111,6 +119,7 @@ private:
     BalloonWordPace pace_;
     int wordCount_ = 0;
     Tween lateOpening_;
+    std::optional<std::string> prompt_;
 };
 
 } // namespace lessons

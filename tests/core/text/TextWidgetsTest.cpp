@@ -1,4 +1,5 @@
 #include "core/feedback/motions.h"
+#include "core/text/readContentGame.h"
 #include "core/text/texts.h"
 #include "engine/ui/Canvas.h"
 #include "support/Stage.h"
@@ -43,6 +44,30 @@ TEST(ReadContentGame, ASecondReadingDuringTheFirstEndsOnPlainText) {
     EXPECT_EQ(label.text(), "Yes");
     stage.at(20);
     EXPECT_EQ(label.text(), "Yes");
+}
+
+TEST(ReadContentGame, AStoppedReadingEndsAtOnceAndNoneOfItsStepsComesLater) {
+    for (const bool clears : {false, true}) {
+        Stage stage(concat("{name: Text, Label: {}, readContentGame: {isClear: ", clears ? "true" : "false", "}}"));
+        Label& label = stage.find<Label>();
+        auto& reader = stage.find<readContentGame>();
+
+        showAndRead(label, "An apple is a fruit.");
+        stage.at(0.5F);
+        reader.stop();
+        EXPECT_EQ(label.text(), clears ? "" : "An apple is a fruit.");
+        label.setText("Spell the word!");
+        stage.at(10);
+        EXPECT_EQ(label.text(), "Spell the word!") << "the stopped reading writes nothing back";
+        reader.stop();
+        EXPECT_EQ(label.text(), "Spell the word!") << "a label that is not being read is left alone";
+
+        showAndRead(label, "A sheep");
+        stage.at(10.1F);
+        EXPECT_EQ(label.text(), "<color=red>A </color><color=black>sheep </color>") << "the next reading goes on";
+        stage.at(20);
+        EXPECT_EQ(label.text(), clears ? "" : "A sheep");
+    }
 }
 
 TEST(TextView, MarksTwoToFourWholeCharacters) {

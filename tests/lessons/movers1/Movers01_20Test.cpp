@@ -70,7 +70,7 @@ TEST(Movers01_20, EachRightSentenceIsReadBringsFruitToTheCartAndTheBoardReplaysT
             << "the turn's fruit is in the cart";
         if (turn < 3) {
             EXPECT_NEAR(child.awaitQuestion(turn + 1) - judged, 1.5 + 2 + 2.5 + 1.25, kFrames);
-            EXPECT_EQ(trimmed(child.textOf("Speech/Label")), kAnswers[turn]) << "the bubble keeps the last reading";
+            EXPECT_EQ(trimmed(child.textOf("Speech/Label")), "Pop the words in order!") << "not the last answer";
         }
     }
     child.until([&] { return child.sees("End"); });

@@ -127,6 +127,16 @@ TEST(PreStarters01_10, TheThirdWrongTapOfATurnEndsItWithTheFirstCopyKeptAndTheNe
     child.until("host IDFinish");
     EXPECT_EQ(child.textOf("replay"), "Play Again");
     EXPECT_THAT(child.hostCalls(), testing::ElementsAre("game"));
+
+    // Each place that nothing was found for shows an empty slot on its card, and only those.
+    const auto missed = [&](int turn) {
+        return List<bool>({child.sees(concat("Finish", turn, "/First/Missed")),
+                           child.sees(concat("Finish", turn, "/Second/Missed"))});
+    };
+    EXPECT_EQ(missed(0), List<bool>({false, true})) << "the first copy was kept";
+    EXPECT_EQ(missed(1), List<bool>({false, false}));
+    EXPECT_EQ(missed(2), List<bool>({true, true})) << "nothing was found";
+    EXPECT_EQ(missed(kTurns - 1), List<bool>({false, false}));
 }
 
 TEST(PreStarters01_10, AQuickSecondTapIsFiledSecondAndOtherThingsAreNotCounted) {

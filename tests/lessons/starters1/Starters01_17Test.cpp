@@ -120,6 +120,10 @@ TEST(Starters01_17, TheThirdWrongTapEndsTheTurnWithNothingFiled) {
     child.until([&] { return child.textOf("Line0").empty() && child.sees("Finish0"); });
     child.until("host IDFinish");
     EXPECT_THAT(child.hostCalls(), testing::ElementsAre("game"));
+    EXPECT_TRUE(child.sees("Finish0/First/Missed")) << "the missed turn's card shows an empty slot";
+    for (int turn = 1; turn < kTurns; ++turn) {
+        EXPECT_FALSE(child.sees(concat("Finish", turn, "/First/Missed"))) << "turn " << turn;
+    }
 }
 
 } // namespace

@@ -31,6 +31,15 @@ int CollectedThingsBoard::thingCount(int scene) const {
     return dataEditor[scene]->childCount() - kFirstThingChild;
 }
 
+void CollectedThingsBoard::markEmptyPlaces(int scene) const {
+    const Node& card = *dataEditor[scene];
+    for (int place = 0; place < std::min(kFirstThingChild, card.childCount()); ++place) {
+        if (const Ref<Node> mark = card.child(place).findChild("Missed")) {
+            mark->setShown(place >= thingCount(scene));
+        }
+    }
+}
+
 const std::string& CollectedThingsBoard::thing(int scene, int number) const {
     return dataEditor[scene]->child(kFirstThingChild + number).get<ItemClick>()->id;
 }
@@ -57,6 +66,7 @@ void StandFinishTVPreStarters01_10::showStep(int step, int /*item*/) {
         nameNothing();
         break;
     }
+    markEmptyPlaces(step);
     dataEditor[step]->show();
     readLabel(txts[0]);
     after(TIMEWAIT - kAdvanceBeforeNextSeconds, [this] { advance(); });
@@ -84,6 +94,7 @@ void StandFinishTVStarters01_17::showStep(int /*step*/, int item) {
     } else {
         txts[0]->setText("");
     }
+    markEmptyPlaces(item);
     // The scenes shown before stay, but this one comes to the front: the list need not run in the scenes' order.
     dataEditor[item]->show();
     dataEditor[item]->bringToFront();

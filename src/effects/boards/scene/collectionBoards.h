@@ -15,12 +15,16 @@ private:
     void showStep(int step, int item) override;
 };
 
-/// Names the things that the child put into each scene: its children from the third on, by their `ItemClick` ids.
+/// Names the things that the child put into each scene: its children from the third on, by their `ItemClick` ids. The
+/// first two children are the places of the things, in the order they were found; a place may hold a mark, its child
+/// "Missed", that shows only when nothing was found for it.
 class CollectedThingsBoard : public SceneBoard {
 protected:
     using SceneBoard::SceneBoard;
 
     int thingCount(int scene) const;
+    /// Shows the mark of each place of the scene that holds nothing, and hides the others.
+    void markEmptyPlaces(int scene) const;
     const std::string& thing(int scene, int number) const;
     Sound clipOf(const std::string& thing) const;
     /// Shows and says the scene's only thing. The button will then read "Play Again".

@@ -49,7 +49,7 @@ void Movers01_21::PlayGame() {
     const int asked = question();
     sweep();
     fadeInFindRect();
-    popup()->playReadByPopup({content().contentAnswer[asked], kDots}, 0);
+    readInBubble({content().contentAnswer[asked], kDots}, 0);
     popup()->playReadByPopup({"", kDottedAnswer}, 1);
     openInputAfter(TIMEPPLAY);
     for (int i = 0; i < kMelons; ++i) {
@@ -120,7 +120,7 @@ void Movers01_21::answeredRightly() {
 void Movers01_21::readAnswer(int asked) {
     popup()->YesPlayEvent();
     _checkResult.contentsOne.push_back(content().contentAnswer[asked]);
-    popup()->playReadByPopup({"", content().Words[asked].word, ""}, 1);
+    readInBubble({"", content().Words[asked].word, ""}, 1);
     narrate(clips().clipTwo[asked]);
 }
 

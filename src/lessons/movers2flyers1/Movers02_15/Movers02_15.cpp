@@ -20,7 +20,7 @@ void Movers02_15::afterReading(int asked) {
     steps()
         .wait(TIMEDELAY * 2)
         .then([this, asked] {
-            popup()->playReadByPopup({content().wordClip[0].clipOne[asked], "", ""}, 0);
+            readInBubble({content().wordClip[0].clipOne[asked], "", ""}, 0);
             narrate(clips().clipTwo[asked]);
             decideTurn(true);
         })
