@@ -1,5 +1,6 @@
 #include "engine/BareWorld.h"
 #include "engine/assets/AssetSource.h"
+#include "engine/assets/SoundData.h"
 #include "platform/sound/SoundEncoder.h"
 
 #include <future>
@@ -186,6 +187,21 @@ TEST_F(ClipLength, ASceneStartsOnceTheLengthsOfItsLongClipsAreKnown) {
         scenes().unload("Lesson");
         frames();
     }
+}
+
+// However quickly the length is found, it is taken in the frame after the one that named the clip, as a scene that
+// names it is let in then: a run on the simulated clock never hangs on how the threads happened to run.
+TEST_F(ClipLength, ALongClipsLengthIsTakenFromTheFrameAfterTheOneThatNamedItHoweverQuicklyItIsFound) {
+    Release release;
+    const auto source = std::make_shared<HeldSource>(R"({"nodes": []})", longClip());
+    source->reading = release.promise.get_future().share();
+    release();
+    const Sound clip = source->sound("media/intro.wav");
+    world.settle();
+    EXPECT_EQ(clip.data()->knownSeconds(), std::nullopt) << "found already, but not taken in the frame that named it";
+    EXPECT_EQ(clip.seconds(), 0);
+    frames();
+    EXPECT_FLOAT_EQ(clip.seconds(), kClipSeconds);
 }
 
 // A lesson kept as a template of its bundle is made once the lengths of its long clips are known.
