@@ -12,6 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 /// As much of a long clip as a bundle reads where a scene names it.
 constexpr std::size_t kHeadBytes = std::size_t{64} << 10;
@@ -21,10 +22,11 @@ constexpr float kClipSeconds = 1.5F;
 /// another thread, and only once the test lets it, as a slow disk or a probe of a long file would.
 class HeldSource final : public AssetSource {
 public:
-    HeldSource(std::string scene, std::string clip) {
+    HeldSource(std::string scene, std::string clip,
+               std::string later = R"({"name": "Later", "test.Narrator": {"clip": "media/intro.wav"}})") {
         files_["Scenes/Lesson.json"] = std::move(scene);
         files_["media/intro.wav"] = std::move(clip);
-        files_["Later.json"] = R"({"name": "Later", "test.Narrator": {"clip": "media/intro.wav"}})";
+        files_["Later.json"] = std::move(later);
     }
 
     /// What reading the rest waits for.
@@ -228,6 +230,19 @@ TEST_F(ClipLength, ACopyOfATemplateIsMadeOnceTheLengthsOfItsLongClipsAreKnown) {
     ASSERT_EQ(Narrator::heard.size(), 1U);
     EXPECT_NEAR(static_cast<float>(Narrator::heard.front().second - made) / kFramesPerSecond, kClipSeconds,
                 5.0F / kFramesPerSecond);
+}
+
+// The loader reads its template for the clips alone before it makes the copy: what the copy lacks is said once.
+TEST_F(ClipLength, AFileThatALoadersTemplateNamesAndItsBundleLacksIsSaidOnce) {
+    Narrator::heard.clear();
+    const auto source = std::make_shared<HeldSource>(
+        R"({"nodes": [{"name": "Loader", "test.Builder": {"model": "Later.json"}}]})", "",
+        R"({"name": "Later", "test.Narrator": {"clip": "media/none.wav"}, "Sprite": {"picture": "media/none.png"}})");
+    const SceneLoad load = scenes().load("Lesson", {.from = source});
+    frames(3);
+    EXPECT_TRUE(scenes().findNode("Later", Search::All));
+    EXPECT_THAT(takeErrors(), UnorderedElementsAre(HasSubstr("\"media/none.wav\" is missing"),
+                                                   HasSubstr("\"media/none.png\" is missing")));
 }
 
 } // namespace
