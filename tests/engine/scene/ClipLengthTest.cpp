@@ -191,19 +191,28 @@ TEST_F(ClipLength, ASceneStartsOnceTheLengthsOfItsLongClipsAreKnown) {
     }
 }
 
-// However quickly the length is found, it is taken in the frame after the one that named the clip, as a scene that
-// names it is let in then: a run on the simulated clock never hangs on how the threads happened to run.
-TEST_F(ClipLength, ALongClipsLengthIsTakenFromTheFrameAfterTheOneThatNamedItHoweverQuicklyItIsFound) {
+// However quickly the length is found, or the clip decoded, each is taken in the frame after the one that began it, as
+// a scene that names the clip is let in and its first sound heard then: a run on the simulated clock never hangs on how
+// the threads happened to run.
+TEST_F(ClipLength, ALongClipsLengthAndSamplesAreTakenFromTheFrameAfterTheOneThatBeganThemHoweverQuicklyTheyCame) {
     Release release;
     const auto source = std::make_shared<HeldSource>(R"({"nodes": []})", longClip());
     source->reading = release.promise.get_future().share();
     release();
     const Sound clip = source->sound("media/intro.wav");
+    SoundData& data = *clip.data();
     world.settle();
-    EXPECT_EQ(clip.data()->knownSeconds(), std::nullopt) << "found already, but not taken in the frame that named it";
+    EXPECT_EQ(data.knownSeconds(), std::nullopt) << "found already, but not taken in the frame that named it";
     EXPECT_EQ(clip.seconds(), 0);
     frames();
     EXPECT_FLOAT_EQ(clip.seconds(), kClipSeconds);
+
+    EXPECT_EQ(data.samples(), nullptr) << "its decoding begins";
+    world.settle();
+    EXPECT_EQ(data.samples(), nullptr) << "done already, but not taken in the frame that began it";
+    frames();
+    ASSERT_NE(data.samples(), nullptr);
+    EXPECT_EQ(data.samples()->info.frames, static_cast<std::size_t>(kClipSeconds * 32000));
 }
 
 // A lesson kept as a template of its bundle is made once the lengths of its long clips are known.
