@@ -10,6 +10,8 @@
 #include "engine/net/BundleFetch.h"
 #include "engine/net/storage.h"
 #include "pack/Fixture.h"
+#include "platform/Archive.h"
+#include "platform/sound/SoundEncoder.h"
 #include "server/SampleServer.h"
 #include "support/DebugLog.h"
 #include "support/Playtest.h"
@@ -103,6 +105,61 @@ TEST(TemplateLoader, OnlineItGoesByTheManifestAndNotThroughStorage) {
     EXPECT_FALSE(child.node("Present").parent());
     EXPECT_FALSE(child.sees("Canvas"));
     EXPECT_FALSE(storage::exists("Linux/developer/present"));
+}
+
+/// Notes the length of its clip as it starts, as a lesson does that waits for it before what follows.
+class ClipTimer final : public Component {
+public:
+    static void describe(Schema& schema) { schema.required("clip", &ClipTimer::clip); }
+
+    Sound clip;
+    static inline std::vector<float> lengths;
+
+private:
+    void onStart() override { lengths.push_back(clip.seconds()); }
+};
+
+ENGINE_COMPONENT(ClipTimer, "test.ClipTimer");
+
+// A clip of a bundle of more than its head is measured on another thread: a copy made before its length is known would
+// start with none, however soon the length comes.
+TEST(TemplateLoader, EachMakesItsCopyOnceTheLengthsOfTheLongClipsThatItNamesAreKnown) {
+    constexpr float kSeconds = 1.5F;
+    const std::string clip = platform::encodeSound(
+        std::vector<float>(static_cast<std::size_t>(kSeconds * 32000), 0.25F), 32000, platform::SoundFormat::Wav);
+    ASSERT_GT(clip.size(), std::size_t{64} << 10) << "longer than what a bundle reads where a template names it";
+    const std::string bundle = platform::writeArchive(
+        {{"bundle.json", R"({"scenes": [], "templates": {"Present": "Present.json"}})"},
+         {"Present.json", R"({"name": "Present", "test.ClipTimer": {"clip": "media/long.wav"}})"},
+         {"media/long.wav", clip}});
+    using Start = void (*)(Playtest&);
+    const struct {
+        const char* road;
+        const char* loader;
+        Start start;
+    } roads[] = {
+        {"called, from storage", "tag: none", askForPresent},
+        {"called, online", "tag: none",
+         [](Playtest& child) {
+             config::IsOnline = true;
+             askForPresent(child);
+         }},
+        {"started by its scene", "ProcessLoadSynScene: {folderBundle: developer/, _FileName: Present}",
+         [](Playtest&) {}},
+    };
+    for (const auto& [road, loader, start] : roads) {
+        SCOPED_TRACE(road);
+        ClipTimer::lengths.clear();
+        auto child = Playtest::fixture(loaderScene(loader));
+        child.server().setHandler([&bundle](const std::string& target, server::Reply& reply) {
+            if (target != kManifest) {
+                reply.body = bundle;
+            }
+        });
+        start(child);
+        child.wait(2);
+        EXPECT_THAT(ClipTimer::lengths, ElementsAre(kSeconds));
+    }
 }
 
 TEST(CacheLoader, TheBarFollowsTheFetchAndStaysAtNoughtForACachedBundle) {

@@ -15,6 +15,7 @@ SoundData::SoundData(std::string name, std::shared_ptr<const LazyFile> file)
     if (!file_->isWholeInHead()) {
         probing_.emplace(InBackground<platform::SoundInfo>::aside(
             [file = file_] { return platform::probeSound(file->readAside()); }));
+        probingSince_ = gameClock().frame();
     }
 }
 
@@ -25,10 +26,12 @@ std::optional<double> SoundData::knownSeconds() {
     if (seconds_) {
         return seconds_;
     }
+    // A length found on another thread is taken from the frame after the one that began finding it, however quickly
+    // it came: taken in that frame, it would let the clip's scene in a frame sooner on some runs than on others.
     try {
         if (!probing_) {
             take(platform::probeSound(file_->head()));
-        } else if (probing_->isDone()) {
+        } else if (gameClock().frame() != probingSince_ && probing_->isDone()) {
             take(probing_->take());
         }
     } catch (const std::exception& failure) {

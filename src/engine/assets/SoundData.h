@@ -27,7 +27,8 @@ public:
     /// Reads no more than the file's header here. Zero, and logged once, when it is no sound; zero too while the
     /// length of a file that is read on another thread is not known yet, which the scene that names it waits for.
     double seconds() { return knownSeconds().value_or(0); }
-    /// Empty while its file is being read on another thread for its length.
+    /// Empty while its file is being read on another thread for its length, and in the frame that began that however
+    /// quickly it is done.
     std::optional<double> knownSeconds();
     /// Whether its length is being found on another thread and was not yet asked for since that was done. Does no work.
     bool isBeingMeasured() const { return probing_.has_value(); }
@@ -47,6 +48,7 @@ private:
     std::optional<platform::Sound> decoded_;
     std::optional<InBackground<platform::SoundInfo>> probing_;
     std::optional<InBackground<platform::Sound>> decoding_;
+    std::int64_t probingSince_ = 0;  ///< The frame in which the finding of its length began.
     std::int64_t decodingSince_ = 0; ///< The frame in which the decoding began.
 };
 

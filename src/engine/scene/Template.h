@@ -22,8 +22,9 @@ public:
     /// active scene. Throws when the template is empty or malformed.
     Node& instantiate(Ref<Node> parent = {}) const;
     /// For a routine: waits until the lengths of the long clips that a copy would name are known, once a frame, and
-    /// keeps those clips for the copies made later, so that none of them reads none for a clip that decodes. Reads
-    /// the template once, here; one that is malformed is waited for no more, and left to `instantiate` to refuse.
+    /// keeps those clips for the copies made later, so that none of them reads none for a clip that decodes, nor says
+    /// again that one is missing. Reads the template once, here, for its clips alone; one that is malformed is left to
+    /// `instantiate` to refuse.
     Wait clipLengthsFound() const;
 
 private:

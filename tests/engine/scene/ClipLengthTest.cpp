@@ -1,5 +1,6 @@
 #include "engine/BareWorld.h"
 #include "engine/assets/AssetSource.h"
+#include "engine/assets/SoundData.h"
 #include "platform/sound/SoundEncoder.h"
 
 #include <future>
@@ -11,6 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 /// As much of a long clip as a bundle reads where a scene names it.
 constexpr std::size_t kHeadBytes = std::size_t{64} << 10;
@@ -20,10 +22,11 @@ constexpr float kClipSeconds = 1.5F;
 /// another thread, and only once the test lets it, as a slow disk or a probe of a long file would.
 class HeldSource final : public AssetSource {
 public:
-    HeldSource(std::string scene, std::string clip) {
+    HeldSource(std::string scene, std::string clip,
+               std::string later = R"({"name": "Later", "test.Narrator": {"clip": "media/intro.wav"}})") {
         files_["Scenes/Lesson.json"] = std::move(scene);
         files_["media/intro.wav"] = std::move(clip);
-        files_["Later.json"] = R"({"name": "Later", "test.Narrator": {"clip": "media/intro.wav"}})";
+        files_["Later.json"] = std::move(later);
     }
 
     /// What reading the rest waits for.
@@ -188,6 +191,30 @@ TEST_F(ClipLength, ASceneStartsOnceTheLengthsOfItsLongClipsAreKnown) {
     }
 }
 
+// However quickly the length is found, or the clip decoded, each is taken in the frame after the one that began it, as
+// a scene that names the clip is let in and its first sound heard then: a run on the simulated clock never hangs on how
+// the threads happened to run.
+TEST_F(ClipLength, ALongClipsLengthAndSamplesAreTakenFromTheFrameAfterTheOneThatBeganThemHoweverQuicklyTheyCame) {
+    Release release;
+    const auto source = std::make_shared<HeldSource>(R"({"nodes": []})", longClip());
+    source->reading = release.promise.get_future().share();
+    release();
+    const Sound clip = source->sound("media/intro.wav");
+    SoundData& data = *clip.data();
+    world.settle();
+    EXPECT_EQ(data.knownSeconds(), std::nullopt) << "found already, but not taken in the frame that named it";
+    EXPECT_EQ(clip.seconds(), 0);
+    frames();
+    EXPECT_FLOAT_EQ(clip.seconds(), kClipSeconds);
+
+    EXPECT_EQ(data.samples(), nullptr) << "its decoding begins";
+    world.settle();
+    EXPECT_EQ(data.samples(), nullptr) << "done already, but not taken in the frame that began it";
+    frames();
+    ASSERT_NE(data.samples(), nullptr);
+    EXPECT_EQ(data.samples()->info.frames, static_cast<std::size_t>(kClipSeconds * 32000));
+}
+
 // A lesson kept as a template of its bundle is made once the lengths of its long clips are known.
 TEST_F(ClipLength, ACopyOfATemplateIsMadeOnceTheLengthsOfItsLongClipsAreKnown) {
     Narrator::heard.clear();
@@ -212,6 +239,19 @@ TEST_F(ClipLength, ACopyOfATemplateIsMadeOnceTheLengthsOfItsLongClipsAreKnown) {
     ASSERT_EQ(Narrator::heard.size(), 1U);
     EXPECT_NEAR(static_cast<float>(Narrator::heard.front().second - made) / kFramesPerSecond, kClipSeconds,
                 5.0F / kFramesPerSecond);
+}
+
+// The loader reads its template for the clips alone before it makes the copy: what the copy lacks is said once.
+TEST_F(ClipLength, AFileThatALoadersTemplateNamesAndItsBundleLacksIsSaidOnce) {
+    Narrator::heard.clear();
+    const auto source = std::make_shared<HeldSource>(
+        R"({"nodes": [{"name": "Loader", "test.Builder": {"model": "Later.json"}}]})", "",
+        R"({"name": "Later", "test.Narrator": {"clip": "media/none.wav"}, "Sprite": {"picture": "media/none.png"}})");
+    const SceneLoad load = scenes().load("Lesson", {.from = source});
+    frames(3);
+    EXPECT_TRUE(scenes().findNode("Later", Search::All));
+    EXPECT_THAT(takeErrors(), UnorderedElementsAre(HasSubstr("\"media/none.wav\" is missing"),
+                                                   HasSubstr("\"media/none.png\" is missing")));
 }
 
 } // namespace

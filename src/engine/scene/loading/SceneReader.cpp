@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
+
 namespace engine {
 
 using Json = nlohmann::ordered_json;
@@ -24,6 +26,9 @@ struct NodeDocument {
     std::shared_ptr<AssetSource> source;
     /// Of a template whose copies wait for the lengths of its long clips: those clips, once it has been read for them.
     mutable std::optional<List<Sound>> measuredClips;
+    /// Of such a template, every clip that it names by its path, as that reading found it: its copies take them from
+    /// here, so that a clip that is missing or refused is said once, and not again by the first copy.
+    mutable std::optional<std::map<std::string, Sound>> clipsByPath;
 };
 
 namespace {
@@ -136,11 +141,16 @@ NodeDocument parse(std::string_view json, const std::string& file, std::shared_p
 /// Reads in two passes, so that a field may refer to a node that comes later: first the tree, then the fields.
 class Reader {
 public:
-    explicit Reader(const NodeDocument& document, List<Sound>* measuredClips = nullptr)
-        : document_(document), measuredClips_(measuredClips) {}
+    explicit Reader(const NodeDocument& document)
+        : document_(document), clipsByPath_(document.clipsByPath ? &*document.clipsByPath : nullptr) {}
+    /// For a template that is read only for the clips that it names, before its copies are made: it leaves its
+    /// pictures alone, for the copies to look up and say once should one be missing.
+    Reader(const NodeDocument& document, List<Sound>& measuredClips, std::map<std::string, Sound>& clipsByPath)
+        : document_(document), measuredClips_(&measuredClips), clipsByPath_(&clipsByPath), readsClipsAlone_(true) {}
     /// For a template that is written inside what `outer` reads.
     Reader(const NodeDocument& document, const Reader& outer)
-        : document_(document), steps_(outer.steps_), measuredClips_(outer.measuredClips_) {}
+        : document_(document), steps_(outer.steps_), measuredClips_(outer.measuredClips_),
+          clipsByPath_(outer.clipsByPath_), readsClipsAlone_(outer.readsClipsAlone_) {}
 
     std::unique_ptr<Node> readTree() {
         std::unique_ptr<Node> tree;
@@ -304,9 +314,9 @@ private:
         case Kind::Color:
             return store(value, readColor(json));
         case Kind::Picture:
-            return store(value, document_.source->picture(readText(json)));
+            return readsClipsAlone_ ? void() : store(value, document_.source->picture(readText(json)));
         case Kind::Sound:
-            return store(value, measured(document_.source->sound(readText(json))));
+            return store(value, clip(readText(json)));
         case Kind::Template:
             return store(value, readTemplateField(json));
         case Kind::Node:
@@ -324,6 +334,20 @@ private:
     template <class T>
     static void store(void* field, T value) {
         *static_cast<T*>(field) = std::move(value);
+    }
+
+    /// A template read for its clips before its copies are made looks each of them up once.
+    Sound clip(const std::string& path) const {
+        if (clipsByPath_ != nullptr) {
+            if (const auto found = clipsByPath_->find(path); found != clipsByPath_->end()) {
+                return found->second;
+            }
+        }
+        Sound clip = measured(document_.source->sound(path));
+        if (clipsByPath_ != nullptr) {
+            clipsByPath_->emplace(path, clip);
+        }
+        return clip;
     }
 
     /// A scene keeps the clips whose length is being found, and is let in once it is known.
@@ -418,6 +442,8 @@ private:
     Node* node_ = nullptr; ///< With `fieldPath_`, where the reader is.
     List<std::string> fieldPath_;
     List<Sound>* measuredClips_ = nullptr; ///< Of the scene that is read; none for a copy of a template.
+    std::map<std::string, Sound>* clipsByPath_ = nullptr;
+    bool readsClipsAlone_ = false;
 };
 
 } // namespace
@@ -445,11 +471,11 @@ Wait Template::clipLengthsFound() const {
         return waitUntil([] { return true; });
     }
     if (!document_->measuredClips) {
-        List<Sound>& measured = document_->measuredClips.emplace();
+        // A template that is malformed is refused by `instantiate`; the clips found before that are waited for all the
+        // same, since the fault may lie beyond them.
         try {
-            Reader(*document_, &measured).readTree();
+            Reader(*document_, document_->measuredClips.emplace(), document_->clipsByPath.emplace()).readTree();
         } catch (const std::exception&) {
-            measured.clear();
         }
     }
     return waitUntil([document = document_] {
