@@ -1,9 +1,11 @@
 #include "playtest/Script.h"
 
+#include "engine/audio/AudioChannel.h"
 #include "platform/Files.h"
 #include "platform/Picture.h"
 #include "support/Playtest.h"
 
+#include <functional>
 #include <sstream>
 
 namespace lessons {
@@ -30,6 +32,17 @@ constexpr const char* kCards = R"(
     - {name: Away, at: [2000, 0], size: [100, 100], Image: {}, Button: {}}
     - {name: Tiny, scale: 0, size: [100, 100], Image: {}, Button: {}}
     - {name: Board, hidden: true, children: [{name: replay, size: [100, 100], Image: {}, Button: {}}]}
+)";
+
+/// A reader part way through a word, and a button that has it read the next one.
+constexpr const char* kReader = R"(
+- name: Canvas
+  Canvas: {height: 750}
+  children:
+    - {name: Voice, AudioChannel: {clip: "say:cat"}}
+    - {name: Words, AudioChannel: {clip: "say:dog"}}
+    - {name: next, at: [-300, 0], size: [200, 200], Image: {}, Button: {onTap: [{target: Voice, call: play}]}}
+    - {name: pad, at: [300, 0], size: [200, 200], Image: {}, Button: {}}
 )";
 
 std::string run(Playtest& child, const std::string& script) {
@@ -104,6 +117,37 @@ TEST(Playtest, AWrongAnswerIsAnotherCardAndNotTheSpeaker) {
     EXPECT_EQ(child.tapOtherThan(child.wordHeard()), "big dog");
     EXPECT_EQ(child.textOf("Bar"), "2%");
     EXPECT_THROW(child.wordHeard(1), playtest::Failure);
+}
+
+TEST(Playtest, AWordCutOffByTheAnswerToThePressIsNotLostButOneTheLessonCutsAloneIs) {
+    struct Case {
+        const char* name;
+        std::function<void(Playtest&, AudioChannel&)> cut;
+        bool isLost;
+    };
+    const auto lateBy = [](int frames) {
+        return [frames](Playtest& child, AudioChannel& voice) {
+            child.tap("pad");
+            child.frames(frames);
+            voice.play();
+        };
+    };
+    for (const Case& road : {
+             Case{"the tap's answer", [](Playtest& child, AudioChannel&) { child.tap("next"); }, false},
+             Case{"two frames after letting go", lateBy(1), false},
+             Case{"three frames after letting go", lateBy(2), true},
+             Case{"with no press", [](Playtest&, AudioChannel& voice) { voice.play(); }, true},
+         }) {
+        SCOPED_TRACE(road.name);
+        auto child = Playtest::fixture(kReader);
+        auto& voice = child.get<AudioChannel>("Voice");
+        voice.play();
+        voice.clip = child.get<AudioChannel>("Words").clip;
+        road.cut(child, voice);
+        EXPECT_EQ(child.countOf("cut cat (channel Voice by dog)"), 1);
+        EXPECT_EQ(child.lostVoices().size(), road.isLost ? 1 : 0);
+        child.allowLostVoice("cut cat");
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <set>
 
 namespace lessons {
@@ -89,6 +90,13 @@ Playtest::~Playtest() {
     }
 }
 
+bool Playtest::answersPress(std::int64_t frame) const {
+    // The child chose to go on, and the lesson's answer must come at once: in the frame of the press, or as it takes
+    // up the tap in the next ones.
+    const auto press = std::ranges::upper_bound(presses(), frame);
+    return press != presses().begin() && frame - *std::prev(press) <= kAnswerFrames;
+}
+
 std::vector<std::string> Playtest::lostVoices() const {
     static const std::set<std::string, std::less<>> voices = project::spokenClips();
     // What the player drops as it closes, at the end of a test, was not lost by the lesson.
@@ -107,7 +115,8 @@ std::vector<std::string> Playtest::lostVoices() const {
                            : kind == "dropped"  ? ""
                                                 : nullptr;
         const std::string clip = unheard.detail.substr(0, unheard.detail.rfind(" (channel "));
-        if (verb && voices.contains(clip) && (*verb == 0 || !unheard.detail.ends_with(verb + clip + ")"))) {
+        if (verb && voices.contains(clip) && (*verb == 0 || !unheard.detail.ends_with(verb + clip + ")")) &&
+            !(kind == "cut" && answersPress(unheard.frame))) {
             lost.push_back(unheard.text());
         }
     }

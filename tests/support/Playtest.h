@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
+
 namespace lessons {
 
 /// A child and a host at the player, for tests. Time, the trace and the server are in playtest/Session.h; gestures and
@@ -16,6 +18,10 @@ namespace lessons {
 class Playtest : public playtest::Driver {
 public:
     using Options = playtest::Options;
+
+    /// How many frames after the child's press a clip that cuts off another may start and still be the lesson's answer
+    /// to it.
+    static constexpr std::int64_t kAnswerFrames = 2;
 
     /// The player at rest, with nothing launched.
     explicit Playtest(Options options = {});
@@ -56,7 +62,9 @@ public:
     /// The "busy", "replaced", "cut" and "dropped" lines of spoken clips that were never heard: not started because
     /// their channel was busy or another clip took their place on it before they were due, cut off by another as they
     /// began, or dropped with their scene while they waited for their channel. Those that a `Masher` can have caused,
-    /// and those of the player's closing, are left out. The test fails if there are any by its end.
+    /// those of the player's closing, and the cuts of a clip that answers the child's press (one that starts in the
+    /// frame of a press or release, or within `kAnswerFrames` after it) are left out. The test fails if there are any
+    /// by its end.
     std::vector<std::string> lostVoices() const;
     /// Lets the spoken clips whose lines of loss hold `text` go unheard, for a test whose child does so on
     /// purpose.
@@ -67,6 +75,8 @@ public:
 private:
     Playtest(Options options, const std::function<void(Playtest&)>& open);
 
+    /// Whether a clip that starts in that frame answers a press of the child's.
+    bool answersPress(std::int64_t frame) const;
     void awaitScene(std::string_view operation, std::string_view id, const std::function<bool(const Scene&)>& isOwn);
 
     std::vector<std::string> expectedErrors_;

@@ -63,6 +63,7 @@ struct Session::State {
 
     Options options;
     std::vector<TraceLine> lines;
+    std::vector<std::int64_t> presses;
     std::vector<std::string> warnings;
     std::size_t actionLine = 0;
     std::size_t unreadLine = 0;
@@ -109,7 +110,7 @@ void Session::State::record(std::string_view kind, std::string_view detail) {
     if (running) {
         seconds = engine::gameClock().gameSeconds();
     }
-    lines.push_back({seconds, std::string(kind), std::string(detail)});
+    lines.push_back({seconds, framesRun, std::string(kind), std::string(detail)});
     if (options.onLine) {
         options.onLine(lines.back());
     }
@@ -149,6 +150,11 @@ void Session::call(std::string_view operation, std::string_view text) {
 }
 
 void Session::send(platform::InputEvent event) {
+    using Kind = platform::InputEvent::Kind;
+    if (event.kind == Kind::PointerDown || event.kind == Kind::PointerUp || event.kind == Kind::KeyDown ||
+        event.kind == Kind::Text) {
+        state_->presses.push_back(framesRun());
+    }
     state_->player->handle(event);
 }
 
@@ -221,6 +227,10 @@ const std::vector<TraceLine>& Session::lines() const {
     return state_->lines;
 }
 
+const std::vector<std::int64_t>& Session::presses() const {
+    return state_->presses;
+}
+
 std::string Session::trace(std::size_t lastLines) const {
     std::string text;
     for (std::size_t i = lines().size() - std::min(lastLines, lines().size()); i < lines().size(); ++i) {
@@ -274,6 +284,7 @@ const std::vector<std::string>& Session::warnings() const {
 
 void Session::forgetRecords() {
     state_->lines = std::vector<TraceLine>();
+    state_->presses = std::vector<std::int64_t>();
     state_->warnings = std::vector<std::string>();
     beginAction();
     if (state_->server) {

@@ -40,7 +40,8 @@ struct TraceLine {
     std::string text() const;
 
     float seconds = 0;
-    std::string kind; ///< "scene", "sound", "text", "screen", "host" or "error".
+    std::int64_t frame = 0; ///< Of the frames that the session has run, paused or not.
+    std::string kind;       ///< "scene", "sound", "text", "screen", "host" or "error".
     std::string detail;
 };
 
@@ -83,6 +84,8 @@ public:
     std::int64_t framesRun() const;
 
     const std::vector<TraceLine>& lines() const;
+    /// The frames in which the child touched or let go of the screen, or pressed a key, as `TraceLine::frame` counts.
+    const std::vector<std::int64_t>& presses() const;
     /// The whole trace, or its last lines, as text.
     std::string trace(std::size_t lastLines = SIZE_MAX) const;
     /// When the latest line that holds `text` was written.
@@ -97,7 +100,7 @@ public:
     std::vector<std::string> errors() const { return detailsOf("error"); }
     /// They are not in the trace.
     const std::vector<std::string>& warnings() const;
-    /// Empties the trace, the warnings and the list of requests, which would otherwise grow without end.
+    /// Empties the trace, the presses, the warnings and the list of requests, which would otherwise grow without end.
     void forgetRecords();
 
     /// The session's own server, whose answers a test may change. There is none when an address was given.
