@@ -96,6 +96,18 @@ void Driver::tap(const Target& target) {
     release();
 }
 
+void Driver::tapTogether(const Target& first, const Target& second) {
+    const Vec2 points[] = {reach(first).point, reach(second).point};
+    beginAction();
+    held_ = nullptr;
+    for (const Vec2 point : points) {
+        finger_ = point;
+        send(pointerEvent(Kind::PointerDown, finger_));
+        send(pointerEvent(Kind::PointerUp, finger_));
+    }
+    frames();
+}
+
 bool Driver::tryTap(const Target& target) {
     if (!Sight().aim(target)) {
         return false;

@@ -22,6 +22,9 @@ public:
     explicit Driver(Options options = {});
 
     void tap(const Target& target);
+    /// Taps one target and then the other within a frame, as a quick child does while the machine is busy: the
+    /// player takes in both taps together at the start of the next frame.
+    void tapTogether(const Target& first, const Target& second);
     /// Taps if the target can be reached right now, and tells whether it could.
     bool tryTap(const Target& target);
     /// Takes hold of `from`, carries it for `seconds` and lets go over the middle of `to`.

@@ -22,8 +22,25 @@ SoundData::SoundData(std::string name, std::shared_ptr<const LazyFile> file)
 SoundData::SoundData(std::string name, platform::Sound decoded)
     : name_(std::move(name)), seconds_(decoded.info.seconds()), decoded_(std::move(decoded)) {}
 
+SoundData::SoundData(std::string name, std::vector<Sound> parts)
+    : name_(std::move(name)), joins_(true), parts_(std::move(parts)) {
+    std::erase_if(parts_, [](const Sound& part) { return !part; });
+}
+
 std::optional<double> SoundData::knownSeconds() {
     if (seconds_) {
+        return seconds_;
+    }
+    if (joins_) {
+        double seconds = 0;
+        for (const Sound& part : parts_) {
+            const std::optional<double> known = part.data()->knownSeconds();
+            if (!known) {
+                return std::nullopt;
+            }
+            seconds += *known;
+        }
+        seconds_ = seconds;
         return seconds_;
     }
     // A length found on another thread is taken from the frame after the one that began finding it, however quickly
@@ -55,6 +72,9 @@ const platform::Sound* SoundData::samples() {
     if (decoded_) {
         return &*decoded_;
     }
+    if (joins_) {
+        return joinParts();
+    }
     // Even a short clip takes long to decode at a high rate: the frame that first asks for it never does so itself, and
     // the pictures that a frame waits for do not wait behind it. A long file is read there too.
     if (!decoding_) {
@@ -78,6 +98,36 @@ const platform::Sound* SoundData::samples() {
     return &*decoded_;
 }
 
+const platform::Sound* SoundData::joinParts() {
+    std::vector<const platform::Sound*> decoded;
+    for (const Sound& part : parts_) {
+        const platform::Sound* samples = part.data()->samples();
+        if (!samples) {
+            return nullptr; // Each part asks for its own decoding, and is heard once all are done.
+        }
+        if (samples->info.frames > 0) {
+            decoded.push_back(samples);
+        }
+    }
+    platform::Sound joined;
+    if (!decoded.empty()) {
+        joined.info = decoded.front()->info;
+        joined.info.frames = 0;
+    }
+    for (const platform::Sound* part : decoded) {
+        if (part->info.sampleRate != joined.info.sampleRate || part->info.channels != joined.info.channels) {
+            logError("The sound \"", name_, "\" leaves out a part of another rate or number of channels");
+            continue;
+        }
+        joined.samples.insert(joined.samples.end(), part->samples.begin(), part->samples.end());
+        joined.info.frames += part->info.frames;
+    }
+    seconds_ = joined.info.seconds();
+    decoded_ = std::move(joined);
+    parts_.clear();
+    return &*decoded_;
+}
+
 void SoundData::refuse(const std::exception& failure) {
     logError("The sound \"", name_, "\" is left out: ", failure.what());
     seconds_ = 0;
@@ -95,6 +145,10 @@ Sound Sound::fromSamples(std::string name, std::vector<float> samples, int sampl
         decoded = {{sampleRate, channels, samples.size() / channels}, std::move(samples)};
     }
     return Sound(std::make_shared<SoundData>(std::move(name), std::move(decoded)));
+}
+
+Sound Sound::inTurn(std::string name, std::vector<Sound> parts) {
+    return Sound(std::make_shared<SoundData>(std::move(name), std::move(parts)));
 }
 
 const std::string& Sound::name() const {

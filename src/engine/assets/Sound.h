@@ -16,6 +16,9 @@ public:
     static Sound fromBytes(std::string name, std::string bytes);
     /// From samples between -1 and 1, such as a recording. Two channels come in turn.
     static Sound fromSamples(std::string name, std::vector<float> samples, int sampleRate, int channels = 1);
+    /// One clip that is these, one after the other with no pause, such as the words of a number. They are to have one
+    /// rate and as many channels: one that differs is left out, and logged.
+    static Sound inTurn(std::string name, std::vector<Sound> parts);
 
     explicit operator bool() const { return data_ != nullptr; }
     friend bool operator==(const Sound&, const Sound&) = default;

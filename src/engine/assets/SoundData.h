@@ -3,12 +3,14 @@
 #include "engine/assets/Decoding.h"
 #include "engine/assets/LazyFile.h"
 #include "engine/assets/MediaRoom.h"
+#include "engine/assets/Sound.h"
 #include "platform/sound/Sound.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -20,6 +22,8 @@ public:
     /// to find its length, and let go again until it is heard: the frame that names it reads only its head.
     SoundData(std::string name, std::shared_ptr<const LazyFile> file);
     SoundData(std::string name, platform::Sound decoded);
+    /// The clips one after the other: as long as they are together, and decoded once each of them is.
+    SoundData(std::string name, std::vector<Sound> parts);
 
     const std::string& name() const { return name_; }
     /// Of its file, what it holds now.
@@ -38,6 +42,7 @@ public:
 
 private:
     void refuse(const std::exception& failure);
+    const platform::Sound* joinParts();
     void take(const platform::SoundInfo& info);
 
     std::string name_;
@@ -50,6 +55,8 @@ private:
     std::optional<InBackground<platform::Sound>> decoding_;
     std::int64_t probingSince_ = 0;  ///< The frame in which the finding of its length began.
     std::int64_t decodingSince_ = 0; ///< The frame in which the decoding began.
+    bool joins_ = false;             ///< It is other clips in turn.
+    std::vector<Sound> parts_;       ///< Those, until they are joined.
 };
 
 } // namespace engine

@@ -54,6 +54,9 @@ void PreStarters02_03::animate(int thing, int step) {
 void PreStarters02_03::landAnimated(Node& thing, int step, int turn) {
     fileCopies(thing, step, turn);
     thing.hide();
+    if (turn != _count) {
+        return; // Its turn is over, and the next one's words are up: it is only filed.
+    }
     popup()->PlayAlpha(step);
     if (step == 1) {
         soundEffect("yes");

@@ -46,8 +46,8 @@ void TwoTapLesson::prepare() {
     }
 }
 
-const std::string& TwoTapLesson::word(int step) const {
-    return step == 0 ? content().contents[question()] : _contents[_count];
+const std::string& TwoTapLesson::word(int step, int turn) const {
+    return step == 0 ? content().contents[_randoms[turn]] : _contents[turn];
 }
 
 Sound TwoTapLesson::clipOf(std::string_view word) const {
@@ -64,7 +64,8 @@ void TwoTapLesson::PlayGame() {
     }
     _countCard = 0;
     _countFail = 0;
-    held_[0] = held_[1] = filed_[0] = filed_[1] = {};
+    held_[0] = held_[1] = {};
+    filed_[_count] = {};
     collectorClear_ = false;
     tween::moveRect(collector(), collector().get<GameClass>()->oldPos, timings_.collectorHomeSeconds);
     prompt();
@@ -144,7 +145,7 @@ void TwoTapLesson::flyRight(Node& picture, int step) {
         .after(delay)
         .then(this, [this, &picture, step, turn = _count] {
             fileCopies(picture, step, turn);
-            if (!isLastStep(step) && word(1) == word(0)) {
+            if (!isLastStep(step) && word(1, turn) == word(0, turn)) {
                 picture.setLocalPosition(picture.get<ItemClick>()->oldPos); // It is wanted again.
             } else {
                 picture.hide();
@@ -196,11 +197,11 @@ void TwoTapLesson::fileCopies(const Node& original, int step, int turn) {
     // A word asked in both steps has one picture, which the other step's landing may have hidden already.
     Node& filed = createItem(original, scene, scene.child(sceneSlot(step)).localPosition(), kCopyScale);
     filed.show();
+    inStepOrder(filed, filed_[turn][1]);
+    filed_[turn][step] = filed;
     if (!isPresent) {
         return;
     }
-    inStepOrder(filed, filed_[1]);
-    filed_[step] = filed;
     if (collectorClear_) {
         return; // The collector has already left.
     }

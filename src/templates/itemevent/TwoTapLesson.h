@@ -3,6 +3,9 @@
 #include "core/sound/SoundSources.h"
 #include "templates/itemevent/BoardLesson.h"
 
+#include <array>
+#include <map>
+
 namespace lessons {
 
 /// The pace of a turn of a `TwoTapLesson`. Times count from the turn's start or from the tap that they follow.
@@ -66,8 +69,9 @@ protected:
 
     /// Writes the progress, shows the words, reads them and, after its wait, opens the input with the first cue.
     virtual void prompt();
-    /// The word of that step of the present turn.
-    const std::string& word(int step) const;
+    /// The word of that step of the present turn, or of that turn.
+    const std::string& word(int step) const { return word(step, _count); }
+    const std::string& word(int step, int turn) const;
     Sound clipOf(std::string_view word) const;
     Node& collector() const { return itemGame(kCollector); }
 
@@ -112,8 +116,10 @@ private:
     bool isLastStep(int step) const { return step == timings_.steps - 1; }
 
     TwoTapTimings timings_;
-    Ref<Node> held_[2];  ///< The copies on the collector, by step.
-    Ref<Node> filed_[2]; ///< Those in the finish scene.
+    Ref<Node> held_[2]; ///< The copies on the collector, by step.
+    /// Those in the finish scenes, by turn and step. A copy may land once its turn has ended, after a last tap that
+    /// came in the very frame of the first.
+    std::map<int, std::array<Ref<Node>, 2>> filed_;
     bool collectorClear_ = false;
 };
 

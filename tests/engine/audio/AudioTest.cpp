@@ -59,6 +59,27 @@ TEST(Audio, PausesHoldAClipAndHidingEndsIt) {
     EXPECT_EQ(child.countOf("sound word"), 1);
 }
 
+TEST(Audio, ClipsInTurnPlayAsOneAndAPartOfAnotherRateIsLeftOut) {
+    const auto ear = std::make_shared<Listener>();
+    auto child = Playtest::fixture(kChannel, Listener::pluggedIn(ear));
+    auto& channel = child.get<AudioChannel>("Channel");
+    const Sound words = Sound::inTurn("forty seven", {steady("forty", 0.5F), Sound(), steady("seven", 0.75F, 0.25F)});
+    EXPECT_EQ(words.name(), "forty seven");
+    EXPECT_FLOAT_EQ(words.seconds(), 1.25F);
+    const float start = child.now();
+    channel.playClip(words);
+    EXPECT_NEAR(child.until([&] { return !channel.isPlaying(); }), 1.25F, 0.02);
+    EXPECT_NEAR(ear->peak(start + 0.1F, start + 0.4F), 0.5F, 0.05F) << "the first is heard first";
+    EXPECT_NEAR(ear->peak(start + 0.7F, start + 1.1F), 0.25F, 0.05F) << "and then the second";
+    EXPECT_THAT(child.sounds(), testing::ElementsAre("forty seven"));
+
+    child.expectError("another rate");
+    const Sound mixed = Sound::inTurn("mixed", {steady("one", 0.5F), Sound::fromSamples("two", {0.5F, 0.5F}, 8000)});
+    channel.playClip(mixed);
+    EXPECT_NEAR(child.until([&] { return !channel.isPlaying(); }), 0.5F, 0.02);
+    EXPECT_EQ(child.errors().size(), 1U);
+}
+
 TEST(Audio, AClipThatDoesNotDecodeIsLoggedOnceAndLeftOut) {
     auto child = Playtest::fixture(kChannel);
     auto& channel = child.get<AudioChannel>("Channel");

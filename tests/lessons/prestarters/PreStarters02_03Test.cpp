@@ -151,5 +151,20 @@ TEST(PreStarters02_03, AnAnimalsWordWaitsForThePictureThatLandedFirst) {
     child.until("text Canvas/Play/Progress 2/6");
 }
 
+TEST(PreStarters02_03, TwoTapsThatABusyFrameTakesInTogetherStillPairTheWordsInOrder) {
+    // The bird's pair closes in the very frame of the cat's tap: the turn ends as the cat lands.
+    Playtest child(kId);
+    child.find<PreStarters02_03>().ISNORANDOM = true;
+    child.tap("start");
+    child.find<PreStarters02_03>()._contents[0] = "bird";
+    child.awaitTurn();
+    child.tapTogether(pictureOf(child, "cat"), pictureOf(child, "bird"));
+    child.until("text Canvas/Play/Progress 2/6");
+    child.wait(1);
+    EXPECT_EQ(filed(child, 0), List<std::string>({"cat", "bird"})) << "the board reads them in this order";
+    EXPECT_EQ(child.countOf("sound dog"), 1) << "the cat, landing as the next turn opens, does not say its word";
+    EXPECT_EQ(copiesOnPlate(child), 0);
+}
+
 } // namespace
 } // namespace lessons::prestarters02_03

@@ -105,19 +105,15 @@ TEST(Starters01_13, EachNumberIsAnsweredWithItsDigitsAndCountedOnce) {
     const float last = child.now();
     child.until([&] { return child.sees("End"); });
     EXPECT_NEAR(child.now() - last, 6.25, kFrames);
-    const char* readings[] = {"seven", "forty", "twenty", "ten"};
-    std::map<std::string, int> before;
-    for (const char* reading : readings) {
-        before[reading] = child.countOf(concat("sound ", reading));
-    }
+    const std::size_t heardBefore = child.sounds().size();
     const auto steps = boardSteps(child, 5);
     EXPECT_EQ(steps.front(), (std::pair<std::string, std::string>{"one", "Finish0"}));
     child.until("host IDFinish", 60);
-    // After its second label, each step of the board says the number that its turn began with.
-    for (const char* reading : readings) {
-        EXPECT_EQ(child.countOf(concat("sound ", reading)) - before[reading], reading == readings[1] ? 2 : 1)
-            << reading;
-    }
+    // Each step reads its turn's word, and after its second label says the whole number that the child found.
+    const std::vector<std::string> heard = child.sounds();
+    const std::vector<std::string> board(heard.begin() + static_cast<std::ptrdiff_t>(heardBefore), heard.end());
+    EXPECT_THAT(board, testing::IsSupersetOf({"seven", "forty", "forty seven", "ten", "twenty"}));
+    EXPECT_EQ(std::ranges::count(board, "forty"), 1) << "forty-seven is not cut short";
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
 }
 

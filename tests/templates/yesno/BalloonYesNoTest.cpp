@@ -1,5 +1,6 @@
 #include "core/events/EventManager.h"
 #include "core/events/ZQKEvent.h"
+#include "core/sound/SoundMain.h"
 #include "effects/boards/card/frameBoards.h"
 #include "engine/assets/Bundle.h"
 #include "pack/Fixture.h"
@@ -437,10 +438,11 @@ TEST(BalloonYesNo, TrueOrFalsePicturesActAndEveryReplyLeadsToTwoBalloons) {
         child.until([&] { return child.get<Animator>(scene(content)).state() != "begin"; });
         EXPECT_NEAR(child.now(), start + 4, kFrames);
         child.until([&] { return trimmed(child.textOf("Bubble0")) == kActSentences[content]; });
+        const float said = child.now() + child.find<SoundMain>().contentBegins[content].seconds();
         EXPECT_FALSE(ZQKEvent::Gamelock) << "no reply is taken before the sentence is shown and said";
         child.awaitTurn();
-        EXPECT_NEAR(child.now(), start + 4.5, kFrames)
-            << "the sample's TIMEPlay opens the input as the sentence is said";
+        EXPECT_NEAR(child.now(), start + 7, kFrames) << "the sample's TIMEPlay";
+        EXPECT_GE(child.now(), said) << "the child has heard the whole sentence before judging it";
         const std::string state = child.get<Animator>(scene(content)).state();
         const bool isTrue = state == "true";
         EXPECT_EQ(child.textOf(concat(reply(content), "/Label")), isTrue ? "True" : "False");

@@ -59,7 +59,7 @@ void Starters01_13::PlayGame() {
     const int number = _randomContent[question()];
     readSound(number);
     _checkResult.contentsOne.push_back(_currentContent);
-    _checkResult.clips.push_back(firstReading(number).first);
+    _checkResult.clips.push_back(wholeReading(number));
     if (popup()) {
         popup()->playReadByPopup({_currentContent, ""}, 0);
     }
@@ -85,6 +85,15 @@ std::pair<Sound, std::string> Starters01_13::firstReading(int number) const {
         return {voices.clipTwo[number - 11], words.clipTwo[number - 11]};
     }
     return {voices.clipThree[number / 10 - 2], words.clipThree[number / 10 - 2]};
+}
+
+Sound Starters01_13::wholeReading(int number) const {
+    Sound tens = firstReading(number).first;
+    if (const int units = number % 10; number >= 20 && units != 0) {
+        const Sound& ones = clips().clipOne[units - 1];
+        return Sound::inTurn(concat(tens.name(), " ", ones.name()), {std::move(tens), ones});
+    }
+    return tens;
 }
 
 void Starters01_13::readSound(int stt) {

@@ -38,6 +38,8 @@ private:
 
     /// The clip that starts the reading of the number, and its words. Ten is read as the tenth of the ones.
     std::pair<Sound, std::string> firstReading(int number) const;
+    /// The whole number as one clip, for the board: the tens and then the units, with no pause between them.
+    Sound wholeReading(int number) const;
     void judgeOneDigit(Node& card, const std::string& digit);
     void judgeFirstDigit(Node& card, char digit);
     void judgeSecondDigit(Node& card, char digit);
