@@ -59,6 +59,10 @@ protected:
     virtual bool hasOwnReplies() const = 0;
 
     void showQuestion(int q) override;
+    /// The opening narration when it is said again, else the closing one.
+    Sound promptClip(int q) const override {
+        return soundBegin ? _soundManager->contentBegins[q] : _soundManager->contentEnds[q];
+    }
     void sayPromptAgain(int q) override;
     void playRightAnswer(int q) override;
     void revealAnswer(int q) override;

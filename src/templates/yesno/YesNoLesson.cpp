@@ -146,11 +146,30 @@ void YesNoLesson::repeatPromptAfter(float seconds) {
 }
 
 void YesNoLesson::readSoundLoop() {
+    const AudioChannel& narration = *_soundManager->audioContent;
+    // The prompt itself, still sounding from the question or the round before, starts over.
+    if (narration.isPlaying() && narration.playingName() != promptClip(question()).name()) {
+        run(sayPromptWhenIdle(question()));
+    } else {
+        sayPromptNow();
+    }
+    repeatPromptAfter(secondsOf(settings_.betweenRepeats));
+}
+
+void YesNoLesson::sayPromptNow() {
     sayPromptAgain(question());
     if (control) {
         control->LoopSound();
     }
-    repeatPromptAfter(secondsOf(settings_.betweenRepeats));
+}
+
+Routine YesNoLesson::sayPromptWhenIdle(int q) {
+    // A round that falls while the narration still speaks, as the reply of a second character may, waits for it rather
+    // than cut it off; once the question is answered meanwhile, it has nothing left to ask.
+    co_await waitUntil([this] { return !_soundManager->audioContent->isPlaying(); });
+    if (phase_ == Phase::Asking && question() == q) {
+        sayPromptNow();
+    }
 }
 
 bool YesNoLesson::takeVerdict() {

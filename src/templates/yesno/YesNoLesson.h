@@ -86,8 +86,10 @@ protected:
     virtual bool sweeps() const;
     /// Arranges the next `readSoundLoop`, with `loopSound`.
     virtual void repeatPromptAfter(float seconds);
-    /// The sound of a repeated prompt: by default the closing narration.
-    virtual void sayPromptAgain(int q) { _soundManager->SoundContentEnd(q); }
+    /// The clip of a repeated prompt: by default the closing narration.
+    virtual Sound promptClip(int q) const { return _soundManager->contentEnds[q]; }
+    /// Says the repeated prompt.
+    virtual void sayPromptAgain(int q) { _soundManager->audioContent->playClip(promptClip(q)); }
     /// Stills whatever moved while the question waited, when it is answered rightly or given up.
     virtual void closeQuestion() {}
     /// Puts the mark of a `CheckPos` on the right answer, or on the answer that was tapped.
@@ -151,7 +153,10 @@ private:
 
     void start();
     void PlayGame();
+    /// One round of the prompt loop, and the arranging of the next. A round is not said over the narration.
     void readSoundLoop();
+    void sayPromptNow();
+    Routine sayPromptWhenIdle(int q);
     void CheckYes();
     void CheckNo();
     void whenFailMax();

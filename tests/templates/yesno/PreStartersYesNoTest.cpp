@@ -229,7 +229,9 @@ TEST(TruckYesNo, ThePromptRepeatsEveryStepUntilATapAndAgainAfterARetry) {
     const AskedQuestion apple = nextQuestion(child);
     EXPECT_NEAR(child.until("sound ask-apple"), 3, kFrames);
     EXPECT_NEAR(child.until("sound ask-apple"), 0, kFrames) << "the loop's first round comes with the prompt";
-    EXPECT_NEAR(child.until("sound ask-apple"), 3, kFrames);
+    EXPECT_NEAR(child.until("sound apple"), 3, kFrames) << "the second child's reply";
+    EXPECT_NEAR(child.until("sound ask-apple"), child.find<SoundMain>().contentEnds[0].seconds(), kFrames)
+        << "the round due with the reply waits for it";
     const float missed = answer(child, apple, false);
     EXPECT_NEAR(child.until("sound ask-apple"), 0.5F + 3, kFrames);
     EXPECT_NEAR(child.timeOf("sound ask-apple"), missed + 3.5F, kFrames);

@@ -38,7 +38,7 @@ private:
         tell(&TruckMoveTo::Resume);
     }
 
-    void sayPromptAgain(int q) override { _soundManager->playbegin(q); }
+    Sound promptClip(int q) const override { return _soundManager->contentBegins[q]; }
 
     void playRightAnswer(int q) override {
         tell(&ViewContents::ViewToContent, q);
