@@ -75,8 +75,12 @@ void VocabMove::Begin() {
     if (panel || tile) {
         after(kSecondsToVideoVoice, [this] { readSoundImage(); });
     } else {
+        // A card shown again before its picture came in begins its entrance afresh: the one under way neither comes
+        // in nor says its word over the new one's.
+        toEntrance_.cancel();
+        entrance_.abandon();
         setBegin();
-        after(kSecondsToEntrance, [this] { showImage(); });
+        toEntrance_ = after(kSecondsToEntrance, [this] { showImage(); });
     }
     flash();
     dispatch(LearnEvent::VOCABS, "NONEHAND");

@@ -52,6 +52,7 @@ private:
     void flash();
 
     Entrance entrance_;
+    Tween toEntrance_; ///< The wait for the picture's entrance, which a card shown again begins afresh.
 };
 
 } // namespace lessons
