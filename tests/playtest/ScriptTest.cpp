@@ -1,5 +1,6 @@
 #include "playtest/Script.h"
 
+#include "core/sound/SoundSources.h"
 #include "engine/audio/AudioChannel.h"
 #include "platform/Files.h"
 #include "platform/Picture.h"
@@ -43,6 +44,7 @@ constexpr const char* kReader = R"(
     - {name: Words, AudioChannel: {clip: "say:dog"}}
     - {name: next, at: [-300, 0], size: [200, 200], Image: {}, Button: {onTap: [{target: Voice, call: play}]}}
     - {name: pad, at: [300, 0], size: [200, 200], Image: {}, Button: {}}
+    - {name: Sounds, SoundSources: {soundSources: [Voice]}}
 )";
 
 std::string run(Playtest& child, const std::string& script) {
@@ -148,6 +150,16 @@ TEST(Playtest, AWordCutOffByTheAnswerToThePressIsNotLostButOneTheLessonCutsAlone
         EXPECT_EQ(child.lostVoices().size(), road.isLost ? 1 : 0);
         child.allowLostVoice("cut cat");
     }
+
+    // Only a cut is an answer: a word that the lesson does not start over another is lost however soon it follows.
+    auto child = Playtest::fixture(kReader);
+    auto& voice = child.get<AudioChannel>("Voice");
+    voice.play();
+    child.tap("pad");
+    child.find<SoundSources>().playbegin(0, child.get<AudioChannel>("Words").clip);
+    EXPECT_EQ(child.countOf("busy dog (channel 0 plays cat)"), 1);
+    EXPECT_EQ(child.lostVoices().size(), 1);
+    child.allowLostVoice("busy dog");
 }
 
 } // namespace
