@@ -6,6 +6,11 @@
 
 namespace engine {
 
+namespace {
+/// What a frame copies of clips in turn: about a millisecond's work, and the whole of most clips of words.
+constexpr std::size_t kJoinedSamplesPerFrame = std::size_t{1} << 18;
+} // namespace
+
 SoundData::SoundData(std::string name, std::string bytes)
     : SoundData(std::move(name), std::make_shared<const LazyFile>(std::move(bytes))) {}
 
@@ -99,33 +104,75 @@ const platform::Sound* SoundData::samples() {
 }
 
 const platform::Sound* SoundData::joinParts() {
-    std::vector<const platform::Sound*> decoded;
+    if (!joined_) {
+        for (const Sound& part : parts_) {
+            if (!part.data()->samples()) {
+                return nullptr; // Each part asks for its own decoding, and is heard once all are done.
+            }
+        }
+        if (!beginJoining()) {
+            return &*decoded_;
+        }
+    }
+    // Parts of minutes would hold a frame for long: each frame copies a share, and the clip is heard once it is whole.
+    if (joinedInFrame_ != gameClock().frame()) {
+        joinedInFrame_ = gameClock().frame();
+        std::size_t share = kJoinedSamplesPerFrame;
+        while (share > 0 && !parts_.empty()) {
+            const std::vector<float>& from = parts_.front().data()->samples()->samples;
+            const std::size_t count = std::min(share, from.size() - copiedOfPart_);
+            const auto begin = from.begin() + static_cast<std::ptrdiff_t>(copiedOfPart_);
+            joined_->samples.insert(joined_->samples.end(), begin, begin + static_cast<std::ptrdiff_t>(count));
+            share -= count;
+            copiedOfPart_ += count;
+            if (copiedOfPart_ == from.size()) {
+                parts_.erase(parts_.begin());
+                copiedOfPart_ = 0;
+            }
+        }
+    }
+    if (!parts_.empty()) {
+        return nullptr;
+    }
+    decoded_ = std::move(joined_);
+    joined_.reset();
+    return &*decoded_;
+}
+
+bool SoundData::beginJoining() {
+    std::vector<Sound> kept;
+    platform::SoundInfo info;
     for (const Sound& part : parts_) {
-        const platform::Sound* samples = part.data()->samples();
-        if (!samples) {
-            return nullptr; // Each part asks for its own decoding, and is heard once all are done.
+        const platform::SoundInfo& each = part.data()->samples()->info;
+        if (each.frames == 0) {
+            continue;
         }
-        if (samples->info.frames > 0) {
-            decoded.push_back(samples);
-        }
-    }
-    platform::Sound joined;
-    if (!decoded.empty()) {
-        joined.info = decoded.front()->info;
-        joined.info.frames = 0;
-    }
-    for (const platform::Sound* part : decoded) {
-        if (part->info.sampleRate != joined.info.sampleRate || part->info.channels != joined.info.channels) {
+        if (kept.empty()) {
+            info = each;
+            info.frames = 0;
+        } else if (each.sampleRate != info.sampleRate || each.channels != info.channels) {
             logError("The sound \"", name_, "\" leaves out a part of another rate or number of channels");
             continue;
         }
-        joined.samples.insert(joined.samples.end(), part->samples.begin(), part->samples.end());
-        joined.info.frames += part->info.frames;
+        info.frames += each.frames;
+        kept.push_back(part);
     }
-    seconds_ = joined.info.seconds();
-    decoded_ = std::move(joined);
-    parts_.clear();
-    return &*decoded_;
+    parts_ = std::move(kept);
+    seconds_ = info.seconds();
+    const std::size_t samples = info.frames * static_cast<std::size_t>(info.channels);
+    try {
+        room_ = MediaRoom(samples * sizeof(float));
+    } catch (const std::exception& failure) {
+        parts_.clear();
+        refuse(failure);
+        return false;
+    }
+    joined_.emplace();
+    joined_->info = info;
+    joined_->samples.reserve(samples);
+    copiedOfPart_ = 0;
+    joinedInFrame_ = -1;
+    return true;
 }
 
 void SoundData::refuse(const std::exception& failure) {

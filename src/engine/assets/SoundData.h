@@ -22,7 +22,8 @@ public:
     /// to find its length, and let go again until it is heard: the frame that names it reads only its head.
     SoundData(std::string name, std::shared_ptr<const LazyFile> file);
     SoundData(std::string name, platform::Sound decoded);
-    /// The clips one after the other: as long as they are together, and decoded once each of them is.
+    /// The clips one after the other: as long as they are together, and copied into one, a share in each frame, once
+    /// each of them is decoded.
     SoundData(std::string name, std::vector<Sound> parts);
 
     const std::string& name() const { return name_; }
@@ -43,6 +44,8 @@ public:
 private:
     void refuse(const std::exception& failure);
     const platform::Sound* joinParts();
+    /// Leaves out the parts that cannot be joined, and takes room for the rest. False, and logged, when there is none.
+    bool beginJoining();
     void take(const platform::SoundInfo& info);
 
     std::string name_;
@@ -53,10 +56,13 @@ private:
     std::optional<platform::Sound> decoded_;
     std::optional<InBackground<platform::SoundInfo>> probing_;
     std::optional<InBackground<platform::Sound>> decoding_;
-    std::int64_t probingSince_ = 0;  ///< The frame in which the finding of its length began.
-    std::int64_t decodingSince_ = 0; ///< The frame in which the decoding began.
-    bool joins_ = false;             ///< It is other clips in turn.
-    std::vector<Sound> parts_;       ///< Those, until they are joined.
+    std::int64_t probingSince_ = 0;         ///< The frame in which the finding of its length began.
+    std::int64_t decodingSince_ = 0;        ///< The frame in which the decoding began.
+    bool joins_ = false;                    ///< It is other clips in turn.
+    std::vector<Sound> parts_;              ///< Those not yet copied whole into `joined_`.
+    std::optional<platform::Sound> joined_; ///< Their samples so far.
+    std::size_t copiedOfPart_ = 0;          ///< Of the first part left.
+    std::int64_t joinedInFrame_ = -1;       ///< The frame that copied a share last.
 };
 
 } // namespace engine

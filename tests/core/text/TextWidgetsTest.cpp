@@ -47,13 +47,15 @@ TEST(ReadContentGame, ASecondReadingDuringTheFirstEndsOnPlainText) {
 }
 
 TEST(ReadContentGame, AStoppedReadingEndsAtOnceAndNoneOfItsStepsComesLater) {
-    for (const bool clears : {false, true}) {
+    // While its words are coloured, and once all are black again, before the plain text is back (3 s to 3.5 s).
+    for (const auto [clears, stopsAt] : {std::pair{false, 0.5F}, {true, 0.5F}, {false, 3.2F}, {true, 3.2F}}) {
+        SCOPED_TRACE(concat(clears ? "cleared" : "restored", ", stopped at ", stopsAt, " s"));
         Stage stage(concat("{name: Text, Label: {}, readContentGame: {isClear: ", clears ? "true" : "false", "}}"));
         Label& label = stage.find<Label>();
         auto& reader = stage.find<readContentGame>();
 
         showAndRead(label, "An apple is a fruit.");
-        stage.at(0.5F);
+        stage.at(stopsAt);
         reader.stop();
         EXPECT_EQ(label.text(), clears ? "" : "An apple is a fruit.");
         label.setText("Spell the word!");

@@ -1,3 +1,4 @@
+#include "engine/assets/MediaRoom.h"
 #include "engine/audio/Listener.h"
 #include "platform/sound/SoundEncoder.h"
 #include "support/Cost.h"
@@ -78,6 +79,29 @@ TEST(Audio, ClipsInTurnPlayAsOneAndAPartOfAnotherRateIsLeftOut) {
     channel.playClip(mixed);
     EXPECT_NEAR(child.until([&] { return !channel.isPlaying(); }), 0.5F, 0.02);
     EXPECT_EQ(child.errors().size(), 1U);
+}
+
+TEST(Audio, LongClipsInTurnAreJoinedOverFramesAndInTheMemoryThatSoundsMayHave) {
+    // A bundle may give a lesson clips of minutes where it expects words.
+    constexpr int kRate = 48000;
+    constexpr float kPartSeconds = 120;
+    const auto ear = std::make_shared<Listener>();
+    const FrameTimer timer;
+    auto child = Playtest::fixture(kChannel, timer.options(Listener::pluggedIn(ear)));
+    auto& channel = child.get<AudioChannel>("Channel");
+    const auto part = [&](const char* name, float level) {
+        return Sound::fromSamples(name, std::vector<float>(static_cast<std::size_t>(kPartSeconds * kRate * 2), level),
+                                  kRate, 2);
+    };
+    const Sound words = Sound::inTurn("long words", {part("first", 0.5F), part("second", 0.25F)});
+    const std::size_t takenBefore = MediaRoom::bytesTaken();
+    const Cost cost = timer.costOf(
+        child, [&] { channel.playClip(words); }, [&] { return ear->peak(child.now() - 0.1F, child.now()) > 0; });
+    EXPECT_LE(cost.longestFrameMs, 50 * support::kSlowdown) << "no frame joins them all";
+    EXPECT_GE(MediaRoom::bytesTaken() - takenBefore, static_cast<std::size_t>(2 * kPartSeconds * kRate * 2) * 4)
+        << "the joined clip has its share";
+    EXPECT_NEAR(ear->peak(child.now() - 0.1F, child.now()), 0.5F, 0.05F) << "the first is heard first";
+    EXPECT_FLOAT_EQ(words.seconds(), 2 * kPartSeconds);
 }
 
 TEST(Audio, AClipThatDoesNotDecodeIsLoggedOnceAndLeftOut) {
