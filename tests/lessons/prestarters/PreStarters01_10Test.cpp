@@ -2,6 +2,7 @@
 
 #include "TwoTapPlay.h"
 #include "core/events/ZQKEvent.h"
+#include "engine/ui/Image.h"
 
 namespace lessons::prestarters01_10 {
 namespace {
@@ -124,6 +125,10 @@ TEST(PreStarters01_10, TheThirdWrongTapOfATurnEndsItWithTheFirstCopyKeptAndTheNe
         child.tap(pictureOf(child, pairAsked(child).second));
         child.until(turn < kTurns - 1 ? "sound effect" : "sound win");
     }
+    // The board's step for the turn with nothing found empties the caption and says so: no empty bubble stands.
+    child.until("sound Let's try again next time.");
+    EXPECT_EQ(child.textOf("End/Line0/Label"), "");
+    EXPECT_FALSE(child.get<engine::Image>("End/Line0").isEnabled()) << "the empty caption's bubble is drawn";
     child.until("host IDFinish");
     EXPECT_EQ(child.textOf("replay"), "Play Again");
     EXPECT_THAT(child.hostCalls(), testing::ElementsAre("game"));

@@ -11,7 +11,8 @@ constexpr const char* kId = "gamespre_PreStarters0104";
 constexpr float kFrames = 0.1F;
 constexpr int kKinds = 6;
 constexpr float kTurnSeconds = 60;
-const std::vector<std::string> kWords = {"apple", "banana", "orange", "pear", "lemon", "strawberry"};
+/// The kinds as the target line and the board write them: in the plural, as the voice asks for them.
+const std::vector<std::string> kKindNames = {"apples", "bananas", "oranges", "pears", "lemons", "strawberries"};
 
 bool isOpen() {
     return ZQKEvent::Gamelock;
@@ -66,7 +67,7 @@ TEST(PreStarters0104, FiveCatchesWinEachTurnAndTheBoardScoresEachKindWithThreeSt
     startPlaying(child);
     for (int turn = 0; turn < kKinds; ++turn) {
         const int kind = kindOnTurn();
-        EXPECT_EQ(child.textOf("Target"), "Target:5 " + kWords[kind]);
+        EXPECT_EQ(child.textOf("Target"), "Target:5 " + kKindNames[kind]);
         EXPECT_EQ(child.textOf("Done"), "Done:  0");
         EXPECT_TRUE(child.sees("pause"));
         if (turn == 0) {
@@ -105,7 +106,7 @@ TEST(PreStarters0104, FiveCatchesWinEachTurnAndTheBoardScoresEachKindWithThreeSt
         EXPECT_NEAR(child.now() - shown, kind, kFrames);
     }
     for (int kind = 0; kind < kKinds; ++kind) {
-        EXPECT_EQ(child.textOf(concat("Lines/Line", kind, "/Label")), kWords[kind] + ":    5/5");
+        EXPECT_EQ(child.textOf(concat("Lines/Line", kind, "/Label")), kKindNames[kind] + ":    5/5");
     }
     for (int star = 0; star < 3; ++star) {
         EXPECT_TRUE(child.sees(concat("Star", star, "/Full")));
@@ -173,7 +174,7 @@ TEST(PreStarters0104, TheClockEndsATurnAndEachKindKeepsItsOwnCatchesAfterTimeOut
     int fullScores = 0;
     for (int kind = 0; kind < kKinds; ++kind) {
         EXPECT_EQ(child.textOf(concat("Lines/Line", kind, "/Label")),
-                  concat(kWords[kind], ":    ", caughtOf[kind], "/5"));
+                  concat(kKindNames[kind], ":    ", caughtOf[kind], "/5"));
         fullScores += caughtOf[kind] == 5 ? 1 : 0;
     }
     EXPECT_EQ(fullScores, 0);
