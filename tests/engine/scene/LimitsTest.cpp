@@ -287,13 +287,16 @@ TEST_F(Limits, AJpegWhoseFrameHeaderLiesFarInIsMeasuredOnAnotherThreadAndWhatIsR
             renderer().draw();
         });
         EXPECT_TRUE(cost.isBearable()) << cost;
-        const Picture backdrop = node("Backdrop").get<Image>()->picture;
+        EXPECT_FALSE(scenes().findScene("Lesson")) << "its scene waits for its size";
+        const Picture backdrop = bundle->picture("media/backdrop.PNG");
         EXPECT_TRUE(backdrop.data()->isMeasuring()) << "it is measured on another thread";
         EXPECT_EQ(backdrop.size(), (Vec2{0, 0})) << "and has no size till then";
         EXPECT_LT(backdrop.data()->heldBytes(), std::size_t{1} << 20) << "no more of it is read here";
         busy.letGo();
         world.settle();
         frames();
+        ASSERT_TRUE(scenes().findScene("Lesson")) << "and is let in once it is known, or known to be none";
+        EXPECT_EQ(node("Backdrop").get<Image>()->picture, backdrop);
         EXPECT_EQ(backdrop.size(), size);
         EXPECT_LT(backdrop.data()->heldBytes(), std::size_t{1} << 20) << "what was read to measure it is let go";
         EXPECT_EQ(backdrop.decodes(), size.x > 0);
