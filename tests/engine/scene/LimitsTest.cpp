@@ -468,7 +468,8 @@ void stroke(Vec2 from, Vec2 to) {
     World::current().runFrame();
 }
 
-// On a real clock a large shape can take a few frames to decode, while the child is drawing already.
+// On a real clock a large shape can take a few frames to decode, while the child is drawing already, and its node may
+// grow meanwhile, which has the shape read again at the new size.
 TEST_F(Limits, WhatIsBrushedBeforeTheShapeIsInIsLaidOnOnceItIs) {
     platform::Picture half({8, 8});
     for (std::size_t index = 0; index < half.pixels.size() / 2; ++index) {
@@ -478,7 +479,7 @@ TEST_F(Limits, WhatIsBrushedBeforeTheShapeIsInIsLaidOnOnceItIs) {
     const std::string canvas = R"({"name": "Canvas", "Canvas": {"height": 750}, "children": [{"name": "a", )"
                                R"("size": [200, 200], ")";
     constexpr Vec2 kMiddle{667, 375};
-    const auto draw = [&](const char* kind, bool isHeld) {
+    const auto draw = [&](const char* kind, bool isHeld, bool grows) {
         std::optional<BusyDecoders> busy;
         if (isHeld) {
             busy.emplace();
@@ -500,9 +501,14 @@ TEST_F(Limits, WhatIsBrushedBeforeTheShapeIsInIsLaidOnOnceItIs) {
             stroke(kMiddle + Vec2{-150, across}, kMiddle + Vec2{150, across});
         }
         EXPECT_EQ(graphic.isShaped(), !isHeld);
+        if (grows) {
+            node("a").setSize({400, 400});
+        }
         busy.reset();
-        world.settle();
-        frames();
+        for (int frame = 0; frame < 3 && (frame == 0 || !graphic.isShaped()); ++frame) {
+            world.settle();
+            frames();
+        }
         EXPECT_TRUE(graphic.isShaped());
         EXPECT_NE(graphic.inkedShare(), before) << "what was brushed is there";
         if (!reports.empty()) {
@@ -512,8 +518,10 @@ TEST_F(Limits, WhatIsBrushedBeforeTheShapeIsInIsLaidOnOnceItIs) {
     };
     for (const char* kind : {"PaintSurface", "ScratchCard"}) {
         SCOPED_TRACE(kind);
-        const float drawnAfter = draw(kind, false);
-        EXPECT_FLOAT_EQ(draw(kind, true), drawnAfter) << "as if the shape had been in all along";
+        const float drawnAfter = draw(kind, false, false);
+        EXPECT_FLOAT_EQ(draw(kind, true, false), drawnAfter) << "as if the shape had been in all along";
+        EXPECT_FLOAT_EQ(draw(kind, false, true), drawnAfter) << "a surface that is in is stretched to its grown node";
+        EXPECT_NEAR(draw(kind, true, true), drawnAfter, 0.02) << "and so are the strokes that waited for the shape";
     }
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
