@@ -71,8 +71,9 @@ Routine LoadAssetByOnline::call() {
     if (!hasSucceeded(job, _load, _sceneBundle)) {
         co_return;
     }
-    // The loading screen stays up while the lengths of the long clips that the copy names are found.
-    co_await job->asset.clipLengthsFound();
+    // The loading screen stays up while the lengths of the long clips and the sizes of the pictures that the copy names
+    // are found.
+    co_await job->asset.measured();
     if (_load) {
         _load->hide();
     }

@@ -106,7 +106,7 @@ Routine ProcessLoadSyn::call(std::string url) {
 
 Routine ProcessLoadSyn::create(Template model) {
     co_await nextFrame();
-    co_await model.clipLengthsFound();
+    co_await model.measured();
     Clone = model.instantiate();
     Clone->setParent(node());
     showPercent(bar_, kWholeBar);
@@ -134,7 +134,7 @@ Routine ProcessLoadSynScene::create(Template model) {
     showPercent(bar_, kWholeBar);
     BrigeTween::Kill(load);
     co_await nextFrame();
-    co_await model.clipLengthsFound();
+    co_await model.measured();
     model.instantiate();
 }
 

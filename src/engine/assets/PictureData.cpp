@@ -1,6 +1,7 @@
 #include "engine/assets/PictureData.h"
 
 #include "engine/base/Log.h"
+#include "engine/time/Clock.h"
 #include "platform/Error.h"
 
 #include <cmath>
@@ -18,10 +19,13 @@ platform::PixelSize PictureData::pixelSize() {
                 // A JPEG whose frame header lies beyond much else, such as a large comment, is read for it on another
                 // thread, and what is read is let go until the picture is decoded.
                 measuring_.emplace([file = file_] { return platform::probePicture(file->readAside()); });
+                measuringSince_ = gameClock().frame();
             }
         }
     }
-    if (measuring_ && measuring_->isDone()) {
+    // Taken from the frame after the one that began measuring it, however quickly it came: taken in that frame, it
+    // would let a scene that names the picture in a frame sooner on some runs than on others.
+    if (measuring_ && gameClock().frame() != measuringSince_ && measuring_->isDone()) {
         takeSize();
     }
     return info_ ? info_->size : platform::PixelSize{};
@@ -42,7 +46,8 @@ bool PictureData::isMeasuring() {
 }
 
 void PictureData::awaitSize() {
-    if (isMeasuring()) {
+    pixelSize();
+    if (measuring_) {
         takeSize();
     }
 }

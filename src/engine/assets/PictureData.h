@@ -4,6 +4,7 @@
 #include "engine/assets/LazyFile.h"
 #include "platform/Picture.h"
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -30,8 +31,9 @@ public:
     platform::PixelSize size();
     /// How many pixels it has. None while `isMeasuring`.
     platform::PixelSize pixelSize();
-    /// Whether its size is still being found on another thread, for a JPEG whose frame header lies beyond its head: a
-    /// simulated clock finds it in the next frame.
+    /// Whether its size is still being found on another thread, for a JPEG whose frame header lies beyond its head, or
+    /// was found there in the frame that began it: a simulated clock finds it in the next frame. A scene that names
+    /// such a picture waits for it.
     bool isMeasuring();
     /// Decodes it, unless that was tried before.
     bool decodes();
@@ -79,6 +81,7 @@ private:
     std::shared_ptr<const LazyFile> file_; ///< Shared with the decodings under way.
     std::optional<platform::PictureInfo> info_;
     std::optional<InBackground<platform::PictureInfo>> measuring_;
+    std::int64_t measuringSince_ = 0; ///< The frame in which the measuring began.
     bool decodedOnce_ = false;
     std::shared_ptr<Warnings> warnings_ = std::make_shared<Warnings>();
 };

@@ -130,9 +130,21 @@ void BrushedGraphic::takeShape() {
     shaping_.reset();
     setLimits(source ? &*source : nullptr);
     // What was brushed meanwhile is laid on, as if the shape had been in all along; unless the node has a new size
-    // by now, which has its shape read again.
+    // by now, which has its shape read again. The strokes were taken in the pixels of the surface as it was, and are
+    // stretched to the new one, as a surface that is in is stretched over its grown node.
     std::vector<Stroke> waiting = std::move(waiting_);
+    const platform::PixelSize brushedAt = surface_.pixels().size;
     startOver(inkedWhenShaped_);
+    const platform::PixelSize now = surface_.pixels().size;
+    if (now != brushedAt) {
+        const Vec2 stretch{static_cast<float>(now.width) / static_cast<float>(std::max(brushedAt.width, 1)),
+                           static_cast<float>(now.height) / static_cast<float>(std::max(brushedAt.height, 1))};
+        for (Stroke& stroke : waiting) {
+            stroke.from = stroke.from * stretch;
+            stroke.to = stroke.to * stretch;
+            stroke.radius *= stretch.x; // The brush's width is taken across.
+        }
+    }
     if (shaping_) {
         waiting_ = std::move(waiting);
     } else if (!waiting.empty()) {

@@ -184,10 +184,10 @@ void Scenes::advance(SceneLoad::State& load) {
             return;
         }
     }
-    // A component that times what follows by a clip's length as the scene starts would read none for a long clip
-    // whose length is still being found on another thread: the scene waits for it, frame by frame, behind whatever
-    // shows the load's progress.
-    if (load.stage == Stage::Read && !load.options.held && load.scene->knowsClipLengths()) {
+    // A component that times what follows by a clip's length as the scene starts, or lays its node out by a picture's
+    // size, would read none for a long clip or a picture whose measure is still being found on another thread: the
+    // scene waits for them, frame by frame, behind whatever shows the load's progress.
+    if (load.stage == Stage::Read && !load.options.held && load.scene->awaited().isKnown()) {
         load.stage = Stage::Open;
         letIn(load);
     }

@@ -287,13 +287,16 @@ TEST_F(Limits, AJpegWhoseFrameHeaderLiesFarInIsMeasuredOnAnotherThreadAndWhatIsR
             renderer().draw();
         });
         EXPECT_TRUE(cost.isBearable()) << cost;
-        const Picture backdrop = node("Backdrop").get<Image>()->picture;
+        EXPECT_FALSE(scenes().findScene("Lesson")) << "its scene waits for its size";
+        const Picture backdrop = bundle->picture("media/backdrop.PNG");
         EXPECT_TRUE(backdrop.data()->isMeasuring()) << "it is measured on another thread";
         EXPECT_EQ(backdrop.size(), (Vec2{0, 0})) << "and has no size till then";
         EXPECT_LT(backdrop.data()->heldBytes(), std::size_t{1} << 20) << "no more of it is read here";
         busy.letGo();
         world.settle();
         frames();
+        ASSERT_TRUE(scenes().findScene("Lesson")) << "and is let in once it is known, or known to be none";
+        EXPECT_EQ(node("Backdrop").get<Image>()->picture, backdrop);
         EXPECT_EQ(backdrop.size(), size);
         EXPECT_LT(backdrop.data()->heldBytes(), std::size_t{1} << 20) << "what was read to measure it is let go";
         EXPECT_EQ(backdrop.decodes(), size.x > 0);
@@ -465,7 +468,8 @@ void stroke(Vec2 from, Vec2 to) {
     World::current().runFrame();
 }
 
-// On a real clock a large shape can take a few frames to decode, while the child is drawing already.
+// On a real clock a large shape can take a few frames to decode, while the child is drawing already, and its node may
+// grow meanwhile, which has the shape read again at the new size.
 TEST_F(Limits, WhatIsBrushedBeforeTheShapeIsInIsLaidOnOnceItIs) {
     platform::Picture half({8, 8});
     for (std::size_t index = 0; index < half.pixels.size() / 2; ++index) {
@@ -475,7 +479,7 @@ TEST_F(Limits, WhatIsBrushedBeforeTheShapeIsInIsLaidOnOnceItIs) {
     const std::string canvas = R"({"name": "Canvas", "Canvas": {"height": 750}, "children": [{"name": "a", )"
                                R"("size": [200, 200], ")";
     constexpr Vec2 kMiddle{667, 375};
-    const auto draw = [&](const char* kind, bool isHeld) {
+    const auto draw = [&](const char* kind, bool isHeld, bool grows) {
         std::optional<BusyDecoders> busy;
         if (isHeld) {
             busy.emplace();
@@ -497,9 +501,14 @@ TEST_F(Limits, WhatIsBrushedBeforeTheShapeIsInIsLaidOnOnceItIs) {
             stroke(kMiddle + Vec2{-150, across}, kMiddle + Vec2{150, across});
         }
         EXPECT_EQ(graphic.isShaped(), !isHeld);
+        if (grows) {
+            node("a").setSize({400, 400});
+        }
         busy.reset();
-        world.settle();
-        frames();
+        for (int frame = 0; frame < 3 && (frame == 0 || !graphic.isShaped()); ++frame) {
+            world.settle();
+            frames();
+        }
         EXPECT_TRUE(graphic.isShaped());
         EXPECT_NE(graphic.inkedShare(), before) << "what was brushed is there";
         if (!reports.empty()) {
@@ -509,8 +518,10 @@ TEST_F(Limits, WhatIsBrushedBeforeTheShapeIsInIsLaidOnOnceItIs) {
     };
     for (const char* kind : {"PaintSurface", "ScratchCard"}) {
         SCOPED_TRACE(kind);
-        const float drawnAfter = draw(kind, false);
-        EXPECT_FLOAT_EQ(draw(kind, true), drawnAfter) << "as if the shape had been in all along";
+        const float drawnAfter = draw(kind, false, false);
+        EXPECT_FLOAT_EQ(draw(kind, true, false), drawnAfter) << "as if the shape had been in all along";
+        EXPECT_FLOAT_EQ(draw(kind, false, true), drawnAfter) << "a surface that is in is stretched to its grown node";
+        EXPECT_NEAR(draw(kind, true, true), drawnAfter, 0.02) << "and so are the strokes that waited for the shape";
     }
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }

@@ -1,7 +1,6 @@
 #include "engine/scene/loading/SceneReader.h"
 
 #include "engine/assets/AssetSource.h"
-#include "engine/assets/SoundData.h"
 #include "engine/assets/jsonLimits.h"
 #include "engine/assets/packaged.h"
 #include "engine/scene/Action.h"
@@ -18,17 +17,23 @@ namespace engine {
 
 using Json = nlohmann::ordered_json;
 
+/// The clips and pictures that a reading looked up, by their paths.
+struct FoundMedia {
+    std::map<std::string, Sound> clips;
+    std::map<std::string, Picture> pictures;
+};
+
 /// The description of one node, within the file that it came from.
 struct NodeDocument {
     std::shared_ptr<const Json> file;
     const Json* node;
     std::string fileName;
     std::shared_ptr<AssetSource> source;
-    /// Of a template whose copies wait for the lengths of its long clips: those clips, once it has been read for them.
-    mutable std::optional<List<Sound>> measuredClips;
-    /// Of such a template, every clip that it names by its path, as that reading found it: its copies take them from
-    /// here, so that a clip that is missing or refused is said once, and not again by the first copy.
-    mutable std::optional<std::map<std::string, Sound>> clipsByPath;
+    /// Of a template whose copies wait for what it names to be measured: that, once it has been read for its media.
+    mutable std::optional<Awaited> awaited;
+    /// Of such a template, every clip and picture that it names by its path, as that reading found them: its copies
+    /// take them from here, so that one that is missing or refused is said once, and not again by the first copy.
+    mutable std::optional<FoundMedia> found;
 };
 
 namespace {
@@ -142,15 +147,13 @@ NodeDocument parse(std::string_view json, const std::string& file, std::shared_p
 class Reader {
 public:
     explicit Reader(const NodeDocument& document)
-        : document_(document), clipsByPath_(document.clipsByPath ? &*document.clipsByPath : nullptr) {}
-    /// For a template that is read only for the clips that it names, before its copies are made: it leaves its
-    /// pictures alone, for the copies to look up and say once should one be missing.
-    Reader(const NodeDocument& document, List<Sound>& measuredClips, std::map<std::string, Sound>& clipsByPath)
-        : document_(document), measuredClips_(&measuredClips), clipsByPath_(&clipsByPath), readsClipsAlone_(true) {}
+        : document_(document), found_(document.found ? &*document.found : nullptr) {}
+    /// For a template that is read only for the media that it names, before its copies are made.
+    Reader(const NodeDocument& document, Awaited& awaited, FoundMedia& found)
+        : document_(document), awaited_(&awaited), found_(&found) {}
     /// For a template that is written inside what `outer` reads.
     Reader(const NodeDocument& document, const Reader& outer)
-        : document_(document), steps_(outer.steps_), measuredClips_(outer.measuredClips_),
-          clipsByPath_(outer.clipsByPath_), readsClipsAlone_(outer.readsClipsAlone_) {}
+        : document_(document), steps_(outer.steps_), awaited_(outer.awaited_), found_(outer.found_) {}
 
     std::unique_ptr<Node> readTree() {
         std::unique_ptr<Node> tree;
@@ -163,7 +166,7 @@ public:
     }
 
     void readInto(Scene& scene) {
-        measuredClips_ = &scene.measuredClips();
+        awaited_ = &scene.awaited();
         explained([&] {
             expect(document_.node->is_object() && document_.node->contains("nodes"), "a list named \"nodes\"");
             readChildren(scene.root(), document_.node->at("nodes"));
@@ -314,9 +317,9 @@ private:
         case Kind::Color:
             return store(value, readColor(json));
         case Kind::Picture:
-            return readsClipsAlone_ ? void() : store(value, document_.source->picture(readText(json)));
+            return store(value, lookUp(&FoundMedia::pictures, &AssetSource::picture, readText(json)));
         case Kind::Sound:
-            return store(value, clip(readText(json)));
+            return store(value, lookUp(&FoundMedia::clips, &AssetSource::sound, readText(json)));
         case Kind::Template:
             return store(value, readTemplateField(json));
         case Kind::Node:
@@ -336,26 +339,24 @@ private:
         *static_cast<T*>(field) = std::move(value);
     }
 
-    /// A template read for its clips before its copies are made looks each of them up once.
-    Sound clip(const std::string& path) const {
-        if (clipsByPath_ != nullptr) {
-            if (const auto found = clipsByPath_->find(path); found != clipsByPath_->end()) {
-                return found->second;
+    /// A template read for its media before its copies are made looks each of them up once; a scene keeps those whose
+    /// measure is being found, and is let in once each is known.
+    template <class Media>
+    Media lookUp(std::map<std::string, Media> FoundMedia::* kind, Media (AssetSource::*find)(const std::string&),
+                 const std::string& path) const {
+        if (found_ != nullptr) {
+            if (const auto known = (found_->*kind).find(path); known != (found_->*kind).end()) {
+                return known->second;
             }
         }
-        Sound clip = measured(document_.source->sound(path));
-        if (clipsByPath_ != nullptr) {
-            clipsByPath_->emplace(path, clip);
+        Media media = ((*document_.source).*find)(path);
+        if (awaited_ != nullptr) {
+            awaited_->keep(media);
         }
-        return clip;
-    }
-
-    /// A scene keeps the clips whose length is being found, and is let in once it is known.
-    Sound measured(Sound clip) const {
-        if (measuredClips_ != nullptr && clip && clip.data()->isBeingMeasured() && !measuredClips_->contains(clip)) {
-            measuredClips_->push_back(clip);
+        if (found_ != nullptr) {
+            (found_->*kind).emplace(path, media);
         }
-        return clip;
+        return media;
     }
 
     Template readTemplateField(const Json& json) const {
@@ -441,9 +442,8 @@ private:
     int& steps_ = ownSteps_;
     Node* node_ = nullptr; ///< With `fieldPath_`, where the reader is.
     List<std::string> fieldPath_;
-    List<Sound>* measuredClips_ = nullptr; ///< Of the scene that is read; none for a copy of a template.
-    std::map<std::string, Sound>* clipsByPath_ = nullptr;
-    bool readsClipsAlone_ = false;
+    Awaited* awaited_ = nullptr; ///< Of the scene that is read; none for a copy of a template.
+    FoundMedia* found_ = nullptr;
 };
 
 } // namespace
@@ -466,22 +466,19 @@ Node& Template::instantiate(Ref<Node> parent) const {
     return TreeBuilder::plant(Reader(*document_).readTree(), parent);
 }
 
-Wait Template::clipLengthsFound() const {
+Wait Template::measured() const {
     if (!document_) {
         return waitUntil([] { return true; });
     }
-    if (!document_->measuredClips) {
-        // A template that is malformed is refused by `instantiate`; the clips found before that are waited for all the
+    if (!document_->awaited) {
+        // A template that is malformed is refused by `instantiate`; the media found before that are waited for all the
         // same, since the fault may lie beyond them.
         try {
-            Reader(*document_, document_->measuredClips.emplace(), document_->clipsByPath.emplace()).readTree();
+            Reader(*document_, document_->awaited.emplace(), document_->found.emplace()).readTree();
         } catch (const std::exception&) {
         }
     }
-    return waitUntil([document = document_] {
-        return std::ranges::all_of(*document->measuredClips,
-                                   [](const Sound& clip) { return clip.data()->knownSeconds().has_value(); });
-    });
+    return waitUntil([document = document_] { return document->awaited->isKnown(); });
 }
 
 } // namespace engine

@@ -1,7 +1,11 @@
 #include "engine/BareWorld.h"
 #include "engine/assets/AssetSource.h"
+#include "engine/assets/PictureData.h"
 #include "engine/assets/SoundData.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/layout/FitToParent.h"
 #include "platform/sound/SoundEncoder.h"
+#include "support/Jpeg.h"
 
 #include <future>
 #include <map>
@@ -18,8 +22,8 @@ using testing::UnorderedElementsAre;
 constexpr std::size_t kHeadBytes = std::size_t{64} << 10;
 constexpr float kClipSeconds = 1.5F;
 
-/// Gives its scene and clips as a bundle does, a long clip with only its head at hand; the rest of it is read on
-/// another thread, and only once the test lets it, as a slow disk or a probe of a long file would.
+/// Gives its scene, clips and pictures as a bundle does, a long file with only its head at hand; the rest of it is read
+/// on another thread, and only once the test lets it, as a slow disk or a probe of a long file would.
 class HeldSource final : public AssetSource {
 public:
     HeldSource(std::string scene, std::string clip,
@@ -31,6 +35,8 @@ public:
 
     /// What reading the rest waits for.
     std::shared_future<void> reading;
+
+    void add(const std::string& path, std::string bytes) { files_[path] = std::move(bytes); }
 
     std::optional<std::string> read(const std::string& path) override {
         const auto found = files_.find(path);
@@ -98,7 +104,7 @@ private:
 
     Routine build() {
         const Template later = node().scene().source()->readTemplate(model);
-        co_await later.clipLengthsFound();
+        co_await later.measured();
         later.instantiate(node());
     }
 };
@@ -252,6 +258,146 @@ TEST_F(ClipLength, AFileThatALoadersTemplateNamesAndItsBundleLacksIsSaidOnce) {
     EXPECT_TRUE(scenes().findNode("Later", Search::All));
     EXPECT_THAT(takeErrors(), UnorderedElementsAre(HasSubstr("\"media/none.wav\" is missing"),
                                                    HasSubstr("\"media/none.png\" is missing")));
+}
+
+/// Sizes its node to its picture as it is made, as lessons do that lay a picture out by its own size.
+class SizedToPicture final : public Component {
+public:
+    static void describe(Schema& /*schema*/) {}
+
+private:
+    void onCreate() override { get<Image>()->sizeToPicture(); }
+};
+
+ENGINE_COMPONENT(SizedToPicture, "test.SizedToPicture");
+
+constexpr Vec2 kPhotoSize{96, 32};
+
+/// A camera's photo: its metadata and colour profile, of 128 KiB, lie before its frame header, beyond the head that a
+/// bundle reads where a scene names it.
+std::string photo() {
+    using namespace std::string_literals;
+    std::string jpeg = support::greyJpeg({static_cast<int>(kPhotoSize.x), static_cast<int>(kPhotoSize.y)});
+    jpeg.insert(2, "\xff\xe1\xff\xff"s + "Exif\0\0"s + std::string(65527, '\0') + "\xff\xe2\xff\xff"s +
+                       "ICC_PROFILE\0"s + std::string(65521, '\0'));
+    return jpeg;
+}
+
+/// The same metadata, and no frame header after it.
+std::string headlessPhoto() {
+    std::string jpeg = photo();
+    return jpeg.substr(0, jpeg.find("\xff\xdb", 2));
+}
+
+/// Nodes that lay themselves out by the photo's size as they are made.
+std::string photoNodes(const std::string& name) {
+    return concat(R"({"name": ")", name, R"(", "size": [8, 8], "Image": {"picture": "media/photo.jpg"}, )",
+                  R"("test.SizedToPicture": {}, "children": [{"name": ")", name,
+                  R"(Framed", "size": [8, 8], "Image": {"picture": "media/photo.jpg"}, "FixSizeImage": {}}]})");
+}
+
+/// Whether what `photoNodes` made is laid out by the photo's size, or left as it was.
+void expectLaidOut(const std::string& name, bool bySize) {
+    const Ref<Node> sized = scenes().findNode(name, Search::All);
+    const Ref<Node> framed = scenes().findNode(name + "Framed", Search::All);
+    ASSERT_TRUE(sized && framed) << name;
+    EXPECT_EQ(sized->size(), bySize ? kPhotoSize : Vec2(8, 8)) << name;
+    const Ref<FitToParent> fit = framed->get<FitToParent>();
+    EXPECT_EQ(static_cast<bool>(fit), bySize) << name << " keeps the photo's shape";
+    if (fit) {
+        EXPECT_FLOAT_EQ(fit->aspect, kPhotoSize.x / kPhotoSize.y) << name;
+    }
+}
+
+using PictureSize = BareWorld;
+
+// A node that lays itself out by its picture's size as it is made never reads none for a picture that has one, however
+// long its size takes to find; one that turns out to have none lets the scene in without it, and is said once.
+TEST_F(PictureSize, ASceneStartsOnceTheSizesOfThePicturesThatItNamesAreKnown) {
+    const std::string jpeg = photo();
+    ASSERT_GT(jpeg.find("\xff\xc0"), kHeadBytes) << "its size is found on another thread";
+    const struct {
+        const char* what;
+        std::string nodes;
+        std::string photo;
+        List<std::string> laidOut;
+    } cases[] = {
+        {"named by nodes", photoNodes("Photo"), jpeg, {"Photo"}},
+        // The copy is made after the scene is let in, from the picture that the scene keeps.
+        {"named by nodes and by a template of the scene",
+         concat(photoNodes("Photo"), R"(, {"name": "Maker", "test.Narrator": {"then": )", photoNodes("Later"), "}}"),
+         jpeg,
+         {"Photo", "Later"}},
+        {"that has no frame header", photoNodes("Photo"), headlessPhoto(), {"Photo"}},
+    };
+    for (const auto& [what, nodes, bytes, laidOut] : cases) {
+        SCOPED_TRACE(what);
+        Release release;
+        const auto source = std::make_shared<HeldSource>(
+            concat(R"({"nodes": [{"name": "Canvas", "Canvas": {}, )", R"("children": [)", nodes, "]}]}"), "");
+        source->add("media/photo.jpg", bytes);
+        source->reading = release.promise.get_future().share();
+        const SceneLoad load = scenes().load("Lesson", {.from = source});
+        frames(10);
+        EXPECT_FALSE(scenes().findScene("Lesson")) << "it waits for the size";
+        EXPECT_FLOAT_EQ(load.progress(), SceneLoad::kReadProgress) << "as a loading screen shows";
+        release();
+        world.settle();
+        frames();
+        ASSERT_TRUE(scenes().findScene("Lesson")) << "and starts once it is known";
+        for (int frame = 0; frame < kFramesPerSecond && !scenes().findNode(laidOut.back(), Search::All); ++frame) {
+            frames();
+        }
+        const bool hasSize = bytes == jpeg;
+        for (const std::string& name : laidOut) {
+            expectLaidOut(name, hasSize);
+        }
+        if (!hasSize) {
+            EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("picture \"photo\" is left out")));
+        }
+        EXPECT_THAT(takeErrors(), IsEmpty());
+        scenes().unload("Lesson");
+        frames();
+    }
+}
+
+// However quickly it is found, a picture's size is taken in the frame after the one that began finding it, as a scene
+// that names it is let in then: a run on the simulated clock never hangs on how the threads happened to run.
+TEST_F(PictureSize, APicturesSizeIsTakenFromTheFrameAfterTheOneThatBeganFindingItHoweverQuicklyItCame) {
+    const auto source = std::make_shared<HeldSource>(R"({"nodes": []})", "");
+    source->add("media/photo.jpg", photo());
+    std::promise<void> released;
+    released.set_value();
+    source->reading = released.get_future().share();
+    const Picture picture = source->picture("media/photo.jpg");
+    EXPECT_TRUE(picture.data()->isMeasuring());
+    world.settle();
+    EXPECT_TRUE(picture.data()->isMeasuring()) << "found already, but not taken in the frame that began it";
+    EXPECT_EQ(picture.size(), Vec2());
+    frames();
+    EXPECT_FALSE(picture.data()->isMeasuring());
+    EXPECT_EQ(picture.size(), kPhotoSize);
+}
+
+// A lesson kept as a template of its bundle is made once the sizes of its pictures are known, and lays itself out by
+// them.
+TEST_F(PictureSize, ACopyOfATemplateIsMadeOnceTheSizesOfItsPicturesAreKnown) {
+    Release release;
+    const auto source = std::make_shared<HeldSource>(
+        R"({"nodes": [{"name": "Canvas", "Canvas": {}, "children": [{"name": "Loader", "test.Builder": {"model": "Later.json"}}]}]})",
+        "", photoNodes("Later"));
+    source->add("media/photo.jpg", photo());
+    source->reading = release.promise.get_future().share();
+    const SceneLoad load = scenes().load("Lesson", {.from = source});
+    frames(10);
+    EXPECT_TRUE(scenes().findScene("Lesson")) << "the scene names no picture of its own";
+    EXPECT_FALSE(scenes().findNode("Later", Search::All)) << "the copy waits for the size";
+    release();
+    world.settle();
+    for (int frame = 0; frame < kFramesPerSecond && !scenes().findNode("Later", Search::All); ++frame) {
+        frames();
+    }
+    expectLaidOut("Later", true);
 }
 
 } // namespace
