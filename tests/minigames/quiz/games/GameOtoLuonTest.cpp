@@ -8,7 +8,7 @@ namespace lessons {
 namespace {
 
 constexpr Vec3 kMiddleOfCar{0, 1.3F};
-constexpr Vec3 kStart{-6.2F, -4.5F};
+constexpr Vec3 kStart{-6.2F, -3.4F};
 
 List<Ref<Node>> floating(std::string_view name) {
     List<Ref<Node>> bodies = scenes().findNodes(name);
@@ -78,6 +78,9 @@ TEST(CarWords, TheCarKeepsItsMarginsAndStillReachesEveryCorner) {
     child.wait(0.1F);
     const Box area = child.find<GameOtoLuon>().playArea();
     const Box inside{area.min + Vec2{0.75F, 0.75F}, area.max - Vec2{0.75F, 0.75F}};
+    const Node& ribbon = child.node("Ribbon");
+    EXPECT_LT(ribbon.toWorld({0, ribbon.rect().max.y, 0}).y, area.min.y)
+        << "the car and the letters stay above what to do, and never hide it";
     struct Corner {
         const char* letter;
         Vec2 letterAt;

@@ -53,6 +53,7 @@ TEST(GameThuAm, WithoutAMicrophoneBothWavesArePlayedToThreeStars) {
             EXPECT_FALSE(child.canTap(wrong));
             child.wait(0.55F);
             EXPECT_EQ(wrong->color.a, 0);
+            EXPECT_EQ(wrong->node().parent()->get<Image>()->color.a, 0) << "a wrong choice leaves no empty card";
 
             child.tap(choiceOf(child, word));
             child.until(concat("sound ", word), 1);

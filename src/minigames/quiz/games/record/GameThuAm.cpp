@@ -153,7 +153,9 @@ void GameThuAm::pickRight(Image& /*picture*/) {
 void GameThuAm::pickWrong(Image& picture) {
     logDebug("False");
     SoundExt::PlaySound(SoundController::I->False);
+    // The choice fades as a whole: a card left standing without its picture would look like one more choice.
     tween::fade(picture.node(), 0, kFadeSeconds).ease(Ease::OutQuad);
+    tween::fade(picture.node().parent(), 0, kFadeSeconds).ease(Ease::OutQuad);
 }
 
 void GameThuAm::CheckSelectItem() {
