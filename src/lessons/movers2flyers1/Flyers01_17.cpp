@@ -41,6 +41,8 @@ void Flyers01_17::showQuestion(int asked) {
     hide({kCheckButton});
     const wordManagers& parts = content().Words[asked];
     write(kLeadText, parts.word);
+    // A new question starts with an empty gap, not the last question's answer; a retry keeps the child's word.
+    write(kChosenWord, "");
     show({kFrame, kChosenWord});
     const Node& choices = itemGame(kChoices);
     labelOf(choices.child(0)).setText(parts.wordLeft);

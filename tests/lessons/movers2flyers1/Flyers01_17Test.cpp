@@ -63,6 +63,7 @@ TEST(Flyers01_17, RightWordsAreReadAndLeadToTheBoardAndTheHost) {
         EXPECT_NEAR(child.awaitTurn(), 1.5, kFrames);
         EXPECT_FALSE(child.sees("btncheck"));
         EXPECT_FALSE(child.sees("Choices"));
+        EXPECT_EQ(child.textOf("Gap/Word"), "") << "no answer of the last question in the gap";
         child.wait(2); // The reading has ended.
         const float checked = child.answer(question.word);
         EXPECT_TRUE(child.heard("yes"));

@@ -79,10 +79,11 @@ TEST(Flyers01_20V1, ARetryBringsBackTheDotsAndTheSecondBoard) {
     Child child(kId);
     child.awaitTurn();
     child.choose("Two", "flying");
+    EXPECT_EQ(shown(child), "The girl is flying her ..........") << "the word put in, not the answer";
     child.tryTap("Open/arrow1");
-    child.tap(child.tile("content0", "bike"));
+    child.tap(child.tile("content0", "kite"));
     EXPECT_TRUE(child.heard("no"));
-    EXPECT_EQ(shown(child), kAsked[0].whole);
+    EXPECT_EQ(shown(child), "The girl is flying her kite.") << "the sentence as the child made it";
     child.wait(3.5F + kFrames);
     EXPECT_EQ(shown(child), kAsked[0].dotted + ".");
     EXPECT_EQ(child.node("Board2").localScale().x, 1);

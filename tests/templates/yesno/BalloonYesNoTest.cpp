@@ -405,6 +405,11 @@ TEST(BalloonYesNo, HeAndSheQuestionsAreRetriedUntilRightAndTheRepliesStayOutOfTh
     EXPECT_TRUE(tappedDuringBalloons);
     child.until("host IDFinish", 90);
     EXPECT_EQ(boardShowed(child, 2).size(), 5U) << "every question was answered in the end";
+    EXPECT_FALSE(boardShowed(child, 1).empty());
+    for (const std::string& said : boardShowed(child, 1)) {
+        EXPECT_THAT(said, testing::AnyOf("Yes, he is.", "Yes, she is.", "No, he isn't.", "No, she isn't."))
+            << "the board's reply is the one that was said";
+    }
     EXPECT_THAT(child.hostCalls(), ElementsAre("game"));
 }
 

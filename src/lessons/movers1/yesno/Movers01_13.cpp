@@ -76,6 +76,8 @@ private:
             asked = concat(asked, " ", lowerCase(words[word]));
             replies->play(q, _isCheck);
             noteStatement(word);
+            // The board shows the reply that is said, about him or her, not the one about "they".
+            note(&wordFinish::contentsTwo, replyTo(q, *replies));
         }
         control->PlayGame({asked + "?", kGap, wordLists.contentAnswer[q] + kAnswerGap});
         noteAsked(asked, q);
@@ -91,14 +93,19 @@ private:
         if (!replies) {
             return;
         }
-        const std::string subject = lowerCase(wordLists.contentAnswer[q]);
-        yesNo =
-            _isCheck ? concat(replies->words[1], ", ", subject, "n't.") : concat(replies->words[0], ", ", subject, ".");
+        yesNo = replyTo(q, *replies);
         const std::string& start = wordLists.contents[q];
         const ReplyClips* clips = start == "Is he" ? &kAboutHim : start == "Is she" ? &kAboutHer : nullptr;
         if (clips != nullptr) {
             _soundManager->SoundContentEnd(_isCheck ? clips->no : clips->yes);
         }
+    }
+
+    /// "Yes, she is." or "No, he isn't.": the reply that the statement wants, in the words of the reply board.
+    std::string replyTo(int q, const choinRandomYesNo& replies) const {
+        const std::string subject = lowerCase(wordLists.contentAnswer[q]);
+        return _isCheck ? concat(replies.words[1], ", ", subject, "n't.")
+                        : concat(replies.words[0], ", ", subject, ".");
     }
 
     void showReply(int q) override {
