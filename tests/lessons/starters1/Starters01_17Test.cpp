@@ -118,6 +118,10 @@ TEST(Starters01_17, TheThirdWrongTapEndsTheTurnWithNothingFiled) {
         child.until(turn < kTurns - 1 ? "sound effect" : "sound win");
     }
     child.until([&] { return child.textOf("Line0").empty() && child.sees("Finish0"); });
+    EXPECT_FALSE(child.get<Image>("Line0").isEnabled()) << "the missed turn's step leaves no empty bubble";
+    child.until([&] { return !child.textOf("Line0").empty(); });
+    child.frames(1);
+    EXPECT_TRUE(child.get<Image>("Line0").isEnabled()) << "a found thing's word comes in its bubble";
     child.until("host IDFinish");
     EXPECT_THAT(child.hostCalls(), testing::ElementsAre("game"));
     EXPECT_TRUE(child.sees("Finish0/First/Missed")) << "the missed turn's card shows an empty slot";

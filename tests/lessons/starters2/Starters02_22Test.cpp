@@ -102,6 +102,7 @@ TEST(Starters02_22, EachTurnPopsTheWordAndFindsThreeThings) {
     child.wait(60);
     EXPECT_TRUE(child.canTap("replay"));
     EXPECT_TRUE(child.hostCalls().empty()) << "this lesson never tells the host";
+    EXPECT_THAT(child.warnings(), testing::IsEmpty()) << "every face is hidden by its own name";
 }
 
 TEST(Starters02_22, MissedBalloonsAndThingsAreGivenAwayAndTheTurnGoesOn) {

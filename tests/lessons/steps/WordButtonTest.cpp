@@ -1,5 +1,6 @@
 #include "StepPlay.h"
 #include "core/events/ZQKEvent.h"
+#include "support/Stage.h"
 
 namespace lessons {
 namespace {
@@ -251,6 +252,20 @@ TEST(Starters0105, TheSecondMissPlacesTheWordQuietlyAndLeavesItOutOfTheReview) {
     EXPECT_TRUE(child.sees("Crying"));
     EXPECT_FALSE(child.sees(revealed + " card"));
     child.wait(5);
+    // The sorry figure and the speaker still in sight stand apart.
+    const auto part = [&](const std::string& figure, std::string_view of) -> const Node& {
+        return child.node(concat(figure, "/Puppet/PuppetFigure/", of));
+    };
+    for (int speaker = 0; speaker < 2 * kPetWords.count(); ++speaker) {
+        const std::string name = concat(speaker < kPetWords.count() ? "boy" : "girl", speaker);
+        for (const std::string_view its :
+             {"PuppetBody/PuppetTrunk", "PuppetBody/PuppetHead/PuppetFace", "PuppetLegLeft", "PuppetLegRight"}) {
+            for (const std::string_view sorrys : {"PuppetBody/PuppetTrunk", "PuppetBody/PuppetHead/PuppetFace"}) {
+                EXPECT_FALSE(child.sees(name) && overlapOnScreen(part("Crying/Mascot", sorrys), part(name, its)))
+                    << "the sorry figure's " << sorrys << " stands in " << name << "'s " << its;
+            }
+        }
+    }
     EXPECT_THAT(child.hostCalls(), IsEmpty());
 }
 

@@ -227,6 +227,14 @@ TEST(SentenceBoard, AnOverlayFadesInWithTheQuestion) {
     }
 }
 
+TEST(SentenceBoard, ThePictureCardIsNeverEmptyBeforeTheFirstPicture) {
+    Child child(kCompound.id);
+    EXPECT_EQ(trimmed(child.textOf("Speech")), "Ready?");
+    EXPECT_TRUE(child.sees("Pictures/Ready")) << "the card holds something while it waits";
+    child.until([&] { return child.sees("Pictures/Picture0"); });
+    EXPECT_FALSE(child.sees("Pictures/Ready")) << "the first question's picture takes its place";
+}
+
 TEST(SentenceBoard, TheHintTakesThePlaceOfAMissingSecondGap) {
     Child child(kMarked.id);
     for (int question = 0; question < 3; ++question) {
