@@ -24,10 +24,6 @@ constexpr int kTapOnEffect = 9;
 /// For the spoken help before the drag demonstration, and for the question after it.
 constexpr float kLongSpeechSeconds = config::CHANGE * config::CHANGE;
 
-int eitherChannelFrom(int first) {
-    return randomInt(first, first + 2);
-}
-
 } // namespace
 
 void LevelTest::describe(Schema& schema) {
@@ -231,6 +227,15 @@ void LevelTest::showHint() {
     if (IsDrag && isTouch) {
         showHintPanel(true);
     }
+}
+
+int LevelTest::eitherChannelFrom(int first) const {
+    // One of the two is drawn; should it still sound while the other is free, the clip takes the free one rather than
+    // be lost, as the winning cheer would be behind the clock's last tick.
+    const int drawn = randomInt(first, first + 2);
+    const int other = drawn == first ? first + 1 : first;
+    const List<Ref<AudioChannel>>& channels = editor->soundManager->soundSources;
+    return channels[drawn]->isPlaying() && !channels[other]->isPlaying() ? other : drawn;
 }
 
 void LevelTest::OnEventEffect(const Payload& effect) {

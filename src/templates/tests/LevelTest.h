@@ -82,6 +82,8 @@ private:
     int question() const { return _randoms[_count]; }
     const std::string& answer() const { return content().contents[question()]; }
     void playSound(int channel, Sound clip) { editor->soundManager->playbegin(channel, clip); }
+    /// Either of two channels from `first`, at random, but a free one when only one is.
+    int eitherChannelFrom(int first) const;
 
     List<int> _randoms; ///< The order of the questions.
     List<Sound> _clipYes;

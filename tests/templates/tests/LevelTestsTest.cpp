@@ -1,5 +1,10 @@
+#include "core/events/LearnEvent.h"
+#include "core/sound/SoundSources.h"
 #include "server/SampleServer.h"
 #include "support/Playtest.h"
+#include "templates/tests/LevelTest.h"
+
+#include <vector>
 
 namespace lessons {
 namespace {
@@ -118,6 +123,24 @@ TEST(LevelTests, TheClockPausesForAMissHintsAndThenMovesOnWithoutAPoint) {
     EXPECT_FALSE(child.node(word + "/Glow").isShown());
     EXPECT_NEAR(child.awaitTurn(), 5, kFrames);
     expectReport(child, "0|5");
+}
+
+TEST(LevelTests, AnEffectTakesTheFreeOneOfItsTwoChannelsWhenTheOtherSounds) {
+    // The clock's last tick and the winning cheer, whose voice says "You did it!", come in one frame, each drawn to
+    // one of the same two channels.
+    Playtest child("gamesexam_Fruit");
+    child.awaitTurn();
+    const List<Ref<AudioChannel>>& channels = child.find<LevelTest>().editor->soundManager->soundSources;
+    channels[7]->playClip(Sound::fromSamples("tick", std::vector<float>(44100 * 60, 0.1F), 44100));
+    child.frames();
+    for (int round = 0; round < 8; ++round) {
+        channels[8]->stop();
+        dispatch(LearnEvent::SOUNDEFFECT, "win");
+        child.frames();
+        EXPECT_EQ(channels[8]->clip.name(), "win") << round;
+    }
+    EXPECT_EQ(channels[7]->clip.name(), "tick");
+    EXPECT_EQ(child.countOf("busy win"), 0);
 }
 
 TEST(LevelTests, ADragStillScoresAfterItsTapRanOutOfTime) {
