@@ -92,6 +92,7 @@ TEST(TouchCards, TheClockCanBePausedAndThenMovesOnToTheSwipeLesson) {
 
 TEST(TouchCards, HurriedSwipesLeaveEveryPictureAtHomeAndNothingBehind) {
     Playtest child(kFarm);
+    child.allowLostVoice("dropped left"); // The child swipes on before the greeting's last word has its turn.
     const auto thereAndBack = [&] {
         swipeCards(child, kOnward, 8);
         swipeCards(child, kBack, 8);

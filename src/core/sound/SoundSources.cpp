@@ -1,32 +1,9 @@
 #include "core/sound/SoundSources.h"
 
 #include "core/events/LearnEvent.h"
+#include "core/sound/WaitingClip.h"
 
 namespace lessons {
-
-namespace {
-
-/// A clip that waits to start: one that never does, because its scene went first, is lost, and is traced as "dropped".
-class WaitingClip {
-public:
-    WaitingClip(std::string name, int channel) : name_(std::move(name)), channel_(channel) {}
-    WaitingClip(const WaitingClip&) = delete;
-    WaitingClip& operator=(const WaitingClip&) = delete;
-    ~WaitingClip() {
-        if (!started_ && !name_.empty()) {
-            trace("dropped", concat(name_, " (channel ", channel_, " before it was free)"));
-        }
-    }
-
-    void start() { started_ = true; }
-
-private:
-    std::string name_;
-    int channel_;
-    bool started_ = false;
-};
-
-} // namespace
 
 ENGINE_COMPONENT(SoundSources, "SoundSources");
 
@@ -65,9 +42,9 @@ void SoundSources::playWhenIdle(int channel, Sound clip) {
 
 void SoundSources::playWhenIdle(int channel, Sound clip, float delay) {
     // The timer's call may be copied: whichever copy is the last to go says whether the clip was passed on.
-    auto waiting = std::make_shared<WaitingClip>(clip.name(), channel);
+    auto waiting = std::make_shared<WaitingClip>(clip.name(), std::to_string(channel));
     after(delay, [this, channel, clip = std::move(clip), waiting] {
-        waiting->start();
+        waiting->settle();
         playWhenIdle(channel, clip);
     });
 }
@@ -91,10 +68,10 @@ bool SoundSources::isFree(int channel, const Reading& awaited) const {
 }
 
 Routine SoundSources::awaitChannel(int channel, Sound clip, Reading awaited) {
-    WaitingClip waiting(clip.name(), channel);
+    WaitingClip waiting(clip.name(), std::to_string(channel));
     // Each waiting routine looks at the channel in its turn, so of several, the first takes it and the others wait on.
     co_await waitUntil([this, channel, awaited] { return isFree(channel, awaited); });
-    waiting.start();
+    waiting.settle();
     soundSources[channel]->playClip(std::move(clip));
 }
 

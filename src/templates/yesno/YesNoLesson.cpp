@@ -6,6 +6,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/ZQKEvent.h"
 #include "core/sound/PlayMp3.h"
+#include "core/sound/WaitingClip.h"
 #include "core/widgets/pictureViews.h"
 #include "core/widgets/placement.h"
 #include "core/widgets/sweeps.h"
@@ -146,14 +147,19 @@ void YesNoLesson::repeatPromptAfter(float seconds) {
 }
 
 void YesNoLesson::readSoundLoop() {
-    const AudioChannel& narration = *_soundManager->audioContent;
-    // The prompt itself, still sounding from the question or the round before, starts over.
-    if (narration.isPlaying() && narration.playingName() != promptClip(question()).name()) {
-        run(sayPromptWhenIdle(question()));
-    } else {
+    // The prompt itself, still sounding from the question or the round before, starts over. Of the rounds that fall
+    // while the narration says something else, one waits: those after it would only say the prompt again as it ends.
+    if (!saysOtherThan(promptClip(question()).name())) {
         sayPromptNow();
+    } else if (!waitingRound_.isActive()) {
+        waitingRound_ = run(sayPromptWhenIdle(question()));
     }
     repeatPromptAfter(secondsOf(settings_.betweenRepeats));
+}
+
+bool YesNoLesson::saysOtherThan(std::string_view clip) const {
+    const AudioChannel& narration = *_soundManager->audioContent;
+    return narration.isPlaying() && narration.playingName() != clip;
 }
 
 void YesNoLesson::sayPromptNow() {
@@ -165,9 +171,14 @@ void YesNoLesson::sayPromptNow() {
 
 Routine YesNoLesson::sayPromptWhenIdle(int q) {
     // A round that falls while the narration still speaks, as the reply of a second character may, waits for it rather
-    // than cut it off; once the question is answered meanwhile, it has nothing left to ask.
-    co_await waitUntil([this] { return !_soundManager->audioContent->isPlaying(); });
-    if (phase_ == Phase::Asking && question() == q) {
+    // than cut it off. It has nothing left to ask once the child answers meanwhile, even if the question comes back for
+    // a retry (it looks in every frame, and a retry opens later), nor once the prompt sounds anyway.
+    const std::string prompt = promptClip(q).name();
+    WaitingClip waiting(prompt, _soundManager->audioContent->node().name());
+    const auto isAsked = [this, q] { return phase_ == Phase::Asking && question() == q; };
+    co_await waitUntil([&] { return !isAsked() || !saysOtherThan(prompt); });
+    waiting.settle();
+    if (isAsked() && !_soundManager->audioContent->isPlaying()) {
         sayPromptNow();
     }
 }

@@ -155,6 +155,8 @@ private:
     void PlayGame();
     /// One round of the prompt loop, and the arranging of the next. A round is not said over the narration.
     void readSoundLoop();
+    /// Whether the narration says something other than that clip.
+    bool saysOtherThan(std::string_view clip) const;
     void sayPromptNow();
     Routine sayPromptWhenIdle(int q);
     void CheckYes();
@@ -171,6 +173,7 @@ private:
     YesNoSettings settings_;
     Phase phase_ = Phase::Intro;
     Tween inputOpening_;
+    RunningRoutine waitingRound_; ///< A round of the prompt loop that waits for the narration.
 };
 
 } // namespace lessons

@@ -3,6 +3,7 @@
 #include "core/BrigeTween.h"
 #include "core/config.h"
 #include "core/nodeLists.h"
+#include "core/sound/WaitingClip.h"
 #include "engine/animation/Particles.h"
 #include "vocabulary/playAloud.h"
 
@@ -106,8 +107,10 @@ void BeginTween::sayInTurn(Sound clip) {
 }
 
 Routine BeginTween::awaitAudio(Sound clip) {
+    WaitingClip waiting(clip.name(), audio->node().name());
     // Of several waiting, the first to look finds the channel free and takes it; the others wait on.
     co_await waitUntil([this] { return !audio || !audio->isPlaying(); });
+    waiting.settle();
     playSound(std::move(clip));
 }
 

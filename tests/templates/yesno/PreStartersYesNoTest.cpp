@@ -240,6 +240,53 @@ TEST(TruckYesNo, ThePromptRepeatsEveryStepUntilATapAndAgainAfterARetry) {
     EXPECT_EQ(child.countOf("sound ask-apple"), 4);
 }
 
+TEST(TruckYesNo, ARoundThatWaitsForTheNarrationIsSaidOnceAndOnlyWhileItsQuestionWaits) {
+    // The second child's reply goes on through rounds of the loop, until the narration is stopped in a round's middle.
+    const auto holdTheReply = [](Playtest& child) {
+        inOrder(child).loopSound = true;
+        child.tap("start");
+        const AskedQuestion apple = nextQuestion(child);
+        child.until("sound ask-apple");
+        child.until("sound ask-apple");
+        const float round = child.now();
+        child.until("sound apple");
+        child.find<SoundMain>().audioContent->loop = true;
+        return std::pair{apple, round};
+    };
+    const auto stopTheReply = [](Playtest& child) {
+        AudioChannel& narration = *child.find<SoundMain>().audioContent;
+        narration.loop = false;
+        narration.stop();
+    };
+    {
+        SCOPED_TRACE("rounds that fall one after another while the reply goes on");
+        Playtest child(kFruit);
+        const float round = holdTheReply(child).second;
+        child.wait(round + 3 * 3 + 1.5F - child.now());
+        stopTheReply(child);
+        EXPECT_NEAR(child.until("sound ask-apple"), 0, kFrames) << "one of them, once the narration is idle";
+        EXPECT_NEAR(child.until("sound ask-apple"), 1.5F, kFrames) << "the next is the loop's own";
+    }
+    {
+        SCOPED_TRACE("a round withdrawn by a wrong answer, the retry open before the reply ends");
+        Playtest child(kFruit);
+        const AskedQuestion apple = holdTheReply(child).first;
+        const float missed = answer(child, apple, false);
+        child.wait(missed + 0.5F + 1 - child.now());
+        stopTheReply(child);
+        EXPECT_NEAR(child.until("sound ask-apple"), 2, kFrames) << "the retry's own round";
+    }
+    {
+        SCOPED_TRACE("a round whose lesson is left");
+        Playtest child(kFruit);
+        holdTheReply(child);
+        child.call("ComBackGame");
+        child.until("scene LoadNone");
+        EXPECT_EQ(child.countOf("dropped ask-apple"), 1);
+        child.allowLostVoice("dropped ask-apple"); // What this road is about.
+    }
+}
+
 /// Where the balloons are that the child can pop.
 std::vector<std::pair<std::string, Vec3>> balloonsOnShow(Playtest& child) {
     std::vector<std::pair<std::string, Vec3>> shown;
