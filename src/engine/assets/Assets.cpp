@@ -80,18 +80,39 @@ std::vector<std::shared_ptr<AssetSource>> Assets::searchOrder(const std::shared_
     return order;
 }
 
-std::unique_ptr<Scene> Assets::readScene(const std::string& name, const std::shared_ptr<AssetSource>& only,
-                                         const std::shared_ptr<AssetSource>& first) const {
-    for (const auto& source : only ? std::vector{only} : searchOrder(first)) {
-        if (const auto path = source->findScene(name)) {
-            const auto json = source->read(*path);
-            if (!json) {
-                throw SceneError(*path + " is missing");
-            }
-            return engine::readScene(*json, *path, source);
+namespace {
+
+/// The first source that has the scene, and its path there. Throws.
+std::pair<std::shared_ptr<AssetSource>, std::string> locateScene(const std::vector<std::shared_ptr<AssetSource>>& order,
+                                                                 const std::string& name) {
+    for (const auto& source : order) {
+        if (auto path = source->findScene(name)) {
+            return {source, std::move(*path)};
         }
     }
     throw SceneError("there is no such scene");
+}
+
+} // namespace
+
+std::unique_ptr<Scene> Assets::readScene(const std::string& name, const std::shared_ptr<AssetSource>& only,
+                                         const std::shared_ptr<AssetSource>& first) const {
+    const auto [source, path] = locateScene(only ? std::vector{only} : searchOrder(first), name);
+    const auto json = source->read(path);
+    if (!json) {
+        throw SceneError(path + " is missing");
+    }
+    return engine::readScene(*json, path, source);
+}
+
+Assets::SceneFile Assets::findSceneFile(const std::string& name, const std::shared_ptr<AssetSource>& only,
+                                        const std::shared_ptr<AssetSource>& first) const {
+    auto [source, path] = locateScene(only ? std::vector{only} : searchOrder(first), name);
+    auto text = source->readLater(path);
+    if (!text) {
+        throw SceneError(path + " is missing");
+    }
+    return {std::move(path), std::move(source), std::move(text)};
 }
 
 Template packaged::findTemplate(std::string_view path) {

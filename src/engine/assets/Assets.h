@@ -23,6 +23,16 @@ public:
     std::unique_ptr<Scene> readScene(const std::string& name, const std::shared_ptr<AssetSource>& only,
                                      const std::shared_ptr<AssetSource>& first) const;
 
+    /// A scene's file, found as `readScene` finds it, but whose text may be unpacked later, on another thread.
+    struct SceneFile {
+        std::string path;
+        std::shared_ptr<AssetSource> source;
+        std::shared_ptr<const LazyFile> text;
+    };
+    /// Throws as `readScene` does.
+    SceneFile findSceneFile(const std::string& name, const std::shared_ptr<AssetSource>& only,
+                            const std::shared_ptr<AssetSource>& first) const;
+
     std::vector<std::shared_ptr<Bundle>> openBundles; ///< Oldest first.
 
 private:

@@ -1,6 +1,8 @@
 #include "engine/scene/Scenes.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Decoding.h"
+#include "engine/assets/LazyFile.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/loading/SceneReader.h"
@@ -12,17 +14,23 @@
 namespace engine {
 
 struct SceneLoad::State {
-    enum class Stage { Asked, Read, Open, Failed, Cancelled };
+    enum class Stage { Asked, Parsing, Read, Open, Failed, Cancelled };
 
     std::string name;
     LoadOptions options;
     Stage stage = Stage::Asked;
+    /// A load in the background has its file unpacked and parsed on another thread: for a lesson's scene that takes
+    /// longer than a frame lasts.
+    std::optional<InBackground<std::shared_ptr<const ParsedScene>>> parsing;
+    std::shared_ptr<AssetSource> parsedFrom;
     std::unique_ptr<Scene> scene; ///< While it waits to be let in.
 
     bool isDone() const { return stage > Stage::Read; }
     void cancel() {
         if (!isDone()) {
             stage = Stage::Cancelled;
+            parsing.reset();
+            parsedFrom.reset();
             scene.reset();
         }
     }
@@ -172,16 +180,49 @@ void Scenes::applyChanges() {
 
 void Scenes::advance(SceneLoad::State& load) {
     using Stage = SceneLoad::State::Stage;
+    const auto refuse = [&](const std::exception& failure) {
+        logError("cannot load scene \"", load.name, "\": ", failure.what());
+        load.stage = Stage::Failed;
+    };
+    if (load.stage == Stage::Asked && load.options.inBackground) {
+        try {
+            auto file = systemOf<Assets>().findSceneFile(load.name, load.options.from, active_->source());
+            load.parsedFrom = std::move(file.source);
+            load.parsing.emplace([text = std::move(file.text), path = std::move(file.path)] {
+                try {
+                    return parseScene(text->whole(), path);
+                } catch (const SceneError&) {
+                    throw;
+                } catch (const std::exception& failure) {
+                    throw SceneError(concat(path, ": ", failure.what()));
+                }
+            });
+            load.stage = Stage::Parsing;
+        } catch (const std::exception& failure) {
+            refuse(failure);
+        }
+        return;
+    }
+    if (load.stage == Stage::Parsing) {
+        if (!load.parsing->isDone()) {
+            return;
+        }
+        try {
+            load.scene = readScene(load.parsing->take(), std::move(load.parsedFrom));
+            load.stage = Stage::Read;
+        } catch (const std::exception& failure) {
+            refuse(failure);
+        }
+        load.parsing.reset();
+        load.parsedFrom.reset();
+        return;
+    }
     if (load.stage == Stage::Asked) {
         try {
             load.scene = systemOf<Assets>().readScene(load.name, load.options.from, active_->source());
             load.stage = Stage::Read;
         } catch (const std::exception& failure) {
-            logError("cannot load scene \"", load.name, "\": ", failure.what());
-            load.stage = Stage::Failed;
-        }
-        if (load.options.inBackground) {
-            return;
+            refuse(failure);
         }
     }
     // A component that times what follows by a clip's length as the scene starts, or lays its node out by a picture's

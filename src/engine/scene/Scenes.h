@@ -8,9 +8,11 @@ namespace engine {
 struct NodeDocument;
 
 struct LoadOptions {
-    bool additive = false;     ///< Beside the open scenes, not in their place.
-    bool inBackground = false; ///< Read at the end of this frame and let in at the end of the next.
-    bool held = false;         ///< Read, but not let in before `SceneLoad::release`.
+    bool additive = false; ///< Beside the open scenes, not in their place.
+    /// Unpacked and parsed on another thread from the end of this frame, read into nodes at the end of the next, and
+    /// let in at the end of the one after.
+    bool inBackground = false;
+    bool held = false; ///< Read, but not let in before `SceneLoad::release`.
     /// Look only in this bundle. Its scene becomes the active one, even beside others.
     std::shared_ptr<AssetSource> from;
 };

@@ -1,5 +1,6 @@
 #include "engine/BareWorld.h"
 #include "engine/assets/Bundle.h"
+#include "engine/assets/Decoding.h"
 #include "platform/Archive.h"
 
 namespace engine {
@@ -65,6 +66,44 @@ TEST_F(SceneLoading, ASceneThatIsAddedFromABundleIsActiveAsSoonAsItIsIn) {
     frames();
     EXPECT_FALSE(scenes().findNode("stray"));
     EXPECT_EQ(scenes().active().name(), "Menu");
+}
+
+// A lesson's scene can take longer than a frame lasts to unpack and parse, so a load in the background does that on
+// another thread, makes the nodes in the next frame and lets them in in the one after.
+TEST_F(SceneLoading, ALoadInTheBackgroundIsParsedAwayFromTheFrameThenReadThenLetIn) {
+    open("Menu", R"({"name": "menu"})");
+    const auto bundle = Bundle::openBytes(
+        "one", platform::writeArchive({{"bundle.json", R"({"scenes": ["Lessons/Play.json", "Lessons/Bad.json"]})"},
+                                       {"Lessons/Play.json", R"({"nodes": [{"name": "lesson"}]})"},
+                                       {"Lessons/Bad.json", R"({"nodes": [{"name": )"}}));
+    const std::uint64_t handedOver = backgroundWorkHandedOver();
+    const SceneLoad load = scenes().load("Play", {.inBackground = true, .from = bundle});
+    frames();
+    EXPECT_EQ(backgroundWorkHandedOver(), handedOver + 1);
+    EXPECT_FLOAT_EQ(load.progress(), 0);
+    world.settle();
+    frames();
+    EXPECT_FLOAT_EQ(load.progress(), SceneLoad::kReadProgress);
+    EXPECT_FALSE(scenes().findNode("lesson"));
+    frames();
+    EXPECT_TRUE(load.isDone());
+    EXPECT_TRUE(scenes().findNode("lesson"));
+
+    // Refused by its file, with the open scene kept, and not at all while it is cancelled.
+    const SceneLoad bad = scenes().load("Bad", {.inBackground = true, .from = bundle});
+    frames();
+    world.settle();
+    frames(2);
+    EXPECT_TRUE(bad.hasFailed());
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(AllOf(HasSubstr("cannot load scene \"Bad\""), HasSubstr("Lessons/Bad.json"))));
+    SceneLoad cancelled = scenes().load("Menu", {.inBackground = true});
+    frames();
+    cancelled.cancel();
+    world.settle();
+    frames(3);
+    EXPECT_FALSE(scenes().findNode("menu"));
+    EXPECT_TRUE(scenes().findNode("lesson"));
 }
 
 TEST_F(SceneLoading, ASceneIsLookedUpInTheRunningBundleFirst) {

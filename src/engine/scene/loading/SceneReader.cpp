@@ -131,16 +131,20 @@ bool readNodeKey(Node& node, std::string_view key, const Json& value) {
     return true;
 }
 
-NodeDocument parse(std::string_view json, const std::string& file, std::shared_ptr<AssetSource> source) {
+Json parseJson(std::string_view json, const std::string& file) {
     if (const auto excess = excessOfJson(json)) {
         throw SceneError(file + ": " + *excess);
     }
     try {
-        const auto parsed = std::make_shared<const Json>(Json::parse(json));
-        return {parsed, parsed.get(), file, std::move(source)};
+        return Json::parse(json);
     } catch (const Json::exception& failure) {
         throw SceneError(file + ": " + failure.what());
     }
+}
+
+NodeDocument parse(std::string_view json, const std::string& file, std::shared_ptr<AssetSource> source) {
+    const auto parsed = std::make_shared<const Json>(parseJson(json, file));
+    return {parsed, parsed.get(), file, std::move(source)};
 }
 
 /// Reads in two passes, so that a field may refer to a node that comes later: first the tree, then the fields.
@@ -448,9 +452,24 @@ private:
 
 } // namespace
 
+struct ParsedScene {
+    Json json;
+    std::string file;
+};
+
 std::unique_ptr<Scene> readScene(std::string_view json, const std::string& file, std::shared_ptr<AssetSource> source) {
-    auto scene = std::make_unique<Scene>(stemOf(file), source);
-    Reader(parse(json, file, source)).readInto(*scene);
+    return readScene(parseScene(json, file), std::move(source));
+}
+
+std::shared_ptr<const ParsedScene> parseScene(std::string_view json, const std::string& file) {
+    return std::make_shared<const ParsedScene>(parseJson(json, file), file);
+}
+
+std::unique_ptr<Scene> readScene(const std::shared_ptr<const ParsedScene>& parsed,
+                                 std::shared_ptr<AssetSource> source) {
+    auto scene = std::make_unique<Scene>(stemOf(parsed->file), source);
+    const std::shared_ptr<const Json> json(parsed, &parsed->json);
+    Reader({json, json.get(), parsed->file, std::move(source)}).readInto(*scene);
     return scene;
 }
 

@@ -24,6 +24,14 @@ inline constexpr int kMaxReferenceSteps = 20'000'000;
 /// Builds a scene that is not open yet: none of its components has been called. Throws `SceneError`.
 std::unique_ptr<Scene> readScene(std::string_view json, const std::string& file, std::shared_ptr<AssetSource> source);
 
+/// A scene's file, checked and parsed: the part of reading a scene that needs nothing of the engine, and so may be done
+/// on another thread.
+struct ParsedScene;
+/// Throws `SceneError`.
+std::shared_ptr<const ParsedScene> parseScene(std::string_view json, const std::string& file);
+/// As `readScene`, from a file parsed already.
+std::unique_ptr<Scene> readScene(const std::shared_ptr<const ParsedScene>& parsed, std::shared_ptr<AssetSource> source);
+
 /// Throws `SceneError`.
 Template readTemplate(std::string_view json, const std::string& file, std::shared_ptr<AssetSource> source);
 
