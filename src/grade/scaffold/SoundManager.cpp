@@ -2,8 +2,6 @@
 
 #include "core/sound/WaitingClip.h"
 
-#include <algorithm>
-
 namespace lessons::grade {
 
 void SoundManager::describe(Schema& schema, const LessonPlan& plan) {
