@@ -1,5 +1,8 @@
+#include "engine/audio/AudioChannel.h"
+#include "engine/ui/Image.h"
 #include "grade/embeddedViews.h"
 #include "grade/g4_13/G4_13.h"
+#include "playtest/Sight.h"
 #include "support/Playtest.h"
 
 #include <set>
@@ -20,6 +23,10 @@ const List<std::string> kCountries{"England", "Spain", "Russia",    "Canada", "T
 const List<std::string> kNationalities{"British/English", "Spanish", "Russian",     "Canadian",  "American",
                                        "Chinese",         "Korean",  "Singaporean", "Vietnamese"};
 const List<bool> kHe{false, true, true, true, true, false, false, true, false};
+const List<std::string> kFlags{"england", "spain", "russia",    "canada", "united-states",
+                               "china",   "korea", "singapore", "vietnam"};
+constexpr std::string_view kGreeting = "Hi! I'm from ";
+constexpr float kQuestionAfter = 0.5F + 1 + 0.2F; ///< From the person's coming: the cards, the wait, the bubble.
 
 std::string pronoun(int person) {
     return kHe[person] ? "He" : "She";
@@ -35,6 +42,39 @@ int personShown(const Playtest& child) {
         }
     }
     return shown;
+}
+
+/// The person who has just come, by the country that they say they are from: what the child has to go by.
+int personHeard(Playtest& child) {
+    child.until(concat("sound ", kGreeting));
+    const auto sounds = child.sounds();
+    const auto said = std::ranges::find_if(sounds.rbegin(), sounds.rend(),
+                                           [](const std::string& clip) { return clip.starts_with(kGreeting); });
+    const std::string country = said->substr(kGreeting.size(), said->size() - kGreeting.size() - 1);
+    for (int person = 0; person < kPeople; ++person) {
+        if (lowerCase(kCountries[person]) == lowerCase(country)) {
+            return person;
+        }
+    }
+    ADD_FAILURE() << "no country in " << *said;
+    return 0;
+}
+
+/// The flags on the stage that the child can see, by their pictures' names.
+std::set<std::string> flagsInSight() {
+    const playtest::Sight sight;
+    std::set<std::string> flags;
+    for (const Ref<Image>& image : scenes().findAll<Image>()) {
+        const std::string& picture = image->picture.name();
+        if (kFlags.contains(picture) && sight.sees(image->node())) {
+            flags.insert(picture);
+        }
+    }
+    return flags;
+}
+
+const AudioChannel& voice(const Playtest& child) {
+    return child.get<AudioChannel>("Sounds/Voice");
 }
 
 /// The cards of a step that the child can tap: their names, by their words.
@@ -79,9 +119,10 @@ std::string wrongOf(const std::map<std::string, std::string>& cards, const std::
     return {};
 }
 
-/// Taps the right card, or the hint, and checks its flight into the blank and the sentence that follows.
-void answer(Playtest& child, const std::map<std::string, std::string>& cards, const std::string& right,
-            const std::string& blank, const std::string& sentence, bool byHint) {
+/// Taps the right card, or the hint, and checks its flight into the blank and the sentence that follows. Returns when
+/// the card landed.
+float answer(Playtest& child, const std::map<std::string, std::string>& cards, const std::string& right,
+             const std::string& blank, const std::string& sentence, bool byHint) {
     const int lives = livesLeft(child);
     child.tap(byHint ? "hint" : cards.at(right));
     const float tapped = child.now();
@@ -91,14 +132,26 @@ void answer(Playtest& child, const std::map<std::string, std::string>& cards, co
     child.tap(wrongOf(cards, right));
     EXPECT_EQ(livesLeft(child), lives);
     EXPECT_EQ(child.get<Animator>("Mark").state(), "yes");
+    child.until([&] { return child.textOf(blank) == right; });
+    const float landed = child.now();
+    EXPECT_NEAR(landed - tapped, 0.5, kFrame) << "the right word fills the blank as its card lands";
+    // Said as the card lands, or, while another voice still sounds, as soon as it ends.
+    const bool voiceFree = voice(child).playingName() == sentence;
     child.until("sound " + sentence);
-    EXPECT_NEAR(child.now() - tapped, 0.5, kFrame);
-    EXPECT_EQ(child.textOf(blank), right) << "the right word fills the blank";
+    if (voiceFree) {
+        EXPECT_NEAR(child.now(), landed, kFrame);
+    }
+    return landed;
 }
 
-/// Plays one person's two steps; `misses` wrong country cards first, and the hints where asked.
+/// Plays one person's two steps, knowing the country by what the person says and answering once the question is
+/// read; `misses` wrong country cards first, and the hints where asked.
 int playPerson(Playtest& child, int misses = 0, bool countryHint = false, bool nationalityHint = false) {
-    const int person = personShown(child);
+    const int person = personHeard(child);
+    EXPECT_EQ(personShown(child), person) << "the person shown is the one who speaks";
+    EXPECT_FALSE(flagsInSight().contains(kFlags[person])) << "the flag would give the country away";
+    child.until("sound Where is " + lowerCase(pronoun(person)) + " from?");
+    child.until([&] { return !voice(child).isPlaying(); });
     EXPECT_EQ(child.textOf("Bubble"), "Where is " + lowerCase(pronoun(person)) + " from?");
     EXPECT_EQ(child.textOf("Board/txt1"), pronoun(person) + " is from");
     EXPECT_EQ(child.textOf("Board/txt2"), pronoun(person) + " is");
@@ -113,9 +166,9 @@ int playPerson(Playtest& child, int misses = 0, bool countryHint = false, bool n
     if (countryHint) {
         child.until([&] { return child.canTap("hint"); });
     }
-    answer(child, cards, kCountries[person], "i1/Text", pronoun(person) + " is from " + kCountries[person] + ".",
-           countryHint);
-    const float landed = child.now();
+    const float landed = answer(child, cards, kCountries[person], "i1/Text",
+                                pronoun(person) + " is from " + kCountries[person] + ".", countryHint);
+    EXPECT_TRUE(flagsInSight().contains(kFlags[person])) << "the country found, its flag shows";
     cards = awaitCards(child, "Nationality", kNationalities[person]);
     EXPECT_NEAR(child.now() - landed, 2.5, 0.1) << "the nationalities come after the sentence";
     EXPECT_FALSE(child.sees("Countries"));
@@ -124,6 +177,7 @@ int playPerson(Playtest& child, int misses = 0, bool countryHint = false, bool n
     }
     const std::string spoken = person == 0 ? "British, or English" : kNationalities[person];
     answer(child, cards, kNationalities[person], "i2/Text", pronoun(person) + " is " + spoken + ".", nationalityHint);
+    EXPECT_TRUE(flagsInSight().contains(kFlags[person]));
     return person;
 }
 
@@ -186,13 +240,59 @@ TEST(Countries, NinePeopleRightlyPlacedWinAndTellTheHostOnce) {
     EXPECT_FALSE(child.seesText("GAME OVER"));
 }
 
+TEST(Countries, EachPersonSaysTheCountryBeforeTheQuestionAndShowsItsFlagOnlyOnceItIsFound) {
+    Playtest child(kLesson);
+    child.tap("start");
+    for (int question = 0; question < kPeople; ++question) {
+        awaitQuestion(child);
+        const float came = child.now();
+        const int person = personHeard(child);
+        EXPECT_NEAR(child.now(), came, kFrame) << "the person speaks as they come";
+        EXPECT_EQ(personShown(child), person);
+        const std::string greeting = concat(kGreeting, person == 4 ? "the United States" : kCountries[person], ".");
+        EXPECT_EQ(voice(child).playingName(), greeting);
+        const float greetingSeconds = voice(child).clip.seconds();
+        EXPECT_FALSE(flagsInSight().contains(kFlags[person])) << "question " << question;
+        const std::string country = concat(pronoun(person), " is from ", kCountries[person], ".");
+        const std::string asked = concat("Where is ", lowerCase(pronoun(person)), " from?");
+        if (question % 2 == 0) {
+            // The hint, while the person still speaks: the card flies at once, and its sentence waits for the
+            // greeting to end, the question for the sentence.
+            child.until([&] { return child.canTap("hint"); });
+            child.tap("hint");
+            child.until([&] { return child.textOf("i1/Text") == kCountries[person]; });
+            EXPECT_EQ(voice(child).playingName(), greeting) << "nothing cuts the greeting";
+            child.until("sound " + country);
+            EXPECT_NEAR(child.now() - came, greetingSeconds, kFrame) << "as the greeting ends";
+            const float said = child.now();
+            const float sentenceSeconds = voice(child).clip.seconds();
+            child.until("sound " + asked);
+            EXPECT_NEAR(child.now() - said, sentenceSeconds, kFrame) << "the question, after the sentence";
+        } else {
+            // The question is due while the greeting still sounds: it waits for its end.
+            child.until("sound " + asked);
+            EXPECT_NEAR(child.now() - came, std::max(kQuestionAfter, greetingSeconds), kFrame);
+            EXPECT_FALSE(flagsInSight().contains(kFlags[person])) << "the question is open";
+            child.tap(offered(child, "Country").at(kCountries[person]));
+            child.until("sound " + country);
+        }
+        EXPECT_TRUE(flagsInSight().contains(kFlags[person])) << "the country found, its flag shows";
+        const auto cards = awaitCards(child, "Nationality", kNationalities[person]);
+        EXPECT_TRUE(flagsInSight().contains(kFlags[person]));
+        child.tap(cards.at(kNationalities[person]));
+        child.until([&] { return child.textOf("i2/Text") == kNationalities[person]; });
+    }
+    child.until("scene g4_13_s3");
+    EXPECT_THAT(child.lostVoices(), IsEmpty());
+}
+
 TEST(Countries, AHintAStepAWrongCardALifeAndTheFifthLifeLosesTheGame) {
     Playtest child(kLesson);
     child.tap("start");
     awaitQuestion(child);
 
     // Two wrong cards, then the right one; a tap on a card left behind after the flight still costs a life.
-    int person = personShown(child);
+    int person = personHeard(child);
     auto cards = awaitCards(child, "Country", kCountries[person]);
     child.tap(wrongOf(cards, kCountries[person]));
     EXPECT_EQ(livesLeft(child), 4);
@@ -214,13 +314,15 @@ TEST(Countries, AHintAStepAWrongCardALifeAndTheFifthLifeLosesTheGame) {
         EXPECT_TRUE(child.node(concat("Country", card)).isShown()) << "every card can be offered again";
     }
 
-    // A right card before the question is read: the hint does not come back for this step.
-    person = personShown(child);
+    // A right card as soon as the person has named the country, before the question is asked: the hint does not
+    // come back for this step, and the question is still read once the sentence has been said.
+    person = personHeard(child);
     cards = awaitCards(child, "Country", kCountries[person]);
     child.tap(cards.at(kCountries[person]));
-    child.until("sound Where is");
+    child.until([&] { return child.sees("Bubble") && child.node("Bubble").localScale().x >= 1; });
     child.wait(0.3);
     EXPECT_FALSE(child.canTap("hint"));
+    child.until("sound Where is");
     child.until([&] { return offered(child, "Nationality").size() == 3; });
     child.until([&] { return child.canTap("hint"); }, 1);
     child.tap("hint");
@@ -230,8 +332,10 @@ TEST(Countries, AHintAStepAWrongCardALifeAndTheFifthLifeLosesTheGame) {
     playPerson(child, 0, true, true);
     EXPECT_EQ(livesLeft(child), 3);
 
+    // The game lost while the person speaks, before the question is due.
     awaitQuestion(child);
-    person = personShown(child);
+    person = personHeard(child);
+    const int questions = child.countOf("sound Where is");
     cards = awaitCards(child, "Country", kCountries[person]);
     for (int lives = 3; lives > 0; --lives) {
         child.tap(wrongOf(cards, kCountries[person]));
@@ -242,6 +346,7 @@ TEST(Countries, AHintAStepAWrongCardALifeAndTheFifthLifeLosesTheGame) {
     EXPECT_EQ(child.get<Animator>("Mark").state(), "No") << "a wrong card still gets its mark";
     child.until("scene g4_13_s3");
     EXPECT_NEAR(child.now() - lost, 2.5, kFrame);
+    EXPECT_EQ(child.countOf("sound Where is"), questions) << "a lost game asks nothing more";
     child.frames(2);
     EXPECT_TRUE(child.heard("gameover"));
     EXPECT_EQ(child.textOf("GameOver"), "GAME OVER");
@@ -266,7 +371,7 @@ TEST(Countries, EmbeddedViewsStartAfreshOnEachReplay) {
         child,
         [&](int /*round*/) {
             awaitQuestion(child);
-            const int person = personShown(child);
+            const int person = personHeard(child);
             const auto cards = awaitCards(child, "Country", kCountries[person]);
             EXPECT_EQ(livesLeft(child), kLives);
             for (int life = 0; life < kLives; ++life) {

@@ -15,7 +15,8 @@ App App_g4_13({
     .name = "g4_13",
     .suffix = "_g4_13",
     .effects = effectKeys({S_BREAK_BALL, S_XE}),
-    .voices = voiceKeys(1, 9, {S_0Y, S_0N}),
+    // After the questions, what each person says as they come: "Hi! I'm from England."
+    .voices = voiceKeys(1, 9, {S_0Y, S_0N, "S_31", "S_32", "S_33", "S_34", "S_35", "S_36", "S_37", "S_38", "S_39"}),
     .voices1 = voiceKeys(11, 19),
     .voices2 = voiceKeys(21, 26),
     .relays = {"onclickLetter", "onClickHint", "onClickItem", "onClickNguoi", "onClickNuoc", "onClickNote"},
@@ -33,6 +34,10 @@ const List<std::string> kCountries{"England", "Spain", "Russia",    "Canada", "T
 const List<std::string> kNationalities{"British/English", "Spanish", "Russian",     "Canadian",  "American",
                                        "Chinese",         "Korean",  "Singaporean", "Vietnamese"};
 const List<int> kHe{0, 1, 1, 1, 1, 0, 0, 1, 0};
+
+/// The child of a person's card that shows the flag of the country: it would give the answer away until the country
+/// card has landed.
+constexpr std::string_view kFlag = "Flag";
 
 constexpr float kBoardY = -156.3F;
 constexpr Vec3 kLandingShift{8.77F, 26.76F, 0}; ///< From a blank to where its card lands.
@@ -57,6 +62,7 @@ void People::buildTables() {
     arrWordNg = kNationalities;
     arrThoai = voiceKeys(1, kPeople);
     arrThoai1 = voiceKeys(11, 10 + kPeople);
+    arrHi = voiceKeys(31, 30 + kPeople);
     arrOY = kHe;
 }
 
@@ -139,7 +145,11 @@ void Sence2_g4_13::playGame() {
     restarElement();
     mcNuoc->show();
     hideAll(arrImg);
+    showFlag(false);
     arrImg[k]->show();
+    // The person says where they are from: the one thing that tells the child the country. The question that
+    // follows waits for it, as does the sentence of a card answered meanwhile.
+    soundManager->playThoaiWhenIdle(arrHi[k]);
     showNuoc();
 }
 
@@ -201,7 +211,13 @@ void Sence2_g4_13::showBong() {
 }
 
 void Sence2_g4_13::playThoai() {
-    soundManager->playThoai(arrOY[person()] == 1 ? S_0N : S_0Y);
+    soundManager->playThoaiWhenIdle(arrOY[person()] == 1 ? S_0N : S_0Y);
+}
+
+void Sence2_g4_13::showFlag(bool on) {
+    if (const Ref<Node> flag = arrImg[person()]->findChild(kFlag)) {
+        flag->setShown(on);
+    }
 }
 
 void Sence2_g4_13::showNguoi() {
@@ -286,6 +302,7 @@ void Sence2_g4_13::showFail() {
     arrLife[life - 1]->hide();
     if (--life == 0) {
         decide(false);
+        soundManager->withdrawWaitingVoices(); // a question still to come has nothing left to ask
         performAfter("sence3", config::CHANGE);
     }
 }
@@ -298,13 +315,14 @@ void Sence2_g4_13::fillBlank(std::string_view blank) {
 
 void Sence2_g4_13::comBayNuoc() {
     fillBlank("i1");
-    soundManager->playThoai(arrThoai[person()]);
+    showFlag(true); // the country is found: its flag gives nothing away now
+    soundManager->playThoaiWhenIdle(arrThoai[person()]);
     performAfter("showNguoi", config::CHANGE);
 }
 
 void Sence2_g4_13::comBayNguoi() {
     fillBlank("i2");
-    soundManager->playThoai1(arrThoai1[person()]);
+    soundManager->playThoai1WhenIdle(arrThoai1[person()]);
     after(config::CHANGE, [this] {
         if (index + 1 == kPeople) {
             sence3();

@@ -19,6 +19,7 @@ protected:
     List<std::string> arrWordNg; ///< Nationalities.
     grade::SoundKeys arrThoai;   ///< "She is from England."
     grade::SoundKeys arrThoai1;  ///< "She is British/English."
+    grade::SoundKeys arrHi;      ///< "Hi! I'm from England.", said by the person.
     List<int> arrOY;             ///< 0 for she, 1 for he.
 };
 
@@ -98,6 +99,8 @@ private:
     void offer(const List<Ref<Node>>& cards, const List<Vec3>& places, const std::string& right);
     void judge(Button& card, const std::string& right, Ref<Node> blank, void (Sence2_g4_13::*landed)());
     void enableHint(bool on) { btnHint->interactable = on; }
+    /// Shows or hides the present person's flag, where the card has one.
+    void showFlag(bool on);
     /// The card that has flown puts its word in that blank of the board and goes back to its place, unseen.
     void fillBlank(std::string_view blank);
 

@@ -1,5 +1,7 @@
 #include "grade/scaffold/SoundManager.h"
 
+#include "core/sound/WaitingClip.h"
+
 namespace lessons::grade {
 
 void SoundManager::describe(Schema& schema, const LessonPlan& plan) {
@@ -44,6 +46,36 @@ void SoundManager::play(std::string_view key, const SoundKeys& keys, const List<
     channel->stop();
     if (const int position = keys.indexOf(key); position >= 0) {
         channel->playClip(clips[position]);
+    }
+}
+
+void SoundManager::playWhenIdle(std::string_view key, const SoundKeys& keys, const List<Sound>& clips) {
+    const int position = keys.indexOf(key);
+    if (!app().SOUND_ENABLE || position < 0) {
+        return;
+    }
+    if (waitingVoices_.empty() && !auSThoai->isPlaying()) {
+        auSThoai->playClip(clips[position]);
+    } else if (!withdrawn_) {
+        run(awaitVoiceChannel(clips[position]));
+    }
+}
+
+Routine SoundManager::awaitVoiceChannel(Sound clip) {
+    WaitingClip waiting(clip.name(), auSThoai->node().name());
+    const int turn = nextTurn_++;
+    waitingVoices_.push_back(turn);
+    // Its turn goes however the routine ends, so that a routine stopped with its node holds up none after it.
+    struct Leave {
+        std::deque<int>& queue;
+        int turn;
+        ~Leave() { std::erase(queue, turn); }
+    } leave{waitingVoices_, turn};
+    co_await waitUntil(
+        [this, turn] { return withdrawn_ || (waitingVoices_.front() == turn && !auSThoai->isPlaying()); });
+    waiting.settle();
+    if (!withdrawn_ && app().SOUND_ENABLE) {
+        auSThoai->playClip(std::move(clip));
     }
 }
 

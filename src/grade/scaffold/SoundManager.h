@@ -2,6 +2,8 @@
 
 #include "grade/scaffold/App.h"
 
+#include <deque>
+
 namespace lessons::grade {
 
 /// A scene's music, effects and voices, played by key. Each request cuts what its own channel was playing; a key that
@@ -16,6 +18,15 @@ public:
     void playThoai(std::string_view key) { play(key, plan().voices, auClipThoai, auSThoai); }
     void playThoai1(std::string_view key) { play(key, plan().voices1, auClipThoai1, auSThoai); }
     void playThoai2(std::string_view key) { play(key, plan().voices2, auClipThoai2, auSThoai); }
+    /// As `playThoai`, but never over another clip: the voice starts once the voice channel is idle and every voice
+    /// asked for this way before it has started, so none is cut and they are heard in the order asked. For a voice
+    /// that is due while the lesson may still be saying another. One still waiting when its scene goes is traced as
+    /// "dropped"; one whose turn comes while effects are switched off is not said.
+    void playThoaiWhenIdle(std::string_view key) { playWhenIdle(key, plan().voices, auClipThoai); }
+    void playThoai1WhenIdle(std::string_view key) { playWhenIdle(key, plan().voices1, auClipThoai1); }
+    /// The voices that wait for the channel are not said, nor, until the scene goes, any that would have to: for a
+    /// lesson that has nothing more to ask, as when its game is lost.
+    void withdrawWaitingVoices() { withdrawn_ = true; }
     /// Starts the music from its beginning, unless it is switched off.
     virtual void playBg();
     void pauseBg() { auSBg->pause(); }
@@ -39,6 +50,12 @@ public:
 private:
     void onStart() override;
     void play(std::string_view key, const SoundKeys& keys, const List<Sound>& clips, Ref<AudioChannel> channel);
+    void playWhenIdle(std::string_view key, const SoundKeys& keys, const List<Sound>& clips);
+    Routine awaitVoiceChannel(Sound clip);
+
+    std::deque<int> waitingVoices_; ///< The turns of the voices that wait for the channel, first the next to start.
+    int nextTurn_ = 0;
+    bool withdrawn_ = false;
 };
 
 } // namespace lessons::grade
