@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "grade/embeddedViews.h"
 #include "grade/g4_13/G4_13.h"
+#include "grade/scaffold/SoundManager.h"
 #include "playtest/Sight.h"
 #include "support/Playtest.h"
 
@@ -284,6 +285,53 @@ TEST(Countries, EachPersonSaysTheCountryBeforeTheQuestionAndShowsItsFlagOnlyOnce
     }
     child.until("scene g4_13_s3");
     EXPECT_THAT(child.lostVoices(), IsEmpty());
+}
+
+TEST(Countries, AQuickChildHearsEveryVoiceWholeUpToTheEnding) {
+    // Each step answered as soon as it can be, by its right card or by the hint: every voice waits for the one before
+    // it, so the last sentences are said well after their cards land, and the ending must not come over them. On the
+    // second seed the last person is the American, whose sentence would not even start.
+    for (const auto& [byHint, seed] : {std::pair<bool, std::uint64_t>{false, 2}, {true, 1}}) {
+        SCOPED_TRACE(byHint ? "by the hint" : "by the right cards");
+        Playtest child(kLesson, {.seed = seed});
+        child.tap("start");
+        child.until("scene g4_13_s2");
+        child.frames(2);
+        std::map<std::string, float> voices; // the play scene's voices, with their lengths
+        const auto& sounds = child.get<grade::SoundManager>("Sounds");
+        for (const List<Sound>* clips : {&sounds.auClipThoai, &sounds.auClipThoai1}) {
+            for (const Sound& clip : *clips) {
+                voices[clip.name()] = clip.seconds();
+            }
+        }
+        const auto answer = [&](std::string_view kind, const std::string& right) {
+            const auto cards = awaitCards(child, kind, right);
+            if (byHint) {
+                child.until([&] { return child.canTap("hint"); });
+            }
+            child.tap(byHint ? "hint" : cards.at(right));
+        };
+        for (int question = 0; question < kPeople; ++question) {
+            awaitQuestion(child);
+            const int person = personShown(child);
+            answer("Country", kCountries[person]);
+            answer("Nationality", kNationalities[person]);
+        }
+        child.until("scene g4_13_s3");
+        const float ending = child.now();
+        std::vector<const playtest::TraceLine*> said;
+        for (const playtest::TraceLine& line : child.lines()) {
+            if (line.kind == "sound" && voices.contains(line.detail)) {
+                said.push_back(&line);
+            }
+        }
+        EXPECT_EQ(said.size(), 4U * kPeople) << "a greeting, a question and two sentences for each person";
+        for (std::size_t voice = 0; voice < said.size(); ++voice) {
+            const float until = voice + 1 < said.size() ? said[voice + 1]->seconds : ending;
+            EXPECT_GE(until - said[voice]->seconds, voices[said[voice]->detail] - kFrame)
+                << said[voice]->detail << " is cut at " << until;
+        }
+    }
 }
 
 TEST(Countries, AHintAStepAWrongCardALifeAndTheFifthLifeLosesTheGame) {

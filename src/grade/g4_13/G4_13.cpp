@@ -325,11 +325,18 @@ void Sence2_g4_13::comBayNguoi() {
     soundManager->playThoai1WhenIdle(arrThoai1[person()]);
     after(config::CHANGE, [this] {
         if (index + 1 == kPeople) {
-            sence3();
+            run(endOnceSaid());
         } else {
             onPlayMask();
         }
     });
+}
+
+Routine Sence2_g4_13::endOnceSaid() {
+    // A child who answers at once has the last sentences still waiting behind the greeting and the question: the
+    // ending would cut them off.
+    co_await waitUntil([this] { return !soundManager->speaking(); });
+    sence3();
 }
 
 void Sence2_g4_13::onPlayMask() {

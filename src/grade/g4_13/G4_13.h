@@ -103,6 +103,8 @@ private:
     void showFlag(bool on);
     /// The card that has flown puts its word in that blank of the board and goes back to its place, unseen.
     void fillBlank(std::string_view blank);
+    /// The end of the play, once every voice asked for has been said.
+    Routine endOnceSaid();
 
     bool answered_ = false; ///< This step has had its right answer.
     bool landed_ = false;   ///< And that card has reached the board.

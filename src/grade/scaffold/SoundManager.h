@@ -27,6 +27,9 @@ public:
     /// The voices that wait for the channel are not said, nor, until the scene goes, any that would have to: for a
     /// lesson that has nothing more to ask, as when its game is lost.
     void withdrawWaitingVoices() { withdrawn_ = true; }
+    /// A voice still sounds, or one asked for with `playThoaiWhenIdle` or `playThoai1WhenIdle` still waits for its
+    /// turn.
+    bool speaking() const { return !waitingVoices_.empty() || auSThoai->isPlaying(); }
     /// Starts the music from its beginning, unless it is switched off.
     virtual void playBg();
     void pauseBg() { auSBg->pause(); }
