@@ -244,6 +244,7 @@ TEST(Countries, NinePeopleRightlyPlacedWinAndTellTheHostOnce) {
 TEST(Countries, EachPersonSaysTheCountryBeforeTheQuestionAndShowsItsFlagOnlyOnceItIsFound) {
     Playtest child(kLesson);
     child.tap("start");
+    int waitingQuestions = 0;
     for (int question = 0; question < kPeople; ++question) {
         awaitQuestion(child);
         const float came = child.now();
@@ -256,19 +257,35 @@ TEST(Countries, EachPersonSaysTheCountryBeforeTheQuestionAndShowsItsFlagOnlyOnce
         EXPECT_FALSE(flagsInSight().contains(kFlags[person])) << "question " << question;
         const std::string country = concat(pronoun(person), " is from ", kCountries[person], ".");
         const std::string asked = concat("Where is ", lowerCase(pronoun(person)), " from?");
-        if (question % 2 == 0) {
+        if (question % 3 == 0) {
             // The hint, while the person still speaks: the card flies at once, and its sentence waits for the
-            // greeting to end, the question for the sentence.
+            // greeting to end. The question, answered before it was asked, is not asked after its answer.
+            const int questions = child.countOf("sound " + asked);
             child.until([&] { return child.canTap("hint"); });
             child.tap("hint");
             child.until([&] { return child.textOf("i1/Text") == kCountries[person]; });
             EXPECT_EQ(voice(child).playingName(), greeting) << "nothing cuts the greeting";
             child.until("sound " + country);
             EXPECT_NEAR(child.now() - came, greetingSeconds, kFrame) << "as the greeting ends";
-            const float said = child.now();
-            const float sentenceSeconds = voice(child).clip.seconds();
-            child.until("sound " + asked);
-            EXPECT_NEAR(child.now() - said, sentenceSeconds, kFrame) << "the question, after the sentence";
+            child.until([&] { return offered(child, "Nationality").size() == 3; });
+            EXPECT_EQ(child.countOf("sound " + asked), questions);
+        } else if (question % 3 == 1 && greetingSeconds > kQuestionAfter + 3 * kFrame) {
+            // The right card once the question is due but still waits for the greeting: it is not asked after its
+            // answer either.
+            const int questions = child.countOf("sound " + asked);
+            ++waitingQuestions;
+            // The bubble pops in anew, and once it is whole the question is due.
+            child.until([&] { return child.node("Bubble").localScale().x < 1; });
+            child.until([&] { return child.node("Bubble").localScale().x >= 1; });
+            child.frames(1);
+            EXPECT_EQ(voice(child).playingName(), greeting);
+            child.tap(offered(child, "Country").at(kCountries[person]));
+            const float landing = child.now() + 0.5F;
+            child.until("sound " + country);
+            EXPECT_NEAR(child.now(), std::max(landing, came + greetingSeconds), kFrame)
+                << "as the card lands, or the greeting ends, not after the question";
+            child.until([&] { return offered(child, "Nationality").size() == 3; });
+            EXPECT_EQ(child.countOf("sound " + asked), questions);
         } else {
             // The question is due while the greeting still sounds: it waits for its end.
             child.until("sound " + asked);
@@ -285,6 +302,7 @@ TEST(Countries, EachPersonSaysTheCountryBeforeTheQuestionAndShowsItsFlagOnlyOnce
     }
     child.until("scene g4_13_s3");
     EXPECT_THAT(child.lostVoices(), IsEmpty());
+    EXPECT_GE(waitingQuestions, 2) << "the road of a question that waits is played";
 }
 
 TEST(Countries, AQuickChildHearsEveryVoiceWholeUpToTheEnding) {
@@ -325,7 +343,11 @@ TEST(Countries, AQuickChildHearsEveryVoiceWholeUpToTheEnding) {
                 said.push_back(&line);
             }
         }
-        EXPECT_EQ(said.size(), 4U * kPeople) << "a greeting, a question and two sentences for each person";
+        // The question only where the child had not answered it before it was due.
+        const auto questions = std::ranges::count_if(
+            said, [](const playtest::TraceLine* line) { return line->detail.starts_with("Where is"); });
+        EXPECT_LE(questions, kPeople);
+        EXPECT_EQ(said.size() - questions, 3U * kPeople) << "a greeting and two sentences for each person";
         for (std::size_t voice = 0; voice < said.size(); ++voice) {
             const float until = voice + 1 < said.size() ? said[voice + 1]->seconds : ending;
             EXPECT_GE(until - said[voice]->seconds, voices[said[voice]->detail] - kFrame)
@@ -363,15 +385,16 @@ TEST(Countries, AHintAStepAWrongCardALifeAndTheFifthLifeLosesTheGame) {
     }
 
     // A right card as soon as the person has named the country, before the question is asked: the hint does not
-    // come back for this step, and the question is still read once the sentence has been said.
+    // come back for this step, and the question, answered already, is not asked.
     person = personHeard(child);
+    const int asked = child.countOf("sound Where is");
     cards = awaitCards(child, "Country", kCountries[person]);
     child.tap(cards.at(kCountries[person]));
     child.until([&] { return child.sees("Bubble") && child.node("Bubble").localScale().x >= 1; });
     child.wait(0.3);
     EXPECT_FALSE(child.canTap("hint"));
-    child.until("sound Where is");
     child.until([&] { return offered(child, "Nationality").size() == 3; });
+    EXPECT_EQ(child.countOf("sound Where is"), asked);
     child.until([&] { return child.canTap("hint"); }, 1);
     child.tap("hint");
     awaitQuestion(child);

@@ -211,7 +211,11 @@ void Sence2_g4_13::showBong() {
 }
 
 void Sence2_g4_13::playThoai() {
-    soundManager->playThoaiWhenIdle(arrOY[person()] == 1 ? S_0N : S_0Y);
+    // A child who answered the country while the person still spoke has heard its sentence: the question would come
+    // after its own answer.
+    if (!(choosingCountry() && answered_)) {
+        soundManager->playThoaiWhenIdle(question());
+    }
 }
 
 void Sence2_g4_13::showFlag(bool on) {
@@ -261,6 +265,9 @@ void Sence2_g4_13::judge(Button& card, const std::string& right, Ref<Node> blank
         return; // one right answer a step
     }
     answered_ = true;
+    if (choosingCountry()) {
+        soundManager->withdrawWaitingVoice(question());
+    }
     currentActive = card;
     crX = card.node().localPosition().x;
     crY = card.node().localPosition().y;

@@ -95,6 +95,8 @@ private:
 
     int person() const { return (*app().LIST_FINAL)[index]; }
     bool choosingCountry() const { return currentPlay == mcNuoc; }
+    /// The key of "Where is she from?" or "Where is he from?" for the person asked about.
+    std::string_view question() const { return arrOY[person()] == 1 ? grade::S_0N : grade::S_0Y; }
     /// Offers the right card and two others on the places of the choices.
     void offer(const List<Ref<Node>>& cards, const List<Vec3>& places, const std::string& right);
     void judge(Button& card, const std::string& right, Ref<Node> blank, void (Sence2_g4_13::*landed)());

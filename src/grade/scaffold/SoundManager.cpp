@@ -61,20 +61,32 @@ void SoundManager::playWhenIdle(std::string_view key, const SoundKeys& keys, con
     }
 }
 
+void SoundManager::withdrawWaitingVoice(std::string_view key) {
+    if (const int position = plan().voices.indexOf(key); position >= 0) {
+        for (WaitingVoice& voice : waitingVoices_) {
+            voice.withdrawn |= voice.clip == auClipThoai[position].name();
+        }
+    }
+}
+
 Routine SoundManager::awaitVoiceChannel(Sound clip) {
     WaitingClip waiting(clip.name(), auSThoai->node().name());
     const int turn = nextTurn_++;
-    waitingVoices_.push_back(turn);
+    waitingVoices_.push_back({turn, clip.name()});
     // Its turn goes however the routine ends, so that a routine stopped with its node holds up none after it.
     struct Leave {
-        std::deque<int>& queue;
+        std::deque<WaitingVoice>& queue;
         int turn;
-        ~Leave() { std::erase(queue, turn); }
+        ~Leave() {
+            std::erase_if(queue, [this](const WaitingVoice& voice) { return voice.turn == turn; });
+        }
     } leave{waitingVoices_, turn};
-    co_await waitUntil(
-        [this, turn] { return withdrawn_ || (waitingVoices_.front() == turn && !auSThoai->isPlaying()); });
+    const auto mine = [this, turn] { return std::ranges::find(waitingVoices_, turn, &WaitingVoice::turn); };
+    co_await waitUntil([this, turn, mine] {
+        return withdrawn_ || mine()->withdrawn || (waitingVoices_.front().turn == turn && !auSThoai->isPlaying());
+    });
     waiting.settle();
-    if (!withdrawn_ && app().SOUND_ENABLE) {
+    if (!withdrawn_ && !mine()->withdrawn && app().SOUND_ENABLE) {
         auSThoai->playClip(std::move(clip));
     }
 }

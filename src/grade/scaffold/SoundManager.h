@@ -27,6 +27,8 @@ public:
     /// The voices that wait for the channel are not said, nor, until the scene goes, any that would have to: for a
     /// lesson that has nothing more to ask, as when its game is lost.
     void withdrawWaitingVoices() { withdrawn_ = true; }
+    /// A voice of `playThoai`'s keys that still waits for its turn is not said: for a question answered meanwhile.
+    void withdrawWaitingVoice(std::string_view key);
     /// A voice still sounds, or one asked for with `playThoaiWhenIdle` or `playThoai1WhenIdle` still waits for its
     /// turn.
     bool speaking() const { return !waitingVoices_.empty() || auSThoai->isPlaying(); }
@@ -56,7 +58,12 @@ private:
     void playWhenIdle(std::string_view key, const SoundKeys& keys, const List<Sound>& clips);
     Routine awaitVoiceChannel(Sound clip);
 
-    std::deque<int> waitingVoices_; ///< The turns of the voices that wait for the channel, first the next to start.
+    struct WaitingVoice {
+        int turn;
+        std::string clip;
+        bool withdrawn = false;
+    };
+    std::deque<WaitingVoice> waitingVoices_; ///< The voices that wait for the channel, first the next to start.
     int nextTurn_ = 0;
     bool withdrawn_ = false;
 };
