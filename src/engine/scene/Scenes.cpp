@@ -172,8 +172,16 @@ void Scenes::applyChanges() {
     if (open_.empty()) {
         openEmptyScene();
     }
+    // A scene parsed in the background is read only once those asked for before it have been, as the loads of the
+    // frames were before they parsed on other threads: a short one that came in ahead of a long lesson's would be
+    // closed as the lesson came in in place of the open scenes.
+    bool isEarlierParsing = false;
     for (const auto& load : std::vector(loads_)) {
-        advance(*load);
+        using Stage = SceneLoad::State::Stage;
+        if (load->stage != Stage::Parsing || !isEarlierParsing) {
+            advance(*load);
+        }
+        isEarlierParsing |= load->stage == Stage::Parsing;
     }
     std::erase_if(loads_, [](const auto& load) { return load->isDone(); });
 }

@@ -3,6 +3,8 @@
 #include "engine/assets/Decoding.h"
 #include "platform/Archive.h"
 
+#include <future>
+
 namespace engine {
 namespace {
 
@@ -104,6 +106,67 @@ TEST_F(SceneLoading, ALoadInTheBackgroundIsParsedAwayFromTheFrameThenReadThenLet
     frames(3);
     EXPECT_FALSE(scenes().findNode("menu"));
     EXPECT_TRUE(scenes().findNode("lesson"));
+}
+
+/// Scenes whose files are read on another thread only once the gate is open, as a long lesson's may take a while. The
+/// gate opens as it goes, so that no reading waits past the test.
+class GatedSource final : public AssetSource {
+public:
+    GatedSource(std::string path, std::string json) : path_(std::move(path)), json_(std::move(json)) {}
+    ~GatedSource() override { open(); }
+
+    std::optional<std::string> read(const std::string& path) override {
+        return path == path_ ? std::optional(json_) : std::nullopt;
+    }
+    std::shared_ptr<const LazyFile> readLater(const std::string& path) override {
+        if (path != path_) {
+            return nullptr;
+        }
+        return std::make_shared<const LazyFile>("", [gate = gate_, json = json_] {
+            gate.wait();
+            return json;
+        });
+    }
+    const List<std::string>& scenePaths() override { return paths_; }
+    void open() {
+        if (!isOpen_) {
+            isOpen_ = true;
+            opening_.set_value();
+        }
+    }
+
+private:
+    std::string path_;
+    std::string json_;
+    List<std::string> paths_{path_};
+    std::promise<void> opening_;
+    std::shared_future<void> gate_ = opening_.get_future().share();
+    bool isOpen_ = false;
+};
+
+// A short scene asked for after a lesson whose file is still being parsed waits for it, or the lesson, which comes in
+// in place of the open scenes, would close it as it came in.
+TEST_F(SceneLoading, LoadsInTheBackgroundComeInInTheOrderTheyWereAskedFor) {
+    addScene("Overlay", R"({"name": "overlay"})");
+    open("Menu", R"({"name": "menu"})");
+    const auto lesson = std::make_shared<GatedSource>("Lessons/Play.json", R"({"nodes": [{"name": "lesson"}]})");
+    const SceneLoad first = scenes().load("Play", {.inBackground = true, .from = lesson});
+    const SceneLoad second = scenes().load("Overlay", {.additive = true, .inBackground = true});
+    // The overlay's parse ends while the lesson's waits: a scene read or let in before the lesson's shows it soon.
+    for (int frame = 0; frame < 50 && second.progress() == 0; ++frame) {
+        frames();
+        awaitBackgroundWork(std::chrono::steady_clock::now() + std::chrono::milliseconds(10));
+    }
+    EXPECT_FLOAT_EQ(second.progress(), 0);
+    EXPECT_FALSE(scenes().findNode("overlay"));
+
+    lesson->open();
+    world.settle();
+    frames(2);
+    EXPECT_TRUE(first.isDone() && second.isDone());
+    EXPECT_TRUE(scenes().findNode("lesson"));
+    EXPECT_TRUE(scenes().findNode("overlay"));
+    EXPECT_FALSE(scenes().findNode("menu"));
 }
 
 TEST_F(SceneLoading, ASceneIsLookedUpInTheRunningBundleFirst) {
