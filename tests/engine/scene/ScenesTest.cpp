@@ -167,6 +167,11 @@ TEST_F(SceneLoading, LoadsInTheBackgroundComeInInTheOrderTheyWereAskedFor) {
     EXPECT_TRUE(scenes().findNode("lesson"));
     EXPECT_TRUE(scenes().findNode("overlay"));
     EXPECT_FALSE(scenes().findNode("menu"));
+
+    // The world may close while a file is being parsed, which then lets go of it on its own thread.
+    const auto stuck = std::make_shared<GatedSource>("Lessons/Next.json", R"({"nodes": [{"name": "next"}]})");
+    scenes().load("Next", {.inBackground = true, .from = stuck});
+    frames();
 }
 
 TEST_F(SceneLoading, ASceneIsLookedUpInTheRunningBundleFirst) {
