@@ -94,7 +94,12 @@ public:
     void closeAll();
 
 private:
-    void advance(SceneLoad::State& load);
+    /// A load in the background waits for its parse only when it is told to.
+    void advance(SceneLoad::State& load, bool waitsForParse = false);
+    /// A load asked for in an earlier frame came in before a synchronous one asked for after it when the frame that
+    /// asked for it read it: it comes in first still, its parse waited for if need be, or, coming in later in place of
+    /// the open scenes, it would close the other.
+    void hurryLoadsBefore(const SceneLoad::State& later);
     void letIn(SceneLoad::State& load);
     void close(Scene& scene);
     void openEmptyScene();

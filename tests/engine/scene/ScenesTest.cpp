@@ -174,6 +174,32 @@ TEST_F(SceneLoading, LoadsInTheBackgroundComeInInTheOrderTheyWereAskedFor) {
     frames();
 }
 
+// A load in place of the open scenes that was asked for in the background a frame before a synchronous one comes in
+// first, as it did when the frame that asked for it read it, though its parse must be waited for: coming in after the
+// other, it would close it.
+TEST_F(SceneLoading, ALoadInTheBackgroundComesInBeforeASynchronousOneAskedForInALaterFrame) {
+    addScene("Lesson", R"({"name": "lesson"})");
+    addScene("Popup", R"({"name": "popup"})");
+    open("Menu", R"({"name": "menu"})");
+    for (const bool isParsed : {true, false}) {
+        const auto lesson = std::make_shared<GatedSource>("Lessons/Play.json", R"({"nodes": [{"name": "lesson"}]})");
+        const SceneLoad first = scenes().load("Play", {.inBackground = true, .from = lesson});
+        frames();
+        lesson->open();
+        if (isParsed) {
+            world.settle();
+        }
+        const SceneLoad second = scenes().load("Popup", {.additive = true});
+        frames();
+        EXPECT_TRUE(first.isDone() && second.isDone()) << isParsed;
+        frames(2);
+        EXPECT_TRUE(scenes().findNode("lesson")) << isParsed;
+        EXPECT_TRUE(scenes().findNode("popup")) << isParsed;
+        scenes().load("Menu");
+        frames();
+    }
+}
+
 TEST_F(SceneLoading, ASceneIsLookedUpInTheRunningBundleFirst) {
     const auto running = Bundle::openBytes("one", bundleOf("Play", "first"));
     Bundle::openBytes("two", bundleOf("Play", "second"));
