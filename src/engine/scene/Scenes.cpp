@@ -24,6 +24,7 @@ struct SceneLoad::State {
     std::optional<InBackground<std::shared_ptr<const ParsedScene>>> parsing;
     std::shared_ptr<AssetSource> parsedFrom;
     std::unique_ptr<Scene> scene; ///< While it waits to be let in.
+    bool hasWaited = false;       ///< Through the changes of a frame at least.
 
     bool isDone() const { return stage > Stage::Read; }
     void cancel() {
@@ -172,13 +173,39 @@ void Scenes::applyChanges() {
     if (open_.empty()) {
         openEmptyScene();
     }
+    // A scene parsed in the background is read only once those asked for before it have been, as the loads of the
+    // frames were before they parsed on other threads: a short one that came in ahead of a long lesson's would be
+    // closed as the lesson came in in place of the open scenes.
+    bool isEarlierParsing = false;
     for (const auto& load : std::vector(loads_)) {
-        advance(*load);
+        using Stage = SceneLoad::State::Stage;
+        if (load->stage == Stage::Asked && !load->options.inBackground) {
+            hurryLoadsBefore(*load);
+        }
+        if (load->stage != Stage::Parsing || !isEarlierParsing) {
+            advance(*load);
+        }
+        isEarlierParsing |= load->stage == Stage::Parsing;
     }
     std::erase_if(loads_, [](const auto& load) { return load->isDone(); });
+    for (const auto& load : loads_) {
+        load->hasWaited = true;
+    }
 }
 
-void Scenes::advance(SceneLoad::State& load) {
+void Scenes::hurryLoadsBefore(const SceneLoad::State& later) {
+    for (const auto& load : std::vector(loads_)) {
+        if (load.get() == &later) {
+            return;
+        }
+        if (load->options.inBackground && !load->options.held && load->hasWaited && !load->isDone()) {
+            advance(*load, true);
+            advance(*load);
+        }
+    }
+}
+
+void Scenes::advance(SceneLoad::State& load, bool waitsForParse) {
     using Stage = SceneLoad::State::Stage;
     const auto refuse = [&](const std::exception& failure) {
         logError("cannot load scene \"", load.name, "\": ", failure.what());
@@ -204,7 +231,7 @@ void Scenes::advance(SceneLoad::State& load) {
         return;
     }
     if (load.stage == Stage::Parsing) {
-        if (!load.parsing->isDone()) {
+        if (!waitsForParse && !load.parsing->isDone()) {
             return;
         }
         try {

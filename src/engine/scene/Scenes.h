@@ -48,8 +48,10 @@ public:
 
     /// By name, or by its path without the extension. The running lesson's bundle is searched first, then the other
     /// open bundles and the packaged scenes. A scene that is missing or malformed is logged, and the open ones stay. A
-    /// load in place of the open scenes cancels every load that was asked for before it. A scene that names a long clip
-    /// of a bundle is let in only once that clip's length is known, a frame later at least.
+    /// load in place of the open scenes cancels every load that was asked for before it. Scenes come in in the order
+    /// that they were asked for, but for one that is held or waits for its clips, and one asked for in the background
+    /// in the same frame as a synchronous one, which comes in first. A scene that names a long clip of a bundle is let
+    /// in only once that clip's length is known, a frame later at least.
     SceneLoad load(std::string_view name, LoadOptions options = {});
     /// By its place in the list of packaged scenes.
     SceneLoad loadByIndex(int index, LoadOptions options = {});
@@ -94,7 +96,12 @@ public:
     void closeAll();
 
 private:
-    void advance(SceneLoad::State& load);
+    /// A load in the background waits for its parse only when it is told to.
+    void advance(SceneLoad::State& load, bool waitsForParse = false);
+    /// A load asked for in an earlier frame came in before a synchronous one asked for after it when the frame that
+    /// asked for it read it: it comes in first still, its parse waited for if need be, or, coming in later in place of
+    /// the open scenes, it would close the other.
+    void hurryLoadsBefore(const SceneLoad::State& later);
     void letIn(SceneLoad::State& load);
     void close(Scene& scene);
     void openEmptyScene();

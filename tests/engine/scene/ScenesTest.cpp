@@ -3,6 +3,8 @@
 #include "engine/assets/Decoding.h"
 #include "platform/Archive.h"
 
+#include <future>
+
 namespace engine {
 namespace {
 
@@ -104,6 +106,98 @@ TEST_F(SceneLoading, ALoadInTheBackgroundIsParsedAwayFromTheFrameThenReadThenLet
     frames(3);
     EXPECT_FALSE(scenes().findNode("menu"));
     EXPECT_TRUE(scenes().findNode("lesson"));
+}
+
+/// Scenes whose files are read on another thread only once the gate is open, as a long lesson's may take a while. The
+/// gate opens as it goes, so that no reading waits past the test.
+class GatedSource final : public AssetSource {
+public:
+    GatedSource(std::string path, std::string json) : path_(std::move(path)), json_(std::move(json)) {}
+    ~GatedSource() override { open(); }
+
+    std::optional<std::string> read(const std::string& path) override {
+        return path == path_ ? std::optional(json_) : std::nullopt;
+    }
+    std::shared_ptr<const LazyFile> readLater(const std::string& path) override {
+        if (path != path_) {
+            return nullptr;
+        }
+        return std::make_shared<const LazyFile>("", [gate = gate_, json = json_] {
+            gate.wait();
+            return json;
+        });
+    }
+    const List<std::string>& scenePaths() override { return paths_; }
+    void open() {
+        if (!isOpen_) {
+            isOpen_ = true;
+            opening_.set_value();
+        }
+    }
+
+private:
+    std::string path_;
+    std::string json_;
+    List<std::string> paths_{path_};
+    std::promise<void> opening_;
+    std::shared_future<void> gate_ = opening_.get_future().share();
+    bool isOpen_ = false;
+};
+
+// A short scene asked for after a lesson whose file is still being parsed waits for it, or the lesson, which comes in
+// in place of the open scenes, would close it as it came in.
+TEST_F(SceneLoading, LoadsInTheBackgroundComeInInTheOrderTheyWereAskedFor) {
+    addScene("Overlay", R"({"name": "overlay"})");
+    open("Menu", R"({"name": "menu"})");
+    const auto lesson = std::make_shared<GatedSource>("Lessons/Play.json", R"({"nodes": [{"name": "lesson"}]})");
+    const SceneLoad first = scenes().load("Play", {.inBackground = true, .from = lesson});
+    const SceneLoad second = scenes().load("Overlay", {.additive = true, .inBackground = true});
+    // The overlay's parse ends while the lesson's waits: a scene read or let in before the lesson's shows it soon.
+    for (int frame = 0; frame < 50 && second.progress() == 0; ++frame) {
+        frames();
+        awaitBackgroundWork(std::chrono::steady_clock::now() + std::chrono::milliseconds(10));
+    }
+    EXPECT_FLOAT_EQ(second.progress(), 0);
+    EXPECT_FALSE(scenes().findNode("overlay"));
+
+    lesson->open();
+    world.settle();
+    frames(2);
+    EXPECT_TRUE(first.isDone() && second.isDone());
+    EXPECT_TRUE(scenes().findNode("lesson"));
+    EXPECT_TRUE(scenes().findNode("overlay"));
+    EXPECT_FALSE(scenes().findNode("menu"));
+
+    // The world may close while a file is being parsed, which then lets go of it on its own thread.
+    const auto stuck = std::make_shared<GatedSource>("Lessons/Next.json", R"({"nodes": [{"name": "next"}]})");
+    scenes().load("Next", {.inBackground = true, .from = stuck});
+    frames();
+}
+
+// A load in place of the open scenes that was asked for in the background a frame before a synchronous one comes in
+// first, as it did when the frame that asked for it read it, though its parse must be waited for: coming in after the
+// other, it would close it.
+TEST_F(SceneLoading, ALoadInTheBackgroundComesInBeforeASynchronousOneAskedForInALaterFrame) {
+    addScene("Lesson", R"({"name": "lesson"})");
+    addScene("Popup", R"({"name": "popup"})");
+    open("Menu", R"({"name": "menu"})");
+    for (const bool isParsed : {true, false}) {
+        const auto lesson = std::make_shared<GatedSource>("Lessons/Play.json", R"({"nodes": [{"name": "lesson"}]})");
+        const SceneLoad first = scenes().load("Play", {.inBackground = true, .from = lesson});
+        frames();
+        lesson->open();
+        if (isParsed) {
+            world.settle();
+        }
+        const SceneLoad second = scenes().load("Popup", {.additive = true});
+        frames();
+        EXPECT_TRUE(first.isDone() && second.isDone()) << isParsed;
+        frames(2);
+        EXPECT_TRUE(scenes().findNode("lesson")) << isParsed;
+        EXPECT_TRUE(scenes().findNode("popup")) << isParsed;
+        scenes().load("Menu");
+        frames();
+    }
 }
 
 TEST_F(SceneLoading, ASceneIsLookedUpInTheRunningBundleFirst) {
