@@ -349,6 +349,11 @@ TEST(Countries, AQuickChildHearsEveryVoiceWholeUpToTheEnding) {
         EXPECT_LE(questions, kPeople);
         EXPECT_EQ(said.size() - questions, 3U * kPeople) << "a greeting and two sentences for each person";
         for (std::size_t voice = 0; voice < said.size(); ++voice) {
+            // A question asked once its answer was given would come after the sentence of that answer.
+            if (said[voice]->detail.starts_with("Where is")) {
+                EXPECT_TRUE(voice > 0 && said[voice - 1]->detail.starts_with(kGreeting))
+                    << said[voice]->detail << " at " << said[voice]->seconds << " follows no greeting";
+            }
             const float until = voice + 1 < said.size() ? said[voice + 1]->seconds : ending;
             EXPECT_GE(until - said[voice]->seconds, voices[said[voice]->detail] - kFrame)
                 << said[voice]->detail << " is cut at " << until;
