@@ -25,7 +25,11 @@ constexpr int kMostFramesHeld = 10;
 constexpr std::size_t kMostVertices = 1'000'000;
 /// A frame of which more than this share changed is drawn whole, straight on the screen.
 constexpr double kMostChangedShare = 0.5;
-constexpr int kFramesWholeWithoutLooking = 8;
+/// After so many frames looked at in a row in which most changed, as in a move of the whole screen, the next few are
+/// drawn whole without looking. One such frame alone is not enough: in a video behind things that move between its
+/// pictures, the frame after it is looked at, and drawn only where it changed.
+constexpr int kMostChangedBeforeNotLooking = 2;
+constexpr int kFramesWholeWithoutLooking = 6;
 /// For how many frames shown running the bottom of a frame must stand still before it is kept as one picture.
 constexpr int kFramesBeforeKeepingStill = 30;
 
@@ -86,12 +90,15 @@ struct Renderer::State {
         }
         const platform::PixelSize size = display->size();
         keepStill(size);
-        // After a frame in which most changed, the next few are drawn whole without looking: finding what changed
-        // costs a little for each triangle.
+        // Finding what changed costs a little for each triangle, so while most of each frame changes the next few
+        // are drawn whole without looking.
+        const bool looks = mostChangedInARow < kMostChangedBeforeNotLooking;
+        if (!looks && ++framesWithoutLooking == kFramesWholeWithoutLooking) {
+            mostChangedInARow = 0;
+            framesWithoutLooking = 0;
+        }
         const std::vector<platform::PixelRect> changed =
-            framesDrawnWhole > 0 && framesDrawnWhole < kFramesWholeWithoutLooking
-                ? std::vector<platform::PixelRect>{{0, 0, size.width, size.height}}
-                : drawing.changedSince(shown);
+            looks ? drawing.changedSince(shown) : std::vector<platform::PixelRect>{{0, 0, size.width, size.height}};
         const auto pixelsIn = [](const platform::PixelRect& area) {
             return static_cast<std::int64_t>(area.width) * area.height;
         };
@@ -107,10 +114,12 @@ struct Renderer::State {
             // When most has changed, drawing only where it did would cost more than it saves.
             drawing.drawOn(*display);
             isCanvasShown = onScreen;
-            framesDrawnWhole = framesDrawnWhole % kFramesWholeWithoutLooking + 1;
+            if (looks) {
+                ++mostChangedInARow;
+            }
             display->present();
         } else {
-            framesDrawnWhole = 0;
+            mostChangedInARow = 0;
             if (!onScreen && (!kept || kept->size() != size)) {
                 kept = display->createTarget(size);
                 isCanvasShown = false;
@@ -212,7 +221,8 @@ struct Renderer::State {
     std::size_t steadyTriangles = SIZE_MAX;
     int steadyFrames = 0;
     bool isPartlyRedrawn = false; ///< Whether the last frame shown was drawn only where it changed.
-    int framesDrawnWhole = 0;     ///< Since one was drawn only where it changed, counted round.
+    int mostChangedInARow = 0;    ///< Frames looked at in a row in which most changed.
+    int framesWithoutLooking = 0; ///< Drawn whole since the last that was looked at.
     int framesHeld = 0;           ///< In a row, since the last frame shown with all its pictures.
     bool isHeld = false;          ///< Whether the last frame was left up for its pictures.
 };

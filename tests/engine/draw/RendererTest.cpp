@@ -295,7 +295,38 @@ TEST_P(Redrawing, AFrameDrawnWhereItChangedLooksLikeOneDrawnWhole) {
     EXPECT_GT(checks, kFrames / 2);
 }
 
+/// On a display that keeps what it shows, the frame after one drawn whole can be drawn over it. One that loses it has
+/// no copy of such a frame to draw the next over.
+class RedrawingInPlace : public Redrawing {};
+
+// A screen whose backdrop changes every second frame, as a video behind moving things does: each frame between is
+// looked at and drawn only where it changed, not whole as the frames that follow a whole screen's move are.
+TEST_P(RedrawingInPlace, AFrameInWhichLittleChangedIsDrawnInPartAlsoRightAfterOneInWhichMostChanged) {
+    constexpr int kFrames = 24;
+    auto& backdrop = place(canvas, "backdrop", {}, {5000, 5000}).add<Image>();
+    Node& mover = place(canvas, "mover", {-200, 0});
+    mover.add<Image>().picture = banded(40);
+    renderer().draw();
+    mover.setAnchoredPosition({-210, 0});
+    renderer().draw();
+
+    for (int frame = 0; frame < kFrames && !HasFailure(); ++frame) {
+        const bool backdropChanges = frame % 2 == 0;
+        if (backdropChanges) {
+            backdrop.color = frame % 4 == 0 ? Color{0.56F, 0.83F, 0.96F} : Color{0.96F, 0.83F, 0.56F};
+        }
+        mover.setAnchoredPosition({-200 + static_cast<float>(frame) * 3, 0});
+        ASSERT_TRUE(renderer().draw()) << "frame " << frame;
+        const std::optional<Renderer::Redrawn> redrawn = renderer().lastRedrawn();
+        ASSERT_EQ(redrawn.has_value(), !backdropChanges) << "frame " << frame;
+        if (redrawn) {
+            EXPECT_EQ(redrawn->partly.pixels, redrawn->wholly.pixels) << "frame " << frame;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, Redrawing, testing::Values(Screen::Kept, Screen::Software, Screen::Forgetful));
+INSTANTIATE_TEST_SUITE_P(Screens, RedrawingInPlace, testing::Values(Screen::Kept, Screen::Software));
 
 } // namespace
 } // namespace engine
