@@ -26,8 +26,8 @@ constexpr std::size_t kMostVertices = 1'000'000;
 /// A frame of which more than this share changed is drawn whole, straight on the screen.
 constexpr double kMostChangedShare = 0.5;
 /// After so many frames looked at in a row in which most changed, as in a move of the whole screen, the next few are
-/// drawn whole without looking. One such frame alone is not enough: in a video behind things that move between its
-/// pictures, the frame after it is looked at, and drawn only where it changed.
+/// drawn whole without looking. On a display that keeps what it shows one such frame alone is not enough: in a video
+/// behind things that move between its pictures, the frame after it is looked at, and drawn only where it changed.
 constexpr int kMostChangedBeforeNotLooking = 2;
 constexpr int kFramesWholeWithoutLooking = 6;
 /// For how many frames shown running the bottom of a frame must stand still before it is kept as one picture.
@@ -91,8 +91,11 @@ struct Renderer::State {
         const platform::PixelSize size = display->size();
         keepStill(size);
         // Finding what changed costs a little for each triangle, so while most of each frame changes the next few
-        // are drawn whole without looking.
-        const bool looks = mostChangedInARow < kMostChangedBeforeNotLooking;
+        // are drawn whole without looking. A display that loses what it shows has no copy of a frame drawn whole to
+        // draw the next over: that one would be drawn whole over the kept copy, and the copy shown, which costs more
+        // than drawing it straight, so there one such frame is enough.
+        const bool onScreen = display->keepsShownFrame();
+        const bool looks = mostChangedInARow < (onScreen ? kMostChangedBeforeNotLooking : 1);
         if (!looks && ++framesWithoutLooking == kFramesWholeWithoutLooking) {
             mostChangedInARow = 0;
             framesWithoutLooking = 0;
@@ -108,7 +111,6 @@ struct Renderer::State {
         }
         isPartlyRedrawn = false;
         // A display that keeps what it shows is drawn on straight; another over a kept copy, which it then shows.
-        const bool onScreen = display->keepsShownFrame();
         if (static_cast<double>(changedPixels) >
             static_cast<double>(pixelsIn({0, 0, size.width, size.height})) * kMostChangedShare) {
             // When most has changed, drawing only where it did would cost more than it saves.

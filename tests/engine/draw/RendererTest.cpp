@@ -251,6 +251,12 @@ public:
     }
     void presentAreas(std::span<const platform::PixelRect> /*areas*/) override { present(); }
     bool keepsShownFrame() const override { return false; }
+    void copy(const platform::Texture& target) override {
+        ++copies;
+        inner().copy(target);
+    }
+
+    int copies = 0; ///< Of a kept copy to the screen.
 };
 
 enum class Screen { Kept, Software, Forgetful };
@@ -323,6 +329,34 @@ TEST_P(RedrawingInPlace, AFrameInWhichLittleChangedIsDrawnInPartAlsoRightAfterOn
             EXPECT_EQ(redrawn->partly.pixels, redrawn->wholly.pixels) << "frame " << frame;
         }
     }
+}
+
+class RedrawingForgetful : public DrawnWorld {
+protected:
+    RedrawingForgetful() : DrawnWorld(servicesFor(Screen::Forgetful)) {}
+};
+
+// Where the screen loses what it shows, the frame after one drawn whole has no copy to be drawn over: looking at it
+// would draw it whole over the kept copy and then copy that, twice the work of drawing it straight.
+TEST_F(RedrawingForgetful, AVideoBehindMovingThingsIsDrawnStraightNotOverTheKeptCopy) {
+    constexpr int kFrames = 48;
+    auto& display = dynamic_cast<ForgetfulDisplay&>(*services.display);
+    auto& backdrop = place(canvas, "backdrop", {}, {5000, 5000}).add<Image>();
+    Node& mover = place(canvas, "mover", {-200, 0});
+    mover.add<Image>().picture = banded(40);
+    renderer().draw();
+    display.copies = 0;
+
+    int shown = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        if (frame % 2 == 0) {
+            backdrop.color = frame % 4 == 0 ? Color{0.56F, 0.83F, 0.96F} : Color{0.96F, 0.83F, 0.56F};
+        }
+        mover.setAnchoredPosition({-200 + static_cast<float>(frame) * 3, 0});
+        shown += renderer().draw() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, kFrames);
+    EXPECT_LE(display.copies, kFrames / 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Redrawing, testing::Values(Screen::Kept, Screen::Software, Screen::Forgetful));
