@@ -29,7 +29,8 @@ constexpr double kMostChangedShare = 0.5;
 /// drawn whole without looking. On a display that keeps what it shows one such frame alone is not enough: in a video
 /// behind things that move between its pictures, the frame after it is looked at, and drawn only where it changed.
 constexpr int kMostChangedBeforeNotLooking = 2;
-constexpr int kFramesWholeWithoutLooking = 6;
+/// Frames looked at and drawn whole without looking, counted from the first of those looked at, before it looks again.
+constexpr int kFramesOfARunDrawnWhole = 8;
 /// For how many frames shown running the bottom of a frame must stand still before it is kept as one picture.
 constexpr int kFramesBeforeKeepingStill = 30;
 
@@ -95,8 +96,9 @@ struct Renderer::State {
         // draw the next over: that one would be drawn whole over the kept copy, and the copy shown, which costs more
         // than drawing it straight, so there one such frame is enough.
         const bool onScreen = display->keepsShownFrame();
-        const bool looks = mostChangedInARow < (onScreen ? kMostChangedBeforeNotLooking : 1);
-        if (!looks && ++framesWithoutLooking == kFramesWholeWithoutLooking) {
+        const int mostChangedBeforeNotLooking = onScreen ? kMostChangedBeforeNotLooking : 1;
+        const bool looks = mostChangedInARow < mostChangedBeforeNotLooking;
+        if (!looks && ++framesWithoutLooking == kFramesOfARunDrawnWhole - mostChangedBeforeNotLooking) {
             mostChangedInARow = 0;
             framesWithoutLooking = 0;
         }
