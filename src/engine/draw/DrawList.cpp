@@ -31,6 +31,15 @@ void DrawList::reset(platform::PixelSize size) {
     batches_.clear();
     vertices_.clear();
     indices_.clear();
+    meshes_.clear();
+    graphics_.clear();
+    exactCorners_.clear();
+}
+
+void DrawList::beginGraphic() {
+    if (graphics_.empty() || graphics_.back() != meshes_.size()) {
+        graphics_.push_back(meshes_.size());
+    }
 }
 
 DrawList::Mesh DrawList::add(const Sheet* sheet, platform::Blend blend, platform::PixelRect clip, int vertexCount,
@@ -41,6 +50,11 @@ DrawList::Mesh DrawList::add(const Sheet* sheet, platform::Blend blend, platform
     }
     Batch& batch = batches_.back();
     const int firstVertex = batch.vertexCount;
+    if (graphics_.empty()) {
+        graphics_.push_back(0);
+    }
+    meshes_.push_back({static_cast<int>(batches_.size() - 1), firstVertex, vertices_.size(), indices_.size(),
+                       vertexCount, indexCount});
     batch.vertexCount += vertexCount;
     batch.indexCount += indexCount;
     vertices_.resize(vertices_.size() + vertexCount);
@@ -49,11 +63,89 @@ DrawList::Mesh DrawList::add(const Sheet* sheet, platform::Blend blend, platform
             firstVertex};
 }
 
-void DrawList::moveToWholePixels() {
-    for (platform::Vertex& vertex : vertices_) {
-        vertex.x = std::round(vertex.x);
-        vertex.y = std::round(vertex.y);
+void DrawList::moveToWholePixels(const DrawList* shown, float mostHeld) {
+    exactCorners_.resize(vertices_.size());
+    std::ranges::transform(vertices_, exactCorners_.begin(), [](const platform::Vertex& v) { return Vec2{v.x, v.y}; });
+    const bool mayHold = shown != nullptr && mostHeld > 0 && shown->size_ == size_ &&
+                         shown->exactCorners_.size() == shown->vertices_.size();
+    for (std::size_t graphic = 0; graphic < graphics_.size(); ++graphic) {
+        const std::size_t firstMesh = graphics_[graphic];
+        const std::size_t endMesh = graphic + 1 < graphics_.size() ? graphics_[graphic + 1] : meshes_.size();
+        if (firstMesh == endMesh) {
+            continue;
+        }
+        const std::size_t first = meshes_[firstMesh].firstVertex;
+        const std::size_t end = endMesh < meshes_.size() ? meshes_[endMesh].firstVertex : vertices_.size();
+        if (mayHold && holdsStill(graphic, *shown, mostHeld)) {
+            const std::size_t shownFirst = shown->meshes_[shown->graphics_[graphic]].firstVertex;
+            for (std::size_t at = first; at < end; ++at) {
+                vertices_[at].x = shown->vertices_[shownFirst + at - first].x;
+                vertices_[at].y = shown->vertices_[shownFirst + at - first].y;
+            }
+            continue;
+        }
+        for (std::size_t at = first; at < end; ++at) {
+            vertices_[at].x = std::round(vertices_[at].x);
+            vertices_[at].y = std::round(vertices_[at].y);
+        }
     }
+}
+
+bool DrawList::isSameButPlaces(const MeshSpan& mesh, const DrawList& other, const MeshSpan& otherMesh) const {
+    const Batch& batch = batches_[mesh.batch];
+    const Batch& otherBatch = other.batches_[otherMesh.batch];
+    if (mesh.vertexCount != otherMesh.vertexCount || mesh.indexCount != otherMesh.indexCount ||
+        batch.sheet != otherBatch.sheet || batch.stamp != otherBatch.stamp || batch.blend != otherBatch.blend ||
+        batch.clip != otherBatch.clip) {
+        return false;
+    }
+    for (int at = 0; at < mesh.indexCount; ++at) {
+        if (indices_[mesh.firstIndex + at] - mesh.firstInBatch !=
+            other.indices_[otherMesh.firstIndex + at] - otherMesh.firstInBatch) {
+            return false;
+        }
+    }
+    for (int at = 0; at < mesh.vertexCount; ++at) {
+        const platform::Vertex& mine = vertices_[mesh.firstVertex + at];
+        const platform::Vertex& theirs = other.vertices_[otherMesh.firstVertex + at];
+        if (mine.color != theirs.color || mine.u != theirs.u || mine.v != theirs.v) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DrawList::holdsStill(std::size_t graphic, const DrawList& other, float mostHeld) const {
+    if (graphic >= other.graphics_.size()) {
+        return false;
+    }
+    const auto meshesOf = [](const DrawList& list, std::size_t at) {
+        const std::size_t end = at + 1 < list.graphics_.size() ? list.graphics_[at + 1] : list.meshes_.size();
+        return std::pair{list.graphics_[at], end};
+    };
+    const auto [first, end] = meshesOf(*this, graphic);
+    const auto [otherFirst, otherEnd] = meshesOf(other, graphic);
+    if (end - first != otherEnd - otherFirst) {
+        return false;
+    }
+    bool moved = false;
+    for (std::size_t mesh = first; mesh < end; ++mesh) {
+        const MeshSpan& mine = meshes_[mesh];
+        const MeshSpan& theirs = other.meshes_[otherFirst + mesh - first];
+        if (!isSameButPlaces(mine, other, theirs)) {
+            return false;
+        }
+        for (int at = 0; at < mine.vertexCount; ++at) {
+            const Vec2 exact = exactCorners_[mine.firstVertex + at];
+            const platform::Vertex& shownCorner = other.vertices_[theirs.firstVertex + at];
+            // Not a number is never near.
+            if (!(std::abs(exact.x - shownCorner.x) <= mostHeld && std::abs(exact.y - shownCorner.y) <= mostHeld)) {
+                return false;
+            }
+            moved = moved || exact != other.exactCorners_[theirs.firstVertex + at];
+        }
+    }
+    return moved;
 }
 
 void DrawList::forEachTriangle(const std::function<void(const Triangle&)>& visit) const {

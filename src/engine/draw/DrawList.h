@@ -54,8 +54,13 @@ public:
     Mesh add(const Sheet* sheet, platform::Blend blend, platform::PixelRect clip, int vertexCount, int indexCount);
 
     std::size_t vertexCount() const { return vertices_.size(); }
-    /// Rounds every corner to the nearest whole pixel, as a display that draws so would.
-    void moveToWholePixels();
+    /// Marks where the meshes of the next graphic begin, so that it is held still or moved as one.
+    void beginGraphic();
+    /// Rounds every corner to the nearest whole pixel, as a display that draws so would. With `shown`, the frame on
+    /// the screen, a graphic that has moved since, but no corner of which lies more than `mostHeld` pixels from where
+    /// it shows there, keeps the corners it shows with: a slow motion then moves whole pixels at a time, all of a
+    /// graphic at once, rather than a corner here and a corner there in every frame. One that stands still is rounded.
+    void moveToWholePixels(const DrawList* shown = nullptr, float mostHeld = 0);
     void forEachTriangle(const std::function<void(const Triangle&)>& visit) const;
     /// The sheets must still exist.
     void drawOn(platform::Display& display) const;
@@ -97,6 +102,21 @@ private:
         std::size_t firstVertex; ///< Of its batch, to which its indices count.
     };
 
+    /// What one call of `add` put in.
+    struct MeshSpan {
+        int batch;
+        int firstInBatch; ///< Its first vertex's number in its batch, from which its indices count.
+        std::size_t firstVertex;
+        std::size_t firstIndex;
+        int vertexCount;
+        int indexCount;
+    };
+
+    /// Whether the two meshes differ at most in where their corners are.
+    bool isSameButPlaces(const MeshSpan& mesh, const DrawList& other, const MeshSpan& otherMesh) const;
+    /// Whether the graphic `graphic` is the same as `other`'s and should keep its corners where they show there.
+    bool holdsStill(std::size_t graphic, const DrawList& other, float mostHeld) const;
+
     std::vector<Piece> pieces() const;
     bool isSame(const Piece& piece, const DrawList& other, const Piece& otherPiece) const;
     /// The pixels that a triangle may touch.
@@ -106,6 +126,9 @@ private:
     std::vector<Batch> batches_;
     std::vector<platform::Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<MeshSpan> meshes_;
+    std::vector<std::size_t> graphics_; ///< The first mesh of each graphic.
+    std::vector<Vec2> exactCorners_;    ///< Where the corners were before they were rounded.
 };
 
 } // namespace engine

@@ -33,6 +33,10 @@ constexpr int kMostChangedBeforeNotLooking = 2;
 constexpr int kFramesOfARunDrawnWhole = 8;
 /// For how many frames shown running the bottom of a frame must stand still before it is kept as one picture.
 constexpr int kFramesBeforeKeepingStill = 30;
+/// How far a corner of a graphic that moves may lie from where it should before the graphic is moved on the screen.
+/// Rounded each on its own, the corners of a card that sways or a mascot that breathes would cross to the next pixel
+/// one here and one there in nearly every frame, and each time the whole graphic would be drawn again.
+constexpr float kMostPixelsHeld = 1;
 
 /// From screen pixels to a target's, with the stage on whole pixels in its middle.
 Matrix stageOn(platform::PixelSize target) {
@@ -63,6 +67,7 @@ struct Renderer::State {
                 logError(placed.graphic->location(), ": the frame is full, and from here on nothing is drawn");
                 break;
             }
+            drawing.beginGraphic();
             if (placed.bend == nullptr) {
                 paintGraphic(painter, placed);
             } else {
@@ -73,7 +78,7 @@ struct Renderer::State {
             }
         }
         if (display->drawsOnWholePixels()) {
-            drawing.moveToWholePixels();
+            drawing.moveToWholePixels(&shown, kMostPixelsHeld);
         }
     }
 

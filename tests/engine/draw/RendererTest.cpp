@@ -359,6 +359,34 @@ TEST_F(RedrawingForgetful, AVideoBehindMovingThingsIsDrawnStraightNotOverTheKept
     EXPECT_LE(display.copies, kFrames / 4);
 }
 
+class RedrawingOnWholePixels : public DrawnWorld {
+protected:
+    RedrawingOnWholePixels() : DrawnWorld(servicesFor(Screen::Software)) {}
+};
+
+// A card that sways less than a tenth of a pixel at its corners in each frame: with each corner rounded on its own,
+// one or another would cross to its next pixel in every third frame, and the whole card be drawn again.
+TEST_F(RedrawingOnWholePixels, ASlowlySwayingPictureIsDrawnAgainOnlyOnceItHasMovedAPixel) {
+    constexpr int kFrames = 60;
+    place(canvas, "backdrop", {}, {5000, 5000}).add<Image>().color = Color{0.56F, 0.83F, 0.96F};
+    Node& card = place(canvas, "card", {100, 0});
+    card.add<Image>().picture = banded(60);
+    renderer().draw();
+
+    int shown = 0;
+    for (int frame = 1; frame <= kFrames && !HasFailure(); ++frame) {
+        card.setLocalRotation({0, 0, static_cast<float>(frame) * 0.1F});
+        if (renderer().draw()) {
+            ++shown;
+            const std::optional<Renderer::Redrawn> redrawn = renderer().lastRedrawn();
+            ASSERT_TRUE(redrawn.has_value()) << "frame " << frame;
+            EXPECT_EQ(redrawn->partly.pixels, redrawn->wholly.pixels) << "frame " << frame;
+        }
+    }
+    EXPECT_GE(shown, 3);
+    EXPECT_LE(shown, kFrames / 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, Redrawing, testing::Values(Screen::Kept, Screen::Software, Screen::Forgetful));
 INSTANTIATE_TEST_SUITE_P(Screens, RedrawingInPlace, testing::Values(Screen::Kept, Screen::Software));
 
