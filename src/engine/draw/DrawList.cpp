@@ -10,8 +10,8 @@
 
 namespace engine {
 
-Sheet::Sheet(std::unique_ptr<platform::Texture> texture, bool inkAtEdge)
-    : texture_(std::move(texture)), inkAtEdge_(inkAtEdge) {
+Sheet::Sheet(std::unique_ptr<platform::Texture> texture, bool inkAtEdge, bool opaque)
+    : texture_(std::move(texture)), inkAtEdge_(inkAtEdge), opaque_(opaque) {
     restamp();
 }
 
@@ -43,7 +43,7 @@ void DrawList::beginGraphic() {
 }
 
 DrawList::Mesh DrawList::add(const Sheet* sheet, platform::Blend blend, platform::PixelRect clip, int vertexCount,
-                             int indexCount) {
+                             int indexCount, int gridColumns) {
     if (batches_.empty() || batches_.back().sheet != sheet || batches_.back().blend != blend ||
         batches_.back().clip != clip) {
         batches_.push_back({sheet, sheet != nullptr ? sheet->stamp() : 0, blend, clip, 0, 0});
@@ -54,7 +54,7 @@ DrawList::Mesh DrawList::add(const Sheet* sheet, platform::Blend blend, platform
         graphics_.push_back(0);
     }
     meshes_.push_back({static_cast<int>(batches_.size() - 1), firstVertex, vertices_.size(), indices_.size(),
-                       vertexCount, indexCount});
+                       vertexCount, indexCount, gridColumns});
     batch.vertexCount += vertexCount;
     batch.indexCount += indexCount;
     vertices_.resize(vertices_.size() + vertexCount);
@@ -160,21 +160,83 @@ void DrawList::forEachTriangle(const std::function<void(const Triangle&)>& visit
 }
 
 void DrawList::drawOn(platform::Display& display) const {
-    display.clear(background);
+    const std::optional<std::size_t> cover = lastCover();
+    if (!cover) {
+        display.clear(background);
+    }
+    const int firstBatch = cover ? meshes_[*cover].batch : 0;
     std::span<const platform::Vertex> vertices = vertices_;
-    std::span<const int> indices = indices_;
+    std::size_t firstIndex = 0; // Of the batch.
     std::optional<platform::PixelRect> clip;
-    for (const Batch& batch : batches_) {
-        if (clip != batch.clip) {
-            clip = batch.clip;
-            display.setClip(clip);
+    for (int at = 0; at < static_cast<int>(batches_.size()); ++at) {
+        const Batch& batch = batches_[at];
+        const std::size_t endIndex = firstIndex + static_cast<std::size_t>(batch.indexCount);
+        if (at >= firstBatch) {
+            // In the cover's batch, from the cover on.
+            const std::size_t from = at == firstBatch && cover ? meshes_[*cover].firstIndex : firstIndex;
+            if (clip != batch.clip) {
+                clip = batch.clip;
+                display.setClip(clip);
+            }
+            display.draw(batch.sheet != nullptr ? &batch.sheet->texture() : nullptr, vertices.first(batch.vertexCount),
+                         std::span<const int>(indices_).subspan(from, endIndex - from), batch.blend);
         }
-        display.draw(batch.sheet != nullptr ? &batch.sheet->texture() : nullptr, vertices.first(batch.vertexCount),
-                     indices.first(batch.indexCount), batch.blend);
         vertices = vertices.subspan(batch.vertexCount);
-        indices = indices.subspan(batch.indexCount);
+        firstIndex = endIndex;
     }
     display.setClip(std::nullopt);
+}
+
+std::optional<std::size_t> DrawList::lastCover() const {
+    for (std::size_t at = meshes_.size(); at-- > 0;) {
+        if (covers(meshes_[at])) {
+            return at;
+        }
+    }
+    return std::nullopt;
+}
+
+bool DrawList::covers(const MeshSpan& mesh) const {
+    const Batch& batch = batches_[mesh.batch];
+    const int columns = mesh.gridColumns;
+    if (columns < 2 || mesh.vertexCount % columns != 0 || mesh.vertexCount / columns < 2 ||
+        batch.blend != platform::Blend::Normal || (batch.sheet != nullptr && !batch.sheet->isOpaque()) ||
+        batch.clip.x > 0 || batch.clip.y > 0 || batch.clip.x + batch.clip.width < size_.width ||
+        batch.clip.y + batch.clip.height < size_.height) {
+        return false;
+    }
+    const std::span<const platform::Vertex> corners(vertices_.data() + mesh.firstVertex,
+                                                    static_cast<std::size_t>(mesh.vertexCount));
+    const int rows = mesh.vertexCount / columns;
+    const auto at = [&](int column, int row) -> const platform::Vertex& {
+        return corners[static_cast<std::size_t>(row * columns + column)];
+    };
+    // Upright, each row and column straight and in order, so that the cells tile the box that the outer corners span.
+    const auto inOrder = [](float a, float b, float c) { return (a <= b && b <= c) || (a >= b && b >= c); };
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const platform::Vertex& corner = at(column, row);
+            if (corner.color.a != 255 || corner.x != at(column, 0).x || corner.y != at(0, row).y ||
+                !inOrder(at(0, 0).x, corner.x, at(columns - 1, 0).x) ||
+                !inOrder(at(0, 0).y, corner.y, at(0, rows - 1).y)) {
+                return false;
+            }
+        }
+    }
+    for (int column = 1; column + 1 < columns; ++column) {
+        if (!inOrder(at(column - 1, 0).x, at(column, 0).x, at(column + 1, 0).x)) {
+            return false;
+        }
+    }
+    for (int row = 1; row + 1 < rows; ++row) {
+        if (!inOrder(at(0, row - 1).y, at(0, row).y, at(0, row + 1).y)) {
+            return false;
+        }
+    }
+    const auto [left, right] = std::minmax(at(0, 0).x, at(columns - 1, 0).x);
+    const auto [top, bottom] = std::minmax(at(0, 0).y, at(0, rows - 1).y);
+    return left <= 0 && top <= 0 && right >= static_cast<float>(size_.width) &&
+           bottom >= static_cast<float>(size_.height);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,11 +15,13 @@ namespace engine {
 /// Pixels on the display that triangles can be drawn with.
 class Sheet {
 public:
-    /// `inkAtEdge` says that the outermost pixels are not all clear, so that a turned quad needs its edges smoothed.
-    Sheet(std::unique_ptr<platform::Texture> texture, bool inkAtEdge);
+    /// `inkAtEdge` says that the outermost pixels are not all clear, so that a turned quad needs its edges smoothed;
+    /// `opaque`, that none of its pixels lets through what lies under it.
+    Sheet(std::unique_ptr<platform::Texture> texture, bool inkAtEdge, bool opaque = false);
 
     platform::Texture& texture() const { return *texture_; }
     bool hasInkAtEdge() const { return inkAtEdge_; }
+    bool isOpaque() const { return opaque_; }
 
     /// No two sheets share a stamp, and a sheet takes a new one when pixels that may be on show change.
     std::uint64_t stamp() const { return stamp_; }
@@ -28,6 +31,7 @@ private:
     std::unique_ptr<platform::Texture> texture_;
     std::uint64_t stamp_ = 0;
     bool inkAtEdge_;
+    bool opaque_;
 };
 
 /// A box in the target's pixels, rounded to whole ones.
@@ -51,7 +55,9 @@ public:
     };
 
     void reset(platform::PixelSize size);
-    Mesh add(const Sheet* sheet, platform::Blend blend, platform::PixelRect clip, int vertexCount, int indexCount);
+    /// With `gridColumns`, the mesh is a grid of so many corners to a row, row after row, each cell two triangles.
+    Mesh add(const Sheet* sheet, platform::Blend blend, platform::PixelRect clip, int vertexCount, int indexCount,
+             int gridColumns = 0);
 
     std::size_t vertexCount() const { return vertices_.size(); }
     /// Marks where the meshes of the next graphic begin, so that it is held still or moved as one.
@@ -62,7 +68,8 @@ public:
     /// graphic at once, rather than a corner here and a corner there in every frame. One that stands still is rounded.
     void moveToWholePixels(const DrawList* shown = nullptr, float mostHeld = 0);
     void forEachTriangle(const std::function<void(const Triangle&)>& visit) const;
-    /// The sheets must still exist.
+    /// The sheets must still exist. What lies under an opaque grid that covers the whole target, as a backdrop does,
+    /// is not drawn.
     void drawOn(platform::Display& display) const;
     /// Draws only inside `areas`, in place of what is there. With `under`, a target on which the first `fromTriangle`
     /// triangles were drawn over the background, it copies that in and draws only the rest.
@@ -110,8 +117,13 @@ private:
         std::size_t firstIndex;
         int vertexCount;
         int indexCount;
+        int gridColumns;
     };
 
+    /// The number of the last mesh that hides all that lies under it, or none.
+    std::optional<std::size_t> lastCover() const;
+    /// Whether a mesh is an upright grid of opaque pixels over the whole target.
+    bool covers(const MeshSpan& mesh) const;
     /// Whether the two meshes differ at most in where their corners are.
     bool isSameButPlaces(const MeshSpan& mesh, const DrawList& other, const MeshSpan& otherMesh) const;
     /// Whether the graphic `graphic` is the same as `other`'s and should keep its corners where they show there.

@@ -159,7 +159,7 @@ void Painter::addGrid(const Sheet* sheet, std::span<const Cut> columns, std::spa
     const int width = static_cast<int>(columns.size());
     const int height = static_cast<int>(rows.size());
     const platform::Rgba clear{ink.r, ink.g, ink.b, 0};
-    DrawList::Mesh mesh = list_.add(sheet, blend_, clipPixels_, width * height, 6 * (width - 1) * (height - 1));
+    DrawList::Mesh mesh = list_.add(sheet, blend_, clipPixels_, width * height, 6 * (width - 1) * (height - 1), width);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const bool isClear = fadesAtRim && (x == 0 || y == 0 || x == width - 1 || y == height - 1);

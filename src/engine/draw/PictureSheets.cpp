@@ -77,6 +77,10 @@ bool hasInkAtEdge(const platform::Picture& picture) {
     return false;
 }
 
+bool isOpaque(const platform::Picture& picture) {
+    return std::ranges::all_of(picture.pixels, [](const platform::Rgba& pixel) { return pixel.a == 255; });
+}
+
 } // namespace
 
 PictureSheets::~PictureSheets() {
@@ -140,7 +144,7 @@ bool PictureSheets::collect(std::optional<Decoding::Deadline> deadline) {
             } else if (raster.decoding) {
                 Decoding decoding = *std::exchange(raster.decoding, std::nullopt);
                 if (const auto pixels = picture->finish(decoding)) {
-                    raster.sheet.emplace(display_.createTexture(*pixels), hasInkAtEdge(*pixels));
+                    raster.sheet.emplace(display_.createTexture(*pixels), hasInkAtEdge(*pixels), isOpaque(*pixels));
                     anyMade = true;
                 }
                 anyCame = true;

@@ -387,6 +387,80 @@ TEST_F(RedrawingOnWholePixels, ASlowlySwayingPictureIsDrawnAgainOnlyOnceItHasMov
     EXPECT_LE(shown, kFrames / 4);
 }
 
+class CountingDisplay final : public platform::ForwardingDisplay {
+public:
+    using ForwardingDisplay::ForwardingDisplay;
+
+    void clear(platform::Rgba color) override {
+        ++clears;
+        inner().clear(color);
+    }
+    void draw(const platform::Texture* texture, std::span<const platform::Vertex> vertices,
+              std::span<const int> indices, platform::Blend blend) override {
+        triangles += static_cast<int>(indices.size() / 3);
+        inner().draw(texture, vertices, indices, blend);
+    }
+
+    int clears = 0;
+    int triangles = 0;
+};
+
+/// A window of the stage's shape, so that a backdrop can fill it.
+platform::Services servicesCounting() {
+    platform::Services services = platform::headlessServices({.display = {.size = {1334, 750}, .software = true}});
+    services.display = std::make_shared<CountingDisplay>(services.display);
+    return services;
+}
+
+class DrawingWhole : public DrawnWorld {
+protected:
+    DrawingWhole() : DrawnWorld(servicesCounting()) {}
+};
+
+// A frame drawn whole starts from the last picture that hides all under it: a backdrop of the screen's size.
+TEST_F(DrawingWhole, WhatLiesUnderAnOpaqueBackdropOverTheWholeScreenIsNotDrawn) {
+    struct Case {
+        const char* what;
+        Vec2 size;
+        float alpha;
+        bool holed; ///< With a clear square in its middle.
+        bool hides;
+    };
+    const Case cases[] = {
+        {"an opaque backdrop", {1334, 750}, 1, false, true},
+        {"one larger than the screen", {1500, 900}, 1, false, true},
+        {"one with a hole", {1334, 750}, 1, true, false},
+        {"one seen through", {1334, 750}, 0.5F, false, false},
+        {"one smaller than the screen", {1334, 700}, 1, false, false},
+    };
+    auto& display = dynamic_cast<CountingDisplay&>(*services.display);
+    place(canvas, "under", {}, {200, 200}).add<Image>().color = Color{1, 0, 0};
+    auto& backdrop = place(canvas, "backdrop").add<Image>();
+    place(canvas, "over", {400, 200}, {50, 50}).add<Image>().picture = banded(40);
+    for (const Case& test : cases) {
+        // Of the screen's shape, which a picture keeps.
+        platform::Picture pixels({667, 375}, kBlue);
+        for (int y = 160; test.holed && y < 215; ++y) {
+            for (int x = 300; x < 367; ++x) {
+                pixels.at(x, y) = {};
+            }
+        }
+        backdrop.picture = Picture::fromBytes(test.what, platform::encodePng(pixels));
+        backdrop.color.a = test.alpha;
+        backdrop.node().setSize(test.size);
+        renderer().invalidate();
+        display.clears = 0;
+        display.triangles = 0;
+        ASSERT_TRUE(renderer().draw()) << test.what;
+        const platform::Picture shown = display.readPixels();
+        EXPECT_EQ(display.clears, test.hides ? 0 : 1) << test.what;
+        // The backdrop and the picture over it, two triangles each, or more under them.
+        EXPECT_EQ(display.triangles == 4, test.hides) << test.what << ": " << display.triangles;
+        EXPECT_THAT(shown.at(667, 375), Shows(test.hides || !test.holed ? shown.at(667, 375) : kRed)) << test.what;
+        EXPECT_THAT(shown.at(700, 40), Shows(test.alpha < 1 ? shown.at(700, 40) : kBlue)) << test.what;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, Redrawing, testing::Values(Screen::Kept, Screen::Software, Screen::Forgetful));
 INSTANTIATE_TEST_SUITE_P(Screens, RedrawingInPlace, testing::Values(Screen::Kept, Screen::Software));
 
