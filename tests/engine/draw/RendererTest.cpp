@@ -387,6 +387,27 @@ TEST_F(RedrawingOnWholePixels, ASlowlySwayingPictureIsDrawnAgainOnlyOnceItHasMov
     EXPECT_LE(shown, kFrames / 4);
 }
 
+// A card that slides less than a pixel in small steps, each of which shows nothing, and then stops: once still it
+// shows at its nearest pixels, as a frame drawn afresh would, not where it was held while it moved.
+TEST_F(RedrawingOnWholePixels, APictureThatStopsAfterMovingLessThanAPixelShowsAtItsNearestPixels) {
+    Node& card = place(canvas, "card", {100.3F, 0.2F});
+    card.add<Image>().picture = banded(60);
+    renderer().draw();
+    const platform::Picture before = services.display->readPixels();
+    // An eighth of a pixel in each step on this window, which shows the stage at 0.6 of its size.
+    for (int step = 1; step <= 6; ++step) {
+        card.setAnchoredPosition({100.3F + static_cast<float>(step) * 0.2F, 0.2F + static_cast<float>(step) * 0.2F});
+        EXPECT_FALSE(renderer().draw()) << "step " << step;
+    }
+    renderer().draw();
+    const platform::Picture still = services.display->readPixels();
+    renderer().invalidate();
+    renderer().draw();
+    const platform::Picture afresh = services.display->readPixels();
+    EXPECT_TRUE(afresh.pixels != before.pixels) << "the card should have come nearer to another pixel";
+    EXPECT_TRUE(still.pixels == afresh.pixels) << "the card should not stay where it was held";
+}
+
 class CountingDisplay final : public platform::ForwardingDisplay {
 public:
     using ForwardingDisplay::ForwardingDisplay;
