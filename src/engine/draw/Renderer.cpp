@@ -92,6 +92,10 @@ struct Renderer::State {
 
     bool showIfChanged() {
         if (drawing.looksLike(shown)) {
+            // It takes the place of the one on the screen, which gives the same pixels, so that the next frame is
+            // held to where its graphics were in this one: one held while it moved, and still since, then moves to
+            // its nearest pixels rather than staying held for good.
+            std::swap(drawing, shown);
             return false;
         }
         const platform::PixelSize size = display->size();

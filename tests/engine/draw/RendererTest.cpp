@@ -387,6 +387,27 @@ TEST_F(RedrawingOnWholePixels, ASlowlySwayingPictureIsDrawnAgainOnlyOnceItHasMov
     EXPECT_LE(shown, kFrames / 4);
 }
 
+// A card that slides less than a pixel in small steps, each of which shows nothing, and then stops: once still it
+// shows at its nearest pixels, as a frame drawn afresh would, not where it was held while it moved.
+TEST_F(RedrawingOnWholePixels, APictureThatStopsAfterMovingLessThanAPixelShowsAtItsNearestPixels) {
+    Node& card = place(canvas, "card", {100.3F, 0.2F});
+    card.add<Image>().picture = banded(60);
+    renderer().draw();
+    const platform::Picture before = services.display->readPixels();
+    // An eighth of a pixel in each step on this window, which shows the stage at 0.6 of its size.
+    for (int step = 1; step <= 6; ++step) {
+        card.setAnchoredPosition({100.3F + static_cast<float>(step) * 0.2F, 0.2F + static_cast<float>(step) * 0.2F});
+        EXPECT_FALSE(renderer().draw()) << "step " << step;
+    }
+    renderer().draw();
+    const platform::Picture still = services.display->readPixels();
+    renderer().invalidate();
+    renderer().draw();
+    const platform::Picture afresh = services.display->readPixels();
+    EXPECT_TRUE(afresh.pixels != before.pixels) << "the card should have come nearer to another pixel";
+    EXPECT_TRUE(still.pixels == afresh.pixels) << "the card should not stay where it was held";
+}
+
 class CountingDisplay final : public platform::ForwardingDisplay {
 public:
     using ForwardingDisplay::ForwardingDisplay;
@@ -405,9 +426,9 @@ public:
     int triangles = 0;
 };
 
-/// A window of the stage's shape, so that a backdrop can fill it.
-platform::Services servicesCounting() {
-    platform::Services services = platform::headlessServices({.display = {.size = {1334, 750}, .software = true}});
+/// By default a window of the stage's shape, so that a backdrop can fill it.
+platform::Services servicesCounting(platform::PixelSize size = {1334, 750}) {
+    platform::Services services = platform::headlessServices({.display = {.size = size, .software = true}});
     services.display = std::make_shared<CountingDisplay>(services.display);
     return services;
 }
@@ -425,6 +446,7 @@ TEST_F(DrawingWhole, WhatLiesUnderAnOpaqueBackdropOverTheWholeScreenIsNotDrawn) 
         float alpha;
         bool holed; ///< With a clear square in its middle.
         bool hides;
+        bool masked = false; ///< Inside a mask less high than the screen.
     };
     const Case cases[] = {
         {"an opaque backdrop", {1334, 750}, 1, false, true},
@@ -432,10 +454,13 @@ TEST_F(DrawingWhole, WhatLiesUnderAnOpaqueBackdropOverTheWholeScreenIsNotDrawn) 
         {"one with a hole", {1334, 750}, 1, true, false},
         {"one seen through", {1334, 750}, 0.5F, false, false},
         {"one smaller than the screen", {1334, 700}, 1, false, false},
+        {"one larger, clipped by a mask", {1500, 900}, 1, false, false, true},
     };
     auto& display = dynamic_cast<CountingDisplay&>(*services.display);
     place(canvas, "under", {}, {200, 200}).add<Image>().color = Color{1, 0, 0};
-    auto& backdrop = place(canvas, "backdrop").add<Image>();
+    Node& window = place(canvas, "window");
+    window.add<Mask>();
+    auto& backdrop = place(window, "backdrop").add<Image>();
     place(canvas, "over", {400, 200}, {50, 50}).add<Image>().picture = banded(40);
     for (const Case& test : cases) {
         // Of the screen's shape, which a picture keeps.
@@ -448,6 +473,7 @@ TEST_F(DrawingWhole, WhatLiesUnderAnOpaqueBackdropOverTheWholeScreenIsNotDrawn) 
         backdrop.picture = Picture::fromBytes(test.what, platform::encodePng(pixels));
         backdrop.color.a = test.alpha;
         backdrop.node().setSize(test.size);
+        window.setSize(test.masked ? Vec2{1334, 700} : Vec2{5000, 5000});
         renderer().invalidate();
         display.clears = 0;
         display.triangles = 0;
@@ -459,6 +485,24 @@ TEST_F(DrawingWhole, WhatLiesUnderAnOpaqueBackdropOverTheWholeScreenIsNotDrawn) 
         EXPECT_THAT(shown.at(667, 375), Shows(test.hides || !test.holed ? shown.at(667, 375) : kRed)) << test.what;
         EXPECT_THAT(shown.at(700, 40), Shows(test.alpha < 1 ? shown.at(700, 40) : kBlue)) << test.what;
     }
+}
+
+class DrawingWholeBetweenBars : public DrawnWorld {
+protected:
+    DrawingWholeBetweenBars() : DrawnWorld(servicesCounting({800, 600})) {}
+};
+
+// On a window of another shape than the stage's, everything is clipped to the stage between the bars: a backdrop that
+// overflows it hides nothing, and the bars are still drawn.
+TEST_F(DrawingWholeBetweenBars, AnOpaqueBackdropLeavesTheBarsDrawn) {
+    auto& display = dynamic_cast<CountingDisplay&>(*services.display);
+    place(canvas, "backdrop", {}, {5000, 5000}).add<Image>().picture =
+        Picture::fromBytes("backdrop", platform::encodePng(platform::Picture({64, 64}, kBlue)));
+    ASSERT_TRUE(renderer().draw());
+    const platform::Picture shown = display.readPixels();
+    EXPECT_EQ(display.clears, 1);
+    EXPECT_THAT(shown.at(400, 30), Shows(platform::Rgba{0x14, 0x21, 0x4d, 0xff}));
+    EXPECT_THAT(shown.at(400, 300), Shows(kBlue));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Redrawing, testing::Values(Screen::Kept, Screen::Software, Screen::Forgetful));
